@@ -1,0 +1,44 @@
+#pragma once
+
+#include "UserInteraction.h"
+
+#include <QMutex>
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+
+// Records what the program showed and answers as the test told it. Installs
+// itself for its lifetime. Safe to call from a worker thread.
+class ScriptedUserInteraction : public UserInteraction
+{
+public:
+    ScriptedUserInteraction();
+    ~ScriptedUserInteraction() override;
+
+    void setNextAnswer(bool yes);
+    void setNextFileName(const QString &fileName);
+
+    QStringList warnings() const;
+    QStringList errors() const;
+    QStringList questions() const;
+    QList<QUrl> openedUrls() const;
+
+    void showWarning(const QString &message) override;
+    void showError(const QString &message) override;
+    bool askYesNo(const QString &question) override;
+    QString chooseSaveFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString chooseOpenFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    bool openUrl(const QUrl &url) override;
+
+private:
+    QString takeFileName();
+
+    mutable QMutex m_mutex;
+    std::deque<bool> m_answers;
+    std::deque<QString> m_fileNames;
+    QStringList m_warnings;
+    QStringList m_errors;
+    QStringList m_questions;
+    QList<QUrl> m_openedUrls;
+};

@@ -1,0 +1,174 @@
+#include "PageFetcher.h"
+
+#include "Globals.h"
+#include "PageDecoder.h"
+#include "TextHelpers.h"
+
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr long ConnectTimeoutMs = 5000;
+constexpr long ReadTimeoutSeconds = 4; // without a single byte arriving
+constexpr long MaxRedirects = 20;
+constexpr qsizetype MaxBodyBytes = 64 * 1024 * 1024;
+constexpr char PrimaryUserAgent[] = "Mozilla/5.0 (Windows NT 6.1; WOW64) AppleWebKit/535.2 (KHTML, like Gecko) "
+                                    "Chrome/15.0.874.121 Safari/535.2";
+constexpr char FallbackUserAgent[] = "SoftApp";
+
+struct CurlDeleter
+{
+    void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
+};
+using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
+
+struct SlistDeleter
+{
+    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+};
+using HeaderList = std::unique_ptr<curl_slist, SlistDeleter>;
+
+struct Download
+{
+    QByteArray body;
+    bool tooLarge = false;
+    bool stopOnAbort = false;
+    bool aborted = false;
+};
+
+size_t appendBody(char *data, size_t size, size_t count, void *userData)
+{
+    auto *download = static_cast<Download *>(userData);
+    const size_t bytes = size * count;
+    if (download->stopOnAbort && vantorel::abort.load() > 0) {
+        download->aborted = true;
+        return 0;
+    }
+    if (download->body.size() + qsizetype(bytes) > MaxBodyBytes) {
+        download->tooLarge = true;
+        return 0;
+    }
+    download->body.append(data, qsizetype(bytes));
+    return bytes;
+}
+
+void initialiseCurlOnce()
+{
+    static const bool initialised = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    (void)initialised;
+}
+
+// Callers pass URLs unencoded (category names keep their spaces); encode what the
+// wire cannot carry and keep what is already percent-encoded.
+QByteArray wireUrl(const QString &url)
+{
+    return QUrl(url, QUrl::TolerantMode).toEncoded();
+}
+
+CurlHandle newHandle(const QByteArray &url, const char *userAgent, Download &download)
+{
+    initialiseCurlOnce();
+    CurlHandle handle(curl_easy_init());
+    if (!handle)
+        return handle;
+    CURL *h = handle.get();
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl_easy_setopt(h, CURLOPT_USERAGENT, userAgent);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, ReadTimeoutSeconds);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &download);
+    return handle;
+}
+
+QByteArray contentType(CURL *handle)
+{
+    char *type = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_CONTENT_TYPE, &type);
+    return type ? QByteArray(type) : QByteArray();
+}
+
+// The primary tier. Returns false for every failure: no connection, time-out,
+// an HTTP error status, too many redirects or an oversized body.
+bool fetchPrimary(const QString &url, QString &text)
+{
+    Download download;
+    CurlHandle handle = newHandle(wireUrl(url), PrimaryUserAgent, download);
+    if (!handle)
+        return false;
+    CURL *h = handle.get();
+    curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(h, CURLOPT_COOKIEFILE, ""); // a cookie engine that dies with this handle
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    if (curl_easy_perform(h) != CURLE_OK)
+        return false;
+    text = decodePage(download.body, contentType(h));
+    return true;
+}
+
+} // namespace
+
+bool DownloadSource(const QString &Url, QString &s)
+{
+    s.clear();
+    Download download;
+    download.stopOnAbort = true;
+    CurlHandle handle = newHandle(wireUrl(Url), FallbackUserAgent, download);
+    if (!handle)
+        return false;
+    CURL *h = handle.get();
+    const HeaderList noCache(curl_slist_append(curl_slist_append(nullptr, "Cache-Control: no-cache"), "Pragma: no-cache"));
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, noCache.get());
+    curl_easy_perform(h);
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    // The URL counts as opened once a response arrived, whatever its status.
+    if (status == 0)
+        return false;
+    if (download.tooLarge)
+        throw std::length_error("page larger than 64 MiB");
+    // Whatever arrived before an abort, a time-out or a dropped connection is kept.
+    s = decodePage(download.body, contentType(h));
+    return true;
+}
+
+QString MyDownload(const QString &ftype, const QString &curl)
+{
+    Q_UNUSED(ftype);
+    QString s;
+    if (!DownloadSource(curl, s)) {
+        if (vantorel::abort.load() == 1)
+            ShowWarningMessage(u"The process has been aborted."_s);
+        else
+            ShowWarningMessage(u"There was an error connecting to the internet. Please check your connection and try again."_s);
+        vantorel::abort.store(1);
+    }
+    return s;
+}
+
+QString MyGetContents(const QString &curl)
+{
+    QString data;
+    try {
+        if (fetchPrimary(curl, data))
+            return data;
+        data.clear();
+        data = MyDownload(u"NORMAL"_s, curl);
+    } catch (...) {
+        data.clear();
+    }
+    return data;
+}
