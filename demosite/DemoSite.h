@@ -1,0 +1,82 @@
+#pragma once
+
+#include "DemoWorld.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+struct DemoSiteOptions
+{
+    quint64 seed = DemoWorld::DefaultSeed;
+    int latencyMs = 0;
+    // Body of version.php; empty: the program's own version, so that no notice shows.
+    QString versionText;
+    // Body of versionMessage.php; empty: no message.
+    QString versionMessage;
+};
+
+// One request as the site received it.
+struct DemoRequest
+{
+    QString target; // path and query exactly as sent, still percent-encoded
+    QString userAgent;
+};
+
+// The demonstration site: the statistics site and the maker's site, served by
+// cpp-httplib on 127.0.0.1 from a thread of its own. Faults are set per target
+// prefix, matched against the request target as received (path and query, still
+// percent-encoded, e.g. "/pin/" or "/popular_pins.aspx?p=2&"); every setter is
+// thread-safe and takes effect with the next request.
+class DemoSite
+{
+public:
+    explicit DemoSite(DemoSiteOptions options = {});
+    ~DemoSite();
+    DemoSite(const DemoSite &) = delete;
+    DemoSite &operator=(const DemoSite &) = delete;
+
+    // Listens on 127.0.0.1:port, or on a free port when port is 0. False when the port is taken.
+    bool start(quint16 port = 0);
+    // Ends the waits of stalls and latency, then closes the server.
+    void stop();
+    bool isRunning() const;
+    quint16 port() const;
+    // "http://127.0.0.1:PORT", no trailing "/".
+    QString baseUrl() const;
+    const DemoWorld &world() const;
+
+    // Delay before every response.
+    void setLatency(int ms);
+    // Answer with this status and a short error page; 0 removes the fault.
+    void setErrorStatus(const QString &targetPrefix, int status);
+    // Answer through `hops` redirects (302) before the page; each hop adds "__hop=N" to the query.
+    void setRedirectChain(const QString &targetPrefix, int hops);
+    // Close the connection without sending a single byte.
+    void setDroppedConnection(const QString &targetPrefix);
+    // Send the headers and the first half of the body, wait `ms`, then send the rest.
+    void setStall(const QString &targetPrefix, int ms);
+    // Answer with a body of `bytes` bytes of filler markup.
+    void setOversizedBody(const QString &targetPrefix, qint64 bytes);
+    // Put a zero byte after every line break of the body.
+    void setZeroBytes(const QString &targetPrefix);
+    // Answer 200 with an empty body.
+    void setEmptyBody(const QString &targetPrefix);
+    void clearFaults();
+
+    void setVersionText(const QString &text);
+    void setVersionMessage(const QString &message);
+    QString versionText() const;
+    QString versionMessage() const;
+
+    // Targets of the requests received so far, oldest first.
+    QStringList requestLog() const;
+    QList<DemoRequest> requests() const;
+    void clearRequestLog();
+
+private:
+    class Server;
+    std::unique_ptr<Server> m_server;
+};
