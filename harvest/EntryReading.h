@@ -1,0 +1,39 @@
+#pragma once
+
+#include "MarkupCursor.h"
+
+#include <QString>
+#include <QStringView>
+
+// Reading steps that all four commands share when they work one entry.
+namespace EntryReading {
+
+// The entry's detail page: the single-quoted link after "href" appended to the base
+// URL unchanged, fetched, cut to "cont_l" and narrowed to that div's content.
+MarkupCursor detailContent(const QString &baseUrl, const QString &entry);
+
+// "Text of the tag" after cutting to the marker.
+QString textOfTagAfter(MarkupCursor swt, QStringView marker);
+
+// A count: cut to the marker, cut to "</", the inner text of the next span,
+// trimmed, reduced to its digits.
+QString countAfter(MarkupCursor swt, QStringView marker);
+
+// Cut to "href", cut to the double quote; the text up to the next double quote, trimmed.
+QString quotedLinkAfterHref(MarkupCursor &swt);
+
+// The count itself when it is a valid signed 32-bit integer (leading zeros kept),
+// nothingText otherwise.
+QString validCount(const QString &digits);
+
+// Every "&#39;" becomes an apostrophe.
+QString withApostrophes(QString text);
+
+// A description or biography: on one line, entities replaced, "&lt;3" dropped and
+// the project files' field separator blanked, in this order.
+QString cleanFreeText(QString text);
+
+// Trimmed of every character up to U+0020 at both ends.
+QString trimmed(QStringView text);
+
+} // namespace EntryReading

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The four harvest commands and the items of their query lists, shared by the
+// window's drop-down lists and the command line, so both send the same values.
+
+enum class HarvestKind
+{
+    PopularPins,
+    PopularBoards,
+    TopPinners,
+    KeywordSearch
+};
+
+namespace HarvestChoices {
+
+// Four items end in spaces that belong to the text: the site expects them.
+inline QStringList categoryItems()
+{
+    const auto padded = [](const QString &text, qsizetype spaces) { return text + QString(spaces, u' '); };
+    return {
+        QStringLiteral("All Categories"),
+        padded(QStringLiteral("Animals"), 21),
+        padded(QStringLiteral("Architecture"), 31),
+        padded(QStringLiteral("Art"), 11),
+        padded(QStringLiteral("Cars & Motorcycles"), 11),
+        QStringLiteral("Celebrities"),
+        QStringLiteral("Design"),
+        QStringLiteral("DIY & Crafts"),
+        QStringLiteral("Education"),
+        QStringLiteral("Film, Music & Books"),
+        QStringLiteral("Food & Drink"),
+        QStringLiteral("Gardening"),
+        QStringLiteral("Geek"),
+        QStringLiteral("Hair & Beauty"),
+        QStringLiteral("Health & Fitness"),
+        QStringLiteral("History"),
+        QStringLiteral("Holidays & Events"),
+        QStringLiteral("Home Decor"),
+        QStringLiteral("Humor"),
+        QStringLiteral("Illustrations & Posters"),
+        QStringLiteral("Kids"),
+        QStringLiteral("Men's Fashion"),
+        QStringLiteral("Outdoors"),
+        QStringLiteral("Photography"),
+        QStringLiteral("Products"),
+        QStringLiteral("Quotes"),
+        QStringLiteral("Science & Nature"),
+        QStringLiteral("Sports"),
+        QStringLiteral("Tattoos"),
+        QStringLiteral("Technology"),
+        QStringLiteral("Travel"),
+        QStringLiteral("Weddings"),
+        QStringLiteral("Women's Fashion"),
+        QStringLiteral("Other"),
+    };
+}
+
+// "Extract By:" of Popular Pins and Keyword Search; the item text is the sort word.
+inline QStringList pinSortItems()
+{
+    return {QStringLiteral("repins"), QStringLiteral("likes"), QStringLiteral("comments"),
+            QStringLiteral("date")};
+}
+
+inline QStringList boardSortItems()
+{
+    return {QStringLiteral("followers"), QStringLiteral("pins")};
+}
+
+inline QStringList pinnerSortItems()
+{
+    return {QStringLiteral("followers"), QStringLiteral("boards"), QStringLiteral("pins")};
+}
+
+inline QStringList periodItems()
+{
+    return {QStringLiteral("All Time"), QStringLiteral("Last 30 Days"), QStringLiteral("Last 7 Days")};
+}
+
+inline QStringList maxResultsItems()
+{
+    return {QStringLiteral("16"),  QStringLiteral("48"),  QStringLiteral("80"),
+            QStringLiteral("128"), QStringLiteral("160"), QStringLiteral("320")};
+}
+
+// Lower-case extension of the kind's project files.
+inline QString projectExtension(HarvestKind kind)
+{
+    switch (kind) {
+    case HarvestKind::PopularPins:
+        return QStringLiteral("pppf");
+    case HarvestKind::PopularBoards:
+        return QStringLiteral("pbpf");
+    case HarvestKind::TopPinners:
+        return QStringLiteral("tppf");
+    case HarvestKind::KeywordSearch:
+        return QStringLiteral("kspf");
+    }
+    return {};
+}
+
+} // namespace HarvestChoices

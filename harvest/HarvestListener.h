@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Receives what a harvest run shows while it works, on the thread that runs it.
+class HarvestListener
+{
+public:
+    virtual ~HarvestListener() = default;
+
+    // The status bar's page panel and item panel.
+    virtual void pageTextChanged(const QString &text) = 0;
+    virtual void itemTextChanged(const QString &text) = 0;
+    // The progress bar is shown at position 1 with this maximum.
+    virtual void progressStarted(int maximum) = 0;
+    virtual void progressChanged(int position) = 0;
+    // The progress bar goes back to 0 and is hidden.
+    virtual void progressStopped() = 0;
+    // One table row, its cells in column order, each as text.
+    virtual void rowReady(const QStringList &cells) = 0;
+};

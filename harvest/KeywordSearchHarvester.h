@@ -1,0 +1,26 @@
+#pragma once
+
+#include "HarvestQuery.h"
+#include "HarvestStrategy.h"
+#include "PinDetailReader.h"
+
+// The Keyword Search command: the pins the site finds for a phrase, read like
+// Popular Pins; it needs a phrase and stops when the results run out.
+class KeywordSearchHarvester : public HarvestStrategy
+{
+public:
+    KeywordSearchHarvester(const QString &baseUrl, const HarvestQuery &query);
+
+    QString entryWord() const override;
+    bool mayStart() override;
+    QString listUrl(int page) const override;
+    bool listPageEndsRun(const QString &page) override;
+    bool prefixesListContent() const override;
+    std::optional<QStringList> workEntry(const QString &entry) const override;
+
+private:
+    QString m_searchTerm;
+    QString m_sortWord;
+    QString m_pPeriod;
+    PinDetailReader m_reader;
+};

@@ -1,0 +1,33 @@
+#include "PopularPinsHarvester.h"
+
+#include "QueryValues.h"
+
+using namespace Qt::StringLiterals;
+
+PopularPinsHarvester::PopularPinsHarvester(const QString &baseUrl, const HarvestQuery &query)
+    : HarvestStrategy(baseUrl), m_sortWord(HarvestChoices::pinSortItems().value(query.sortIndex)),
+      m_pPeriod(QueryValues::periodValue(query.periodIndex)),
+      m_category(QueryValues::categoryValue(query.categoryIndex)), m_reader(baseUrl)
+{
+}
+
+QString PopularPinsHarvester::entryWord() const
+{
+    return u"Pin "_s;
+}
+
+QString PopularPinsHarvester::listUrl(int page) const
+{
+    return baseUrl() + u"/popular_pins.aspx?p="_s + QString::number(page) + u"&by="_s + m_sortWord +
+           u"&t="_s + m_pPeriod + u"&cat="_s + m_category;
+}
+
+bool PopularPinsHarvester::prefixesListContent() const
+{
+    return false;
+}
+
+std::optional<QStringList> PopularPinsHarvester::workEntry(const QString &entry) const
+{
+    return m_reader.read(entry);
+}

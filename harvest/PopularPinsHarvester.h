@@ -1,0 +1,23 @@
+#pragma once
+
+#include "HarvestQuery.h"
+#include "HarvestStrategy.h"
+#include "PinDetailReader.h"
+
+// The Popular Pins command: pins of a category and period, ranked by a sort word.
+class PopularPinsHarvester : public HarvestStrategy
+{
+public:
+    PopularPinsHarvester(const QString &baseUrl, const HarvestQuery &query);
+
+    QString entryWord() const override;
+    QString listUrl(int page) const override;
+    bool prefixesListContent() const override;
+    std::optional<QStringList> workEntry(const QString &entry) const override;
+
+private:
+    QString m_sortWord;
+    QString m_pPeriod;
+    QString m_category;
+    PinDetailReader m_reader;
+};

@@ -1,0 +1,84 @@
+#include "TopPinnersHarvester.h"
+
+#include "EntryReading.h"
+#include "TextHelpers.h"
+
+using namespace Qt::StringLiterals;
+using namespace EntryReading;
+
+namespace {
+
+QString sortValue(int sortIndex)
+{
+    // The followers key is "follr" here, where the boards list takes "foll".
+    switch (sortIndex) {
+    case 0:
+        return u"follr"_s;
+    case 1:
+        return u"boards"_s;
+    default:
+        return u"pins"_s;
+    }
+}
+
+QString readLink(MarkupCursor swt)
+{
+    return quotedLinkAfterHref(swt);
+}
+
+QString readImageLink(MarkupCursor swt)
+{
+    swt.cutTo(u"<img").cutTo(u"src").cutTo(u"\"");
+    return trimmed(swt.upTo(u"\""));
+}
+
+} // namespace
+
+TopPinnersHarvester::TopPinnersHarvester(const QString &baseUrl, const HarvestQuery &query)
+    : HarvestStrategy(baseUrl), m_sortBy(sortValue(query.sortIndex))
+{
+}
+
+QString TopPinnersHarvester::entryWord() const
+{
+    return u"Pinner "_s;
+}
+
+QString TopPinnersHarvester::listUrl(int page) const
+{
+    return baseUrl() + u"/popular_pinners.aspx?p="_s + QString::number(page) + u"&by="_s + m_sortBy;
+}
+
+bool TopPinnersHarvester::prefixesListContent() const
+{
+    return true;
+}
+
+std::optional<QStringList> TopPinnersHarvester::workEntry(const QString &entry) const
+{
+    const MarkupCursor sw = detailContent(baseUrl(), entry);
+    const QString pUser = withApostrophes(textOfTagAfter(sw, u"u_name"));
+    // The location keeps "&#34;", "&lt;3" and "|"; only the biography loses them.
+    const QString pLocation = RemoveNewlines(withApostrophes(textOfTagAfter(sw, u"u_loc")));
+    const QString pBio = cleanFreeText(textOfTagAfter(sw, u"u_about"));
+    const QString pFollowers = countAfter(sw, u"followers");
+    const QString pFollowing = countAfter(sw, u"following");
+    const QString pBoards = countAfter(sw, u"boards");
+    const QString pLikes = countAfter(sw, u"likes");
+    const QString pPins = countAfter(sw, u"pins");
+    const QString pLink = readLink(sw);
+    const QString pImageLink = readImageLink(sw);
+
+    if (pUser.isEmpty())
+        return std::nullopt;
+    return QStringList{pUser,
+                       pLocation,
+                       pBio,
+                       validCount(pFollowers),
+                       validCount(pFollowing),
+                       validCount(pBoards),
+                       validCount(pLikes),
+                       validCount(pPins),
+                       pLink,
+                       pImageLink};
+}

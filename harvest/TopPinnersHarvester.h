@@ -1,0 +1,19 @@
+#pragma once
+
+#include "HarvestQuery.h"
+#include "HarvestStrategy.h"
+
+// The Top Pinners command: users ranked by followers, boards or pins.
+class TopPinnersHarvester : public HarvestStrategy
+{
+public:
+    TopPinnersHarvester(const QString &baseUrl, const HarvestQuery &query);
+
+    QString entryWord() const override;
+    QString listUrl(int page) const override;
+    bool prefixesListContent() const override;
+    std::optional<QStringList> workEntry(const QString &entry) const override;
+
+private:
+    QString m_sortBy;
+};
