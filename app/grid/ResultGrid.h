@@ -1,0 +1,77 @@
+#pragma once
+
+#include "GridLayout.h"
+#include "ResultTable.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QTableView;
+class GroupByBox;
+class FilterPanel;
+class ResultTableModel;
+class GridTableView;
+
+// The grid of one result table: the group-by box, the rows with a row indicator, and the
+// filter panel that is always shown. Cells are read-only; selection is by blocks of cells.
+class ResultGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ResultGrid(ResultTable *table, QWidget *parent = nullptr);
+    ~ResultGrid() override;
+
+    ResultTable *table() const { return m_table; }
+    QTableView *tableView() const;
+
+    // Layout files (column order, visibility, widths, sorting, grouping; never the filter).
+    bool storeLayout(const QString &iniPath) const;
+    // ResetGrid: restores the layout the file holds; the filter is never touched.
+    // Returns false (and changes nothing) when the file cannot be read.
+    bool restoreLayout(const QString &iniPath);
+    GridLayout currentLayout() const;
+    void applyLayout(const GridLayout &layout);
+
+    // Selection: the records of the rows that hold a selected cell, in row order.
+    QList<int> selectedRecords() const;
+    int selectedRowCount() const { return static_cast<int>(selectedRecords().size()); }
+    // Designed positions of the columns that hold a selected cell, in view order.
+    QList<int> selectedColumns() const;
+    // Record of the focused row, -1 when none (or a group row).
+    int focusedRecord() const;
+
+    // "Total Items: " and the row count.
+    QString itemCountText() const;
+
+    void setColumnVisible(int column, bool visible);
+    bool isColumnVisible(int column) const;
+    void showColumnChooser();
+    void openFilterBuilder();
+    // The header drop-down of a threshold column, at a global position.
+    void showThresholdMenu(int column, const QPoint &globalPos);
+
+signals:
+    // The grid drew data cells; the count panel follows the grid drawn last.
+    void drawn(const QString &itemCountText);
+    void rowCountChanged(int rows);
+    // A single click on a data cell (link columns open their link).
+    void cellClicked(int record, int column);
+    // The grid's context menu was asked for at a global position.
+    void contextMenuRequested(const QPoint &globalPos);
+    void selectionChanged();
+
+private:
+    void buildHeader();
+    void headerClicked(int column);
+    void headerContextMenu(const QPoint &pos);
+    void fitColumnsToWidth();
+    void tableRowsChanged();
+
+    ResultTable *m_table;
+    ResultTableModel *m_model = nullptr;
+    GridTableView *m_view = nullptr;
+    GroupByBox *m_groupByBox = nullptr;
+    FilterPanel *m_filterPanel = nullptr;
+};

@@ -1,0 +1,144 @@
+#include "CellColumn.h"
+
+#include "CellConversionError.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+constexpr double largestExactInteger = 9007199254740992.0; // 2^53
+
+QString plainDecimal(double value)
+{
+    if (value == std::trunc(value) && std::fabs(value) <= largestExactInteger)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+CellColumn::CellColumn(const ColumnDef &def) : m_type(def.type), m_caption(def.caption) {}
+
+void CellColumn::appendEmpty(int count)
+{
+    const std::size_t newSize = m_set.size() + static_cast<std::size_t>(count);
+    m_set.resize(newSize, 0);
+    if (m_type == ValueType::LargeInt)
+        m_integers.resize(newSize, 0);
+    else if (m_type == ValueType::Float)
+        m_doubles.resize(newSize, 0.0);
+    else
+        m_texts.resize(newSize);
+}
+
+void CellColumn::setText(int index, const QString &text)
+{
+    const auto at = static_cast<std::size_t>(index);
+    if (!isNumber()) {
+        m_arena.release(m_texts[at]);
+        m_texts[at] = m_arena.add(text);
+        m_set[at] = 1;
+        if (m_arena.garbage() > (std::size_t(1) << 22))
+            m_arena.compact(m_texts);
+        return;
+    }
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        m_set[at] = 0;
+        return;
+    }
+    bool ok = false;
+    if (m_type == ValueType::LargeInt) {
+        const qint64 value = trimmed.toLongLong(&ok, 10);
+        if (!ok)
+            throw CellConversionError(m_caption, text);
+        m_integers[at] = value;
+    } else {
+        const double value = trimmed.toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            throw CellConversionError(m_caption, text);
+        m_doubles[at] = value;
+    }
+    m_set[at] = 1;
+}
+
+QString CellColumn::text(int index) const
+{
+    if (!hasValue(index))
+        return QString();
+    const auto at = static_cast<std::size_t>(index);
+    switch (m_type) {
+    case ValueType::LargeInt:
+        return QString::number(m_integers[at]);
+    case ValueType::Float:
+        return plainDecimal(m_doubles[at]);
+    default:
+        return m_arena.view(m_texts[at]).toString();
+    }
+}
+
+QStringView CellColumn::textView(int index) const
+{
+    if (isNumber() || !hasValue(index))
+        return {};
+    return m_arena.view(m_texts[static_cast<std::size_t>(index)]);
+}
+
+double CellColumn::number(int index) const
+{
+    const auto at = static_cast<std::size_t>(index);
+    return m_type == ValueType::LargeInt ? static_cast<double>(m_integers[at]) : m_doubles[at];
+}
+
+namespace {
+
+template <typename T> void keepFlagged(std::vector<T> &values, const std::vector<char> &keep)
+{
+    if (values.empty())
+        return;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (keep[i])
+            values[out++] = values[i];
+    }
+    values.resize(out);
+}
+
+} // namespace
+
+void CellColumn::compact(const std::vector<char> &keep)
+{
+    for (std::size_t i = 0; i < m_texts.size(); ++i) {
+        if (!keep[i])
+            m_arena.release(m_texts[i]);
+    }
+    keepFlagged(m_set, keep);
+    keepFlagged(m_integers, keep);
+    keepFlagged(m_doubles, keep);
+    keepFlagged(m_texts, keep);
+    if (m_arena.garbage() > (std::size_t(1) << 22))
+        m_arena.compact(m_texts);
+}
+
+void CellColumn::clear()
+{
+    m_set = {};
+    m_integers = {};
+    m_doubles = {};
+    m_texts = {};
+    m_arena.clear();
+}
+
+void CellColumn::reserve(int count)
+{
+    const auto size = static_cast<std::size_t>(count);
+    m_set.reserve(size);
+    if (m_type == ValueType::LargeInt)
+        m_integers.reserve(size);
+    else if (m_type == ValueType::Float)
+        m_doubles.reserve(size);
+    else
+        m_texts.reserve(size);
+}

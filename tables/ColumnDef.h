@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// How a column converts the text written into it.
+enum class ValueType
+{
+    String,
+    WideString,
+    LargeInt,
+    Float,
+    Variant
+};
+
+// One designed column of a result table.
+struct ColumnDef
+{
+    QString name;    // component name, e.g. "LikesCol"
+    QString caption; // header text, e.g. "Likes"
+    ValueType type = ValueType::String;
+    int position = 0;          // designed position, 0-based: the address of a cell
+    bool hasThreshold = false; // header drop-down offers the threshold list
+    bool filterable = false;   // may appear in a filter condition
+    bool groupable = false;    // the table may be grouped by it
+    bool isLink = false;       // drawn as a single-click hyperlink
+
+    bool isNumber() const { return type == ValueType::LargeInt || type == ValueType::Float; }
+};

@@ -1,0 +1,142 @@
+#include "RowOrdering.h"
+
+#include "NaturalOrder.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+struct TextItem
+{
+    std::uint64_t key = 0;
+    std::uint64_t firstKey = 0;
+    int record = 0;
+    bool exhausted = false;
+};
+
+bool allEqual(const std::vector<TextItem> &items, std::size_t begin, std::size_t end,
+              const CellColumn &column)
+{
+    const QStringView first = column.textView(items[begin].record);
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        if (NaturalOrder::compare(first, column.textView(items[i].record)) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Most-significant-first sorting by 64-bit slices of the natural key; only ties go deeper.
+void sortTextRange(std::vector<TextItem> &items, std::size_t begin, std::size_t end, int depth,
+                   const CellColumn &column)
+{
+    if (depth > 0) {
+        for (std::size_t i = begin; i < end; ++i)
+            items[i].key = NaturalOrder::prefix(column.textView(items[i].record), depth, &items[i].exhausted);
+    }
+    std::sort(items.begin() + static_cast<std::ptrdiff_t>(begin),
+              items.begin() + static_cast<std::ptrdiff_t>(end), [](const TextItem &a, const TextItem &b) {
+                  return a.key != b.key ? a.key < b.key : a.record < b.record;
+              });
+    std::size_t runStart = begin;
+    while (runStart < end) {
+        std::size_t runEnd = runStart + 1;
+        while (runEnd < end && items[runEnd].key == items[runStart].key)
+            ++runEnd;
+        if (runEnd - runStart > 1 && !items[runStart].exhausted && !allEqual(items, runStart, runEnd, column))
+            sortTextRange(items, runStart, runEnd, depth + 1, column);
+        runStart = runEnd;
+    }
+}
+
+std::vector<int> textRanks(const CellColumn &column, const std::vector<int> &candidates, int recordCount)
+{
+    std::vector<TextItem> items(candidates.size());
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        TextItem &item = items[i];
+        item.record = candidates[i];
+        item.key = NaturalOrder::prefix(column.textView(item.record), 0, &item.exhausted);
+        item.firstKey = item.key;
+    }
+    sortTextRange(items, 0, items.size(), 0, column);
+    std::vector<int> ranks(static_cast<std::size_t>(recordCount), 0);
+    int rank = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QStringView text = column.textView(items[i].record);
+        if (i == 0)
+            rank = text.isEmpty() ? 0 : 1;
+        else if (items[i].firstKey != items[i - 1].firstKey ||
+                 NaturalOrder::compare(column.textView(items[i - 1].record), text) != 0)
+            ++rank;
+        ranks[static_cast<std::size_t>(items[i].record)] = rank;
+    }
+    return ranks;
+}
+
+template <typename Value, typename ValueOf>
+std::vector<int> numberRanks(const CellColumn &column, const std::vector<int> &candidates, int recordCount,
+                             ValueOf valueOf)
+{
+    std::vector<std::pair<Value, int>> items;
+    items.reserve(candidates.size());
+    for (int record : candidates) {
+        if (column.hasValue(record))
+            items.emplace_back(valueOf(record), record);
+    }
+    std::sort(items.begin(), items.end());
+    std::vector<int> ranks(static_cast<std::size_t>(recordCount), 0);
+    int rank = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i == 0 || items[i].first != items[i - 1].first)
+            ++rank;
+        ranks[static_cast<std::size_t>(items[i].second)] = rank;
+    }
+    return ranks;
+}
+
+} // namespace
+
+std::vector<int> RowOrdering::ranks(const CellColumn &column, const std::vector<int> &candidates,
+                                    int recordCount)
+{
+    switch (column.type()) {
+    case ValueType::LargeInt:
+        return numberRanks<qint64>(column, candidates, recordCount,
+                                   [&column](int record) { return column.integer(record); });
+    case ValueType::Float:
+        return numberRanks<double>(column, candidates, recordCount,
+                                   [&column](int record) { return column.number(record); });
+    default:
+        return textRanks(column, candidates, recordCount);
+    }
+}
+
+void RowOrdering::sort(std::vector<int> &candidates, const std::vector<Key> &keys)
+{
+    if (keys.empty())
+        return;
+    if (keys.size() == 1) {
+        // One key: sort packed (rank, record) integers, the fastest way for a plain header click.
+        const std::vector<int> &ranks = *keys.front().ranks;
+        const bool descending = keys.front().descending;
+        std::vector<std::uint64_t> packed(candidates.size());
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            const auto rank = static_cast<std::uint32_t>(ranks[static_cast<std::size_t>(candidates[i])]);
+            const std::uint64_t ordered = descending ? ~rank : rank;
+            packed[i] = (ordered << 32) | static_cast<std::uint32_t>(candidates[i]);
+        }
+        std::sort(packed.begin(), packed.end());
+        for (std::size_t i = 0; i < candidates.size(); ++i)
+            candidates[i] = static_cast<int>(packed[i] & 0xFFFFFFFFu);
+        return;
+    }
+    std::sort(candidates.begin(), candidates.end(), [&keys](int a, int b) {
+        for (const Key &key : keys) {
+            const int left = (*key.ranks)[static_cast<std::size_t>(a)];
+            const int right = (*key.ranks)[static_cast<std::size_t>(b)];
+            if (left != right)
+                return key.descending ? left > right : left < right;
+        }
+        return a < b;
+    });
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CellColumn.h"
+
+#include <vector>
+
+// Sorting of record indices by columns, through dense ranks of the cells: equal cells share a
+// rank, empty cells rank 0 and so come first.
+class RowOrdering
+{
+public:
+    // Ranks of the candidates' cells, indexed by record (other records are left at 0).
+    static std::vector<int> ranks(const CellColumn &column, const std::vector<int> &candidates,
+                                  int recordCount);
+
+    struct Key
+    {
+        const std::vector<int> *ranks = nullptr;
+        bool descending = false;
+    };
+    // Sorts the candidates (ascending record indices) by the keys; ties keep their order.
+    static void sort(std::vector<int> &candidates, const std::vector<Key> &keys);
+};
