@@ -1,0 +1,30 @@
+#include "CliArguments.h"
+#include "DemoSiteCommand.h"
+#include "HarvestCommand.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    CliArguments arguments;
+    try {
+        arguments = CliArguments::parse(QCoreApplication::arguments().mid(1));
+    } catch (const UsageError &error) {
+        std::fprintf(stderr, "vantorel-cli: %s\n\n%s", error.message().toLocal8Bit().constData(),
+                     CliArguments::usage().toLocal8Bit().constData());
+        return 2;
+    }
+    switch (arguments.command) {
+    case CliArguments::Command::Harvest:
+        return HarvestCommand(arguments.harvest).run();
+    case CliArguments::Command::DemoSite:
+        return DemoSiteCommand(arguments.demoSite).run();
+    case CliArguments::Command::Help:
+        break;
+    }
+    std::fputs(CliArguments::usage().toLocal8Bit().constData(), stdout);
+    return 0;
+}

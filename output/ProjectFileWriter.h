@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+class ResultTable;
+
+// Writes a table's rows as project-file lines: per row, each cell's text followed
+// by "|", the line ended by CR LF; the file is UTF-8 with a byte-order mark.
+class ProjectFileWriter
+{
+public:
+    // One line without its CR LF. Line breaks inside a cell are removed and a "|"
+    // becomes a space, so the line always splits back into the same cells.
+    static QString line(const QStringList &cells);
+    // The cells of one record as the column types give them back (numbers as plain digits).
+    static QStringList recordCells(const ResultTable &table, int record);
+
+    // Every record, in the order of adding; false when the device took not all of it.
+    static bool write(const ResultTable &table, QIODevice &device);
+    // The given records, in the given order.
+    static bool write(const ResultTable &table, const QList<int> &records, QIODevice &device);
+
+    // Replaces fileName only once every byte is written, so a failed save keeps the
+    // previous file. Returns the failure's message, empty on success.
+    static QString save(const ResultTable &table, const QString &fileName);
+    static QString save(const ResultTable &table, const QList<int> &records, const QString &fileName);
+};
