@@ -5,10 +5,7 @@
 #include <algorithm>
 
 MarkupCursor::MarkupCursor(QString text)
-    : m_text(std::move(text))
-    , m_lower(asciiLower(m_text))
-    , m_begin(0)
-    , m_end(m_text.size())
+    : m_text(std::move(text)), m_lower(asciiLower(m_text)), m_begin(0), m_end(m_text.size())
 {
 }
 
@@ -17,14 +14,9 @@ QStringView MarkupCursor::text() const
     return QStringView(m_text).mid(m_begin, m_end - m_begin);
 }
 
-QStringView MarkupCursor::lower() const
-{
-    return QStringView(m_lower).mid(m_begin, m_end - m_begin);
-}
-
 qsizetype MarkupCursor::find(QStringView marker) const
 {
-    const qsizetype at = m_finder.indexFrom(m_lower, asciiLower(marker), m_begin, m_end);
+    const qsizetype at = m_finder.indexFrom(m_lower, marker.toString(), m_begin, m_end);
     return at < 0 ? 0 : at - m_begin + 1;
 }
 
@@ -55,6 +47,12 @@ QString MarkupCursor::textOfTag()
 MarkupCursor &MarkupCursor::deleteFirst(qsizetype n)
 {
     m_begin += std::clamp<qsizetype>(n, 0, m_end - m_begin);
+    return *this;
+}
+
+MarkupCursor &MarkupCursor::prepend(QStringView text)
+{
+    *this = MarkupCursor(text + this->text());
     return *this;
 }
 

@@ -18,7 +18,8 @@ public:
     QString toString() const { return text().toString(); }
     bool isEmpty() const { return m_begin >= m_end; }
 
-    // 1-based position of marker (compared lower-cased) in the working text, 0 when absent.
+    // 1-based position of marker in the lower-cased working text, 0 when absent. The
+    // marker itself is taken as written, so a marker with capitals is never found.
     qsizetype find(QStringView marker) const;
     // "cut to M": delete through the first character of M; nothing when M is absent.
     MarkupCursor &cutTo(QStringView marker);
@@ -30,6 +31,8 @@ public:
     QString textOfTag();
     // Deletes the first n characters (all of them when n is larger).
     MarkupCursor &deleteFirst(qsizetype n);
+    // Puts text in front of the working text.
+    MarkupCursor &prepend(QStringView text);
 
     // ParseBTags of the working text.
     QString parseBTags(QStringView tag) const;
@@ -40,8 +43,6 @@ public:
     QString takeElement(QStringView tag);
 
 private:
-    QStringView lower() const;
-
     QString m_text;
     QString m_lower;
     qsizetype m_begin = 0;

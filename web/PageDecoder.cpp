@@ -70,7 +70,8 @@ QByteArray declaredCharset(const QByteArray &body, const QByteArray &contentType
     if (!fromHeader.isEmpty())
         return fromHeader;
     // Meta tags must stand in the first 1024 bytes of a page.
-    static const QRegularExpression meta(u"<meta[^>]*charset[^>]*>"_s, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression meta(u"<meta[^>]*charset[^>]*>"_s,
+                                         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = meta.match(QString::fromLatin1(body.left(1024)));
     return m.hasMatch() ? charsetIn(m.captured(0).toLatin1()) : QByteArray();
 }

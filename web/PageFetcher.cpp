@@ -18,9 +18,12 @@ namespace {
 constexpr long ConnectTimeoutMs = 5000;
 constexpr long ReadTimeoutSeconds = 4; // without a single byte arriving
 constexpr long MaxRedirects = 20;
+// The system internet layer follows longer chains than the primary tier allows.
+constexpr long FallbackMaxRedirects = 50;
 constexpr qsizetype MaxBodyBytes = 64 * 1024 * 1024;
-constexpr char PrimaryUserAgent[] = "Mozilla/5.0 (Windows NT 6.1; WOW64) AppleWebKit/535.2 (KHTML, like Gecko) "
-                                    "Chrome/15.0.874.121 Safari/535.2";
+constexpr char PrimaryUserAgent[] =
+    "Mozilla/5.0 (Windows NT 6.1; WOW64) AppleWebKit/535.2 (KHTML, like Gecko) "
+    "Chrome/15.0.874.121 Safari/535.2";
 constexpr char FallbackUserAgent[] = "SoftApp";
 
 struct CurlDeleter
@@ -72,7 +75,7 @@ QByteArray wireUrl(const QString &url)
     return QUrl(url, QUrl::TolerantMode).toEncoded();
 }
 
-CurlHandle newHandle(const QByteArray &url, const char *userAgent, Download &download)
+CurlHandle newHandle(const QByteArray &url, const char *userAgent, long maxRedirects, Download &download)
 {
     initialiseCurlOnce();
     CurlHandle handle(curl_easy_init());
@@ -83,7 +86,7 @@ CurlHandle newHandle(const QByteArray &url, const char *userAgent, Download &dow
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, maxRedirects);
     curl_easy_setopt(h, CURLOPT_USERAGENT, userAgent);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
@@ -106,7 +109,7 @@ QByteArray contentType(CURL *handle)
 bool fetchPrimary(const QString &url, QString &text)
 {
     Download download;
-    CurlHandle handle = newHandle(wireUrl(url), PrimaryUserAgent, download);
+    CurlHandle handle = newHandle(wireUrl(url), PrimaryUserAgent, MaxRedirects, download);
     if (!handle)
         return false;
     CURL *h = handle.get();
@@ -126,11 +129,12 @@ bool DownloadSource(const QString &Url, QString &s)
     s.clear();
     Download download;
     download.stopOnAbort = true;
-    CurlHandle handle = newHandle(wireUrl(Url), FallbackUserAgent, download);
+    CurlHandle handle = newHandle(wireUrl(Url), FallbackUserAgent, FallbackMaxRedirects, download);
     if (!handle)
         return false;
     CURL *h = handle.get();
-    const HeaderList noCache(curl_slist_append(curl_slist_append(nullptr, "Cache-Control: no-cache"), "Pragma: no-cache"));
+    const HeaderList noCache(
+        curl_slist_append(curl_slist_append(nullptr, "Cache-Control: no-cache"), "Pragma: no-cache"));
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, noCache.get());
     curl_easy_perform(h);
     long status = 0;
@@ -153,7 +157,8 @@ QString MyDownload(const QString &ftype, const QString &curl)
         if (vantorel::abort.load() == 1)
             ShowWarningMessage(u"The process has been aborted."_s);
         else
-            ShowWarningMessage(u"There was an error connecting to the internet. Please check your connection and try again."_s);
+            ShowWarningMessage(
+                u"There was an error connecting to the internet. Please check your connection and try again."_s);
         vantorel::abort.store(1);
     }
     return s;
@@ -162,10 +167,17 @@ QString MyDownload(const QString &ftype, const QString &curl)
 QString MyGetContents(const QString &curl)
 {
     QString data;
+    bool read = false;
     try {
-        if (fetchPrimary(curl, data))
-            return data;
-        data.clear();
+        read = fetchPrimary(curl, data);
+    } catch (...) {
+        read = false;
+    }
+    if (read)
+        return data;
+    // Whatever made the first tier fail, the second one is tried.
+    data.clear();
+    try {
         data = MyDownload(u"NORMAL"_s, curl);
     } catch (...) {
         data.clear();

@@ -45,8 +45,8 @@ qsizetype LastPos(QStringView SubStr, QStringView S)
     return S.lastIndexOf(SubStr) + 1;
 }
 
-ElementSpan findElementIn(QStringView lower, qsizetype begin, qsizetype end,
-                          MarkerFinder &finder, QStringView tag)
+ElementSpan findElementIn(QStringView lower, qsizetype begin, qsizetype end, MarkerFinder &finder,
+                          QStringView tag)
 {
     const QString stag = u'<' + tag;
     const QString etag = u"</" + tag;
@@ -141,11 +141,17 @@ QString deletesub(QStringView sub, const QString &s)
     if (sub.isEmpty())
         return result;
     const QString needle = asciiLower(sub);
+    QString lower = asciiLower(result);
+    // A deletion at `at` can only bring together an occurrence that starts less than
+    // one needle before it; nothing earlier changes.
+    qsizetype from = 0;
     for (;;) {
-        const qsizetype at = asciiLower(result).indexOf(needle);
+        const qsizetype at = lower.indexOf(needle, from);
         if (at < 0)
             return result;
         result.remove(at, needle.size());
+        lower.remove(at, needle.size());
+        from = std::max<qsizetype>(0, at - needle.size() + 1);
     }
 }
 

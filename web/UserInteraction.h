@@ -17,8 +17,10 @@ public:
     // A Yes/No question; true for Yes.
     virtual bool askYesNo(const QString &question) = 0;
     // File dialogs; an empty name means the user cancelled.
-    virtual QString chooseSaveFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
-    virtual QString chooseOpenFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
+    virtual QString chooseSaveFileName(const QString &caption, const QString &folder,
+                                       const QString &filter) = 0;
+    virtual QString chooseOpenFileName(const QString &caption, const QString &folder,
+                                       const QString &filter) = 0;
     // Hands a web address or a local file to the desktop's default program.
     virtual bool openUrl(const QUrl &url) = 0;
 
