@@ -7,7 +7,10 @@
 #include <QString>
 #include <QWidget>
 
+class QMenu;
 class QTableView;
+class ColumnChooser;
+class GridHeaderView;
 class GroupByBox;
 class FilterPanel;
 class ResultTableModel;
@@ -49,8 +52,12 @@ public:
     bool isColumnVisible(int column) const;
     void showColumnChooser();
     void openFilterBuilder();
-    // The header drop-down of a threshold column, at a global position.
+    // The header drop-down of a threshold column: the seventeen thresholds (nullptr for other
+    // columns). The caller owns the menu.
+    QMenu *createThresholdMenu(int column);
     void showThresholdMenu(int column, const QPoint &globalPos);
+    // The header's context menu for a column. The caller owns the menu.
+    QMenu *createHeaderMenu(int column);
 
 signals:
     // The grid drew data cells; the count panel follows the grid drawn last.
@@ -62,16 +69,26 @@ signals:
     void contextMenuRequested(const QPoint &globalPos);
     void selectionChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    void buildHeader();
+    void connectSignals();
     void headerClicked(int column);
-    void headerContextMenu(const QPoint &pos);
-    void fitColumnsToWidth();
-    void tableRowsChanged();
+    void showHeaderMenu(const QPoint &pos);
+    void sectionResized(int column, int oldSize, int newSize);
+    // Shares the grid's width out among the visible columns, keeping their proportions;
+    // a column the user just resized keeps its width.
+    void fitColumnsToWidth(int keptColumn = -1);
+    QList<int> visibleColumns() const;
 
     ResultTable *m_table;
     ResultTableModel *m_model = nullptr;
     GridTableView *m_view = nullptr;
+    GridHeaderView *m_header = nullptr;
+    ColumnChooser *m_columnChooser = nullptr;
+    QList<int> m_hiddenWidths; // width of each column before it was hidden
+    bool m_fitting = false;
     GroupByBox *m_groupByBox = nullptr;
     FilterPanel *m_filterPanel = nullptr;
 };

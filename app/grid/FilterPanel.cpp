@@ -1,0 +1,53 @@
+#include "FilterPanel.h"
+
+#include "ResultTable.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+FilterPanel::FilterPanel(ResultTable *table, QWidget *parent)
+    : QFrame(parent), m_table(table), m_active(new QCheckBox(this)), m_text(new QLabel(this)),
+      m_clear(new QToolButton(this)), m_builder(new QPushButton(u"Customize..."_s, this))
+{
+    setObjectName(u"FilterPanel"_s);
+    setFrameShape(QFrame::StyledPanel);
+    m_active->setObjectName(u"FilterActive"_s);
+    m_active->setToolTip(u"Switch the filter on or off"_s);
+    m_text->setObjectName(u"FilterText"_s);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_clear->setObjectName(u"FilterClear"_s);
+    m_clear->setText(u"\u2715"_s);
+    m_clear->setToolTip(u"Clear the filter"_s);
+    m_builder->setObjectName(u"FilterBuilder"_s);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(m_clear);
+    layout->addWidget(m_active);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(m_builder);
+
+    connect(m_clear, &QToolButton::clicked, table, &ResultTable::clearFilter);
+    connect(m_active, &QCheckBox::toggled, table, &ResultTable::setFilterActive);
+    connect(m_builder, &QPushButton::clicked, this, &FilterPanel::builderRequested);
+    connect(table, &ResultTable::filterChanged, this, &FilterPanel::refresh);
+    refresh();
+}
+
+void FilterPanel::refresh()
+{
+    const TableFilter &filter = m_table->filter();
+    const bool empty = filter.isEmpty();
+    m_text->setText(empty ? u"<Filter is Empty>"_s : m_table->filterText());
+    m_text->setToolTip(m_text->text());
+    const QSignalBlocker blocker(m_active);
+    m_active->setChecked(filter.isActive() && !empty);
+    m_active->setEnabled(!empty);
+    m_clear->setEnabled(!empty);
+}

@@ -1,0 +1,83 @@
+#include "GridTableView.h"
+
+#include "ResultTable.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int levelIndent = 16;
+
+} // namespace
+
+GridTableView::GridTableView(ResultTable *table, QWidget *parent) : QTableView(parent), m_table(table)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrap(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+QString GridTableView::groupRowText(const ResultTable &table, int row)
+{
+    const GroupRowInfo info = table.groupRowInfo(row);
+    if (info.column < 0)
+        return {};
+    const QString value = info.value.isEmpty() ? u"(empty)"_s : info.value;
+    return table.column(info.column).caption + u": "_s + value + u" ("_s + QString::number(info.recordCount) +
+           u')';
+}
+
+void GridTableView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (m_table->groupColumns().isEmpty()) {
+        if (model() && model()->rowCount() > 0)
+            emit drawn();
+        return;
+    }
+    paintGroupRows();
+    if (model() && model()->rowCount() > 0)
+        emit drawn();
+}
+
+void GridTableView::paintGroupRows()
+{
+    QPainter painter(viewport());
+    const int first = rowAt(0);
+    if (first < 0)
+        return;
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = model()->rowCount() - 1;
+    for (int row = first; row <= last; ++row) {
+        if (!m_table->isGroupRow(row))
+            continue;
+        const GroupRowInfo info = m_table->groupRowInfo(row);
+        const QRect band(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
+        const bool selected = selectionModel() && selectionModel()->isRowSelected(row, QModelIndex());
+        painter.fillRect(band, palette().brush(selected ? QPalette::Highlight : QPalette::AlternateBase));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(band.bottomLeft(), band.bottomRight());
+        painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const QRect textRect = band.adjusted(4 + info.level * levelIndent, 0, -4, 0);
+        const QString marker = info.expanded ? u"\u25BE "_s : u"\u25B8 "_s;
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, marker + groupRowText(*m_table, row));
+    }
+}
+
+void GridTableView::mousePressEvent(QMouseEvent *event)
+{
+    const int row = rowAt(event->position().toPoint().y());
+    if (event->button() == Qt::LeftButton && m_table->isGroupRow(row)) {
+        m_table->setGroupExpanded(row, !m_table->groupRowInfo(row).expanded);
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTableView>
+
+class ResultTable;
+
+// The rows of a result grid; group rows are drawn across the whole row and expand or collapse
+// on a click.
+class GridTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    GridTableView(ResultTable *table, QWidget *parent = nullptr);
+
+    static QString groupRowText(const ResultTable &table, int row);
+
+signals:
+    // Data rows were drawn.
+    void drawn();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void paintGroupRows();
+
+    ResultTable *m_table;
+};

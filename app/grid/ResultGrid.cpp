@@ -1,0 +1,363 @@
+#include "ResultGrid.h"
+
+#include "ColumnChooser.h"
+#include "FilterBuilderDialog.h"
+#include "FilterPanel.h"
+#include "GridHeaderView.h"
+#include "GridTableView.h"
+#include "GroupByBox.h"
+#include "ResultTableModel.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int minimumColumnWidth = 20;
+
+} // namespace
+
+ResultGrid::ResultGrid(ResultTable *table, QWidget *parent)
+    : QWidget(parent), m_table(table), m_model(new ResultTableModel(table, this)),
+      m_view(new GridTableView(table, this)), m_header(new GridHeaderView(table, m_view)),
+      m_groupByBox(new GroupByBox(table, this)), m_filterPanel(new FilterPanel(table, this))
+{
+    setObjectName(TableSchema::gridName(table->kind()));
+    m_view->setObjectName(TableSchema::viewName(table->kind()));
+    m_view->setHorizontalHeader(m_header);
+    m_view->setModel(m_model);
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setMinimumWidth(16);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    m_view->viewport()->installEventFilter(this);
+    m_hiddenWidths = QList<int>(table->columnCount(), 100);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_groupByBox);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_filterPanel);
+    connectSignals();
+}
+
+ResultGrid::~ResultGrid() = default;
+
+void ResultGrid::connectSignals()
+{
+    connect(m_header, &QHeaderView::sectionClicked, this, &ResultGrid::headerClicked);
+    connect(m_header, &QHeaderView::customContextMenuRequested, this, &ResultGrid::showHeaderMenu);
+    connect(m_header, &QHeaderView::sectionResized, this, &ResultGrid::sectionResized);
+    connect(m_header, &GridHeaderView::filterButtonClicked, this, &ResultGrid::showThresholdMenu);
+    connect(m_view, &GridTableView::drawn, this, [this] { emit drawn(itemCountText()); });
+    connect(m_view, &QTableView::customContextMenuRequested, this,
+            [this](const QPoint &pos) { emit contextMenuRequested(m_view->viewport()->mapToGlobal(pos)); });
+    connect(m_view, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        const int record = m_table->recordAt(index.row());
+        if (record >= 0)
+            emit cellClicked(record, index.column());
+    });
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ResultGrid::selectionChanged);
+    connect(m_model, &ResultTableModel::rowCountChanged, this, &ResultGrid::rowCountChanged);
+    connect(m_filterPanel, &FilterPanel::builderRequested, this, &ResultGrid::openFilterBuilder);
+}
+
+QTableView *ResultGrid::tableView() const
+{
+    return m_view;
+}
+
+// --- layouts -------------------------------------------------------------------------------
+
+GridLayout ResultGrid::currentLayout() const
+{
+    GridLayout layout;
+    layout.groupByBoxVisible = m_groupByBox->isVisibleTo(this);
+    for (int column = 0; column < m_table->columnCount(); ++column) {
+        ColumnLayout columnLayout;
+        columnLayout.visualIndex = m_header->visualIndex(column);
+        columnLayout.visible = !m_header->isSectionHidden(column);
+        columnLayout.width = columnLayout.visible ? m_header->sectionSize(column) : m_hiddenWidths.at(column);
+        layout.columns.append(columnLayout);
+    }
+    m_table->writeSortingAndGrouping(layout);
+    return layout;
+}
+
+void ResultGrid::applyLayout(const GridLayout &layout)
+{
+    if (layout.columns.size() != m_table->columnCount())
+        return;
+    m_fitting = true;
+    QList<int> byVisualIndex(m_table->columnCount());
+    for (int column = 0; column < byVisualIndex.size(); ++column)
+        byVisualIndex[column] = column;
+    std::stable_sort(byVisualIndex.begin(), byVisualIndex.end(), [&layout](int a, int b) {
+        return layout.columns.at(a).visualIndex < layout.columns.at(b).visualIndex;
+    });
+    for (int visual = 0; visual < byVisualIndex.size(); ++visual)
+        m_header->moveSection(m_header->visualIndex(byVisualIndex.at(visual)), visual);
+    for (int column = 0; column < layout.columns.size(); ++column) {
+        const ColumnLayout &columnLayout = layout.columns.at(column);
+        const int width = qMax(minimumColumnWidth, columnLayout.width);
+        m_hiddenWidths[column] = width;
+        m_header->setSectionHidden(column, false);
+        m_header->resizeSection(column, width);
+        m_header->setSectionHidden(column, !columnLayout.visible);
+    }
+    m_groupByBox->setVisible(layout.groupByBoxVisible);
+    m_fitting = false;
+    m_table->applySortingAndGrouping(layout);
+    fitColumnsToWidth();
+}
+
+bool ResultGrid::storeLayout(const QString &iniPath) const
+{
+    return currentLayout().store(iniPath);
+}
+
+bool ResultGrid::restoreLayout(const QString &iniPath)
+{
+    const std::optional<GridLayout> layout = GridLayout::restore(iniPath, m_table->columnCount());
+    if (!layout)
+        return false;
+    applyLayout(*layout);
+    return true;
+}
+
+// --- selection -----------------------------------------------------------------------------
+
+QList<int> ResultGrid::selectedRecords() const
+{
+    std::set<int> rows;
+    for (const QItemSelectionRange &range : m_view->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.insert(row);
+    }
+    QList<int> records;
+    for (int row : rows) {
+        const int record = m_table->recordAt(row);
+        if (record >= 0)
+            records.append(record);
+    }
+    return records;
+}
+
+QList<int> ResultGrid::selectedColumns() const
+{
+    std::set<int> visualColumns;
+    for (const QItemSelectionRange &range : m_view->selectionModel()->selection()) {
+        for (int column = range.left(); column <= range.right(); ++column) {
+            if (!m_header->isSectionHidden(column))
+                visualColumns.insert(m_header->visualIndex(column));
+        }
+    }
+    QList<int> columns;
+    for (int visual : visualColumns)
+        columns.append(m_header->logicalIndex(visual));
+    return columns;
+}
+
+int ResultGrid::focusedRecord() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? m_table->recordAt(current.row()) : -1;
+}
+
+QString ResultGrid::itemCountText() const
+{
+    return u"Total Items: "_s + QString::number(m_table->rowCount());
+}
+
+// --- columns -------------------------------------------------------------------------------
+
+void ResultGrid::setColumnVisible(int column, bool visible)
+{
+    if (column < 0 || column >= m_table->columnCount() || visible != m_header->isSectionHidden(column))
+        return;
+    if (!visible && visibleColumns().size() <= 1)
+        return; // the last column stays
+    if (!visible)
+        m_hiddenWidths[column] = m_header->sectionSize(column);
+    m_fitting = true;
+    m_header->setSectionHidden(column, !visible);
+    if (visible)
+        m_header->resizeSection(column, m_hiddenWidths.at(column));
+    m_fitting = false;
+    fitColumnsToWidth();
+}
+
+bool ResultGrid::isColumnVisible(int column) const
+{
+    return !m_header->isSectionHidden(column);
+}
+
+QList<int> ResultGrid::visibleColumns() const
+{
+    QList<int> columns;
+    for (int visual = 0; visual < m_header->count(); ++visual) {
+        const int column = m_header->logicalIndex(visual);
+        if (!m_header->isSectionHidden(column))
+            columns.append(column);
+    }
+    return columns;
+}
+
+void ResultGrid::fitColumnsToWidth(int keptColumn)
+{
+    const QList<int> columns = visibleColumns();
+    const int available = m_view->viewport()->width();
+    if (columns.isEmpty() || available <= 0)
+        return;
+    int fixedWidth = 0;
+    int flexibleSum = 0;
+    QList<int> flexible;
+    for (int column : columns) {
+        if (column == keptColumn && columns.size() > 1) {
+            fixedWidth =
+                qMin(m_header->sectionSize(column), available - minimumColumnWidth * (columns.size() - 1));
+        } else {
+            flexible.append(column);
+            flexibleSum += qMax(1, m_header->sectionSize(column));
+        }
+    }
+    m_fitting = true;
+    if (keptColumn >= 0 && fixedWidth > 0)
+        m_header->resizeSection(keptColumn, fixedWidth);
+    int remaining = available - fixedWidth;
+    double share = 0;
+    for (int i = 0; i < flexible.size(); ++i) {
+        const int column = flexible.at(i);
+        share += double(qMax(1, m_header->sectionSize(column))) * (available - fixedWidth) / flexibleSum;
+        const bool last = i == flexible.size() - 1;
+        const int width =
+            last ? remaining
+                 : qMax(minimumColumnWidth, int(share + 0.5) - (available - fixedWidth - remaining));
+        m_header->resizeSection(column, qMax(minimumColumnWidth, width));
+        remaining -= m_header->sectionSize(column);
+    }
+    m_fitting = false;
+}
+
+void ResultGrid::sectionResized(int column, int, int)
+{
+    if (!m_fitting)
+        fitColumnsToWidth(column);
+}
+
+bool ResultGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        fitColumnsToWidth();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ResultGrid::showColumnChooser()
+{
+    if (!m_columnChooser)
+        m_columnChooser = new ColumnChooser(this);
+    m_columnChooser->show();
+    m_columnChooser->raise();
+}
+
+// --- header --------------------------------------------------------------------------------
+
+void ResultGrid::headerClicked(int column)
+{
+    m_table->sortByColumn(column, QApplication::keyboardModifiers() & Qt::ShiftModifier);
+}
+
+QMenu *ResultGrid::createHeaderMenu(int column)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(u"HeaderMenu"_s);
+    const bool valid = column >= 0 && column < m_table->columnCount();
+    const ColumnDef def = valid ? m_table->column(column) : ColumnDef();
+    if (valid) {
+        menu->addAction(u"Sort Ascending"_s, this, [this, column] {
+            m_table->setSortKeys({{column, false}});
+        });
+        menu->addAction(u"Sort Descending"_s, this, [this, column] {
+            m_table->setSortKeys({{column, true}});
+        });
+    }
+    menu->addAction(u"Clear Sorting"_s, m_table, &ResultTable::clearSorting)
+        ->setEnabled(!m_table->sortKeys().isEmpty());
+    menu->addSeparator();
+    if (valid && m_table->groupColumns().contains(column)) {
+        menu->addAction(u"Remove from grouping"_s, this, [this, column] { m_table->ungroupColumn(column); });
+    } else if (valid) {
+        QAction *group = menu->addAction(u"Group by this column"_s, this,
+                                         [this, column] { m_table->groupByColumn(column); });
+        group->setEnabled(def.groupable);
+    }
+    QAction *box =
+        menu->addAction(u"Group By Box"_s, this, [this](bool on) { m_groupByBox->setVisible(on); });
+    box->setCheckable(true);
+    box->setChecked(m_groupByBox->isVisibleTo(this));
+    menu->addAction(u"Expand all groups"_s, this, [this] { m_table->setAllGroupsExpanded(true); })
+        ->setEnabled(!m_table->groupColumns().isEmpty());
+    menu->addAction(u"Collapse all groups"_s, this, [this] { m_table->setAllGroupsExpanded(false); })
+        ->setEnabled(!m_table->groupColumns().isEmpty());
+    menu->addSeparator();
+    if (valid) {
+        menu->addAction(u"Remove this column"_s, this, [this, column] { setColumnVisible(column, false); })
+            ->setEnabled(visibleColumns().size() > 1);
+    }
+    menu->addAction(u"Field Chooser"_s, this, &ResultGrid::showColumnChooser);
+    if (valid && def.hasThreshold) {
+        menu->addSeparator();
+        QMenu *thresholds = createThresholdMenu(column);
+        thresholds->setTitle(u"Filter"_s);
+        thresholds->setParent(menu, thresholds->windowFlags());
+        menu->addMenu(thresholds);
+    }
+    menu->addAction(u"Filter builder..."_s, this, &ResultGrid::openFilterBuilder);
+    return menu;
+}
+
+void ResultGrid::showHeaderMenu(const QPoint &pos)
+{
+    QMenu *menu = createHeaderMenu(m_header->logicalIndexAt(pos));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_header->mapToGlobal(pos));
+}
+
+QMenu *ResultGrid::createThresholdMenu(int column)
+{
+    if (column < 0 || column >= m_table->columnCount() || !m_table->column(column).hasThreshold)
+        return nullptr;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(u"ThresholdMenu"_s);
+    for (const ThresholdEntry &entry : ThresholdList::entries()) {
+        const QString text = entry.text;
+        QAction *action =
+            menu->addAction(text, this, [this, column, text] { m_table->addThreshold(column, text); });
+        action->setData(entry.ordinal);
+    }
+    return menu;
+}
+
+void ResultGrid::showThresholdMenu(int column, const QPoint &globalPos)
+{
+    QMenu *menu = createThresholdMenu(column);
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+void ResultGrid::openFilterBuilder()
+{
+    FilterBuilderDialog dialog(*m_table, this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_table->setFilter(dialog.filter());
+}
