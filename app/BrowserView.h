@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+// The welcome tab's browser: an embedded web engine where the build has one,
+// a plain text browser otherwise.
+class BrowserView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Kind
+    {
+        Embedded,
+        Text
+    };
+
+    using QWidget::QWidget;
+
+    // The browser the build supports best.
+    static Kind preferredKind();
+    static BrowserView *create(Kind kind, QWidget *parent);
+
+    // Shows HTML text without an address.
+    virtual void setHtml(const QString &html) = 0;
+    // Loads an address; the browser shows its own message when that fails.
+    virtual void navigate(const QUrl &url) = 0;
+};

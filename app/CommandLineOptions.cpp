@@ -1,0 +1,42 @@
+#include "CommandLineOptions.h"
+
+#include "SiteAddresses.h"
+
+#include <QCommandLineParser>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QUrl addressOption(const QCommandLineParser &parser, const QString &name, QString &error)
+{
+    if (!parser.isSet(name))
+        return {};
+    const QUrl url = SiteAddresses::parseAddress(parser.value(name));
+    if (url.isEmpty())
+        error = u"--"_s + name + u" needs an http or https address, not: "_s + parser.value(name);
+    return url;
+}
+
+} // namespace
+
+CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Gathers public statistics about Pinterest pins, boards and pinners."_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {u"demo"_s, u"Use the built-in demonstration site for the statistics and the maker's pages."_s},
+        {u"site"_s, u"Base address of the statistics site."_s, u"url"_s},
+        {u"maker-site"_s, u"Base address of the maker's site."_s, u"url"_s},
+    });
+    parser.process(arguments);
+
+    CommandLineOptions options;
+    options.demo = parser.isSet(u"demo"_s);
+    options.site = addressOption(parser, u"site"_s, options.error);
+    options.makerSite = addressOption(parser, u"maker-site"_s, options.error);
+    return options;
+}

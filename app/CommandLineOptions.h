@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+// What the command line asks for. Addresses left out are empty.
+struct CommandLineOptions
+{
+    bool demo = false;
+    QUrl site;
+    QUrl makerSite;
+    // Set when the command line cannot be used; the program reports it and stops.
+    QString error;
+
+    static CommandLineOptions parse(const QStringList &arguments);
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "TableKind.h"
+
+#include <QString>
+#include <QStringList>
+
+// What sets the four harvest tabs apart: caption, icon, query controls and the
+// names of their widgets. An empty control name means the tab has no such control.
+struct HarvestTabDesign
+{
+    TableKind kind;
+    QString caption;
+    QString iconPath;
+    QString keywordEditName;
+    QString categoryListName;
+    QString sortByListName;
+    QStringList sortWords;
+    QString periodListName;
+    QString totalListName;
+    QString goButtonName;
+    QString previewButtonName;
+    QString resetButtonName;
+    QString clearButtonName;
+    QString saveButtonName;
+    QString loadButtonName;
+    // The table's name for the Save and Load menus (whichGrid).
+    QString gridName;
+
+    static HarvestTabDesign popularPins();
+    static HarvestTabDesign popularBoards();
+    static HarvestTabDesign topPinners();
+    static HarvestTabDesign keywordSearch();
+};

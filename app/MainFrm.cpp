@@ -1,0 +1,286 @@
+#include "MainFrm.h"
+
+#include "BrowserView.h"
+#include "ClickableLogo.h"
+#include "Globals.h"
+#include "HarvestTab.h"
+#include "MainStatusBar.h"
+#include "ProgramFolders.h"
+#include "ResultTable.h"
+#include "Ribbon.h"
+#include "ShowWebpage.h"
+#include "UserInteraction.h"
+#include "WebLoadHTML.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize minimumWindowSize(800, 600);
+constexpr QSize designedClientSize(1000, 680);
+constexpr QSize logoSize(381, 77);
+constexpr int browserBorder = 8;
+
+const QString workingDirKey = u"SETTINGS/WorkingDir"_s;
+
+QString layoutFileName(TableKind kind)
+{
+    switch (kind) {
+    case TableKind::PopularPins:
+        return u"datagriddata.ini"_s;
+    case TableKind::PopularBoards:
+        return u"boardsgriddata.ini"_s;
+    case TableKind::TopPinners:
+        return u"topgriddata.ini"_s;
+    case TableKind::KeywordSearch:
+        return u"Searchgriddata.ini"_s;
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+TMainForm::TMainForm(const StartupOptions &options, QWidget *parent)
+    : QMainWindow(parent), m_CurDir(options.CurDir), m_site(options.site), m_makerSite(options.makerSite)
+{
+    buildWindow(options.browser);
+    FormCreate();
+    setWebpageRefusalNotice([this](const QString &notice) {
+        QMetaObject::invokeMethod(m_statusBar, [bar = m_statusBar, notice] { bar->showNotice(notice); });
+    });
+}
+
+TMainForm::~TMainForm()
+{
+    setWebpageRefusalNotice({});
+}
+
+QString TMainForm::captionFor(const QString &version)
+{
+    return u"Vantorel ( Version "_s + version + u" )"_s;
+}
+
+QString TMainForm::closeQuestion()
+{
+    return u"Do you want to save your data? Click \"YES\" and use the Save button to save the data, or click "
+           u"\"NO\" to close the software."_s;
+}
+
+QString TMainForm::siteUrl() const
+{
+    return m_site.toString(QUrl::StripTrailingSlash);
+}
+
+QString TMainForm::layoutFile(TableKind kind) const
+{
+    return m_CurDir + layoutFileName(kind);
+}
+
+HarvestTab &TMainForm::harvestTab(TableKind kind) const
+{
+    return *m_harvestTabs.at(static_cast<int>(kind));
+}
+
+ResultTable &TMainForm::table(TableKind kind) const
+{
+    return *m_tables.at(static_cast<int>(kind));
+}
+
+// --- building the window ------------------------------------------------------------------
+
+void TMainForm::buildWindow(BrowserView::Kind browser)
+{
+    setObjectName(u"MainForm"_s);
+    setWindowIcon(QIcon(u":/icons/vantorel.svg"_s));
+    setMinimumSize(minimumWindowSize);
+    resize(designedClientSize);
+
+    m_statusBar = new MainStatusBar;
+    setStatusBar(m_statusBar);
+
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildRibbon());
+
+    m_pageControl = new QTabWidget;
+    m_pageControl->setObjectName(u"MainPageControl"_s);
+    m_pageControl->setDocumentMode(true);
+    m_pageControl->setIconSize(QSize(16, 16));
+    m_pageControl->addTab(buildWelcomeTab(browser), QIcon(u":/icons/tab-welcome.svg"_s), u" Welcome "_s);
+    for (const HarvestTabDesign &design : {HarvestTabDesign::popularPins(), HarvestTabDesign::popularBoards(),
+                                           HarvestTabDesign::topPinners(), HarvestTabDesign::keywordSearch()})
+        addHarvestTab(design);
+    layout->addWidget(m_pageControl, 1);
+    setCentralWidget(central);
+}
+
+Ribbon *TMainForm::buildRibbon()
+{
+    auto *ribbon = new Ribbon;
+    m_closeBtn = Ribbon::largeButton(u"CloseBtn"_s, u"Close"_s, u"Close Vantorel"_s, u":/icons/close.svg"_s);
+    m_theHelpBtn = Ribbon::largeButton(u"TheHelpBtn"_s, u"Help"_s, u"Open the help pages in your browser"_s,
+                                       u":/icons/help.svg"_s);
+    m_aboutBtn = Ribbon::largeButton(u"AboutBtn"_s, u"About"_s, u"About Vantorel"_s, u":/icons/about.svg"_s);
+    m_orvalenBtn = Ribbon::largeButton(u"OrvalenBtn"_s, u"Orvalen"_s, QString(), u":/icons/orvalen.svg"_s);
+    m_abortBtn = Ribbon::largeButton(u"AbortBtn"_s, u"Abort"_s, u"Stop the running harvest or load"_s,
+                                     u":/icons/abort.svg"_s);
+    m_aboutBtn->setEnabled(false);
+    m_abortBtn->setEnabled(false);
+    ribbon->addGroup(u"File"_s, {m_closeBtn});
+    ribbon->addGroup(u"Other"_s, {m_theHelpBtn, m_aboutBtn, m_orvalenBtn});
+    ribbon->addGroup(u"Controls"_s, {m_abortBtn});
+
+    m_topLogo = new ClickableLogo(u":/images/logo.svg"_s, logoSize);
+    m_topLogo->setObjectName(u"TopLogo"_s);
+    ribbon->addRightWidget(m_topLogo);
+
+    connect(m_closeBtn, &QToolButton::clicked, this, &TMainForm::CloseBtnClick);
+    connect(m_theHelpBtn, &QToolButton::clicked, this, &TMainForm::TheHelpBtnClick);
+    connect(m_orvalenBtn, &QToolButton::clicked, this, &TMainForm::OrvalenBtnClick);
+    connect(m_abortBtn, &QToolButton::clicked, this, &TMainForm::AbortBtnClick);
+    connect(m_topLogo, &ClickableLogo::clicked, this, &TMainForm::TopLogoClick);
+    return ribbon;
+}
+
+QWidget *TMainForm::buildWelcomeTab(BrowserView::Kind browser)
+{
+    auto *tab = new QWidget;
+    auto *layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(browserBorder, browserBorder, browserBorder, browserBorder);
+    m_welcomeBrowser = BrowserView::create(browser, tab);
+    m_welcomeBrowser->setObjectName(u"WelcomeBrowser"_s);
+    layout->addWidget(m_welcomeBrowser);
+    return tab;
+}
+
+void TMainForm::addHarvestTab(const HarvestTabDesign &design)
+{
+    auto *tab = new HarvestTab(design);
+    auto *table = new ResultTable(design.kind, this);
+    m_harvestTabs.append(tab);
+    m_tables.append(table);
+    m_pageControl->addTab(tab, QIcon(design.iconPath), design.caption);
+}
+
+// --- start, show, close ---------------------------------------------------------------------
+
+void TMainForm::FormCreate()
+{
+    m_SoftIniFile = ProgramFolders::softIniFile(m_CurDir);
+    m_SOFTVERSION = QStringLiteral(VANTOREL_VERSION);
+    setWindowTitle(captionFor(m_SOFTVERSION));
+    m_maker = MakerAddresses::onSite(m_makerSite);
+    m_orvalenBtn->setToolTip(u"Go to "_s + m_maker.OrvalenURL);
+    m_topLogo->setToolTip(u"Go to "_s + m_maker.OrvalenURL);
+    if (QFileInfo::exists(m_SoftIniFile)) {
+        const QSettings ini(m_SoftIniFile, QSettings::IniFormat);
+        m_WorkingDir = ini.value(workingDirKey, m_CurDir).toString();
+    }
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TMainForm::FormShow()
+{
+    WebLoadHTML(*m_welcomeBrowser,
+                u"<html><body><strong><span style=\"font-family:arial\">Page loading, please "
+                u"wait ... </span></strong></body></html>"_s);
+    QTimer::singleShot(0, m_welcomeBrowser,
+                       [this] { m_welcomeBrowser->navigate(QUrl(m_maker.WelcomeURL, QUrl::StrictMode)); });
+    m_pageControl->setCurrentIndex(0);
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TMainForm::FormClose()
+{
+    if (anyTableShowsRows() && UserInteraction::instance().askYesNo(closeQuestion()))
+        return false;
+    if (m_running) {
+        vantorel::abort = 1;
+        if (m_stopRunningWork)
+            m_stopRunningWork();
+    }
+    writeSettings();
+    return true;
+}
+
+bool TMainForm::anyTableShowsRows() const
+{
+    return std::any_of(m_tables.cbegin(), m_tables.cend(),
+                       [](const ResultTable *table) { return table->rowCount() > 0; });
+}
+
+void TMainForm::writeSettings() const
+{
+    QSettings ini(m_SoftIniFile, QSettings::IniFormat);
+    ini.setValue(workingDirKey, m_WorkingDir);
+    ini.sync();
+}
+
+// --- runs -------------------------------------------------------------------------------------
+
+void TMainForm::lockControls(HarvestTab &tab, bool locked)
+{
+    tab.setLocked(locked);
+    m_pageControl->setEnabled(!locked);
+}
+
+void TMainForm::setRunning(bool running)
+{
+    m_running = running;
+    m_abortBtn->setEnabled(running);
+}
+
+// --- ribbon commands --------------------------------------------------------------------------
+
+void TMainForm::CloseBtnClick()
+{
+    close();
+}
+
+void TMainForm::TheHelpBtnClick()
+{
+    ShowWebpage(m_maker.HelpURL);
+}
+
+void TMainForm::OrvalenBtnClick()
+{
+    ShowWebpage(m_maker.OrvalenURL);
+}
+
+void TMainForm::TopLogoClick()
+{
+    ShowWebpage(m_maker.OrvalenURL);
+}
+
+void TMainForm::AbortBtnClick()
+{
+    vantorel::abort = 1;
+}

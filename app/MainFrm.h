@@ -1,0 +1,112 @@
+#pragma once
+
+#include "MakerAddresses.h"
+#include "StartupOptions.h"
+#include "TableKind.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class BrowserView;
+class ClickableLogo;
+class HarvestTab;
+struct HarvestTabDesign;
+class MainStatusBar;
+class QTabWidget;
+class QToolButton;
+class ResultTable;
+class Ribbon;
+
+// The main window: the ribbon, the welcome tab, the four harvesting tabs with
+// their tables, and the status bar. It holds the program's start-up settings.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TMainForm(const StartupOptions &options, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    static QString captionFor(const QString &version);
+    static QString closeQuestion();
+
+    // Start-up settings.
+    const QString &CurDir() const { return m_CurDir; }
+    const QString &SoftIniFile() const { return m_SoftIniFile; }
+    const QString &SOFTVERSION() const { return m_SOFTVERSION; }
+    const MakerAddresses &makerAddresses() const { return m_maker; }
+    // Base address of the statistics site (scheme and host, no trailing "/").
+    QString siteUrl() const;
+    // DataGridIniFile, BoardsGridIniFile, TopGridIniFile or SearchGridIniFile.
+    QString layoutFile(TableKind kind) const;
+    const QString &WorkingDir() const { return m_WorkingDir; }
+    void setWorkingDir(const QString &folder) { m_WorkingDir = folder; }
+    const QString &whichGrid() const { return m_whichGrid; }
+    void setWhichGrid(const QString &gridName) { m_whichGrid = gridName; }
+
+    // Widgets the commands of the tabs work with.
+    HarvestTab &harvestTab(TableKind kind) const;
+    ResultTable &table(TableKind kind) const;
+    QToolButton *aboutButton() const { return m_aboutBtn; }
+    QToolButton *abortButton() const { return m_abortBtn; }
+    QTabWidget *mainPageControl() const { return m_pageControl; }
+    MainStatusBar *mainStatusBar() const { return m_statusBar; }
+    BrowserView *welcomeBrowser() const { return m_welcomeBrowser; }
+
+    // A harvest's lock: the tab's command buttons and the page control. (About has no box yet and
+    // stays disabled.)
+    void lockControls(HarvestTab &tab, bool locked);
+    // While a harvest or a load runs, Abort is enabled and closing stops the work first.
+    void setRunning(bool running);
+    bool isRunning() const { return m_running; }
+    // Called when the window closes during a run, after abort is raised; it returns once the work stopped.
+    void setStopRunningWork(std::function<void()> stop) { m_stopRunningWork = std::move(stop); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildWindow(BrowserView::Kind browser);
+    Ribbon *buildRibbon();
+    QWidget *buildWelcomeTab(BrowserView::Kind browser);
+    void addHarvestTab(const HarvestTabDesign &design);
+
+    void FormCreate();
+    void FormShow();
+    bool FormClose();
+    bool anyTableShowsRows() const;
+    void writeSettings() const;
+
+    void CloseBtnClick();
+    void TheHelpBtnClick();
+    void OrvalenBtnClick();
+    void TopLogoClick();
+    void AbortBtnClick();
+
+    QString m_CurDir;
+    QString m_SoftIniFile;
+    QString m_SOFTVERSION;
+    QUrl m_site;
+    QUrl m_makerSite;
+    MakerAddresses m_maker;
+    QString m_WorkingDir;
+    QString m_whichGrid;
+
+    QToolButton *m_closeBtn = nullptr;
+    QToolButton *m_theHelpBtn = nullptr;
+    QToolButton *m_aboutBtn = nullptr;
+    QToolButton *m_orvalenBtn = nullptr;
+    QToolButton *m_abortBtn = nullptr;
+    ClickableLogo *m_topLogo = nullptr;
+    QTabWidget *m_pageControl = nullptr;
+    BrowserView *m_welcomeBrowser = nullptr;
+    QList<HarvestTab *> m_harvestTabs;
+    QList<ResultTable *> m_tables;
+    MainStatusBar *m_statusBar = nullptr;
+
+    bool m_shown = false;
+    bool m_running = false;
+    std::function<void()> m_stopRunningWork;
+};

@@ -1,0 +1,71 @@
+#include "MainStatusBar.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int statusBarHeight = 25;
+constexpr int noticeMilliseconds = 6000;
+
+QLabel *textPanel(const QString &objectName, int width)
+{
+    auto *panel = new QLabel;
+    panel->setObjectName(objectName);
+    panel->setFixedWidth(width);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Sunken);
+    return panel;
+}
+
+} // namespace
+
+MainStatusBar::MainStatusBar(QWidget *parent)
+    : QStatusBar(parent), m_countPanel(textPanel(u"CountPanel"_s, 100)),
+      m_pagePanel(textPanel(u"PagePanel"_s, 100)), m_itemPanel(textPanel(u"ItemPanel"_s, 250)),
+      m_progressBar(new QProgressBar)
+{
+    setObjectName(u"MainStatusBar"_s);
+    setFixedHeight(statusBarHeight);
+    setSizeGripEnabled(true);
+    addWidget(m_countPanel);
+    addWidget(m_pagePanel);
+    addWidget(m_itemPanel);
+    m_progressBar->setObjectName(u"ProgressBar1"_s);
+    m_progressBar->setFixedWidth(300);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->hide();
+    addWidget(m_progressBar);
+}
+
+void MainStatusBar::setCountText(const QString &text)
+{
+    m_countPanel->setText(text);
+}
+
+void MainStatusBar::setPageText(const QString &text)
+{
+    m_pagePanel->setText(text);
+}
+
+void MainStatusBar::setItemText(const QString &text)
+{
+    m_itemPanel->setText(text);
+}
+
+QString MainStatusBar::pageText() const
+{
+    return m_pagePanel->text();
+}
+
+QString MainStatusBar::itemText() const
+{
+    return m_itemPanel->text();
+}
+
+void MainStatusBar::showNotice(const QString &text)
+{
+    showMessage(text, noticeMilliseconds);
+}

@@ -1,0 +1,47 @@
+#include "SiteAddresses.h"
+
+#include "CommandLineOptions.h"
+
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QUrl configured(const QUrl &fromCommandLine, const QSettings &ini, const QString &key)
+{
+    if (!fromCommandLine.isEmpty())
+        return fromCommandLine;
+    return SiteAddresses::parseAddress(ini.value(u"SETTINGS/"_s + key).toString());
+}
+
+} // namespace
+
+SiteAddresses SiteAddresses::choose(const CommandLineOptions &options, const QSettings &ini)
+{
+    SiteAddresses addresses;
+    if (!options.demo) {
+        addresses.site = configured(options.site, ini, u"SiteURL"_s);
+        addresses.makerSite = configured(options.makerSite, ini, u"MakerURL"_s);
+    }
+    addresses.siteIsDemo = addresses.site.isEmpty();
+    addresses.makerSiteIsDemo = addresses.makerSite.isEmpty();
+    return addresses;
+}
+
+QUrl SiteAddresses::parseAddress(const QString &text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != "http"_L1 && scheme != "https"_L1))
+        return {};
+    return url.adjusted(QUrl::StripTrailingSlash);
+}
+
+void SiteAddresses::useDemoSite(const QUrl &demoBase)
+{
+    if (siteIsDemo)
+        site = demoBase;
+    if (makerSiteIsDemo)
+        makerSite = demoBase;
+}

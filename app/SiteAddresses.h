@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QUrl>
+
+class QSettings;
+struct CommandLineOptions;
+
+// The statistics site and the maker's site the program talks to. The command
+// line wins over the INI file; an address configured nowhere is the
+// demonstration site's, which the program then starts itself.
+struct SiteAddresses
+{
+    QUrl site;
+    QUrl makerSite;
+    bool siteIsDemo = false;
+    bool makerSiteIsDemo = false;
+
+    static SiteAddresses choose(const CommandLineOptions &options, const QSettings &ini);
+    // An http or https address without trailing slash; empty when text is none.
+    static QUrl parseAddress(const QString &text);
+
+    bool needsDemoSite() const { return siteIsDemo || makerSiteIsDemo; }
+    void useDemoSite(const QUrl &demoBase);
+};

@@ -1,0 +1,43 @@
+#include "TextBrowserView.h"
+
+#include "ShowWebpage.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TextBrowserView::TextBrowserView(QWidget *parent)
+    : BrowserView(parent), m_browser(new QTextBrowser(this)), m_network(new QNetworkAccessManager(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    m_browser->setOpenLinks(false);
+    connect(m_browser, &QTextBrowser::anchorClicked, this,
+            [](const QUrl &url) { ShowWebpage(url.toString()); });
+    connect(m_network, &QNetworkAccessManager::finished, this, &TextBrowserView::showReply);
+}
+
+void TextBrowserView::setHtml(const QString &html)
+{
+    m_browser->setHtml(html);
+}
+
+void TextBrowserView::navigate(const QUrl &url)
+{
+    m_network->get(QNetworkRequest(url));
+}
+
+void TextBrowserView::showReply(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        m_browser->setHtml(u"<p>The page could not be loaded: "_s + reply->errorString().toHtmlEscaped() +
+                           u"</p>"_s);
+        return;
+    }
+    m_browser->setHtml(QString::fromUtf8(reply->readAll()));
+}

@@ -1,0 +1,73 @@
+// The program vantorel: the main window on the statistics site and the maker's site
+// that the command line or the INI file name, or on the built-in demonstration site.
+#include "CommandLineOptions.h"
+#include "DemoSite.h"
+#include "MainFrm.h"
+#include "MessageBoxInteraction.h"
+#include "ProgramFolders.h"
+#include "SiteAddresses.h"
+
+#include <QApplication>
+#include <QSettings>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Chromium refuses to start as root with its sandbox on.
+void prepareWebEngine()
+{
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#ifdef VANTOREL_HAS_WEBENGINE
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    prepareWebEngine();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Vantorel"_s);
+    QApplication::setApplicationDisplayName(u"Vantorel"_s);
+    QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION));
+
+    const CommandLineOptions options = CommandLineOptions::parse(QApplication::arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(options.error));
+        return 2;
+    }
+
+    StartupOptions startup;
+    startup.CurDir = ProgramFolders::chooseCurDir();
+    const QSettings ini(ProgramFolders::softIniFile(startup.CurDir), QSettings::IniFormat);
+    SiteAddresses addresses = SiteAddresses::choose(options, ini);
+    std::unique_ptr<DemoSite> demoSite;
+    if (addresses.needsDemoSite()) {
+        demoSite = std::make_unique<DemoSite>();
+        if (!demoSite->start()) {
+            std::fprintf(stderr, "The demonstration site could not be started.\n");
+            return 1;
+        }
+        addresses.useDemoSite(QUrl(demoSite->baseUrl(), QUrl::StrictMode));
+    }
+    startup.site = addresses.site;
+    startup.makerSite = addresses.makerSite;
+
+    MessageBoxInteraction interaction;
+    UserInteraction::setInstance(&interaction);
+    int exitCode = 0;
+    {
+        TMainForm MainForm(startup);
+        MainForm.show();
+        exitCode = QApplication::exec();
+    }
+    UserInteraction::setInstance(nullptr);
+    return exitCode;
+}
