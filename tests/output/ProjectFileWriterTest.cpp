@@ -1,0 +1,131 @@
+// Project-file lines as saving the filled table writes them.
+#include "ProjectFileWriter.h"
+#include "ResultTable.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+QByteArray written(const ResultTable &table)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(ProjectFileWriter::write(table, buffer));
+    return buffer.data();
+}
+
+TEST(ProjectFileWriterTest, EachCellFollowedBySeparatorAndEveryLineEndedByCrLf)
+{
+    ResultTable table(TableKind::PopularPins);
+    table.appendRow({u"Art"_s, u"Ann"_s, u"Red\r\nbarn"_s, u"3"_s, u"10"_s, u"25"_s, u"s"_s, u"p"_s, u"i"_s});
+    table.appendRow({u"Geek"_s, u"Zoë 山田"_s, u"a|b\nc"_s, u"0"_s, u"1"_s, u"2"_s, u""_s, u"p2"_s, u"i2"_s});
+    EXPECT_EQ(written(table), Bom + u"Art|Ann|Redbarn|3|10|25|s|p|i|\r\n"
+                                    "Geek|Zoë 山田|a bc|0|1|2||p2|i2|\r\n"_s.toUtf8());
+}
+
+struct ConversionCase
+{
+    const char *name;
+    TableKind kind;
+    QStringList cells;
+    QString line;
+};
+
+class ColumnTypesTest : public ::testing::TestWithParam<ConversionCase>
+{
+};
+
+TEST_P(ColumnTypesTest, CellsPassThroughTheColumnTypesFirst)
+{
+    ResultTable table(GetParam().kind);
+    table.appendRow(GetParam().cells);
+    EXPECT_EQ(ProjectFileWriter::line(ProjectFileWriter::recordCells(table, 0)), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ColumnTypesTest,
+    ::testing::Values(
+        // LargeInt Comments drops leading zeros; Float Likes and Repins stay plain digits.
+        ConversionCase{
+            "PinsNumbers",
+            TableKind::PopularPins,
+            {u"c"_s, u"u"_s, u"d"_s, u"007"_s, u"2147483647"_s, u"0123456789"_s, u"s"_s, u"p"_s, u"i"_s},
+            u"c|u|d|7|2147483647|123456789|s|p|i|"_s},
+        ConversionCase{"BoardsNumbers",
+                       TableKind::PopularBoards,
+                       {u"c"_s, u"u"_s, u"b"_s, u"d"_s, u"0"_s, u"2147483647"_s, u"p"_s, u"i"_s},
+                       u"c|u|b|d|0|2147483647|p|i|"_s},
+        // The Boards column holds text: "007" stays; a location keeps no "|".
+        ConversionCase{"PinnersBoardsColumnIsText",
+                       TableKind::TopPinners,
+                       {u"u"_s, u"Lyon | Grenoble"_s, u"bio"_s, u"12"_s, u"007"_s, u"007"_s, u"1"_s, u"2"_s,
+                        u"p"_s, u"i"_s},
+                       u"u|Lyon   Grenoble|bio|12|7|007|1|2|p|i|"_s},
+        ConversionCase{"SearchNumbers",
+                       TableKind::KeywordSearch,
+                       {u"c"_s, u"u"_s, u"d"_s, u"1"_s, u"00"_s, u"1000000"_s, u"s"_s, u"p"_s, u"i"_s},
+                       u"c|u|d|1|0|1000000|s|p|i|"_s}),
+    [](const ::testing::TestParamInfo<ConversionCase> &info) { return std::string(info.param.name); });
+
+TEST(ProjectFileWriterTest, EmptyTableWritesTheByteOrderMarkAlone)
+{
+    EXPECT_EQ(written(ResultTable(TableKind::TopPinners)), Bom);
+}
+
+TEST(ProjectFileWriterTest, GivenRecordsAreWrittenInTheGivenOrder)
+{
+    ResultTable table(TableKind::PopularBoards);
+    for (const QString &name : {u"a"_s, u"b"_s, u"c"_s})
+        table.appendRow({name, u"u"_s, u"b"_s, u"d"_s, u"1"_s, u"2"_s, u"p"_s, u"i"_s});
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ProjectFileWriter::write(table, {2, 0}, buffer));
+    EXPECT_EQ(buffer.data(), Bom + "c|u|b|d|1|2|p|i|\r\na|u|b|d|1|2|p|i|\r\n");
+}
+
+QByteArray fileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(ProjectFileWriterTest, SaveReplacesAnExistingFileWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fileName = dir.filePath(u"rows.tppf"_s);
+    ResultTable table(TableKind::TopPinners);
+    for (const QString &user : {u"first"_s, u"second"_s}) {
+        table.clear();
+        table.appendRow({user, u"l"_s, u"b"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"p"_s, u"i"_s});
+        EXPECT_EQ(ProjectFileWriter::save(table, fileName), QString());
+    }
+    EXPECT_EQ(fileBytes(fileName), Bom + "second|l|b|1|2|3|4|5|p|i|\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"rows.tppf"_s});
+}
+
+TEST(ProjectFileWriterTest, SaveThatCannotWriteReportsWhyAndLeavesTheTargetAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A folder where the file should go: it can be neither written nor replaced.
+    const QString target = dir.filePath(u"taken.pppf"_s);
+    ASSERT_TRUE(QDir().mkdir(target));
+    ResultTable table(TableKind::PopularPins);
+    table.appendRow({u"c"_s, u"u"_s, u"d"_s, u"1"_s, u"2"_s, u"3"_s, u"s"_s, u"p"_s, u"i"_s});
+    EXPECT_FALSE(ProjectFileWriter::save(table, target).isEmpty());
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_FALSE(ProjectFileWriter::save(table, dir.filePath(u"missing/rows.pppf"_s)).isEmpty());
+}
+
+} // namespace
