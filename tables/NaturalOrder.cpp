@@ -21,13 +21,13 @@ public:
     // The next unit, or 0 at the end of the key.
     char16_t next()
     {
-        if (m_digitsLeft > 0) {
-            --m_digitsLeft;
-            return m_text[m_pos++].unicode();
-        }
         if (m_lengthPending) {
             m_lengthPending = false;
             return m_runLength;
+        }
+        if (m_digitsLeft > 0) {
+            --m_digitsLeft;
+            return m_text[m_pos++].unicode();
         }
         if (m_pos >= m_text.size())
             return 0;

@@ -1,0 +1,170 @@
+#include "ResultTable.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int category = 0;
+constexpr int description = 2;
+constexpr int comments = 3;
+constexpr int likes = 4;
+
+struct WrittenAndRead
+{
+    int column;
+    const char16_t *written;
+    const char16_t *read;
+};
+
+void PrintTo(const WrittenAndRead &cell, std::ostream *os)
+{
+    *os << cell.column << ':' << QString::fromUtf16(cell.written).toStdString();
+}
+
+class CellConversionTest : public ::testing::TestWithParam<WrittenAndRead>
+{
+};
+
+TEST_P(CellConversionTest, ReadsBackAsPlainText)
+{
+    ResultTable table(TableKind::PopularPins);
+    const int record = table.appendRecord();
+    table.setCellText(record, GetParam().column, QString::fromUtf16(GetParam().written));
+    EXPECT_EQ(table.cellText(record, GetParam().column), QString::fromUtf16(GetParam().read));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellConversionTest,
+    ::testing::Values(
+        WrittenAndRead{comments, u"007", u"7"}, WrittenAndRead{comments, u"-12", u"-12"},
+        WrittenAndRead{comments, u"9223372036854775807", u"9223372036854775807"},
+        WrittenAndRead{comments, u" 42 ", u"42"}, WrittenAndRead{likes, u"2147483648", u"2147483648"},
+        WrittenAndRead{likes, u"0", u"0"}, WrittenAndRead{likes, u"1.5", u"1.5"},
+        WrittenAndRead{likes, u"1e20", u"100000000000000000000"}, WrittenAndRead{likes, u"00120", u"120"},
+        WrittenAndRead{likes, u"", u""}, WrittenAndRead{category, u"Art & Design", u"Art & Design"},
+        WrittenAndRead{category, u"007", u"007"},
+        WrittenAndRead{description, u"Zoë \u6F22\u5B57 \U0001F600", u"Zoë \u6F22\u5B57 \U0001F600"},
+        WrittenAndRead{description, u"", u""}));
+
+struct RejectedText
+{
+    TableKind kind;
+    int column;
+    const char16_t *caption;
+    const char16_t *text;
+};
+
+void PrintTo(const RejectedText &rejected, std::ostream *os)
+{
+    *os << QString::fromUtf16(rejected.caption).toStdString() << ':'
+        << QString::fromUtf16(rejected.text).toStdString();
+}
+
+class CellRejectionTest : public ::testing::TestWithParam<RejectedText>
+{
+};
+
+TEST_P(CellRejectionTest, NumberColumnRejectsTextNamingColumnAndText)
+{
+    const RejectedText &rejected = GetParam();
+    ResultTable table(rejected.kind);
+    const int record = table.appendRecord();
+    table.setCellText(record, rejected.column, u"5"_s);
+    try {
+        table.setCellText(record, rejected.column, QString::fromUtf16(rejected.text));
+        FAIL() << "no error";
+    } catch (const CellConversionError &error) {
+        EXPECT_EQ(error.columnCaption(), QString::fromUtf16(rejected.caption));
+        EXPECT_EQ(error.text(), QString::fromUtf16(rejected.text));
+        const QString message = QString::fromStdString(error.what());
+        EXPECT_TRUE(message.contains(QString::fromUtf16(rejected.caption)));
+        EXPECT_TRUE(message.contains(QString::fromUtf16(rejected.text)));
+        EXPECT_EQ(message, error.message());
+    }
+    EXPECT_EQ(table.cellText(record, rejected.column), u"5"_s) << "a failed write leaves the cell as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellRejectionTest,
+    ::testing::Values(RejectedText{TableKind::PopularPins, likes, u"Likes", u"many"},
+                      RejectedText{TableKind::PopularPins, comments, u"Comments", u"1.5"},
+                      RejectedText{TableKind::PopularPins, comments, u"Comments", u"1,000"},
+                      RejectedText{TableKind::PopularBoards, 4, u"Followers", u"12k"},
+                      RejectedText{TableKind::TopPinners, 7, u"Pins", u"nan"},
+                      RejectedText{TableKind::KeywordSearch, 5, u"Repins", u"inf"}));
+
+TEST(CellTest, NeverWrittenCellReadsEmptyAndHasNoValue)
+{
+    ResultTable table(TableKind::TopPinners);
+    const int record = table.appendRow({u"ann"_s, u"Oslo"_s});
+    for (int column = 0; column < table.columnCount(); ++column)
+        EXPECT_EQ(table.hasValue(record, column), column < 2) << column;
+    EXPECT_EQ(table.cellText(record, 9), QString());
+    EXPECT_FALSE(table.cellValue(record, 3).isValid());
+}
+
+TEST(CellTest, TopPinnersBoardsKeepsItsTextAndLinksAreVariants)
+{
+    ResultTable table(TableKind::TopPinners);
+    const int record = table.appendRow(
+        {u"u"_s, u""_s, u""_s, u"1"_s, u"2"_s, u"abc"_s, u"3"_s, u"4"_s, u"https://x/"_s, u""_s});
+    EXPECT_EQ(table.cellText(record, 5), u"abc"_s);
+    EXPECT_EQ(table.cellValue(record, 8), QVariant(u"https://x/"_s));
+    EXPECT_EQ(table.cellValue(record, 3), QVariant(1.0));
+}
+
+TEST(CellTest, AppendRowFailureKeepsTheFieldsBeforeTheFailingOne)
+{
+    ResultTable table(TableKind::PopularPins);
+    EXPECT_THROW(table.appendRow({u"Art"_s, u"ann"_s, u"d"_s, u"3"_s, u"lots"_s, u"5"_s}),
+                 CellConversionError);
+    ASSERT_EQ(table.recordCount(), 1);
+    EXPECT_EQ(table.cellText(0, comments), u"3"_s);
+    EXPECT_FALSE(table.hasValue(0, likes));
+    EXPECT_FALSE(table.hasValue(0, 5));
+    EXPECT_EQ(table.rowCount(), 1);
+}
+
+TEST(CellTest, MoreFieldsThanColumnsFails)
+{
+    ResultTable table(TableKind::PopularBoards);
+    QStringList fields(9, u"1"_s);
+    EXPECT_THROW(table.appendRow(fields), std::out_of_range);
+}
+
+TEST(CellTest, DeleteMovesLaterRecordsUp)
+{
+    ResultTable table(TableKind::PopularPins);
+    for (int i = 0; i < 5; ++i)
+        table.appendRow({u"c"_s + QString::number(i), u"u"_s, u"d"_s, QString::number(i)});
+    table.deleteRecords({1, 3});
+    ASSERT_EQ(table.recordCount(), 3);
+    EXPECT_EQ(table.cellText(0, category), u"c0"_s);
+    EXPECT_EQ(table.cellText(1, category), u"c2"_s);
+    EXPECT_EQ(table.cellText(2, comments), u"4"_s);
+    table.deleteRecord(0);
+    EXPECT_EQ(table.cellText(0, category), u"c2"_s);
+    table.clear();
+    EXPECT_EQ(table.recordCount(), 0);
+    EXPECT_EQ(table.rowCount(), 0);
+}
+
+TEST(CellTest, OverwrittenTextsSurviveArenaCompaction)
+{
+    ResultTable table(TableKind::PopularPins);
+    const QString longText(5000, u'x');
+    for (int i = 0; i < 100; ++i)
+        table.appendRow({u"c"_s, u"u"_s, longText});
+    for (int round = 0; round < 20; ++round) {
+        for (int record = 0; record < 100; ++record)
+            table.setCellText(record, description, longText + QString::number(round));
+    }
+    EXPECT_EQ(table.cellText(42, description), longText + u"19"_s);
+    EXPECT_EQ(table.cellText(0, category), u"c"_s);
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+#include "ResultTable.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int user = 1;
+constexpr int comments = 3;
+constexpr int likes = 4;
+constexpr int repins = 5;
+
+QStringList shownUsers(const ResultTable &table, int userColumn = user)
+{
+    QStringList users;
+    for (int row = 0; row < table.rowCount(); ++row)
+        users.append(table.cellText(table.recordAt(row), userColumn));
+    return users;
+}
+
+TEST(ThresholdListTest, SeventeenEntriesInOrder)
+{
+    const QList<ThresholdEntry> &entries = ThresholdList::entries();
+    const QList<int> thresholds = {5,    10,    25,    50,    100,   250,    500,    1000,  2500,
+                                   5000, 10000, 20000, 50000, 75000, 100000, 200000, 500000};
+    ASSERT_EQ(entries.size(), thresholds.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries.at(i).ordinal, i);
+        EXPECT_EQ(entries.at(i).threshold, thresholds.at(i));
+        EXPECT_EQ(entries.at(i).text, u"> "_s + QString::number(thresholds.at(i)));
+        EXPECT_EQ(ThresholdList::thresholdOf(entries.at(i).text), thresholds.at(i));
+    }
+}
+
+// Popular Pins rows: user, comments, likes, repins.
+ResultTable *pinsWith(const QList<std::array<const char16_t *, 4>> &rows)
+{
+    auto *table = new ResultTable(TableKind::PopularPins);
+    for (const auto &row : rows) {
+        table->appendRow({u"c"_s, QString::fromUtf16(row[0]), u""_s, QString::fromUtf16(row[1]),
+                          QString::fromUtf16(row[2]), QString::fromUtf16(row[3])});
+    }
+    return table;
+}
+
+TEST(ThresholdTest, StrictlyGreaterAndEmptyCellsNeverPass)
+{
+    std::unique_ptr<ResultTable> table(pinsWith(
+        {{u"at", u"0", u"1000", u"0"}, {u"above", u"0", u"1001", u"0"}, {u"empty", u"0", u"", u"0"}}));
+    ASSERT_TRUE(table->addThreshold(likes, u"> 1000"_s));
+    EXPECT_EQ(shownUsers(*table), QStringList({u"above"_s}));
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->recordCount(), 3);
+    EXPECT_EQ(table->filterText(), u"[Likes] > 1000"_s);
+}
+
+TEST(ThresholdTest, ConditionsOnTwoColumnsApplyTogether)
+{
+    std::unique_ptr<ResultTable> table(pinsWith({{u"both", u"51", u"0", u"101"},
+                                                 {u"comments", u"51", u"0", u"100"},
+                                                 {u"repins", u"50", u"0", u"101"}}));
+    table->addThreshold(comments, u"> 50"_s);
+    table->addThreshold(repins, u"> 100"_s);
+    EXPECT_EQ(shownUsers(*table), QStringList({u"both"_s}));
+    EXPECT_EQ(table->filterText(), u"[Comments] > 50 AND [Repins] > 100"_s);
+}
+
+TEST(ThresholdTest, LaterLowerThresholdKeepsTheHigherOneInForce)
+{
+    std::unique_ptr<ResultTable> table(pinsWith(
+        {{u"six", u"0", u"6", u"0"}, {u"thousand", u"0", u"1000", u"0"}, {u"more", u"0", u"1001", u"0"}}));
+    table->addThreshold(likes, u"> 1000"_s);
+    table->addThreshold(likes, u"> 5"_s);
+    EXPECT_EQ(shownUsers(*table), QStringList({u"more"_s}));
+    EXPECT_EQ(table->filterText(), u"[Likes] > 1000 AND [Likes] > 5"_s);
+}
+
+TEST(ThresholdTest, ChoosingAThresholdSwitchesTheTopLevelToAndAndTheFilterOn)
+{
+    std::unique_ptr<ResultTable> table(pinsWith({{u"a", u"1", u"0", u"0"}, {u"b", u"9", u"0", u"0"}}));
+    TableFilter filter;
+    filter.setRootOperator(BoolOperator::Or);
+    filter.addCondition({user, FilterOperator::Equal, u"A"_s, u"A"_s, false});
+    filter.setActive(false);
+    table->setFilter(filter);
+    EXPECT_EQ(table->rowCount(), 2);
+    table->addThreshold(comments, u"> 5"_s);
+    EXPECT_TRUE(table->filter().isActive());
+    EXPECT_EQ(table->filter().rootOperator(), BoolOperator::And);
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_FALSE(table->addThreshold(user, u"> 5"_s)) << "User carries no thresholds";
+}
+
+TEST(ThresholdTest, TopPinnersFollowingAndBoardsCompareAsNumbers)
+{
+    ResultTable table(TableKind::TopPinners);
+    const QList<QStringList> rows = {{u"low"_s, u""_s, u""_s, u"0"_s, u"500"_s, u"9"_s},
+                                     {u"high"_s, u""_s, u""_s, u"0"_s, u"501"_s, u"100"_s},
+                                     {u"text"_s, u""_s, u""_s, u"0"_s, u"900"_s, u"many"_s},
+                                     {u"blank"_s, u""_s, u""_s, u"0"_s, u"900"_s, u""_s}};
+    table.appendRows(rows);
+    table.addThreshold(4, u"> 500"_s);
+    EXPECT_EQ(shownUsers(table, 0), QStringList({u"high"_s, u"text"_s, u"blank"_s}));
+    table.addThreshold(5, u"> 25"_s);
+    EXPECT_EQ(shownUsers(table, 0), QStringList({u"high"_s}));
+}
+
+TEST(ThresholdTest, RowsAppendedUnderAFilterAreWrittenInFullAndShownOnlyWhenTheyPass)
+{
+    std::unique_ptr<ResultTable> table(pinsWith({}));
+    table->addThreshold(likes, u"> 10"_s);
+    table->beginUpdate();
+    const int record = table->appendRecord();
+    table->setCellText(record, user, u"late"_s);
+    table->setCellText(record, likes, u"11"_s);
+    table->endUpdate();
+    table->appendRow({u"c"_s, u"hidden"_s, u""_s, u"0"_s, u"3"_s});
+    EXPECT_EQ(shownUsers(*table), QStringList({u"late"_s}));
+    EXPECT_EQ(table->cellText(1, likes), u"3"_s);
+}
+
+struct BuilderCase
+{
+    int column;
+    FilterOperator op;
+    const char16_t *value;
+    const char16_t *shown;
+};
+
+void PrintTo(const BuilderCase &builderCase, std::ostream *os)
+{
+    *os << builderCase.column << ' ' << FilterCondition::operatorText(builderCase.op).toStdString() << ' '
+        << QString::fromUtf16(builderCase.value).toStdString();
+}
+
+class FilterOperatorTest : public ::testing::TestWithParam<BuilderCase>
+{
+};
+
+TEST_P(FilterOperatorTest, BuilderConditionsSelectRows)
+{
+    std::unique_ptr<ResultTable> table(pinsWith({{u"Anna", u"5", u"10", u"0"},
+                                                 {u"bob", u"7", u"", u"0"},
+                                                 {u"Hannah", u"5", u"20", u"0"},
+                                                 {u"", u"9", u"30", u"0"}}));
+    TableFilter filter;
+    filter.addCondition({GetParam().column, GetParam().op, QString::fromUtf16(GetParam().value), {}, false});
+    table->setFilter(filter);
+    EXPECT_EQ(shownUsers(*table).join(u','), QString::fromUtf16(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operators, FilterOperatorTest,
+    ::testing::Values(BuilderCase{user, FilterOperator::Equal, u"anna", u"Anna"},
+                      BuilderCase{user, FilterOperator::NotEqual, u"anna", u"bob,Hannah,"},
+                      BuilderCase{user, FilterOperator::Contains, u"NN", u"Anna,Hannah"},
+                      BuilderCase{user, FilterOperator::BeginsWith, u"h", u"Hannah"},
+                      BuilderCase{user, FilterOperator::EndsWith, u"A", u"Anna"},
+                      BuilderCase{user, FilterOperator::IsBlank, u"", u""},
+                      BuilderCase{user, FilterOperator::IsNotBlank, u"", u"Anna,bob,Hannah"},
+                      BuilderCase{user, FilterOperator::Less, u"b", u"Anna,"},
+                      BuilderCase{comments, FilterOperator::Equal, u"5", u"Anna,Hannah"},
+                      BuilderCase{comments, FilterOperator::GreaterOrEqual, u"7", u"bob,"},
+                      BuilderCase{likes, FilterOperator::Less, u"25", u"Anna,Hannah"},
+                      BuilderCase{likes, FilterOperator::LessOrEqual, u"abc", u""},
+                      BuilderCase{likes, FilterOperator::IsBlank, u"", u"bob"},
+                      BuilderCase{likes, FilterOperator::Contains, u"0", u"Anna,Hannah,"}));
+
+TEST(FilterTest, OrAtTheTopLevelAndNestedGroups)
+{
+    std::unique_ptr<ResultTable> table(
+        pinsWith({{u"a", u"1", u"0", u"0"}, {u"b", u"2", u"0", u"0"}, {u"c", u"3", u"0", u"0"}}));
+    FilterNode inner = FilterNode::makeGroup(BoolOperator::And);
+    inner.children.push_back(
+        FilterNode::makeCondition({comments, FilterOperator::Greater, u"1"_s, {}, false}));
+    inner.children.push_back(FilterNode::makeCondition({comments, FilterOperator::Less, u"3"_s, {}, false}));
+    FilterNode root = FilterNode::makeGroup(BoolOperator::Or);
+    root.children.push_back(FilterNode::makeCondition({user, FilterOperator::Equal, u"c"_s, {}, false}));
+    root.children.push_back(inner);
+    TableFilter filter;
+    filter.setRoot(root);
+    table->setFilter(filter);
+    EXPECT_EQ(shownUsers(*table), QStringList({u"b"_s, u"c"_s}));
+    EXPECT_EQ(table->filterText(), u"[User] = 'c' OR ([Comments] > 1 AND [Comments] < 3)"_s);
+    table->setFilterActive(false);
+    EXPECT_EQ(table->rowCount(), 3);
+    table->setFilterActive(true);
+    table->clearFilter();
+    EXPECT_TRUE(table->filter().isEmpty());
+    EXPECT_EQ(table->rowCount(), 3);
+}
+
+TEST(FilterTest, RowCountUnderFilterAndGrouping)
+{
+    std::unique_ptr<ResultTable> table(pinsWith({{u"a", u"1", u"0", u"0"},
+                                                 {u"a", u"60", u"0", u"0"},
+                                                 {u"b", u"70", u"0", u"0"},
+                                                 {u"c", u"80", u"0", u"0"}}));
+    table->addThreshold(comments, u"> 50"_s);
+    EXPECT_EQ(table->rowCount(), 3);
+    table->groupByColumn(user);
+    EXPECT_EQ(table->rowCount(), 3) << "three groups, all collapsed";
+    table->setGroupExpanded(0, true);
+    EXPECT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(table->groupRowInfo(0).recordCount, 1) << "the group counts only rows that pass";
+}
+
+} // namespace
