@@ -1,8 +1,113 @@
 #include "DemoWorld.h"
 
+#include "DemoWorldBuilder.h"
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString AllCategories = u"All Categories"_s;
+
+template <typename Record> const Record *findById(const std::vector<Record> &records, qint64 id)
+{
+    // Ids run from 1 in the order the builder made them.
+    if (id < 1 || id > qint64(records.size()))
+        return nullptr;
+    return &records[size_t(id - 1)];
+}
+
+// The category item a query names: exact text first, then ignoring the trailing
+// spaces and letter case that a client may have lost. Empty for all categories,
+// nothing for an unknown one.
+std::optional<QString> resolveCategory(const QString &category)
+{
+    const QString wanted = category.trimmed();
+    if (wanted.isEmpty() || wanted.compare(AllCategories, Qt::CaseInsensitive) == 0)
+        return QString();
+    const QStringList &items = DemoWorld::categoryItems();
+    if (items.contains(category))
+        return category;
+    for (const QString &item : items) {
+        if (item.trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return item;
+    }
+    return std::nullopt;
+}
+
+QString categoryAt(int index)
+{
+    const QStringList &items = DemoWorld::categoryItems();
+    return index > 0 && index < items.size() ? items.at(index) : QString();
+}
+
+bool inPeriod(const DemoPin &pin, PinPeriod period)
+{
+    switch (period) {
+    case PinPeriod::Last7Days:
+        return pin.date > DemoWorld::today().addDays(-7);
+    case PinPeriod::Last30Days:
+        return pin.date > DemoWorld::today().addDays(-30);
+    case PinPeriod::AllTime:
+        break;
+    }
+    return true;
+}
+
+qint64 pinKey(const DemoPin &pin, PinOrder by)
+{
+    switch (by) {
+    case PinOrder::Likes:
+        return pin.likes;
+    case PinOrder::Comments:
+        return pin.comments;
+    case PinOrder::Date:
+        return pin.date.toJulianDay();
+    case PinOrder::Repins:
+        break;
+    }
+    return pin.repins;
+}
+
+qint64 boardKey(const DemoBoard &board, BoardOrder by)
+{
+    return by == BoardOrder::Pins ? board.pins : board.followers;
+}
+
+qint64 pinnerKey(const DemoPinner &pinner, PinnerOrder by)
+{
+    switch (by) {
+    case PinnerOrder::Boards:
+        return pinner.boards;
+    case PinnerOrder::Pins:
+        return pinner.pins;
+    case PinnerOrder::Followers:
+        break;
+    }
+    return pinner.followers;
+}
+
+// Highest key first; equal keys keep the order of their ids.
+template <typename Record, typename Key> QList<const Record *> ranked(QList<const Record *> records, Key key)
+{
+    std::stable_sort(records.begin(), records.end(),
+                     [&](const Record *a, const Record *b) { return key(*a) > key(*b); });
+    return records;
+}
+
+bool holdsEveryWord(const QString &text, const QStringList &words)
+{
+    return std::all_of(words.begin(), words.end(),
+                       [&](const QString &word) { return text.contains(word, Qt::CaseInsensitive); });
+}
+
+} // namespace
+
 DemoWorld::DemoWorld(quint64 seed)
 {
-    Q_UNUSED(seed);
+    DemoWorldBuilder(*this, seed).build();
 }
 
 const DemoWorld &DemoWorld::instance()
@@ -13,7 +118,42 @@ const DemoWorld &DemoWorld::instance()
 
 const QStringList &DemoWorld::categoryItems()
 {
-    static const QStringList items;
+    static const QStringList items = {
+        u"All Categories"_s,
+        u"Animals"_s + QString(21, u' '),
+        u"Architecture"_s + QString(31, u' '),
+        u"Art"_s + QString(11, u' '),
+        u"Cars & Motorcycles"_s + QString(11, u' '),
+        u"Celebrities"_s,
+        u"Design"_s,
+        u"DIY & Crafts"_s,
+        u"Education"_s,
+        u"Film, Music & Books"_s,
+        u"Food & Drink"_s,
+        u"Gardening"_s,
+        u"Geek"_s,
+        u"Hair & Beauty"_s,
+        u"Health & Fitness"_s,
+        u"History"_s,
+        u"Holidays & Events"_s,
+        u"Home Decor"_s,
+        u"Humor"_s,
+        u"Illustrations & Posters"_s,
+        u"Kids"_s,
+        u"Men's Fashion"_s,
+        u"Outdoors"_s,
+        u"Photography"_s,
+        u"Products"_s,
+        u"Quotes"_s,
+        u"Science & Nature"_s,
+        u"Sports"_s,
+        u"Tattoos"_s,
+        u"Technology"_s,
+        u"Travel"_s,
+        u"Weddings"_s,
+        u"Women's Fashion"_s,
+        u"Other"_s,
+    };
     return items;
 }
 
@@ -22,39 +162,74 @@ QDate DemoWorld::today()
     return QDate(2013, 5, 17);
 }
 
-const DemoPin *DemoWorld::pin(qint64) const
+const DemoPin *DemoWorld::pin(qint64 id) const
 {
-    return nullptr;
+    return findById(m_pins, id);
 }
-const DemoBoard *DemoWorld::board(qint64) const
+
+const DemoBoard *DemoWorld::board(qint64 id) const
 {
-    return nullptr;
+    return findById(m_boards, id);
 }
-const DemoPinner *DemoWorld::pinner(qint64) const
+
+const DemoPinner *DemoWorld::pinner(qint64 id) const
 {
-    return nullptr;
+    return findById(m_pinners, id);
 }
-QList<const DemoPin *> DemoWorld::popularPins(const QString &, PinOrder, PinPeriod) const
+
+QList<const DemoPin *> DemoWorld::popularPins(const QString &category, PinOrder by, PinPeriod period) const
 {
-    return {};
+    const std::optional<QString> item = resolveCategory(category);
+    if (!item)
+        return {};
+    QList<const DemoPin *> chosen;
+    for (const DemoPin &pin : m_pins) {
+        if ((item->isEmpty() || pin.category == *item) && inPeriod(pin, period))
+            chosen.append(&pin);
+    }
+    return ranked(chosen, [by](const DemoPin &pin) { return pinKey(pin, by); });
 }
-QList<const DemoPin *> DemoWorld::popularPins(int, PinOrder, PinPeriod) const
+
+QList<const DemoPin *> DemoWorld::popularPins(int categoryIndex, PinOrder by, PinPeriod period) const
 {
-    return {};
+    return popularPins(categoryAt(categoryIndex), by, period);
 }
-QList<const DemoBoard *> DemoWorld::popularBoards(const QString &, BoardOrder) const
+
+QList<const DemoBoard *> DemoWorld::popularBoards(const QString &category, BoardOrder by) const
 {
-    return {};
+    const std::optional<QString> item = resolveCategory(category);
+    if (!item)
+        return {};
+    QList<const DemoBoard *> chosen;
+    for (const DemoBoard &board : m_boards) {
+        if (item->isEmpty() || board.category == *item)
+            chosen.append(&board);
+    }
+    return ranked(chosen, [by](const DemoBoard &board) { return boardKey(board, by); });
 }
-QList<const DemoBoard *> DemoWorld::popularBoards(int, BoardOrder) const
+
+QList<const DemoBoard *> DemoWorld::popularBoards(int categoryIndex, BoardOrder by) const
 {
-    return {};
+    return popularBoards(categoryAt(categoryIndex), by);
 }
-QList<const DemoPinner *> DemoWorld::topPinners(PinnerOrder) const
+
+QList<const DemoPinner *> DemoWorld::topPinners(PinnerOrder by) const
 {
-    return {};
+    QList<const DemoPinner *> chosen;
+    for (const DemoPinner &pinner : m_pinners)
+        chosen.append(&pinner);
+    return ranked(chosen, [by](const DemoPinner &pinner) { return pinnerKey(pinner, by); });
 }
-QList<const DemoPin *> DemoWorld::searchPins(const QString &, PinOrder, PinPeriod) const
+
+QList<const DemoPin *> DemoWorld::searchPins(const QString &phrase, PinOrder by, PinPeriod period) const
 {
-    return {};
+    const QStringList words = phrase.simplified().split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return {};
+    QList<const DemoPin *> chosen;
+    for (const DemoPin &pin : m_pins) {
+        if (holdsEveryWord(pin.description, words) && inPeriod(pin, period))
+            chosen.append(&pin);
+    }
+    return ranked(chosen, [by](const DemoPin &pin) { return pinKey(pin, by); });
 }

@@ -1,12 +1,82 @@
+// vantorel-demosite: serves the demonstration site until it is stopped.
 #include "DemoSite.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void forwardSignal(int)
+{
+    const char byte = 1;
+    // Only async-signal-safe calls here; the event loop does the rest.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+// SIGINT and SIGTERM end the event loop, so the site is stopped cleanly.
+void quitOnSignals(QCoreApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    std::signal(SIGINT, forwardSignal);
+    std::signal(SIGTERM, forwardSignal);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    DemoSite site;
-    if (!site.start())
+    QCoreApplication::setApplicationName(u"vantorel-demosite"_s);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(VANTOREL_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Serves Vantorel's demonstration site on 127.0.0.1."_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption portOption(u"port"_s, u"Port to listen on (0: a free port)."_s, u"N"_s, u"0"_s);
+    const QCommandLineOption latencyOption(u"latency-ms"_s, u"Delay before every response."_s, u"L"_s,
+                                           u"0"_s);
+    const QCommandLineOption newerOption(u"newer-version"_s, u"Version that version.php announces."_s,
+                                         u"V"_s);
+    const QCommandLineOption messageOption(u"version-message"_s, u"Text of versionMessage.php."_s, u"M"_s);
+    parser.addOptions({portOption, latencyOption, newerOption, messageOption});
+    parser.process(app);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    bool latencyOk = false;
+    const int latency = parser.value(latencyOption).toInt(&latencyOk);
+    QTextStream err(stderr);
+    if (!portOk || port > 65535 || !latencyOk || latency < 0) {
+        err << "vantorel-demosite: --port needs 0 to 65535 and --latency-ms a number of 0 or more\n";
+        return 2;
+    }
+
+    DemoSiteOptions options;
+    options.latencyMs = latency;
+    options.versionText = parser.value(newerOption);
+    options.versionMessage = parser.value(messageOption);
+    DemoSite site(options);
+    if (!site.start(quint16(port))) {
+        err << "vantorel-demosite: cannot listen on 127.0.0.1:" << port << '\n';
         return 1;
-    return app.exec();
+    }
+    quitOnSignals(app);
+    QTextStream(stdout) << site.baseUrl() << Qt::endl;
+    const int result = app.exec();
+    site.stop();
+    return result;
 }

@@ -1,0 +1,132 @@
+#include "MakerPages.h"
+
+#include "HtmlText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+SiteResponse makerPage(const QString &title, const QString &content)
+{
+    const QString page =
+        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"_s + title +
+        u"</title>\n<link rel=\"stylesheet\" href=\"/static/orvalen.css\">\n</head>\n<body>\n"
+        u"<div class=\"head\"><a href=\"/\"><img src=\"/img/orvalen.svg\" alt=\"Orvalen\" "
+        u"width=\"381\" height=\"77\"></a>\n"
+        u"<ul><li><a href=\"/\">Home</a></li>"
+        u"<li><a href=\"/apps/vantorel/welcome.php\">Vantorel</a></li>"
+        u"<li><a href=\"/apps/vantorel/help.php\">Help</a></li>"
+        u"<li><a href=\"/apps/vantorel/download.php\">Download</a></li></ul></div>\n"
+        u"<div class=\"body\">\n"_s +
+        content +
+        u"</div>\n<div class=\"foot\">&copy; 2013 Orvalen Software. Served by the Vantorel "
+        u"demonstration site on this computer.</div>\n</body>\n</html>\n"_s;
+    SiteResponse response;
+    response.body = page.toUtf8();
+    return response;
+}
+
+} // namespace
+
+SiteResponse MakerPages::home()
+{
+    return makerPage(u"Orvalen Software"_s,
+                     u"<h1>Orvalen Software</h1>\n"
+                     u"<p>Small, sharp tools for people who work with social media.</p>\n"
+                     u"<h2>Vantorel</h2>\n"
+                     u"<p>Vantorel gathers public statistics about Pinterest pins, boards and pinners into "
+                     u"sortable, filterable tables that you can save, export and preview.</p>\n"
+                     u"<p><a href=\"/apps/vantorel/welcome.php\">Read more</a> &middot; "
+                     u"<a href=\"/apps/vantorel/download.php\">Download</a> &middot; "
+                     u"<a href=\"/apps/vantorel/help.php\">Help</a></p>\n"_s);
+}
+
+SiteResponse MakerPages::welcome()
+{
+    return makerPage(
+        u"Welcome to Vantorel"_s,
+        u"<h1>Welcome to Vantorel</h1>\n"
+        u"<p>You are looking at the <strong>built-in demonstration site</strong>. It runs on this "
+        u"computer and serves a made-up pin-statistics site with a few thousand generated pins, "
+        u"boards and pinners, so that you can watch Vantorel work without an internet "
+        u"connection.</p>\n"
+        u"<h2>What to try first</h2>\n<ol>\n"
+        u"<li>Open the <strong>Popular Pins</strong> tab, keep &#34;All Categories&#34;, choose "
+        u"&#34;repins&#34; and Max Results 16, and press <strong>Go</strong>. One page of sixteen "
+        u"pins fills the table.</li>\n"
+        u"<li>Click a column header to sort, or use a column's filter to keep, say, pins with more "
+        u"than 1000 likes.</li>\n"
+        u"<li>Press <strong>Preview</strong> to open the table as a page with pictures in your "
+        u"browser.</li>\n"
+        u"<li>Try <strong>Keyword Search</strong> with a phrase such as &#34;chocolate&#34; or "
+        u"&#34;garden&#34;.</li>\n"
+        u"<li>Save the table with <strong>Save</strong> and load it again later.</li>\n"
+        u"</ol>\n"
+        u"<p>The numbers you see are generated and stay the same every time.</p>\n"_s);
+}
+
+SiteResponse MakerPages::help()
+{
+    return makerPage(
+        u"Vantorel Help"_s,
+        u"<h1>Vantorel Help</h1>\n"
+        u"<h2>Harvesting</h2>\n"
+        u"<p>Each of the four tabs (Popular Pins, Popular Boards, Top Pinners and Keyword Search) has "
+        u"its own choices. Pick a category, the order (&#34;Extract By&#34;), a period where there is "
+        u"one, and Max Results, then press <strong>Go</strong>. Vantorel reads sixteen entries per "
+        u"ranking page and follows every entry to its page. The status bar shows the page and the "
+        u"entry being read; <strong>Abort</strong> stops after the current entry.</p>\n"
+        u"<p>Keyword Search needs a phrase. When the site has no more results the search ends with "
+        u"the message &#34;No results were found&#34;.</p>\n"
+        u"<h2>Working with the tables</h2>\n"
+        u"<ul>\n"
+        u"<li>Click a column header to sort; use the filter buttons of the number columns to keep "
+        u"rows above a threshold.</li>\n"
+        u"<li>Select rows and use the table's menu to copy or delete them, to open links, or to "
+        u"repin the selected item.</li>\n"
+        u"<li><strong>Clear</strong> empties a table; <strong>Reset</strong> restores its column "
+        u"layout.</li>\n"
+        u"</ul>\n"
+        u"<h2>Saving and sharing</h2>\n"
+        u"<p><strong>Save</strong> writes a project file, or exports the table as HTML, Excel or "
+        u"text. <strong>Load</strong> reads a project file back. <strong>Preview</strong> opens an "
+        u"HTML page with the pictures in your browser.</p>\n"_s);
+}
+
+SiteResponse MakerPages::download(const SiteQuery &query)
+{
+    const QString installed = query.value(u"ver");
+    QString content = u"<h1>Download Vantorel</h1>\n"_s;
+    if (!installed.isEmpty())
+        content += u"<p>You have version "_s + HtmlText::escaped(installed) + u".</p>\n"_s;
+    content += u"<p>The latest release is available as an installer for Windows.</p>\n"
+               u"<p><a class=\"button\" href=\"/apps/vantorel/download.php\">Download the installer</a></p>\n"
+               u"<p>This demonstration site does not hand out files; on the real site the button above "
+               u"starts the download.</p>\n"_s;
+    return makerPage(u"Download Vantorel"_s, content);
+}
+
+SiteResponse MakerPages::version(const QString &versionText)
+{
+    SiteResponse response;
+    response.contentType = "text/plain; charset=utf-8";
+    response.body = versionText.toUtf8();
+    return response;
+}
+
+SiteResponse MakerPages::versionMessage(const QString &message)
+{
+    SiteResponse response;
+    response.body = message.toUtf8();
+    return response;
+}
+
+QByteArray MakerPages::styleSheet()
+{
+    return "body{margin:0;font:15px/1.5 Tahoma,Arial,sans-serif;color:#222;background:#fff}\n"
+           ".head{background:#1d3557;padding:8px 24px}.head "
+           "ul{list-style:none;display:inline-flex;gap:18px}\n"
+           ".head a{color:#fff;text-decoration:none}.body{max-width:760px;margin:24px auto;padding:0 16px}\n"
+           ".button{background:#e63946;color:#fff;padding:8px 16px;text-decoration:none}\n"
+           ".foot{color:#777;font-size:12px;text-align:center;padding:24px}\n";
+}
