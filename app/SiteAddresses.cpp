@@ -35,7 +35,10 @@ QUrl SiteAddresses::parseAddress(const QString &text)
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != "http"_L1 && scheme != "https"_L1))
         return {};
-    return url.adjusted(QUrl::StripTrailingSlash);
+    QUrl base = url.adjusted(QUrl::StripTrailingSlash);
+    if (base.path() == u"/"_s)
+        base.setPath(QString());
+    return base;
 }
 
 void SiteAddresses::useDemoSite(const QUrl &demoBase)

@@ -1,0 +1,278 @@
+#include "Globals.h"
+#include "HarvestTab.h"
+#include "MainFrm.h"
+#include "MainStatusBar.h"
+#include "ResultTable.h"
+#include "ScriptedUserInteraction.h"
+#include "ShowWebpage.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString workingDirKey = u"SETTINGS/WorkingDir"_s;
+
+class MainFormTest : public ::testing::Test
+{
+protected:
+    // Nothing listens there, so the welcome page fails at once and quietly.
+    static constexpr auto unreachable = "http://127.0.0.1:1";
+
+    std::unique_ptr<TMainForm> createForm()
+    {
+        StartupOptions options;
+        options.CurDir = m_dir.path() + u'/';
+        options.site = QUrl(QString::fromLatin1(unreachable));
+        options.makerSite = QUrl(u"http://maker.example"_s);
+        options.browser = BrowserView::Kind::Text;
+        return std::make_unique<TMainForm>(options);
+    }
+
+    QString iniPath() const
+    {
+        return m_dir.filePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
+                              u".ini"_s);
+    }
+
+    void writeIni(const QString &contents) const
+    {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents.toUtf8());
+    }
+
+    QByteArray iniBytes() const
+    {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void addPinRow(TMainForm &form, const QString &likes)
+    {
+        form.table(TableKind::PopularPins)
+            .appendRow({u"Art"_s, u"anna"_s, u"A pin"_s, u"1"_s, likes, u"3"_s, u"http://s"_s, u"http://p"_s,
+                        u"http://i"_s});
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedUserInteraction m_user;
+};
+
+TEST_F(MainFormTest, StartUpSetsFoldersFilesAndMakerAddresses)
+{
+    const auto form = createForm();
+    const QString curDir = m_dir.path() + u'/';
+
+    EXPECT_EQ(form->CurDir(), curDir);
+    EXPECT_EQ(form->SoftIniFile(), iniPath());
+    EXPECT_EQ(form->layoutFile(TableKind::PopularPins), curDir + u"datagriddata.ini"_s);
+    EXPECT_EQ(form->layoutFile(TableKind::PopularBoards), curDir + u"boardsgriddata.ini"_s);
+    EXPECT_EQ(form->layoutFile(TableKind::TopPinners), curDir + u"topgriddata.ini"_s);
+    EXPECT_EQ(form->layoutFile(TableKind::KeywordSearch), curDir + u"Searchgriddata.ini"_s);
+    EXPECT_EQ(form->siteUrl(), QString::fromLatin1(unreachable));
+
+    const MakerAddresses &maker = form->makerAddresses();
+    EXPECT_EQ(maker.WelcomeURL, u"http://maker.example/apps/vantorel/welcome.php"_s);
+    EXPECT_EQ(maker.HelpURL, u"http://maker.example/apps/vantorel/help.php"_s);
+    EXPECT_EQ(maker.DownloadURL, u"http://maker.example/apps/vantorel/download.php"_s);
+    EXPECT_EQ(maker.VersionURL, u"http://maker.example/apps/vantorel/version.php"_s);
+    EXPECT_EQ(maker.VersionMessageURL, u"http://maker.example/apps/vantorel/versionMessage.php"_s);
+    EXPECT_EQ(maker.OrvalenURL, u"http://maker.example"_s);
+    EXPECT_EQ(form->findChild<QToolButton *>(u"OrvalenBtn"_s)->toolTip(), u"Go to http://maker.example"_s);
+
+    EXPECT_EQ(vantorel::nothingText, u"0"_s);
+    EXPECT_EQ(vantorel::dataSeperator, u"|"_s);
+}
+
+TEST_F(MainFormTest, CaptionCarriesTheBuildVersion)
+{
+    EXPECT_EQ(TMainForm::captionFor(u"1.0.0.3"_s), u"Vantorel ( Version 1.0.0.3 )"_s);
+    const auto form = createForm();
+    EXPECT_EQ(form->SOFTVERSION(), QStringLiteral(VANTOREL_VERSION));
+    EXPECT_EQ(form->windowTitle(), u"Vantorel ( Version "_s + QStringLiteral(VANTOREL_VERSION) + u" )"_s);
+    EXPECT_EQ(form->minimumSize(), QSize(800, 600));
+}
+
+TEST_F(MainFormTest, WorkingDirComesFromTheIniFile)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<QString> ini;
+        QString expected; // "<CurDir>" stands for the folder
+    };
+    const QList<Case> cases = {
+        {"no file", std::nullopt, QString()},
+        {"file without the key", u"[SETTINGS]\nOther=1\n"_s, u"<CurDir>"_s},
+        {"file with the key", u"[SETTINGS]\nWorkingDir=/data/projects\n"_s, u"/data/projects"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(iniPath());
+        if (c.ini)
+            writeIni(*c.ini);
+        const auto form = createForm();
+        const QString expected = c.expected == u"<CurDir>"_s ? form->CurDir() : c.expected;
+        EXPECT_EQ(form->WorkingDir(), expected);
+    }
+}
+
+TEST_F(MainFormTest, QueryListsStartOnTheirFirstItemAndTakeNoTyping)
+{
+    const auto form = createForm();
+    const QList<QComboBox *> lists = form->findChildren<QComboBox *>();
+    EXPECT_EQ(lists.size(), 12);
+    for (const QComboBox *list : lists) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_EQ(list->currentIndex(), 0);
+        EXPECT_FALSE(list->isEditable());
+    }
+    const auto *categories = form->findChild<QComboBox *>(u"BoardsCatsCB"_s);
+    ASSERT_NE(categories, nullptr);
+    EXPECT_EQ(categories->count(), 34);
+    EXPECT_EQ(categories->itemText(4), u"Cars & Motorcycles           "_s);
+    EXPECT_EQ(form->findChild<QComboBox *>(u"SearchTotalCB"_s)->itemText(5), u"320"_s);
+}
+
+TEST_F(MainFormTest, TabsComeInOrderWithTheirCaptions)
+{
+    const auto form = createForm();
+    const QTabWidget *pages = form->mainPageControl();
+    const QStringList captions = {u" Welcome "_s, u" Popular Pins "_s, u"Popular Boards"_s, u"Top Pinners"_s,
+                                  u"Keyword Search"_s};
+    ASSERT_EQ(pages->count(), captions.size());
+    for (int i = 0; i < pages->count(); ++i) {
+        EXPECT_EQ(pages->tabText(i), captions.at(i));
+        EXPECT_FALSE(pages->tabIcon(i).isNull());
+    }
+}
+
+TEST_F(MainFormTest, CommandButtonsAreEnabledOnlyWithACommand)
+{
+    const auto form = createForm();
+    HarvestTab &tab = form->harvestTab(TableKind::TopPinners);
+    EXPECT_FALSE(form->aboutButton()->isEnabled());
+    EXPECT_FALSE(form->abortButton()->isEnabled());
+    EXPECT_FALSE(tab.goButton()->isEnabled());
+    EXPECT_FALSE(tab.saveButton()->isEnabled());
+
+    int runs = 0;
+    tab.connectCommand(tab.goButton(), [&runs] { ++runs; });
+    EXPECT_TRUE(tab.goButton()->isEnabled());
+    tab.goButton()->click();
+    EXPECT_EQ(runs, 1);
+
+    form->lockControls(tab, true);
+    form->setRunning(true);
+    EXPECT_FALSE(tab.goButton()->isEnabled());
+    EXPECT_FALSE(form->mainPageControl()->isEnabled());
+    EXPECT_TRUE(form->abortButton()->isEnabled());
+
+    form->lockControls(tab, false);
+    form->setRunning(false);
+    EXPECT_TRUE(tab.goButton()->isEnabled());
+    EXPECT_FALSE(tab.saveButton()->isEnabled());
+    EXPECT_TRUE(form->mainPageControl()->isEnabled());
+    EXPECT_FALSE(form->abortButton()->isEnabled());
+}
+
+TEST_F(MainFormTest, AbortButtonRaisesTheAbortFlag)
+{
+    const auto form = createForm();
+    vantorel::abort = 0;
+    form->setRunning(true);
+    form->abortButton()->click();
+    EXPECT_EQ(vantorel::abort.load(), 1);
+}
+
+TEST_F(MainFormTest, ClosingWithoutRowsAsksNothingAndWritesTheWorkingDir)
+{
+    const auto form = createForm();
+    form->show();
+    form->setWorkingDir(u"/data/exports"_s);
+
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(m_user.questions().isEmpty());
+    EXPECT_EQ(QSettings(iniPath(), QSettings::IniFormat).value(workingDirKey).toString(), u"/data/exports"_s);
+}
+
+TEST_F(MainFormTest, ClosingWithRowsHiddenByTheFilterAsksNothing)
+{
+    const auto form = createForm();
+    form->show();
+    addPinRow(*form, u"7"_s);
+    ASSERT_TRUE(form->table(TableKind::PopularPins).addThreshold(4, u"> 1000"_s));
+
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(m_user.questions().isEmpty());
+}
+
+TEST_F(MainFormTest, ClosingWithRowsAsksAndFollowsTheAnswer)
+{
+    struct Case
+    {
+        const char *name;
+        bool answerYes;
+        bool closes;
+    };
+    for (const Case &c : {Case{"Yes keeps the window", true, false}, Case{"No closes", false, true}}) {
+        SCOPED_TRACE(c.name);
+        writeIni(u"[SETTINGS]\nWorkingDir=/before\n"_s);
+        const QByteArray iniBefore = iniBytes();
+        const auto form = createForm();
+        form->show();
+        addPinRow(*form, u"5000"_s);
+        form->setWorkingDir(u"/after"_s);
+        m_user.setNextAnswer(c.answerYes);
+
+        EXPECT_EQ(form->close(), c.closes);
+        ASSERT_FALSE(m_user.questions().isEmpty());
+        EXPECT_EQ(m_user.questions().last(), TMainForm::closeQuestion());
+        EXPECT_EQ(form->isVisible(), !c.closes);
+        if (c.closes)
+            EXPECT_EQ(QSettings(iniPath(), QSettings::IniFormat).value(workingDirKey).toString(),
+                      u"/after"_s);
+        else
+            EXPECT_EQ(iniBytes(), iniBefore);
+    }
+}
+
+TEST_F(MainFormTest, ClosingDuringARunStopsTheRunFirst)
+{
+    const auto form = createForm();
+    form->show();
+    vantorel::abort = 0;
+    int abortSeenByStop = -1;
+    form->setStopRunningWork([&abortSeenByStop] { abortSeenByStop = vantorel::abort.load(); });
+    form->setRunning(true);
+
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(abortSeenByStop, 1);
+}
+
+TEST_F(MainFormTest, RefusedAddressesShowANoticeInTheStatusBar)
+{
+    const auto form = createForm();
+    form->show();
+    ShowWebpage(u"mailto:someone@example.com"_s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->mainStatusBar()->currentMessage().startsWith(u"Not opened"_s));
+    EXPECT_TRUE(m_user.openedUrls().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "SiteAddresses.h"
+#include "CommandLineOptions.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(SiteAddressesTest, CommandLineWinsOverIniAndAnythingUnsetIsTheDemoSite)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList arguments;
+        QString iniSite;
+        QString iniMaker;
+        QString site; // empty: the demonstration site
+        QString maker;
+    };
+    const QList<Case> cases = {
+        {"nothing configured", {}, {}, {}, {}, {}},
+        {"INI only",
+         {},
+         u"http://stats.example/"_s,
+         u"https://maker.example"_s,
+         u"http://stats.example"_s,
+         u"https://maker.example"_s},
+        {"command line over INI",
+         {u"--site"_s, u"http://other.example"_s},
+         u"http://stats.example"_s,
+         {},
+         u"http://other.example"_s,
+         {}},
+        {"maker site from the command line",
+         {u"--maker-site"_s, u"http://maker.example:8080"_s},
+         {},
+         {},
+         {},
+         u"http://maker.example:8080"_s},
+        {"demo over everything",
+         {u"--demo"_s, u"--site"_s, u"http://other.example"_s},
+         u"http://stats.example"_s,
+         u"http://maker.example"_s,
+         {},
+         {}},
+        {"unusable INI value", {}, u"ftp://stats.example"_s, {}, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QSettings ini(dir.filePath(u"vantorel.ini"_s), QSettings::IniFormat);
+        if (!c.iniSite.isEmpty())
+            ini.setValue(u"SETTINGS/SiteURL"_s, c.iniSite);
+        if (!c.iniMaker.isEmpty())
+            ini.setValue(u"SETTINGS/MakerURL"_s, c.iniMaker);
+
+        const CommandLineOptions options =
+            CommandLineOptions::parse(QStringList{u"vantorel"_s} + c.arguments);
+        ASSERT_TRUE(options.error.isEmpty());
+        SiteAddresses addresses = SiteAddresses::choose(options, ini);
+        addresses.useDemoSite(QUrl(u"http://127.0.0.1:4242"_s));
+
+        const QString demo = u"http://127.0.0.1:4242"_s;
+        EXPECT_EQ(addresses.site.toString(), c.site.isEmpty() ? demo : c.site);
+        EXPECT_EQ(addresses.makerSite.toString(), c.maker.isEmpty() ? demo : c.maker);
+        EXPECT_EQ(addresses.needsDemoSite(), c.site.isEmpty() || c.maker.isEmpty());
+    }
+}
+
+TEST(SiteAddressesTest, CommandLineRejectsAddressesThatAreNotWebAddresses)
+{
+    for (const QString &value : {u"file:///tmp"_s, u"example.com"_s, u"http://"_s}) {
+        SCOPED_TRACE(value.toStdString());
+        const CommandLineOptions options = CommandLineOptions::parse({u"vantorel"_s, u"--site"_s, value});
+        EXPECT_FALSE(options.error.isEmpty());
+    }
+}
+
+} // namespace
