@@ -1,0 +1,328 @@
+// vantorel-cli run as a program against the demonstration site of this process.
+#include "DemoSite.h"
+#include "ExpectedRows.h"
+#include "PageFetcher.h"
+#include "ProjectFileWriter.h"
+#include "ResultTable.h"
+
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString ConnectionMessage =
+    u"There was an error connecting to the internet. Please check your connection and try again."_s;
+
+struct CliResult
+{
+    int exitCode = -1;
+    QString errorOutput;
+};
+
+QByteArray fileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The bytes saving a table of these rows writes.
+QByteArray projectFile(TableKind kind, const QList<QStringList> &rows)
+{
+    ResultTable table(kind);
+    for (const QStringList &row : rows)
+        table.appendRow(row);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ProjectFileWriter::write(table, buffer);
+    return buffer.data();
+}
+
+class CliTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_site = std::make_unique<DemoSite>();
+        ASSERT_TRUE(s_site->start());
+    }
+    static void TearDownTestSuite() { s_site.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        s_site->clearFaults();
+        s_site->setLatency(0);
+        s_site->clearRequestLog();
+    }
+
+    static DemoSite &site() { return *s_site; }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+
+    static void startCli(QProcess &process, const QStringList &arguments)
+    {
+        process.setProgram(QStringLiteral(VANTOREL_CLI_PATH));
+        process.setArguments(arguments);
+        process.start();
+        ASSERT_TRUE(process.waitForStarted());
+    }
+
+    static CliResult finish(QProcess &process)
+    {
+        EXPECT_TRUE(process.waitForFinished(120000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
+    static CliResult runCli(const QStringList &arguments)
+    {
+        QProcess process;
+        startCli(process, arguments);
+        return finish(process);
+    }
+
+    static QStringList requestsTo(const QString &prefix)
+    {
+        QStringList matching;
+        for (const QString &target : s_site->requestLog()) {
+            if (target.startsWith(prefix))
+                matching.append(target);
+        }
+        return matching;
+    }
+
+    QTemporaryDir m_dir;
+
+private:
+    static std::unique_ptr<DemoSite> s_site;
+};
+
+std::unique_ptr<DemoSite> CliTest::s_site;
+
+TEST_F(CliTest, HarvestWritesTheRowsAsProjectFileLinesAndPrintsPageLines)
+{
+    const CliResult result = runCli({u"harvest"_s, u"pins"_s, u"--site"_s, site().baseUrl() + u'/',
+                                     u"--max"_s, u"48"_s, u"-o"_s, file(u"popular.txt"_s)});
+    EXPECT_EQ(result.exitCode, 0) << result.errorOutput.toStdString();
+
+    HarvestQuery query;
+    query.totItems = 48;
+    const ExpectedRun want = ExpectedRows(site().world(), site().baseUrl()).forQuery(query);
+    EXPECT_EQ(fileBytes(file(u"popular.pppf"_s)), projectFile(TableKind::PopularPins, want.rows));
+    EXPECT_TRUE(result.errorOutput.contains(u"Page 1 of 3\nPage 2 of 3\nPage 3 of 3\n"_s))
+        << result.errorOutput.toStdString();
+    EXPECT_FALSE(QFile::exists(file(u"popular.txt"_s)));
+}
+
+struct OptionsCase
+{
+    const char *name;
+    QStringList options;
+    QString firstListTarget;
+    QString outputName;
+};
+
+class CliOptionsTest : public CliTest, public ::testing::WithParamInterface<OptionsCase>
+{
+};
+
+TEST_P(CliOptionsTest, OptionsBecomeTheWindowsQueryValues)
+{
+    for (const QString &detail : {u"/pin/"_s, u"/board/"_s, u"/pinner/"_s})
+        site().setEmptyBody(detail);
+    const OptionsCase &c = GetParam();
+    const CliResult result =
+        runCli(c.options + QStringList{u"--site"_s, site().baseUrl(), u"-o"_s, file(u"result"_s)});
+    EXPECT_EQ(result.exitCode, 0) << result.errorOutput.toStdString();
+    ASSERT_FALSE(site().requestLog().isEmpty());
+    EXPECT_EQ(site().requestLog().first(), c.firstListTarget);
+    EXPECT_TRUE(QFile::exists(file(c.outputName)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CliOptionsTest,
+    ::testing::Values(OptionsCase{"PinsDefaults",
+                                  {u"harvest"_s, u"pins"_s},
+                                  u"/popular_pins.aspx?p=1&by=repins&t=0&cat="_s,
+                                  u"result.pppf"_s},
+                      OptionsCase{"PinsCategoryIgnoresCaseAndTrailingSpaces",
+                                  {u"harvest"_s, u"pins"_s, u"--category"_s, u"cars & MOTORCYCLES"_s,
+                                   u"--by"_s, u"likes"_s, u"--period=Last 7 Days"_s},
+                                  u"/popular_pins.aspx?p=1&by=likes&t=7&cat=Cars%20%26%20Motorcycles"_s +
+                                      u"%20"_s.repeated(11),
+                                  u"result.pppf"_s},
+                      OptionsCase{
+                          "BoardsCategoryAndPins",
+                          {u"harvest"_s, u"boards"_s, u"--category"_s, u"animals"_s, u"--by"_s, u"pins"_s},
+                          u"/popular_boards.aspx?p=1&by=pin&cat=Animals"_s + u"%20"_s.repeated(21),
+                          u"result.pbpf"_s},
+                      OptionsCase{"PinnersByBoards",
+                                  {u"harvest"_s, u"pinners"_s, u"--by"_s, u"boards"_s},
+                                  u"/popular_pinners.aspx?p=1&by=boards"_s,
+                                  u"result.tppf"_s},
+                      OptionsCase{"SearchPhrasePeriodAndSort",
+                                  {u"harvest"_s, u"search"_s, u"--phrase"_s, u"chocolate cake"_s, u"--by"_s,
+                                   u"date"_s, u"--period"_s, u"Last 30 Days"_s},
+                                  u"/search.aspx?q=chocolate%20cake&p=1&by=date&t=30"_s,
+                                  u"result.kspf"_s}),
+    [](const ::testing::TestParamInfo<OptionsCase> &info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, MaxTakesAnyWholeNumberFrom16AndReadsItsListPages)
+{
+    site().setEmptyBody(u"/pinner/"_s);
+    for (const auto &[max, pages] : {std::pair{u"40"_s, 2}, std::pair{u"16"_s, 1}, std::pair{u"80"_s, 5}}) {
+        site().clearRequestLog();
+        const CliResult result = runCli({u"harvest"_s, u"pinners"_s, u"--site"_s, site().baseUrl(),
+                                         u"--max"_s, max, u"-o"_s, file(u"pinners"_s)});
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(requestsTo(u"/popular_pinners.aspx"_s).size(), pages) << "--max " << max.toStdString();
+    }
+}
+
+struct UsageCase
+{
+    const char *name;
+    QStringList arguments;
+    QStringList messageParts;
+};
+
+class CliUsageTest : public CliTest, public ::testing::WithParamInterface<UsageCase>
+{
+};
+
+TEST_P(CliUsageTest, UsageErrorNamesTheOptionAndWhatItTakes)
+{
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings(u"SITE"_s, site().baseUrl());
+    arguments.replaceInStrings(u"FILE"_s, file(u"out"_s));
+    const CliResult result = runCli(arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    for (const QString &part : GetParam().messageParts)
+        EXPECT_TRUE(result.errorOutput.contains(part)) << result.errorOutput.toStdString();
+    EXPECT_TRUE(site().requestLog().isEmpty());
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CliUsageTest,
+    ::testing::Values(
+        UsageCase{
+            "UnknownSort",
+            {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"--by"_s, u"shares"_s, u"-o"_s, u"FILE"_s},
+            {u"--by"_s, u"\"repins\", \"likes\", \"comments\", \"date\""_s}},
+        UsageCase{
+            "BoardsSortIsNotPinsSort",
+            {u"harvest"_s, u"boards"_s, u"--site"_s, u"SITE"_s, u"--by"_s, u"likes"_s, u"-o"_s, u"FILE"_s},
+            {u"--by"_s, u"\"followers\", \"pins\""_s}},
+        UsageCase{"PeriodIsNoBoardsOption",
+                  {u"harvest"_s, u"boards"_s, u"--site"_s, u"SITE"_s, u"--period"_s, u"All Time"_s, u"-o"_s,
+                   u"FILE"_s},
+                  {u"--period"_s, u"--category"_s}},
+        UsageCase{"UnknownPeriod",
+                  {u"harvest"_s, u"search"_s, u"--site"_s, u"SITE"_s, u"--phrase"_s, u"cake"_s, u"--period"_s,
+                   u"Yesterday"_s, u"-o"_s, u"FILE"_s},
+                  {u"--period"_s, u"\"All Time\", \"Last 30 Days\", \"Last 7 Days\""_s}},
+        UsageCase{"MaxBelow16",
+                  {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"--max"_s, u"15"_s, u"-o"_s, u"FILE"_s},
+                  {u"--max"_s, u"16, 48, 80, 128, 160, 320"_s}},
+        UsageCase{
+            "MaxNotANumber",
+            {u"harvest"_s, u"pinners"_s, u"--site"_s, u"SITE"_s, u"--max"_s, u"lots"_s, u"-o"_s, u"FILE"_s},
+            {u"--max"_s, u"any whole number from 16 up"_s}},
+        UsageCase{"UnknownCategory",
+                  {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"--category"_s, u"Nowhere"_s, u"-o"_s,
+                   u"FILE"_s},
+                  {u"--category"_s, u"\"Cars & Motorcycles\""_s, u"\"Other\""_s}},
+        UsageCase{"MissingOutput", {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s}, {u"-o is required"_s}},
+        UsageCase{"MissingSite", {u"harvest"_s, u"pins"_s, u"-o"_s, u"FILE"_s}, {u"--site is required"_s}},
+        UsageCase{"SiteNotHttp",
+                  {u"harvest"_s, u"pins"_s, u"--site"_s, u"ftp://x"_s, u"-o"_s, u"FILE"_s},
+                  {u"--site"_s, u"http://"_s}},
+        UsageCase{"MissingPhrase",
+                  {u"harvest"_s, u"search"_s, u"--site"_s, u"SITE"_s, u"-o"_s, u"FILE"_s},
+                  {u"--phrase is required"_s}},
+        UsageCase{
+            "BlankPhrase",
+            {u"harvest"_s, u"search"_s, u"--site"_s, u"SITE"_s, u"--phrase"_s, u"   "_s, u"-o"_s, u"FILE"_s},
+            {u"Enter a keyword search phrase"_s}},
+        UsageCase{
+            "UnknownKind", {u"harvest"_s, u"tables"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
+        UsageCase{"NoCommand", {}, {u"\"harvest\" or \"demosite\""_s}},
+        UsageCase{
+            "PortOutOfRange", {u"demosite"_s, u"--port"_s, u"70000"_s}, {u"--port"_s, u"0 to 65535"_s}}),
+    [](const ::testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, ConnectionFailureEndsWithStatus1AndStillWritesTheFile)
+{
+    QString closedBase;
+    {
+        DemoSite closed;
+        ASSERT_TRUE(closed.start());
+        closedBase = closed.baseUrl();
+    }
+    const CliResult result = runCli(
+        {u"harvest"_s, u"boards"_s, u"--site"_s, closedBase, u"--max"_s, u"48"_s, u"-o"_s, file(u"b"_s)});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errorOutput.count(ConnectionMessage), 1) << result.errorOutput.toStdString();
+    EXPECT_EQ(fileBytes(file(u"b.pbpf"_s)), QByteArrayLiteral("\xEF\xBB\xBF"));
+}
+
+TEST_F(CliTest, SearchWithoutResultsEndsNormally)
+{
+    const CliResult result = runCli({u"harvest"_s, u"search"_s, u"--site"_s, site().baseUrl(), u"--phrase"_s,
+                                     u"zzqx nothing"_s, u"-o"_s, file(u"s"_s)});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.errorOutput.contains(u"No results were found"_s)) << result.errorOutput.toStdString();
+    EXPECT_TRUE(QFile::exists(file(u"s.kspf"_s)));
+}
+
+TEST_F(CliTest, InterruptAbortsLikeTheAbortButtonAndWritesTheRowsSoFar)
+{
+    site().setLatency(30);
+    QProcess process;
+    startCli(process, {u"harvest"_s, u"pins"_s, u"--site"_s, site().baseUrl(), u"--max"_s, u"320"_s, u"-o"_s,
+                       file(u"cut"_s)});
+    const QDeadlineTimer deadline(30000);
+    while (requestsTo(u"/pin/"_s).size() < 5 && !deadline.hasExpired())
+        QThread::msleep(10);
+    ::kill(pid_t(process.processId()), SIGINT);
+    const CliResult result = finish(process);
+    EXPECT_EQ(result.exitCode, 0) << result.errorOutput.toStdString();
+
+    const int worked = int(requestsTo(u"/pin/"_s).size());
+    EXPECT_LT(worked, 320);
+    HarvestQuery query;
+    query.totItems = 320;
+    const ExpectedRun want = ExpectedRows(site().world(), site().baseUrl()).forQuery(query, worked);
+    EXPECT_EQ(fileBytes(file(u"cut.pppf"_s)), projectFile(TableKind::PopularPins, want.rows));
+}
+
+TEST_F(CliTest, DemositeServesUntilInterrupted)
+{
+    QProcess process;
+    startCli(process, {u"demosite"_s, u"--port"_s, u"0"_s, u"--latency-ms"_s, u"1"_s});
+    QString announced;
+    const QDeadlineTimer deadline(20000);
+    while (!announced.contains(u'\n') && !deadline.hasExpired()) {
+        process.waitForReadyRead(100);
+        announced += QString::fromLocal8Bit(process.readAllStandardError());
+    }
+    const qsizetype at = announced.indexOf(u"http://"_s);
+    ASSERT_GE(at, 0) << announced.toStdString();
+    const QString base = announced.mid(at).section(u' ', 0, 0).trimmed();
+    EXPECT_TRUE(MyGetContents(base + u"/popular_pinners.aspx?p=1&by=follr"_s).contains(u"hp_c_board"_s));
+    ::kill(pid_t(process.processId()), SIGINT);
+    EXPECT_EQ(finish(process).exitCode, 0);
+}
+
+} // namespace
