@@ -101,6 +101,11 @@ DemoSite::Server::Server(DemoSiteOptions options)
     }
     // Keep-alive connections left open by a client must not hold up stop() for long.
     m_http.set_keep_alive_timeout(1);
+    // The library's default adds SO_REUSEPORT, which would let a second site share a taken port.
+    m_http.set_socket_options([](socket_t sock) {
+        const int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     m_http.set_pre_routing_handler([this](const httplib::Request &request, httplib::Response &response) {
         return handle(request, response);
     });

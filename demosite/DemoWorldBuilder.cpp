@@ -209,7 +209,8 @@ DemoPin DemoWorldBuilder::makePin(qint64 id)
     pin.user = m_random.chance(2) ? QString() : pinner.user;
     pin.description = description(categoryIndex);
     // A handful of counts beyond 32 bits, which the harvest stores as "0".
-    pin.repins = m_random.below(400) == 0 ? m_random.between(2147483648LL, 9999999999LL) : m_random.spreadCount(8);
+    pin.repins =
+        m_random.below(400) == 0 ? m_random.between(2147483648LL, 9999999999LL) : m_random.spreadCount(8);
     pin.likes = m_random.spreadCount(6);
     pin.comments = m_random.spreadCount(4);
     pin.sourceLink = m_random.chance(8) ? u"../#"_s : sourceLink();
