@@ -37,10 +37,9 @@ std::optional<QString> resolveCategory(const QString &category)
     return std::nullopt;
 }
 
-QString categoryAt(int index)
+bool isCategoryIndex(int index)
 {
-    const QStringList &items = DemoWorld::categoryItems();
-    return index > 0 && index < items.size() ? items.at(index) : QString();
+    return index >= 0 && index < DemoWorld::categoryItems().size();
 }
 
 bool inPeriod(const DemoPin &pin, PinPeriod period)
@@ -192,7 +191,9 @@ QList<const DemoPin *> DemoWorld::popularPins(const QString &category, PinOrder 
 
 QList<const DemoPin *> DemoWorld::popularPins(int categoryIndex, PinOrder by, PinPeriod period) const
 {
-    return popularPins(categoryAt(categoryIndex), by, period);
+    if (!isCategoryIndex(categoryIndex))
+        return {};
+    return popularPins(categoryItems().at(categoryIndex), by, period);
 }
 
 QList<const DemoBoard *> DemoWorld::popularBoards(const QString &category, BoardOrder by) const
@@ -210,7 +211,9 @@ QList<const DemoBoard *> DemoWorld::popularBoards(const QString &category, Board
 
 QList<const DemoBoard *> DemoWorld::popularBoards(int categoryIndex, BoardOrder by) const
 {
-    return popularBoards(categoryAt(categoryIndex), by);
+    if (!isCategoryIndex(categoryIndex))
+        return {};
+    return popularBoards(categoryItems().at(categoryIndex), by);
 }
 
 QList<const DemoPinner *> DemoWorld::topPinners(PinnerOrder by) const
