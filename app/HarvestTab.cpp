@@ -1,6 +1,6 @@
 #include "HarvestTab.h"
 
-#include "QueryChoices.h"
+#include "HarvestChoices.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -74,11 +74,13 @@ QWidget *HarvestTab::buildQueryStrip()
     }
     if (!m_design.categoryListName.isEmpty())
         m_categoryList =
-            addList(strip, m_design.categoryListName, u"Category:"_s, QueryChoices::categories, 190);
+            addList(strip, m_design.categoryListName, u"Category:"_s, HarvestChoices::categoryItems(), 190);
     m_sortByList = addList(strip, m_design.sortByListName, u"Extract By:"_s, m_design.sortWords, 110);
     if (!m_design.periodListName.isEmpty())
-        m_periodList = addList(strip, m_design.periodListName, u"Period:"_s, QueryChoices::periods, 120);
-    m_totalList = addList(strip, m_design.totalListName, u"Max Results:"_s, QueryChoices::maxResults, 90);
+        m_periodList =
+            addList(strip, m_design.periodListName, u"Period:"_s, HarvestChoices::periodItems(), 120);
+    m_totalList =
+        addList(strip, m_design.totalListName, u"Max Results:"_s, HarvestChoices::maxResultsItems(), 90);
 
     m_goButton = new QPushButton(QIcon(u":/icons/go.svg"_s), u"Go"_s);
     m_goButton->setObjectName(m_design.goButtonName);

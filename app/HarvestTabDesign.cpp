@@ -1,6 +1,6 @@
 #include "HarvestTabDesign.h"
 
-#include "QueryChoices.h"
+#include "HarvestChoices.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,7 +12,7 @@ HarvestTabDesign HarvestTabDesign::popularPins()
             .keywordEditName = {},
             .categoryListName = u"PopularPinsCatsCB"_s,
             .sortByListName = u"PopularPinsSortByCB"_s,
-            .sortWords = QueryChoices::pinSortWords,
+            .sortWords = HarvestChoices::pinSortItems(),
             .periodListName = u"PopularPinsPeriodCB"_s,
             .totalListName = u"PopularPinsTotalCB"_s,
             .goButtonName = u"PopularPinsGoBtn"_s,
@@ -32,7 +32,7 @@ HarvestTabDesign HarvestTabDesign::popularBoards()
             .keywordEditName = {},
             .categoryListName = u"BoardsCatsCB"_s,
             .sortByListName = u"BoardsSortByCB"_s,
-            .sortWords = QueryChoices::boardSortWords,
+            .sortWords = HarvestChoices::boardSortItems(),
             .periodListName = {},
             .totalListName = u"BoardsTotalCB"_s,
             .goButtonName = u"BoardsGoBtn"_s,
@@ -52,7 +52,7 @@ HarvestTabDesign HarvestTabDesign::topPinners()
             .keywordEditName = {},
             .categoryListName = {},
             .sortByListName = u"TopSortByCB"_s,
-            .sortWords = QueryChoices::pinnerSortWords,
+            .sortWords = HarvestChoices::pinnerSortItems(),
             .periodListName = {},
             .totalListName = u"TopTotalCB"_s,
             .goButtonName = u"TopGoBtn"_s,
@@ -72,7 +72,7 @@ HarvestTabDesign HarvestTabDesign::keywordSearch()
             .keywordEditName = u"SearchEdit"_s,
             .categoryListName = {},
             .sortByListName = u"SearchSortByCB"_s,
-            .sortWords = QueryChoices::pinSortWords,
+            .sortWords = HarvestChoices::pinSortItems(),
             .periodListName = u"SearchPeriodCB"_s,
             .totalListName = u"SearchTotalCB"_s,
             .goButtonName = u"SearchGoBtn"_s,

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -96,7 +97,15 @@ void ResultGrid::applyLayout(const GridLayout &layout)
 {
     if (layout.columns.size() != m_table->columnCount())
         return;
-    m_fitting = true;
+    applyColumnLayout(layout);
+    m_groupByBox->setVisible(layout.groupByBoxVisible);
+    m_table->applySortingAndGrouping(layout);
+    fitColumnsToWidth();
+}
+
+void ResultGrid::applyColumnLayout(const GridLayout &layout)
+{
+    const QScopedValueRollback fitting(m_fitting, true);
     QList<int> byVisualIndex(m_table->columnCount());
     for (int column = 0; column < byVisualIndex.size(); ++column)
         byVisualIndex[column] = column;
@@ -113,10 +122,6 @@ void ResultGrid::applyLayout(const GridLayout &layout)
         m_header->resizeSection(column, width);
         m_header->setSectionHidden(column, !columnLayout.visible);
     }
-    m_groupByBox->setVisible(layout.groupByBoxVisible);
-    m_fitting = false;
-    m_table->applySortingAndGrouping(layout);
-    fitColumnsToWidth();
 }
 
 bool ResultGrid::storeLayout(const QString &iniPath) const
@@ -187,11 +192,12 @@ void ResultGrid::setColumnVisible(int column, bool visible)
         return; // the last column stays
     if (!visible)
         m_hiddenWidths[column] = m_header->sectionSize(column);
-    m_fitting = true;
-    m_header->setSectionHidden(column, !visible);
-    if (visible)
-        m_header->resizeSection(column, m_hiddenWidths.at(column));
-    m_fitting = false;
+    {
+        const QScopedValueRollback fitting(m_fitting, true);
+        m_header->setSectionHidden(column, !visible);
+        if (visible)
+            m_header->resizeSection(column, m_hiddenWidths.at(column));
+    }
     fitColumnsToWidth();
 }
 
@@ -229,7 +235,7 @@ void ResultGrid::fitColumnsToWidth(int keptColumn)
             flexibleSum += qMax(1, m_header->sectionSize(column));
         }
     }
-    m_fitting = true;
+    const QScopedValueRollback fitting(m_fitting, true);
     if (keptColumn >= 0 && fixedWidth > 0)
         m_header->resizeSection(keptColumn, fixedWidth);
     int remaining = available - fixedWidth;
@@ -244,7 +250,6 @@ void ResultGrid::fitColumnsToWidth(int keptColumn)
         m_header->resizeSection(column, qMax(minimumColumnWidth, width));
         remaining -= m_header->sectionSize(column);
     }
-    m_fitting = false;
 }
 
 void ResultGrid::sectionResized(int column, int, int)
@@ -255,7 +260,7 @@ void ResultGrid::sectionResized(int column, int, int)
 
 bool ResultGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize && !m_fitting)
         fitColumnsToWidth();
     return QWidget::eventFilter(watched, event);
 }

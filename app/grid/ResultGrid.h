@@ -74,6 +74,7 @@ protected:
 
 private:
     void connectSignals();
+    void applyColumnLayout(const GridLayout &layout);
     void headerClicked(int column);
     void showHeaderMenu(const QPoint &pos);
     void sectionResized(int column, int oldSize, int newSize);
