@@ -4,6 +4,8 @@
 #include "HarvestListener.h"
 #include "HarvestRun.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <exception>
@@ -12,6 +14,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int WaitSliceMs = 20;
 
 // Hands the run's calls on as the job's signals.
 class SignallingListener : public HarvestListener
@@ -36,6 +40,8 @@ HarvestJob::HarvestJob(QObject *parent) : QObject(parent) {}
 
 HarvestJob::~HarvestJob()
 {
+    // Nobody is told of the end any more: the receivers may be going too.
+    disconnect(this, nullptr, nullptr, nullptr);
     stop();
     delete m_thread;
 }
@@ -73,7 +79,12 @@ void HarvestJob::stop()
     if (!m_thread)
         return;
     vantorel::abort.store(1);
-    m_thread->wait();
+    // The worker may be waiting for this thread to show a message, so events keep
+    // running until it ends; workerEnded may then clear m_thread in between.
+    while (m_thread && !m_thread->wait(QDeadlineTimer(WaitSliceMs)))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Delivers the run's last signals, in order, and with them finished.
+    QCoreApplication::sendPostedEvents();
 }
 
 void HarvestJob::workerEnded()

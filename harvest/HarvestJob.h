@@ -23,8 +23,9 @@ public:
     bool isRunning() const;
     // Clears abort and starts the run; false (and nothing started) while a run is on.
     bool start(const HarvestQuery &query, const QString &baseUrl);
-    // Sets abort and waits for the worker: the current entry finishes first.
-    // finished still follows, queued behind the run's last signals.
+    // Sets abort and waits for the worker: the current entry finishes first. Events
+    // run meanwhile (user input excepted), so a message the worker shows is answered;
+    // the run's queued signals, finished last, have all arrived when it returns.
     void stop();
 
 signals:

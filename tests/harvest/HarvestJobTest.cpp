@@ -82,8 +82,9 @@ TEST_F(HarvestJobTest, StopWaitsForTheCurrentEntryAndFinishedFollowsTheLastRow)
     ASSERT_TRUE(progress.wait(10000));
 
     job.stop();
+    EXPECT_FALSE(job.isRunning());
     const qsizetype detailRequests = requestsTo(u"/pin/"_s).size();
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished.last().at(0).value<HarvestEnd>(), HarvestEnd::Aborted);
     EXPECT_EQ(m_doneText, u"Done"_s);
     // The worker made no request once stop() returned, and every finished entry's row arrived.
