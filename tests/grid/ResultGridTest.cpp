@@ -1,0 +1,223 @@
+#include "ResultGrid.h"
+#include "GridHeaderView.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int category = 0;
+constexpr int user = 1;
+constexpr int comments = 3;
+constexpr int likes = 4;
+
+class ResultGridTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_table.appendRows({{u"Art"_s, u"ann"_s, u"d"_s, u"3"_s, u"1000"_s},
+                            {u"Food"_s, u"bob"_s, u"d"_s, u"60"_s, u"1001"_s},
+                            {u"art"_s, u"cid"_s, u"d"_s, u"70"_s, u"20"_s},
+                            {u"Cars"_s, u"dan"_s, u"d"_s, u"80"_s, u""_s}});
+        m_grid = std::make_unique<ResultGrid>(&m_table);
+        m_grid->resize(900, 400);
+        m_grid->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_grid.get()));
+    }
+
+    QAbstractItemModel *model() const { return m_grid->tableView()->model(); }
+    QHeaderView *header() const { return m_grid->tableView()->horizontalHeader(); }
+
+    QString shownCell(int row, int column) const { return model()->index(row, column).data().toString(); }
+
+    void clickHeader(int column, Qt::KeyboardModifiers modifiers = {})
+    {
+        const QPoint pos(header()->sectionViewportPosition(column) + 6, header()->height() / 2);
+        QTest::mouseClick(header()->viewport(), Qt::LeftButton, modifiers, pos);
+    }
+
+    static QAction *actionNamed(QMenu *menu, const QString &text)
+    {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    }
+
+    ResultTable m_table{TableKind::PopularPins};
+    std::unique_ptr<ResultGrid> m_grid;
+};
+
+TEST_F(ResultGridTest, HeaderClickSortsAndShiftClickAddsAColumn)
+{
+    clickHeader(likes);
+    EXPECT_EQ(m_table.sortKeys(), QList<SortKey>({{likes, false}}));
+    EXPECT_EQ(shownCell(0, user), u"dan"_s) << "the empty cell first";
+    EXPECT_EQ(shownCell(3, user), u"bob"_s);
+    clickHeader(likes);
+    EXPECT_EQ(shownCell(0, user), u"bob"_s);
+    clickHeader(category);
+    clickHeader(comments, Qt::ShiftModifier);
+    EXPECT_EQ(m_table.sortKeys(), QList<SortKey>({{category, false}, {comments, false}}));
+    EXPECT_EQ(shownCell(0, user), u"ann"_s);
+    EXPECT_EQ(shownCell(1, user), u"cid"_s);
+    EXPECT_FALSE(model()->headerData(comments, Qt::Horizontal, Qt::DecorationRole).isNull());
+    EXPECT_EQ(model()->headerData(comments, Qt::Horizontal).toString(), u"Comments"_s);
+}
+
+TEST_F(ResultGridTest, GroupByThisColumnShowsGroupRowsThatExpand)
+{
+    std::unique_ptr<QMenu> descriptionMenu(m_grid->createHeaderMenu(2));
+    EXPECT_FALSE(actionNamed(descriptionMenu.get(), u"Group by this column"_s)->isEnabled());
+
+    std::unique_ptr<QMenu> menu(m_grid->createHeaderMenu(category));
+    actionNamed(menu.get(), u"Group by this column"_s)->trigger();
+    EXPECT_EQ(m_table.groupColumns(), QList<int>({category}));
+    EXPECT_EQ(model()->rowCount(), 3);
+    EXPECT_EQ(m_grid->itemCountText(), u"Total Items: 3"_s);
+
+    QTableView *view = m_grid->tableView();
+    const QPoint groupRow(40, view->rowViewportPosition(0) + view->rowHeight(0) / 2);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, groupRow);
+    EXPECT_EQ(model()->rowCount(), 5);
+    EXPECT_EQ(shownCell(1, user), u"ann"_s);
+    EXPECT_EQ(shownCell(2, user), u"cid"_s);
+}
+
+TEST_F(ResultGridTest, DroppingAHeaderOnTheGroupByBoxGroups)
+{
+    QWidget *box = m_grid->findChild<QWidget *>(u"GroupByBox"_s);
+    ASSERT_NE(box, nullptr);
+    QMimeData mime;
+    mime.setData(GridHeaderView::columnMimeType(), QByteArray::number(user));
+    QDragEnterEvent enter(QPoint(10, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    EXPECT_EQ(m_table.groupColumns(), QList<int>({user}));
+    QToolButton *chip = box->findChild<QToolButton *>(u"GroupColumn1"_s);
+    ASSERT_NE(chip, nullptr);
+    chip->click();
+    EXPECT_TRUE(m_table.groupColumns().isEmpty());
+}
+
+TEST_F(ResultGridTest, ThresholdChoiceFiltersAndThePanelClearsIt)
+{
+    EXPECT_EQ(m_grid->createThresholdMenu(user), nullptr);
+    std::unique_ptr<QMenu> menu(m_grid->createThresholdMenu(likes));
+    ASSERT_EQ(menu->actions().size(), 17);
+    EXPECT_EQ(menu->actions().first()->text(), u"> 5"_s);
+    EXPECT_EQ(menu->actions().last()->text(), u"> 500000"_s);
+    actionNamed(menu.get(), u"> 1000"_s)->trigger();
+
+    EXPECT_EQ(model()->rowCount(), 1);
+    EXPECT_EQ(shownCell(0, user), u"bob"_s);
+    EXPECT_EQ(m_grid->itemCountText(), u"Total Items: 1"_s);
+    auto *panelText = m_grid->findChild<QLabel *>(u"FilterText"_s);
+    EXPECT_EQ(panelText->text(), u"[Likes] > 1000"_s);
+
+    auto *active = m_grid->findChild<QCheckBox *>(u"FilterActive"_s);
+    ASSERT_TRUE(active->isChecked());
+    active->click();
+    EXPECT_EQ(model()->rowCount(), 4);
+    active->click();
+    EXPECT_EQ(model()->rowCount(), 1);
+
+    m_grid->findChild<QToolButton *>(u"FilterClear"_s)->click();
+    EXPECT_TRUE(m_table.filter().isEmpty());
+    EXPECT_EQ(model()->rowCount(), 4);
+    EXPECT_EQ(panelText->text(), u"<Filter is Empty>"_s);
+}
+
+TEST_F(ResultGridTest, ResetRestoresTheDesignedLayoutAndKeepsTheFilter)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"datagriddata.ini"_s);
+    ASSERT_TRUE(m_grid->storeLayout(path));
+    const GridLayout designed = m_grid->currentLayout();
+
+    header()->moveSection(header()->visualIndex(likes), 0);
+    m_grid->setColumnVisible(2, false);
+    clickHeader(comments);
+    m_table.groupByColumn(category);
+    m_table.addThreshold(comments, u"> 50"_s);
+    const TableFilter filter = m_table.filter();
+
+    ASSERT_TRUE(m_grid->restoreLayout(path));
+    EXPECT_EQ(header()->visualIndex(likes), likes);
+    EXPECT_TRUE(m_grid->isColumnVisible(2));
+    EXPECT_TRUE(m_table.sortKeys().isEmpty());
+    EXPECT_TRUE(m_table.groupColumns().isEmpty());
+    EXPECT_EQ(m_table.filter(), filter);
+    EXPECT_EQ(model()->rowCount(), 3);
+    EXPECT_EQ(m_grid->currentLayout(), designed);
+    EXPECT_FALSE(m_grid->restoreLayout(dir.filePath(u"missing.ini"_s)));
+}
+
+TEST_F(ResultGridTest, ColumnsShareTheGridWidth)
+{
+    const int available = m_grid->tableView()->viewport()->width();
+    const auto totalWidth = [this] {
+        int total = 0;
+        for (int column = 0; column < header()->count(); ++column)
+            total += header()->isSectionHidden(column) ? 0 : header()->sectionSize(column);
+        return total;
+    };
+    EXPECT_EQ(totalWidth(), available);
+    header()->resizeSection(user, 300);
+    EXPECT_EQ(header()->sectionSize(user), 300);
+    EXPECT_EQ(totalWidth(), available);
+    m_grid->setColumnVisible(2, false);
+    EXPECT_EQ(totalWidth(), available);
+}
+
+TEST_F(ResultGridTest, SelectionByCellBlocksGivesRowsAndColumns)
+{
+    QTableView *view = m_grid->tableView();
+    m_table.setSortKeys({{comments, true}});
+    const QItemSelection block(model()->index(1, user), model()->index(2, comments));
+    view->selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
+    view->setCurrentIndex(model()->index(0, 0));
+    view->selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(m_grid->selectedRecords(), QList<int>({2, 1}));
+    EXPECT_EQ(m_grid->selectedRowCount(), 2);
+    EXPECT_EQ(m_grid->selectedColumns(), QList<int>({user, 2, comments}));
+    EXPECT_EQ(m_grid->focusedRecord(), 3);
+    EXPECT_FALSE(model()->flags(model()->index(0, 0)).testFlag(Qt::ItemIsEditable));
+}
+
+TEST_F(ResultGridTest, DrawingReportsTheItemCount)
+{
+    QSignalSpy drawn(m_grid.get(), &ResultGrid::drawn);
+    m_table.addThreshold(comments, u"> 50"_s);
+    m_grid->tableView()->viewport()->repaint();
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(drawn.last().first().toString(), u"Total Items: 3"_s);
+
+    drawn.clear();
+    m_table.clear();
+    m_grid->tableView()->viewport()->repaint();
+    EXPECT_TRUE(drawn.isEmpty()) << "a grid without rows leaves the count panel alone";
+}
+
+} // namespace
