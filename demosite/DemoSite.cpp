@@ -82,6 +82,7 @@ private:
 
     httplib::Server m_http;
     std::thread m_thread;
+    std::atomic<bool> m_listenEnded{false};
     std::unique_ptr<SiteRouter> m_router;
     std::mutex m_waitMutex;
     std::condition_variable m_wake;
@@ -125,9 +126,13 @@ bool DemoSite::Server::start(quint16 port)
         const std::lock_guard lock(m_waitMutex);
         m_stopping = false;
     }
-    m_thread = std::thread([this] { m_http.listen_after_bind(); });
+    m_listenEnded = false;
+    m_thread = std::thread([this] {
+        m_http.listen_after_bind();
+        m_listenEnded = true;
+    });
     // stop() only reaches a server whose accept loop runs; the socket already listens, so this is short.
-    while (!m_http.is_running())
+    while (!m_http.is_running() && !m_listenEnded)
         std::this_thread::yield();
     m_running = true;
     return true;
