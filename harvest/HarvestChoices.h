@@ -19,7 +19,9 @@ namespace HarvestChoices {
 // Four items end in spaces that belong to the text: the site expects them.
 inline QStringList categoryItems()
 {
-    const auto padded = [](const QString &text, qsizetype spaces) { return text + QString(spaces, u' '); };
+    const auto padded = [](const QString &text, qsizetype spaces) -> QString {
+        return text + QString(spaces, u' ');
+    };
     return {
         QStringLiteral("All Categories"),
         padded(QStringLiteral("Animals"), 21),
