@@ -126,6 +126,20 @@ TEST_F(ListReadingTest, DetailPagesOverHttpYieldTheListedPin)
     }
 }
 
+// An entry without a single-quoted link leads to the base URL; the home page read
+// as a detail page must give no row, so category and user come out empty.
+TEST_F(ListReadingTest, HomePageReadAsADetailPageYieldsNoKeyValues)
+{
+    EXPECT_EQ(detailUrl(u"<a href=\"/pin/1/\">no quotes</a>"_s, site.baseUrl()), site.baseUrl());
+    const QString home = MyGetContents(site.baseUrl());
+    ASSERT_TRUE(home.contains(u"Orvalen"_s));
+    const PinValues pin = readPin(home);
+    EXPECT_TRUE(pin.category.isEmpty() || pin.user.isEmpty());
+    const BoardValues board = readBoard(home);
+    EXPECT_TRUE(board.category.isEmpty() || board.user.isEmpty());
+    EXPECT_TRUE(readPinner(home).user.isEmpty());
+}
+
 struct BoardListCase
 {
     int category;
