@@ -8,6 +8,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr long ConnectTimeoutMs = 5000;
-constexpr long ReadTimeoutSeconds = 4; // without a single byte arriving
+constexpr std::chrono::milliseconds ReadTimeout{4000}; // without a single byte arriving
 constexpr long MaxRedirects = 20;
 // The system internet layer follows longer chains than the primary tier allows.
 constexpr long FallbackMaxRedirects = 50;
@@ -38,28 +39,73 @@ struct SlistDeleter
 };
 using HeaderList = std::unique_ptr<curl_slist, SlistDeleter>;
 
+using Clock = std::chrono::steady_clock;
+
 struct Download
 {
+    CURL *handle = nullptr;
     QByteArray body;
     bool tooLarge = false;
     bool stopOnAbort = false;
-    bool aborted = false;
+    // The read time-out runs from the moment a request is sent until its response
+    // ends; a redirect's next connection is timed by the connect time-out instead.
+    bool awaitingData = false;
+    bool sawLocation = false;
+    Clock::time_point lastData;
 };
+
+int requestStarting(void *userData, char *, char *, int, int)
+{
+    auto *download = static_cast<Download *>(userData);
+    download->awaitingData = true;
+    download->lastData = Clock::now();
+    return CURL_PREREQFUNC_OK;
+}
+
+long responseCode(CURL *handle)
+{
+    long code = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
+    return code;
+}
+
+size_t headerArrived(char *data, size_t size, size_t count, void *userData)
+{
+    auto *download = static_cast<Download *>(userData);
+    const size_t bytes = size * count;
+    download->lastData = Clock::now();
+    const QByteArrayView line(data, qsizetype(bytes));
+    if (bytes >= 9 && qstrnicmp(data, "location:", 9) == 0)
+        download->sawLocation = true;
+    if (line.trimmed().isEmpty()) {
+        const long code = responseCode(download->handle);
+        if (code >= 300 && code < 400 && download->sawLocation)
+            download->awaitingData = false;
+        download->sawLocation = false;
+    }
+    return bytes;
+}
 
 size_t appendBody(char *data, size_t size, size_t count, void *userData)
 {
     auto *download = static_cast<Download *>(userData);
     const size_t bytes = size * count;
-    if (download->stopOnAbort && vantorel::abort.load() > 0) {
-        download->aborted = true;
+    download->lastData = Clock::now();
+    if (download->stopOnAbort && vantorel::abort.load() > 0)
         return 0;
-    }
     if (download->body.size() + qsizetype(bytes) > MaxBodyBytes) {
         download->tooLarge = true;
         return 0;
     }
     download->body.append(data, qsizetype(bytes));
     return bytes;
+}
+
+// Called about once a second while nothing arrives; a non-zero result ends the transfer.
+int checkReadTimeout(void *userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto *download = static_cast<const Download *>(userData);
+    return download->awaitingData && Clock::now() - download->lastData > ReadTimeout ? 1 : 0;
 }
 
 void initialiseCurlOnce()
@@ -90,10 +136,16 @@ CurlHandle newHandle(const QByteArray &url, const char *userAgent, long maxRedir
     curl_easy_setopt(h, CURLOPT_USERAGENT, userAgent);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, ReadTimeoutSeconds);
+    download.handle = h;
+    curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, requestStarting);
+    curl_easy_setopt(h, CURLOPT_PREREQDATA, &download);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, headerArrived);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &download);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &download);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, checkReadTimeout);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &download);
     return handle;
 }
 

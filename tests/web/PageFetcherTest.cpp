@@ -1,0 +1,281 @@
+#include "PageFetcher.h"
+#include "Globals.h"
+#include "LocalHttpServer.h"
+#include "QStringPrinter.h"
+#include "ScriptedUserInteraction.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const std::string PrimaryAgent = "Mozilla/5.0 (Windows NT 6.1; WOW64) AppleWebKit/535.2 (KHTML, like Gecko) "
+                                 "Chrome/15.0.874.121 Safari/535.2";
+const std::string FallbackAgent = "SoftApp";
+const QString ConnectionError =
+    u"There was an error connecting to the internet. Please check your connection and try again."_s;
+const QString AbortedMessage = u"The process has been aborted."_s;
+constexpr size_t MaxBodyBytes = 64 * 1024 * 1024;
+
+int statusOf(const httplib::Request &req)
+{
+    return req.has_param("status") ? std::stoi(req.get_param_value("status")) : 200;
+}
+
+struct CharsetCase
+{
+    const char *name;
+    std::string contentType;
+    std::string body;
+    int status;
+    QString expected;
+};
+
+std::string repeatedBytes(const std::string &text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+const std::vector<CharsetCase> &charsetCases()
+{
+    static const std::vector<CharsetCase> cases = {
+        {"charset in the header", "text/html; charset=windows-1252", "caf\xE9 \x80", 200, u"café €"_s},
+        {"header before meta", "text/html; charset=utf-8", "<meta charset=\"windows-1252\">caf\xC3\xA9", 200,
+         u"<meta charset=\"windows-1252\">café"_s},
+        {"charset in a meta tag", "text/html",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\x93q\x94", 200,
+         u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">“q”"_s},
+        {"two-byte charset in the header", "text/plain; charset=utf-16le", std::string("h\0i\0", 4), 200,
+         u"hi"_s},
+        {"undeclared valid UTF-8", "text/html", "caf\xC3\xA9 \xE2\x9C\x93", 200, u"café ✓"_s},
+        {"undeclared invalid UTF-8", "text/html", "caf\xE9 \x93q\x94", 200, u"café “q”"_s},
+        // Read by the fallback, whose characters would straddle its chunks.
+        {"fallback decodes the whole body", "text/html",
+         repeatedBytes("\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80", 3000), 404, u"é日😀"_s.repeated(3000)},
+    };
+    return cases;
+}
+
+class PageFetcherTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vantorel::abort = 0;
+        addRoutes();
+    }
+    void TearDown() override { vantorel::abort = 0; }
+
+    QString url(const QString &pathAndQuery) const { return m_server.url(pathAndQuery); }
+    QString refusedUrl() const { return u"http://127.0.0.1:"_s + QString::number(closedPort()) + u"/page"_s; }
+
+    std::vector<std::string> agents(int primary, int fallback) const
+    {
+        std::vector<std::string> out(size_t(primary), PrimaryAgent);
+        out.insert(out.end(), size_t(fallback), FallbackAgent);
+        return out;
+    }
+
+    LocalHttpServer m_server;
+    ScriptedUserInteraction m_user;
+
+private:
+    void addRoutes();
+};
+
+void PageFetcherTest::addRoutes()
+{
+    httplib::Server &routes = m_server.routes();
+    routes.Get("/page", [](const httplib::Request &req, httplib::Response &res) {
+        res.status = statusOf(req);
+        res.set_content("<html>the page</html>", "text/html");
+    });
+    routes.Get("/headers", [](const httplib::Request &req, httplib::Response &res) {
+        res.status = statusOf(req);
+        res.set_content("agent=" + req.get_header_value("User-Agent") + ";version=" + req.version +
+                            ";cache-control=" + req.get_header_value("Cache-Control") +
+                            ";pragma=" + req.get_header_value("Pragma"),
+                        "text/plain");
+    });
+    routes.Get(R"(/redirect/(\d+))", [](const httplib::Request &req, httplib::Response &res) {
+        const int left = std::stoi(req.matches[1]);
+        if (left == 0)
+            res.set_content("arrived", "text/plain");
+        else
+            res.set_redirect("/redirect/" + std::to_string(left - 1));
+    });
+    routes.Get("/cookie/set", [](const httplib::Request &, httplib::Response &res) {
+        res.set_header("Set-Cookie", "session=42; Path=/");
+        res.set_redirect("/cookie/show");
+    });
+    routes.Get("/cookie/show", [](const httplib::Request &req, httplib::Response &res) {
+        res.set_content("cookie=" + req.get_header_value("Cookie"), "text/plain");
+    });
+    routes.Get("/zero", [](const httplib::Request &req, httplib::Response &res) {
+        res.status = statusOf(req);
+        res.set_content(std::string("abc\0def", 7) + std::string(5000, 'x') + std::string("\0end", 4),
+                        "text/plain");
+    });
+    routes.Get("/stall", [this](const httplib::Request &req, httplib::Response &res) {
+        if (req.get_header_value("User-Agent") == FallbackAgent) {
+            res.set_content("fallback answered", "text/plain");
+            return;
+        }
+        res.set_chunked_content_provider("text/html", [this](size_t, httplib::DataSink &sink) {
+            sink.write("partial", 7);
+            m_server.holdUntilShutdown();
+            return false;
+        });
+    });
+    routes.Get("/large", [](const httplib::Request &, httplib::Response &res) {
+        res.set_content_provider(MaxBodyBytes + 1, "text/plain",
+                                 [](size_t, size_t length, httplib::DataSink &sink) {
+                                     static const std::string block(64 * 1024, 'x');
+                                     return sink.write(block.data(), std::min(length, block.size()));
+                                 });
+    });
+    routes.Get("/query", [](const httplib::Request &req, httplib::Response &res) {
+        res.set_content(req.target, "text/plain");
+    });
+    routes.Get(R"(/charset/(\d+))", [](const httplib::Request &req, httplib::Response &res) {
+        const CharsetCase &c = charsetCases().at(std::stoul(req.matches[1]));
+        res.status = c.status;
+        res.set_content(c.body, c.contentType.c_str());
+    });
+    routes.Get("/to-file", [](const httplib::Request &req, httplib::Response &res) {
+        res.set_redirect("file://" + req.get_param_value("path"));
+    });
+}
+
+} // namespace
+
+TEST_F(PageFetcherTest, PrimaryTierReadsThePageSilently)
+{
+    EXPECT_EQ(MyGetContents(url(u"/page"_s)), u"<html>the page</html>"_s);
+    EXPECT_EQ(m_server.userAgents(), agents(1, 0));
+    EXPECT_TRUE(m_user.warnings().isEmpty());
+    EXPECT_EQ(vantorel::abort, 0);
+}
+
+TEST_F(PageFetcherTest, EachTierIdentifiesItself)
+{
+    // An error status fails the primary tier, so the fallback answers the second request.
+    EXPECT_EQ(MyGetContents(url(u"/headers"_s)),
+              QString::fromStdString("agent=" + PrimaryAgent + ";version=HTTP/1.1;cache-control=;pragma="));
+    EXPECT_EQ(MyGetContents(url(u"/headers?status=500"_s)),
+              u"agent=SoftApp;version=HTTP/1.1;cache-control=no-cache;pragma=no-cache"_s);
+}
+
+TEST_F(PageFetcherTest, ErrorStatusIsReadThroughTheFallbackWithoutMessage)
+{
+    EXPECT_EQ(MyGetContents(url(u"/page?status=404"_s)), u"<html>the page</html>"_s);
+    EXPECT_EQ(m_server.userAgents(), agents(1, 1));
+    EXPECT_TRUE(m_user.warnings().isEmpty());
+    EXPECT_EQ(vantorel::abort, 0);
+}
+
+TEST_F(PageFetcherTest, RefusedHostWarnsOnceAndRaisesAbort)
+{
+    EXPECT_EQ(MyGetContents(refusedUrl()), QString());
+    EXPECT_EQ(m_user.warnings(), QStringList{ConnectionError});
+    EXPECT_EQ(vantorel::abort, 1);
+}
+
+TEST_F(PageFetcherTest, AbortAlreadySetStopsOnlyTheFallback)
+{
+    struct Case
+    {
+        QString url;
+        QString expected;
+        QStringList warnings;
+    };
+    const std::vector<Case> cases = {
+        {url(u"/page"_s), u"<html>the page</html>"_s, {}},
+        // The fallback opens the page but reads nothing.
+        {url(u"/page?status=404"_s), QString(), {}},
+        {refusedUrl(), QString(), {AbortedMessage}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        const qsizetype shown = m_user.warnings().size();
+        vantorel::abort = 1;
+        EXPECT_EQ(MyGetContents(c.url), c.expected);
+        EXPECT_EQ(m_user.warnings().mid(shown), c.warnings);
+        EXPECT_EQ(vantorel::abort, 1);
+    }
+}
+
+TEST_F(PageFetcherTest, PrimaryTierFollowsTwentyRedirectsAndTheFallbackMore)
+{
+    EXPECT_EQ(MyGetContents(url(u"/redirect/20"_s)), u"arrived"_s);
+    EXPECT_EQ(m_server.userAgents(), agents(21, 0));
+
+    EXPECT_EQ(MyGetContents(url(u"/redirect/21"_s)), u"arrived"_s);
+    // 21 requests for the primary tier until the 21st redirect, then the fallback's 22.
+    EXPECT_EQ(m_server.userAgents(), agents(42, 22));
+    EXPECT_TRUE(m_user.warnings().isEmpty());
+}
+
+TEST_F(PageFetcherTest, CookieOfARedirectReachesItsTargetButNotTheNextCall)
+{
+    EXPECT_EQ(MyGetContents(url(u"/cookie/set"_s)), u"cookie=session=42"_s);
+    EXPECT_EQ(MyGetContents(url(u"/cookie/show"_s)), u"cookie="_s);
+}
+
+TEST_F(PageFetcherTest, ZeroByteIsDroppedAloneByBothTiers)
+{
+    const QString expected = u"abcdef"_s + QString(5000, u'x') + u"end"_s;
+    EXPECT_EQ(MyGetContents(url(u"/zero"_s)), expected);
+    EXPECT_EQ(MyGetContents(url(u"/zero?status=404"_s)), expected);
+    EXPECT_EQ(m_server.userAgents(), agents(2, 1));
+}
+
+TEST_F(PageFetcherTest, StalledPrimaryReadGivesUpAndTheFallbackIsTried)
+{
+    EXPECT_EQ(MyGetContents(url(u"/stall"_s)), u"fallback answered"_s);
+    EXPECT_EQ(m_server.userAgents(), agents(1, 1));
+    EXPECT_TRUE(m_user.warnings().isEmpty());
+}
+
+TEST_F(PageFetcherTest, BodyOverSixtyFourMebibytesFailsBothTiersSilently)
+{
+    EXPECT_EQ(MyGetContents(url(u"/large"_s)), QString());
+    EXPECT_EQ(m_server.userAgents(), agents(1, 1));
+    EXPECT_TRUE(m_user.warnings().isEmpty());
+    EXPECT_EQ(vantorel::abort, 0);
+}
+
+TEST_F(PageFetcherTest, BodyIsDecodedByItsDeclaredCharsetElseUtf8ElseWindows1252)
+{
+    for (size_t i = 0; i < charsetCases().size(); ++i) {
+        SCOPED_TRACE(charsetCases()[i].name);
+        EXPECT_EQ(MyGetContents(url(u"/charset/"_s + QString::number(i))), charsetCases()[i].expected);
+    }
+}
+
+TEST_F(PageFetcherTest, UnencodedSpacesAreEncodedAndPercentEscapesKept)
+{
+    EXPECT_EQ(MyGetContents(url(u"/query?p=1&cat=Food %26 Drink "_s)),
+              u"/query?p=1&cat=Food%20%26%20Drink%20"_s);
+}
+
+TEST_F(PageFetcherTest, RedirectsLeadOnlyToHttp)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write("text from the disk");
+    file.close();
+    const QString fetched = MyGetContents(url(u"/to-file?path="_s + file.fileName()));
+    EXPECT_FALSE(fetched.contains(u"disk"_s));
+    EXPECT_EQ(m_server.userAgents(), agents(1, 1));
+}
