@@ -35,7 +35,8 @@ QWidget *labelled(const QString &label, QWidget *control)
 
 } // namespace
 
-HarvestTab::HarvestTab(const HarvestTabDesign &design, QWidget *parent) : QWidget(parent), m_design(design)
+HarvestTab::HarvestTab(const HarvestTabDesign &design, QWidget *grid, QWidget *parent)
+    : QWidget(parent), m_design(design)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -43,13 +44,9 @@ HarvestTab::HarvestTab(const HarvestTabDesign &design, QWidget *parent) : QWidge
     layout->addWidget(buildQueryStrip());
 
     auto *gridArea = new QWidget;
-    m_gridFrame = new QVBoxLayout(gridArea);
-    m_gridFrame->setContentsMargins(gridBorder, gridBorder, gridBorder, gridBorder);
-    auto *placeholder = new QLabel(u"The table appears here."_s);
-    placeholder->setAlignment(Qt::AlignCenter);
-    placeholder->setFrameShape(QFrame::StyledPanel);
-    m_grid = placeholder;
-    m_gridFrame->addWidget(m_grid);
+    auto *gridFrame = new QVBoxLayout(gridArea);
+    gridFrame->setContentsMargins(gridBorder, gridBorder, gridBorder, gridBorder);
+    gridFrame->addWidget(grid);
     layout->addWidget(gridArea, 1);
 
     layout->addWidget(buildButtonStrip());
@@ -154,11 +151,4 @@ void HarvestTab::updateButtonStates()
 {
     for (QPushButton *button : commandButtons())
         button->setEnabled(!m_locked && m_connectedButtons.contains(button));
-}
-
-void HarvestTab::setGridWidget(QWidget *grid)
-{
-    m_gridFrame->replaceWidget(m_grid, grid);
-    delete m_grid;
-    m_grid = grid;
 }

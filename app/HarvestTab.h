@@ -9,7 +9,6 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QVBoxLayout;
 
 // One harvesting tab: the query strip with its Go button, the table's grid and
 // the row of Preview, Reset, Clear, Save and Load. A command button stays
@@ -19,7 +18,7 @@ class HarvestTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit HarvestTab(const HarvestTabDesign &design, QWidget *parent = nullptr);
+    HarvestTab(const HarvestTabDesign &design, QWidget *grid, QWidget *parent = nullptr);
 
     const HarvestTabDesign &design() const { return m_design; }
 
@@ -44,9 +43,6 @@ public:
     // While locked every command button is disabled; unlocking enables those with a command.
     void setLocked(bool locked);
 
-    // Puts the grid into the tab in place of the placeholder.
-    void setGridWidget(QWidget *grid);
-
 private:
     QWidget *buildQueryStrip();
     QWidget *buildButtonStrip();
@@ -69,6 +65,4 @@ private:
     QPushButton *m_loadButton = nullptr;
     QList<QPushButton *> m_connectedButtons;
     bool m_locked = false;
-    QVBoxLayout *m_gridFrame = nullptr;
-    QWidget *m_grid = nullptr;
 };

@@ -20,8 +20,7 @@ HarvestTabDesign HarvestTabDesign::popularPins()
             .resetButtonName = u"PopularPinsResetBtn"_s,
             .clearButtonName = u"PopularPinsClearBtn"_s,
             .saveButtonName = u"PopularPinsSaveBtn"_s,
-            .loadButtonName = u"PopularPinsLoadBtn"_s,
-            .gridName = u"DataGrid"_s};
+            .loadButtonName = u"PopularPinsLoadBtn"_s};
 }
 
 HarvestTabDesign HarvestTabDesign::popularBoards()
@@ -40,8 +39,7 @@ HarvestTabDesign HarvestTabDesign::popularBoards()
             .resetButtonName = u"PopularBoardsResetBtn"_s,
             .clearButtonName = u"BoardsClearBtn"_s,
             .saveButtonName = u"BoardsSaveBtn"_s,
-            .loadButtonName = u"BoardsLoadBtn"_s,
-            .gridName = u"BoardsGrid"_s};
+            .loadButtonName = u"BoardsLoadBtn"_s};
 }
 
 HarvestTabDesign HarvestTabDesign::topPinners()
@@ -60,8 +58,7 @@ HarvestTabDesign HarvestTabDesign::topPinners()
             .resetButtonName = u"TopResetBtn"_s,
             .clearButtonName = u"TopClearBtn"_s,
             .saveButtonName = u"TopSaveBtn"_s,
-            .loadButtonName = u"TopLoadBtn"_s,
-            .gridName = u"TopGrid"_s};
+            .loadButtonName = u"TopLoadBtn"_s};
 }
 
 HarvestTabDesign HarvestTabDesign::keywordSearch()
@@ -80,6 +77,5 @@ HarvestTabDesign HarvestTabDesign::keywordSearch()
             .resetButtonName = u"SearchResetBtn"_s,
             .clearButtonName = u"SearchClearBtn"_s,
             .saveButtonName = u"SearchSaveBtn"_s,
-            .loadButtonName = u"SearchLoadBtn"_s,
-            .gridName = u"SearchGrid"_s};
+            .loadButtonName = u"SearchLoadBtn"_s};
 }

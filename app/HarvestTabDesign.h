@@ -24,8 +24,6 @@ struct HarvestTabDesign
     QString clearButtonName;
     QString saveButtonName;
     QString loadButtonName;
-    // The table's name for the Save and Load menus (whichGrid).
-    QString gridName;
 
     static HarvestTabDesign popularPins();
     static HarvestTabDesign popularBoards();

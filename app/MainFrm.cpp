@@ -6,9 +6,11 @@
 #include "HarvestTab.h"
 #include "MainStatusBar.h"
 #include "ProgramFolders.h"
+#include "ResultGrid.h"
 #include "ResultTable.h"
 #include "Ribbon.h"
 #include "ShowWebpage.h"
+#include "TableSchema.h"
 #include "UserInteraction.h"
 #include "WebLoadHTML.h"
 
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,21 +36,6 @@ constexpr QSize logoSize(381, 77);
 constexpr int browserBorder = 8;
 
 const QString workingDirKey = u"SETTINGS/WorkingDir"_s;
-
-QString layoutFileName(TableKind kind)
-{
-    switch (kind) {
-    case TableKind::PopularPins:
-        return u"datagriddata.ini"_s;
-    case TableKind::PopularBoards:
-        return u"boardsgriddata.ini"_s;
-    case TableKind::TopPinners:
-        return u"topgriddata.ini"_s;
-    case TableKind::KeywordSearch:
-        return u"Searchgriddata.ini"_s;
-    }
-    Q_UNREACHABLE();
-}
 
 } // namespace
 
@@ -84,7 +72,7 @@ QString TMainForm::siteUrl() const
 
 QString TMainForm::layoutFile(TableKind kind) const
 {
-    return m_CurDir + layoutFileName(kind);
+    return m_CurDir + TableSchema::layoutFileName(kind);
 }
 
 HarvestTab &TMainForm::harvestTab(TableKind kind) const
@@ -95,6 +83,11 @@ HarvestTab &TMainForm::harvestTab(TableKind kind) const
 ResultTable &TMainForm::table(TableKind kind) const
 {
     return *m_tables.at(static_cast<int>(kind));
+}
+
+ResultGrid &TMainForm::grid(TableKind kind) const
+{
+    return *m_grids.at(static_cast<int>(kind));
 }
 
 // --- building the window ------------------------------------------------------------------
@@ -168,10 +161,19 @@ QWidget *TMainForm::buildWelcomeTab(BrowserView::Kind browser)
 
 void TMainForm::addHarvestTab(const HarvestTabDesign &design)
 {
-    auto *tab = new HarvestTab(design);
-    auto *table = new ResultTable(design.kind, this);
+    auto *table = new ResultTable(design.kind);
+    auto *grid = new ResultGrid(table);
+    // Owned by its grid, so it is deleted after the grid's views stopped using it.
+    table->setParent(grid);
+    grid->setObjectName(TableSchema::gridName(design.kind));
+    grid->tableView()->setObjectName(TableSchema::viewName(design.kind));
+    auto *tab = new HarvestTab(design, grid);
+    tab->connectCommand(tab->resetButton(),
+                        [this, grid, kind = design.kind] { grid->restoreLayout(layoutFile(kind)); });
+    connect(grid, &ResultGrid::drawn, m_statusBar, &MainStatusBar::setCountText);
     m_harvestTabs.append(tab);
     m_tables.append(table);
+    m_grids.append(grid);
     m_pageControl->addTab(tab, QIcon(design.iconPath), design.caption);
 }
 
@@ -208,6 +210,8 @@ void TMainForm::FormShow()
     QTimer::singleShot(0, m_welcomeBrowser,
                        [this] { m_welcomeBrowser->navigate(QUrl(m_maker.WelcomeURL, QUrl::StrictMode)); });
     m_pageControl->setCurrentIndex(0);
+    for (TableKind kind : allTableKinds)
+        grid(kind).storeLayout(layoutFile(kind));
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -15,6 +15,7 @@ struct HarvestTabDesign;
 class MainStatusBar;
 class QTabWidget;
 class QToolButton;
+class ResultGrid;
 class ResultTable;
 class Ribbon;
 
@@ -48,6 +49,7 @@ public:
     // Widgets the commands of the tabs work with.
     HarvestTab &harvestTab(TableKind kind) const;
     ResultTable &table(TableKind kind) const;
+    ResultGrid &grid(TableKind kind) const;
     QToolButton *aboutButton() const { return m_aboutBtn; }
     QToolButton *abortButton() const { return m_abortBtn; }
     QTabWidget *mainPageControl() const { return m_pageControl; }
@@ -104,6 +106,7 @@ private:
     BrowserView *m_welcomeBrowser = nullptr;
     QList<HarvestTab *> m_harvestTabs;
     QList<ResultTable *> m_tables;
+    QList<ResultGrid *> m_grids;
     MainStatusBar *m_statusBar = nullptr;
 
     bool m_shown = false;

@@ -2,6 +2,7 @@
 #include "HarvestTab.h"
 #include "MainFrm.h"
 #include "MainStatusBar.h"
+#include "ResultGrid.h"
 #include "ResultTable.h"
 #include "ScriptedUserInteraction.h"
 #include "ShowWebpage.h"
@@ -67,6 +68,14 @@ protected:
         form.table(TableKind::PopularPins)
             .appendRow({u"Art"_s, u"anna"_s, u"A pin"_s, u"1"_s, likes, u"3"_s, u"http://s"_s, u"http://p"_s,
                         u"http://i"_s});
+    }
+
+    // Widths follow the grid's size, which the reset leaves to the grid.
+    static GridLayout withoutWidths(GridLayout layout)
+    {
+        for (ColumnLayout &column : layout.columns)
+            column.width = 0;
+        return layout;
     }
 
     QTemporaryDir m_dir;
@@ -170,6 +179,7 @@ TEST_F(MainFormTest, CommandButtonsAreEnabledOnlyWithACommand)
     EXPECT_FALSE(form->abortButton()->isEnabled());
     EXPECT_FALSE(tab.goButton()->isEnabled());
     EXPECT_FALSE(tab.saveButton()->isEnabled());
+    EXPECT_TRUE(tab.resetButton()->isEnabled());
 
     int runs = 0;
     tab.connectCommand(tab.goButton(), [&runs] { ++runs; });
@@ -189,6 +199,37 @@ TEST_F(MainFormTest, CommandButtonsAreEnabledOnlyWithACommand)
     EXPECT_FALSE(tab.saveButton()->isEnabled());
     EXPECT_TRUE(form->mainPageControl()->isEnabled());
     EXPECT_FALSE(form->abortButton()->isEnabled());
+}
+
+TEST_F(MainFormTest, ShowingStoresTheDesignedLayoutsOverWhateverTheFilesHeld)
+{
+    const auto form = createForm();
+    for (TableKind kind : allTableKinds) {
+        QFile file(form->layoutFile(kind));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[stale]\nsomething=else\n");
+    }
+    form->show();
+    for (TableKind kind : allTableKinds) {
+        const ResultGrid &grid = form->grid(kind);
+        const auto stored = GridLayout::restore(form->layoutFile(kind), grid.table()->columnCount());
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(*stored, grid.currentLayout());
+    }
+}
+
+TEST_F(MainFormTest, ResetRestoresTheDesignedLayout)
+{
+    const auto form = createForm();
+    form->show();
+    ResultGrid &grid = form->grid(TableKind::PopularBoards);
+    const GridLayout designed = withoutWidths(grid.currentLayout());
+    grid.setColumnVisible(2, false);
+    grid.table()->sortByColumn(4, false);
+    ASSERT_NE(withoutWidths(grid.currentLayout()), designed);
+
+    form->harvestTab(TableKind::PopularBoards).resetButton()->click();
+    EXPECT_EQ(withoutWidths(grid.currentLayout()), designed);
 }
 
 TEST_F(MainFormTest, AbortButtonRaisesTheAbortFlag)
