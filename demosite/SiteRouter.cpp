@@ -63,7 +63,8 @@ SiteResponse SiteRouter::respond(const QByteArray &target, const QString &versio
 
 SiteResponse SiteRouter::recordPage(const QString &path) const
 {
-    static const QRegularExpression detail(u"^/(pin|board|pinner)/(\\d{1,12})/?$"_s);
+    // Built per call rather than shared, as the server's threads route at the same time.
+    const QRegularExpression detail(u"^/(pin|board|pinner)/(\\d{1,12})/?$"_s);
     const QRegularExpressionMatch match = detail.match(path);
     if (!match.hasMatch())
         return errorPage(404);
@@ -77,7 +78,7 @@ SiteResponse SiteRouter::recordPage(const QString &path) const
 
 SiteResponse SiteRouter::picture(const QString &path)
 {
-    static const QRegularExpression record(u"^/img/(pin|board|pinner)/(\\d{1,12})\\.svg$"_s);
+    const QRegularExpression record(u"^/img/(pin|board|pinner)/(\\d{1,12})\\.svg$"_s);
     SiteResponse response;
     response.contentType = "image/svg+xml";
     if (path == u"/img/orvalen.svg") {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +58,26 @@ TEST_F(FaultsTest, RequestLogKeepsTheRawTargetAndTheUserAgent)
     EXPECT_EQ(site.requests().first().userAgent, u"SoftApp"_s);
     site.clearRequestLog();
     EXPECT_TRUE(site.requestLog().isEmpty());
+}
+
+TEST_F(FaultsTest, ServesSeveralClientsAtOnce)
+{
+    std::vector<std::thread> clients;
+    std::atomic<int> served{0};
+    for (int c = 0; c < 4; ++c) {
+        clients.emplace_back([&, c] {
+            httplib::Client own("127.0.0.1", site.port());
+            for (int i = 1; i <= 20; ++i) {
+                const auto result = own.Get("/pin/" + std::to_string(c * 20 + i) + "/");
+                if (result && result->status == 200)
+                    ++served;
+            }
+        });
+    }
+    for (std::thread &t : clients)
+        t.join();
+    EXPECT_EQ(served, 80);
+    EXPECT_EQ(site.requestLog().size(), 80);
 }
 
 TEST_F(FaultsTest, LatencyComesBeforeEveryResponse)
