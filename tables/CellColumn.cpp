@@ -17,6 +17,32 @@ QString plainDecimal(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
+// The common case of harvested counts: an optional sign and up to 18 ASCII digits.
+bool parseWholeNumber(QStringView text, qint64 *value)
+{
+    qsizetype pos = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+'))
+        ++pos;
+    const qsizetype digits = text.size() - pos;
+    if (digits < 1 || digits > 18)
+        return false;
+    qint64 result = 0;
+    for (; pos < text.size(); ++pos) {
+        const char16_t c = text[pos].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        result = result * 10 + (c - u'0');
+    }
+    *value = negative ? -result : result;
+    return true;
+}
+
+bool isBlankAtEdges(QStringView text)
+{
+    return !text.isEmpty() && (text.front().unicode() <= u' ' || text.back().unicode() <= u' ');
+}
+
 } // namespace
 
 CellColumn::CellColumn(const ColumnDef &def) : m_type(def.type), m_caption(def.caption) {}
@@ -44,19 +70,21 @@ void CellColumn::setText(int index, const QString &text)
             m_arena.compact(m_texts);
         return;
     }
-    const QString trimmed = text.trimmed();
+    const QStringView trimmed = isBlankAtEdges(text) ? QStringView(text).trimmed() : QStringView(text);
     if (trimmed.isEmpty()) {
         m_set[at] = 0;
         return;
     }
-    bool ok = false;
+    qint64 whole = 0;
+    const bool isWhole = parseWholeNumber(trimmed, &whole);
+    bool ok = isWhole;
     if (m_type == ValueType::LargeInt) {
-        const qint64 value = trimmed.toLongLong(&ok, 10);
+        const qint64 value = isWhole ? whole : trimmed.toLongLong(&ok, 10);
         if (!ok)
             throw CellConversionError(m_caption, text);
         m_integers[at] = value;
     } else {
-        const double value = trimmed.toDouble(&ok);
+        const double value = isWhole ? static_cast<double>(whole) : trimmed.toDouble(&ok);
         if (!ok || !std::isfinite(value))
             throw CellConversionError(m_caption, text);
         m_doubles[at] = value;
@@ -129,16 +157,4 @@ void CellColumn::clear()
     m_doubles = {};
     m_texts = {};
     m_arena.clear();
-}
-
-void CellColumn::reserve(int count)
-{
-    const auto size = static_cast<std::size_t>(count);
-    m_set.reserve(size);
-    if (m_type == ValueType::LargeInt)
-        m_integers.reserve(size);
-    else if (m_type == ValueType::Float)
-        m_doubles.reserve(size);
-    else
-        m_texts.reserve(size);
 }

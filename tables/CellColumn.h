@@ -31,7 +31,6 @@ public:
     // Keeps the cells whose keep flag is set, in order.
     void compact(const std::vector<char> &keep);
     void clear();
-    void reserve(int count);
 
 private:
     ValueType m_type;

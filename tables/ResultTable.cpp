@@ -75,8 +75,6 @@ int ResultTable::appendRow(const QStringList &texts)
 void ResultTable::appendRows(const QList<QStringList> &rows)
 {
     UpdateGuard update(*this);
-    for (CellColumn &cells : m_cells)
-        cells.reserve(m_recordCount + static_cast<int>(rows.size()));
     for (const QStringList &row : rows)
         appendRow(row);
 }

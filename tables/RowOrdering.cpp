@@ -2,6 +2,8 @@
 
 #include "NaturalOrder.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -11,16 +13,16 @@ struct TextItem
 {
     std::uint64_t key = 0;
     std::uint64_t firstKey = 0;
-    int record = 0;
+    int text = 0; // index into the distinct texts
     bool exhausted = false;
 };
 
 bool allEqual(const std::vector<TextItem> &items, std::size_t begin, std::size_t end,
-              const CellColumn &column)
+              const std::vector<QStringView> &texts)
 {
-    const QStringView first = column.textView(items[begin].record);
+    const QStringView first = texts[static_cast<std::size_t>(items[begin].text)];
     for (std::size_t i = begin + 1; i < end; ++i) {
-        if (NaturalOrder::compare(first, column.textView(items[i].record)) != 0)
+        if (NaturalOrder::compare(first, texts[static_cast<std::size_t>(items[i].text)]) != 0)
             return false;
     }
     return true;
@@ -28,48 +30,70 @@ bool allEqual(const std::vector<TextItem> &items, std::size_t begin, std::size_t
 
 // Most-significant-first sorting by 64-bit slices of the natural key; only ties go deeper.
 void sortTextRange(std::vector<TextItem> &items, std::size_t begin, std::size_t end, int depth,
-                   const CellColumn &column)
+                   const std::vector<QStringView> &texts)
 {
     if (depth > 0) {
-        for (std::size_t i = begin; i < end; ++i)
-            items[i].key = NaturalOrder::prefix(column.textView(items[i].record), depth, &items[i].exhausted);
+        for (std::size_t i = begin; i < end; ++i) {
+            TextItem &item = items[i];
+            item.key =
+                NaturalOrder::prefix(texts[static_cast<std::size_t>(item.text)], depth, &item.exhausted);
+        }
     }
     std::sort(items.begin() + static_cast<std::ptrdiff_t>(begin),
               items.begin() + static_cast<std::ptrdiff_t>(end), [](const TextItem &a, const TextItem &b) {
-                  return a.key != b.key ? a.key < b.key : a.record < b.record;
+                  return a.key != b.key ? a.key < b.key : a.text < b.text;
               });
     std::size_t runStart = begin;
     while (runStart < end) {
         std::size_t runEnd = runStart + 1;
         while (runEnd < end && items[runEnd].key == items[runStart].key)
             ++runEnd;
-        if (runEnd - runStart > 1 && !items[runStart].exhausted && !allEqual(items, runStart, runEnd, column))
-            sortTextRange(items, runStart, runEnd, depth + 1, column);
+        if (runEnd - runStart > 1 && !items[runStart].exhausted && !allEqual(items, runStart, runEnd, texts))
+            sortTextRange(items, runStart, runEnd, depth + 1, texts);
         runStart = runEnd;
     }
 }
 
+// Texts repeat a lot (categories, users), so only the distinct ones are sorted.
 std::vector<int> textRanks(const CellColumn &column, const std::vector<int> &candidates, int recordCount)
 {
-    std::vector<TextItem> items(candidates.size());
+    QHash<QStringView, int> idOfText;
+    std::vector<QStringView> texts;
+    std::vector<int> idOfCandidate(candidates.size());
     for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const QStringView text = column.textView(candidates[i]);
+        auto found = idOfText.constFind(text);
+        if (found == idOfText.constEnd()) {
+            found = idOfText.insert(text, static_cast<int>(texts.size()));
+            texts.push_back(text);
+        }
+        idOfCandidate[i] = found.value();
+    }
+    idOfText.clear();
+
+    std::vector<TextItem> items(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
         TextItem &item = items[i];
-        item.record = candidates[i];
-        item.key = NaturalOrder::prefix(column.textView(item.record), 0, &item.exhausted);
+        item.text = static_cast<int>(i);
+        item.key = NaturalOrder::prefix(texts[i], 0, &item.exhausted);
         item.firstKey = item.key;
     }
-    sortTextRange(items, 0, items.size(), 0, column);
-    std::vector<int> ranks(static_cast<std::size_t>(recordCount), 0);
+    sortTextRange(items, 0, items.size(), 0, texts);
+    std::vector<int> rankOfText(texts.size(), 0);
     int rank = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const QStringView text = column.textView(items[i].record);
+        const QStringView text = texts[static_cast<std::size_t>(items[i].text)];
         if (i == 0)
             rank = text.isEmpty() ? 0 : 1;
         else if (items[i].firstKey != items[i - 1].firstKey ||
-                 NaturalOrder::compare(column.textView(items[i - 1].record), text) != 0)
+                 NaturalOrder::compare(texts[static_cast<std::size_t>(items[i - 1].text)], text) != 0)
             ++rank;
-        ranks[static_cast<std::size_t>(items[i].record)] = rank;
+        rankOfText[static_cast<std::size_t>(items[i].text)] = rank;
     }
+    std::vector<int> ranks(static_cast<std::size_t>(recordCount), 0);
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        ranks[static_cast<std::size_t>(candidates[i])] =
+            rankOfText[static_cast<std::size_t>(idOfCandidate[i])];
     return ranks;
 }
 

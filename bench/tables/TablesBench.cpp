@@ -1,0 +1,234 @@
+// Speed and memory of the result table with a million Popular Pins records.
+#include "ResultTable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <memory>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int recordCount = 1'000'000;
+constexpr int chunkRows = 10'000;
+constexpr int category = 0;
+constexpr int user = 1;
+constexpr int likes = 4;
+
+const QStringList categories = {u"Animals"_s,
+                                u"Architecture"_s,
+                                u"Art"_s,
+                                u"Cars & Motorcycles"_s,
+                                u"Celebrities"_s,
+                                u"Design"_s,
+                                u"DIY & Crafts"_s,
+                                u"Education"_s,
+                                u"Film, Music & Books"_s,
+                                u"Food & Drink"_s,
+                                u"Gardening"_s,
+                                u"Geek"_s,
+                                u"Hair & Beauty"_s,
+                                u"Health & Fitness"_s,
+                                u"History"_s,
+                                u"Holidays & Events"_s,
+                                u"Home Decor"_s,
+                                u"Humor"_s,
+                                u"Illustrations & Posters"_s,
+                                u"Kids"_s,
+                                u"Men's Fashion"_s,
+                                u"Outdoors"_s,
+                                u"Photography"_s,
+                                u"Products"_s,
+                                u"Quotes"_s,
+                                u"Science & Nature"_s,
+                                u"Sports"_s,
+                                u"Tattoos"_s,
+                                u"Technology"_s,
+                                u"Travel"_s,
+                                u"Weddings"_s,
+                                u"Women's Fashion"_s,
+                                u"Other"_s};
+
+// Rows like a harvest gives them: whole-number counts, free text and three links.
+class RowMaker
+{
+public:
+    QStringList row()
+    {
+        const auto pick = [this](int n) { return static_cast<int>(m_random() % static_cast<unsigned>(n)); };
+        const QString id = QString::number(m_random());
+        return {categories.at(pick(static_cast<int>(categories.size()))),
+                u"pinner"_s + QString::number(pick(200'000)),
+                u"A pin about "_s + categories.at(pick(static_cast<int>(categories.size()))) + u" number "_s +
+                    id,
+                QString::number(pick(500)),
+                QString::number(pick(100'000)),
+                QString::number(pick(50'000)),
+                u"https://www.example.com/post/"_s + id,
+                u"https://www.pinterest.com/pin/"_s + id + u'/',
+                u"https://i.pinimg.com/736x/"_s + id + u".jpg"_s};
+    }
+
+    QList<QStringList> rows(int count)
+    {
+        QList<QStringList> result;
+        result.reserve(count);
+        for (int i = 0; i < count; ++i)
+            result.append(row());
+        return result;
+    }
+
+private:
+    std::mt19937 m_random{20260101};
+};
+
+std::unique_ptr<ResultTable> millionPins()
+{
+    auto table = std::make_unique<ResultTable>(TableKind::PopularPins);
+    RowMaker maker;
+    for (int done = 0; done < recordCount; done += chunkRows)
+        table->appendRows(maker.rows(chunkRows));
+    return table;
+}
+
+ResultTable &sharedTable()
+{
+    static std::unique_ptr<ResultTable> table = millionPins();
+    return *table;
+}
+
+// The rows to append, made once so that the timings hold only the table's work.
+const QList<QStringList> &harvestedRows()
+{
+    static const QList<QStringList> rows = RowMaker().rows(recordCount);
+    return rows;
+}
+
+void BM_AppendBatches(benchmark::State &state)
+{
+    const QList<QStringList> &rows = harvestedRows();
+    for (auto _ : state) {
+        auto table = std::make_unique<ResultTable>(TableKind::PopularPins);
+        for (qsizetype done = 0; done < rows.size(); done += chunkRows)
+            table->appendRows(rows.mid(done, chunkRows));
+        benchmark::DoNotOptimize(table->rowCount());
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * recordCount);
+}
+
+// One record at a time, as a harvest writes it: append, nine cells, one view update.
+void BM_AppendOneByOne(benchmark::State &state)
+{
+    const QList<QStringList> &rows = harvestedRows();
+    for (auto _ : state) {
+        auto table = std::make_unique<ResultTable>(TableKind::PopularPins);
+        for (const QStringList &row : rows) {
+            table->beginUpdate();
+            const int record = table->appendRecord();
+            for (int column = 0; column < row.size(); ++column)
+                table->setCellText(record, column, row.at(column));
+            table->endUpdate();
+        }
+        benchmark::DoNotOptimize(table->rowCount());
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * recordCount);
+}
+
+void sortBenchmark(benchmark::State &state, int column)
+{
+    ResultTable &table = sharedTable();
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.clearSorting();
+        state.ResumeTiming();
+        table.setSortKeys({{column, false}});
+        benchmark::DoNotOptimize(table.rowCount());
+    }
+    table.clearSorting();
+}
+
+void BM_SortByLikes(benchmark::State &state)
+{
+    sortBenchmark(state, likes);
+}
+
+void BM_SortByUser(benchmark::State &state)
+{
+    sortBenchmark(state, user);
+}
+
+void BM_ThresholdOnLikes(benchmark::State &state)
+{
+    ResultTable &table = sharedTable();
+    int shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.clearFilter();
+        state.ResumeTiming();
+        table.addThreshold(likes, u"> 50000"_s);
+        shown = table.rowCount();
+    }
+    state.counters["rows_shown"] = shown;
+    table.clearFilter();
+}
+
+void BM_GroupByCategory(benchmark::State &state)
+{
+    ResultTable &table = sharedTable();
+    int shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.setGroupColumns({});
+        state.ResumeTiming();
+        table.setGroupColumns({category});
+        shown = table.rowCount();
+    }
+    state.counters["group_rows"] = shown;
+    table.setGroupColumns({});
+}
+
+// Heap bytes a record costs beyond the UTF-16 bytes of its texts, rows map included.
+void BM_MemoryPerRow(benchmark::State &state)
+{
+    double beyondText = 0;
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        auto table = std::make_unique<ResultTable>(TableKind::PopularPins);
+        RowMaker maker;
+        std::size_t textBytes = 0;
+        for (int done = 0; done < recordCount; done += chunkRows) {
+            const QList<QStringList> chunk = maker.rows(chunkRows);
+            for (const QStringList &row : chunk) {
+                for (int column : {0, 1, 2, 6, 7, 8})
+                    textBytes += static_cast<std::size_t>(row.at(column).size()) * sizeof(char16_t);
+            }
+            table->appendRows(chunk);
+        }
+        benchmark::DoNotOptimize(table->rowCount());
+        const std::size_t used = mallinfo2().uordblks - before;
+        beyondText = (double(used) - double(textBytes)) / recordCount;
+        state.counters["text_bytes_per_row"] = double(textBytes) / recordCount;
+    }
+    state.counters["bytes_per_row_beyond_text"] = beyondText;
+}
+
+} // namespace
+
+BENCHMARK(BM_AppendBatches)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AppendOneByOne)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SortByLikes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SortByUser)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ThresholdOnLikes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GroupByCategory)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MemoryPerRow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();
