@@ -38,9 +38,7 @@ int selectedIndex(const QComboBox *list)
 
 } // namespace
 
-HarvestController::HarvestController(TMainForm &window)
-    : QObject(&window)
-    , m_window(window)
+HarvestController::HarvestController(TMainForm &window) : QObject(&window), m_window(window)
 {
     connectJob();
     connectGo(TableKind::PopularPins, &HarvestController::PopularPinsGoBtnClick);
@@ -48,11 +46,6 @@ HarvestController::HarvestController(TMainForm &window)
     connectGo(TableKind::TopPinners, &HarvestController::TopGoBtnClick);
     connectGo(TableKind::KeywordSearch, &HarvestController::SearchGoBtnClick);
     m_window.setStopRunningWork([this] { m_job.stop(); });
-}
-
-HarvestController::~HarvestController()
-{
-    m_window.setStopRunningWork({});
 }
 
 HarvestQuery HarvestController::queryOf(TableKind kind) const

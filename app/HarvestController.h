@@ -17,8 +17,8 @@ class HarvestController : public QObject
     Q_OBJECT
 
 public:
+    // Owned by the window, which stops a run before it goes.
     explicit HarvestController(TMainForm &window);
-    ~HarvestController() override;
 
     bool isRunning() const { return m_job.isRunning(); }
     // The query the tab's controls hold now.

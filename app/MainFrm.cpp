@@ -3,6 +3,7 @@
 #include "BrowserView.h"
 #include "ClickableLogo.h"
 #include "Globals.h"
+#include "HarvestController.h"
 #include "HarvestTab.h"
 #include "MainStatusBar.h"
 #include "ProgramFolders.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
@@ -44,6 +46,7 @@ TMainForm::TMainForm(const StartupOptions &options, QWidget *parent)
 {
     buildWindow(options.browser);
     FormCreate();
+    new HarvestController(*this);
     setWebpageRefusalNotice([this](const QString &notice) {
         QMetaObject::invokeMethod(m_statusBar, [bar = m_statusBar, notice] { bar->showNotice(notice); });
     });
@@ -51,6 +54,11 @@ TMainForm::TMainForm(const StartupOptions &options, QWidget *parent)
 
 TMainForm::~TMainForm()
 {
+    // A run still going reports to the tables and panels: it ends while they exist.
+    if (m_running && m_stopRunningWork) {
+        vantorel::abort = 1;
+        m_stopRunningWork();
+    }
     setWebpageRefusalNotice({});
 }
 
@@ -198,6 +206,7 @@ void TMainForm::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        move(screen()->availableGeometry().center() - frameGeometry().center() + pos());
         FormShow();
     }
 }

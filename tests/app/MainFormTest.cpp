@@ -252,6 +252,18 @@ TEST_F(MainFormTest, ClosingWithoutRowsAsksNothingAndWritesTheWorkingDir)
     EXPECT_EQ(QSettings(iniPath(), QSettings::IniFormat).value(workingDirKey).toString(), u"/data/exports"_s);
 }
 
+TEST_F(MainFormTest, ClosingWithoutAnIniFileWritesAnEmptyWorkingDir)
+{
+    const auto form = createForm();
+    form->show();
+    ASSERT_FALSE(QFileInfo::exists(iniPath()));
+
+    EXPECT_TRUE(form->close());
+    const QSettings ini(iniPath(), QSettings::IniFormat);
+    EXPECT_TRUE(ini.contains(workingDirKey));
+    EXPECT_EQ(ini.value(workingDirKey).toString(), QString());
+}
+
 TEST_F(MainFormTest, ClosingWithRowsHiddenByTheFilterAsksNothing)
 {
     const auto form = createForm();
