@@ -1,0 +1,160 @@
+// The Go commands in the window, offscreen: lock, progress, rows, "Done" and restore.
+#include "HarvestSiteTest.h"
+#include "QtPrinters.h"
+
+#include "Globals.h"
+#include "HarvestTab.h"
+#include "MainFrm.h"
+#include "MainStatusBar.h"
+#include "ResultTable.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int RunTimeoutMs = 60000;
+
+class HarvestWindowTest : public HarvestSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        HarvestSiteTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        StartupOptions options;
+        options.CurDir = m_dir.path() + u'/';
+        options.site = QUrl(site().baseUrl());
+        options.makerSite = QUrl(u"http://127.0.0.1:1"_s);
+        options.browser = BrowserView::Kind::Text;
+        m_window = std::make_unique<TMainForm>(options);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void TearDown() override { m_window.reset(); }
+
+    HarvestTab &tab(TableKind kind) const { return m_window->harvestTab(kind); }
+    MainStatusBar &statusBar() const { return *m_window->mainStatusBar(); }
+    QProgressBar &progressBar() const { return *statusBar().ProgressBar1(); }
+
+    void chooseMaxResults(TableKind kind, const QString &item) const
+    {
+        tab(kind).totalList()->setCurrentIndex(tab(kind).totalList()->findText(item));
+    }
+
+    bool waitForDone() const
+    {
+        return QTest::qWaitFor(
+            [this] { return statusBar().itemText() == u"Done"_s && !m_window->isRunning(); }, RunTimeoutMs);
+    }
+
+    QList<QStringList> tableRows(TableKind kind) const
+    {
+        const ResultTable &table = m_window->table(kind);
+        QList<QStringList> rows;
+        for (int record = 0; record < table.recordCount(); ++record) {
+            QStringList cells;
+            for (int column = 0; column < table.columnCount(); ++column)
+                cells.append(table.cellText(record, column));
+            rows.append(cells);
+        }
+        return rows;
+    }
+
+    // The lock of a run, or its absence.
+    void expectLocked(TableKind kind, bool locked) const
+    {
+        EXPECT_EQ(m_window->mainPageControl()->isEnabled(), !locked);
+        EXPECT_EQ(m_window->abortButton()->isEnabled(), locked);
+        EXPECT_FALSE(m_window->aboutButton()->isEnabled() && locked);
+        for (QPushButton *button : tab(kind).commandButtons()) {
+            if (locked) {
+                EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(tab(kind).goButton()->isEnabled(), !locked);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TMainForm> m_window;
+};
+
+TEST_F(HarvestWindowTest, GoLocksShowsProgressFillsTheTableAndRestores)
+{
+    m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::PopularBoards));
+    chooseMaxResults(TableKind::PopularBoards, u"48"_s);
+    int progressMaximum = -1;
+    QObject::connect(&progressBar(), &QProgressBar::valueChanged, m_window.get(),
+                     [&] { progressMaximum = std::max(progressMaximum, progressBar().maximum()); });
+
+    QTest::mouseClick(tab(TableKind::PopularBoards).goButton(), Qt::LeftButton);
+    expectLocked(TableKind::PopularBoards, true);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return progressBar().isVisible(); }, RunTimeoutMs));
+    ASSERT_TRUE(waitForDone());
+
+    HarvestQuery query;
+    query.kind = HarvestKind::PopularBoards;
+    query.totItems = 48;
+    EXPECT_EQ(tableRows(TableKind::PopularBoards), expected().forQuery(query).rows);
+    EXPECT_EQ(progressMaximum, 48);
+    EXPECT_FALSE(progressBar().isVisible());
+    EXPECT_EQ(statusBar().pageText(), u"Page 3 of 3"_s);
+    expectLocked(TableKind::PopularBoards, false);
+}
+
+TEST_F(HarvestWindowTest, AbortEndsTheRunAfterTheCurrentEntry)
+{
+    site().setLatency(20);
+    m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::PopularPins));
+    chooseMaxResults(TableKind::PopularPins, u"320"_s);
+    QTest::mouseClick(tab(TableKind::PopularPins).goButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo(u"/pin/"_s).size() >= 4; }, RunTimeoutMs));
+
+    QTest::mouseClick(m_window->abortButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForDone());
+    const int worked = int(requestsTo(u"/pin/"_s).size());
+    EXPECT_LT(worked, 320);
+    HarvestQuery query;
+    query.totItems = 320;
+    EXPECT_EQ(tableRows(TableKind::PopularPins), expected().forQuery(query, worked).rows);
+    expectLocked(TableKind::PopularPins, false);
+}
+
+TEST_F(HarvestWindowTest, EmptyPhraseWarnsAndRestoresWithoutFetching)
+{
+    m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::KeywordSearch));
+    tab(TableKind::KeywordSearch).keywordEdit()->setText(u"   "_s);
+    QTest::mouseClick(tab(TableKind::KeywordSearch).goButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForDone());
+    EXPECT_EQ(m_user->warnings(), QStringList{u"Enter a keyword search phrase"_s});
+    EXPECT_TRUE(site().requestLog().isEmpty());
+    expectLocked(TableKind::KeywordSearch, false);
+}
+
+TEST_F(HarvestWindowTest, ClosingDuringARunStopsTheRunFirst)
+{
+    site().setLatency(20);
+    m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::TopPinners));
+    chooseMaxResults(TableKind::TopPinners, u"320"_s);
+    QTest::mouseClick(tab(TableKind::TopPinners).goButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo(u"/pinner/"_s).size() >= 2; }, RunTimeoutMs));
+
+    m_user->setNextAnswer(false); // "No" to saving the rows first
+    EXPECT_TRUE(m_window->close());
+    EXPECT_FALSE(m_window->isRunning());
+    const qsizetype requests = site().requestLog().size();
+    QTest::qWait(100);
+    EXPECT_EQ(site().requestLog().size(), requests);
+    EXPECT_EQ(statusBar().itemText(), u"Done"_s);
+}
+
+} // namespace
