@@ -120,41 +120,25 @@ double CellColumn::number(int index) const
     return m_type == ValueType::LargeInt ? static_cast<double>(m_integers[at]) : m_doubles[at];
 }
 
-namespace {
-
-template <typename T> void keepFlagged(std::vector<T> &values, const std::vector<char> &keep)
-{
-    if (values.empty())
-        return;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (keep[i])
-            values[out++] = values[i];
-    }
-    values.resize(out);
-}
-
-} // namespace
-
 void CellColumn::compact(const std::vector<char> &keep)
 {
     for (std::size_t i = 0; i < m_texts.size(); ++i) {
         if (!keep[i])
             m_arena.release(m_texts[i]);
     }
-    keepFlagged(m_set, keep);
-    keepFlagged(m_integers, keep);
-    keepFlagged(m_doubles, keep);
-    keepFlagged(m_texts, keep);
+    m_set.keepFlagged(keep);
+    m_integers.keepFlagged(keep);
+    m_doubles.keepFlagged(keep);
+    m_texts.keepFlagged(keep);
     if (m_arena.garbage() > (std::size_t(1) << 22))
         m_arena.compact(m_texts);
 }
 
 void CellColumn::clear()
 {
-    m_set = {};
-    m_integers = {};
-    m_doubles = {};
-    m_texts = {};
+    m_set.clear();
+    m_integers.clear();
+    m_doubles.clear();
+    m_texts.clear();
     m_arena.clear();
 }

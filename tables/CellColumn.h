@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockVector.h"
 #include "ColumnDef.h"
 #include "TextArena.h"
 
@@ -35,9 +36,9 @@ public:
 private:
     ValueType m_type;
     QString m_caption;
-    std::vector<std::uint8_t> m_set;
-    std::vector<qint64> m_integers; // LargeInt
-    std::vector<double> m_doubles;  // Float
-    std::vector<TextRef> m_texts;   // text types
+    BlockVector<std::uint8_t> m_set;
+    BlockVector<qint64> m_integers; // LargeInt
+    BlockVector<double> m_doubles;  // Float
+    BlockVector<TextRef> m_texts;   // text types
     TextArena m_arena;
 };

@@ -1,7 +1,39 @@
 #include "TextArena.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+constexpr std::size_t hugePageBytes = std::size_t(2) << 20;
+
+// Full-size chunks are aligned to huge pages and offered to the kernel as such: a big table
+// then costs one page fault per two megabytes of text instead of one per four kilobytes.
+char16_t *allocateChunk(std::size_t chars)
+{
+    const std::size_t bytes = chars * sizeof(char16_t);
+    void *data = bytes % hugePageBytes == 0 ? std::aligned_alloc(hugePageBytes, bytes) : std::malloc(bytes);
+    if (!data)
+        throw std::bad_alloc();
+#ifdef __linux__
+    if (bytes % hugePageBytes == 0)
+        madvise(data, bytes, MADV_HUGEPAGE);
+#endif
+    return static_cast<char16_t *>(data);
+}
+
+} // namespace
+
+void TextArena::FreeChunk::operator()(char16_t *data) const
+{
+    std::free(data);
+}
 
 TextRef TextArena::add(QStringView text)
 {
@@ -11,7 +43,7 @@ TextRef TextArena::add(QStringView text)
     if (m_chunks.empty() || m_chunks.back().capacity - m_chunks.back().used < length) {
         Chunk chunk;
         chunk.capacity = std::max(chunkSize, length);
-        chunk.data = std::make_unique_for_overwrite<char16_t[]>(chunk.capacity);
+        chunk.data.reset(allocateChunk(chunk.capacity));
         m_chunks.push_back(std::move(chunk));
     }
     Chunk &chunk = m_chunks.back();
@@ -29,11 +61,11 @@ QStringView TextArena::view(const TextRef &ref) const
     return QStringView(m_chunks[ref.chunk].data.get() + ref.offset, static_cast<qsizetype>(ref.length));
 }
 
-void TextArena::compact(std::vector<TextRef> &refs)
+void TextArena::compact(BlockVector<TextRef> &refs)
 {
     TextArena fresh;
-    for (TextRef &ref : refs)
-        ref = fresh.add(view(ref));
+    for (std::size_t i = 0; i < refs.size(); ++i)
+        refs[i] = fresh.add(view(refs[i]));
     *this = std::move(fresh);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BlockVector.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -25,15 +27,20 @@ public:
     std::size_t garbage() const { return m_garbage; }
     void release(const TextRef &ref) { m_garbage += ref.length; }
     // Copies the referenced texts into a fresh arena and updates the references.
-    void compact(std::vector<TextRef> &refs);
+    void compact(BlockVector<TextRef> &refs);
     void clear();
 
 private:
     static constexpr std::size_t chunkSize = std::size_t(1) << 20;
 
+    struct FreeChunk
+    {
+        void operator()(char16_t *data) const;
+    };
+
     struct Chunk
     {
-        std::unique_ptr<char16_t[]> data;
+        std::unique_ptr<char16_t[], FreeChunk> data;
         std::size_t capacity = 0;
         std::size_t used = 0;
     };

@@ -168,3 +168,25 @@ TEST(CellTest, OverwrittenTextsSurviveArenaCompaction)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CellTest, DeletingAcrossStorageBlocksKeepsEveryOtherRecordInOrder)
+{
+    ResultTable table(TableKind::PopularPins);
+    QList<QStringList> rows;
+    constexpr int count = 140'000;
+    for (int i = 0; i < count; ++i)
+        rows.append({u"c"_s + QString::number(i), u"u"_s, u"d"_s, QString::number(i)});
+    table.appendRows(rows);
+    QList<int> odd;
+    for (int i = 1; i < count; i += 2)
+        odd.append(i);
+    table.deleteRecords(odd);
+    ASSERT_EQ(table.recordCount(), count / 2);
+    for (int record : {0, 1, 32'768, 65'535, 69'999})
+        EXPECT_EQ(table.cellText(record, comments), QString::number(record * 2));
+    EXPECT_EQ(table.cellText(69'999, category), u"c139998"_s);
+}
+
+} // namespace
