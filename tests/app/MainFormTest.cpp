@@ -173,30 +173,47 @@ TEST_F(MainFormTest, TabsComeInOrderWithTheirCaptions)
 
 TEST_F(MainFormTest, CommandButtonsAreEnabledOnlyWithACommand)
 {
-    const auto form = createForm();
-    HarvestTab &tab = form->harvestTab(TableKind::TopPinners);
-    EXPECT_FALSE(form->aboutButton()->isEnabled());
-    EXPECT_FALSE(form->abortButton()->isEnabled());
-    EXPECT_FALSE(tab.goButton()->isEnabled());
-    EXPECT_FALSE(tab.saveButton()->isEnabled());
-    EXPECT_TRUE(tab.resetButton()->isEnabled());
+    HarvestTab tab(HarvestTabDesign::topPinners(), new QWidget);
+    for (QPushButton *button : tab.commandButtons())
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 
     int runs = 0;
-    tab.connectCommand(tab.goButton(), [&runs] { ++runs; });
-    EXPECT_TRUE(tab.goButton()->isEnabled());
-    tab.goButton()->click();
+    tab.connectCommand(tab.previewButton(), [&runs] { ++runs; });
+    EXPECT_TRUE(tab.previewButton()->isEnabled());
+    tab.previewButton()->click();
     EXPECT_EQ(runs, 1);
+
+    tab.setLocked(true);
+    EXPECT_FALSE(tab.previewButton()->isEnabled());
+    tab.setLocked(false);
+    EXPECT_TRUE(tab.previewButton()->isEnabled());
+    EXPECT_FALSE(tab.clearButton()->isEnabled());
+}
+
+TEST_F(MainFormTest, LockingARunDisablesTheTabAndEnablesAbort)
+{
+    const auto form = createForm();
+    HarvestTab &tab = form->harvestTab(TableKind::KeywordSearch);
+    EXPECT_FALSE(form->aboutButton()->isEnabled());
+    EXPECT_FALSE(form->abortButton()->isEnabled());
+    EXPECT_TRUE(tab.resetButton()->isEnabled());
+    QList<bool> enabledBefore;
+    for (const QPushButton *button : tab.commandButtons())
+        enabledBefore.append(button->isEnabled());
 
     form->lockControls(tab, true);
     form->setRunning(true);
-    EXPECT_FALSE(tab.goButton()->isEnabled());
+    for (const QPushButton *button : tab.commandButtons())
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     EXPECT_FALSE(form->mainPageControl()->isEnabled());
     EXPECT_TRUE(form->abortButton()->isEnabled());
 
     form->lockControls(tab, false);
     form->setRunning(false);
-    EXPECT_TRUE(tab.goButton()->isEnabled());
-    EXPECT_FALSE(tab.saveButton()->isEnabled());
+    QList<bool> enabledAfter;
+    for (const QPushButton *button : tab.commandButtons())
+        enabledAfter.append(button->isEnabled());
+    EXPECT_EQ(enabledAfter, enabledBefore);
     EXPECT_TRUE(form->mainPageControl()->isEnabled());
     EXPECT_FALSE(form->abortButton()->isEnabled());
 }
