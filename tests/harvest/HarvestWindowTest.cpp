@@ -96,8 +96,12 @@ TEST_F(HarvestWindowTest, GoLocksShowsProgressFillsTheTableAndRestores)
     QObject::connect(&progressBar(), &QProgressBar::valueChanged, m_window.get(),
                      [&] { progressMaximum = std::max(progressMaximum, progressBar().maximum()); });
 
+    // A sorting the user chose goes with the designed layout that the run restores first.
+    m_window->table(TableKind::PopularBoards).sortByColumn(4, false);
+
     QTest::mouseClick(tab(TableKind::PopularBoards).goButton(), Qt::LeftButton);
     expectLocked(TableKind::PopularBoards, true);
+    EXPECT_TRUE(m_window->table(TableKind::PopularBoards).sortKeys().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([this] { return progressBar().isVisible(); }, RunTimeoutMs));
     ASSERT_TRUE(waitForDone());
 
