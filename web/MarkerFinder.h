@@ -5,9 +5,8 @@
 
 #include <vector>
 
-// Remembers where each marker was last found in one immutable text, so a walk
-// that moves forward through a page searches every stretch of it only once, and a
-// step back searches only the stretch it went back over.
+// Remembers where each marker occurs in one immutable text, so walks that go back
+// and forth over a page search every stretch of it only once.
 class MarkerFinder
 {
 public:
@@ -16,15 +15,22 @@ public:
     qsizetype indexFrom(QStringView text, const QString &marker, qsizetype from, qsizetype end);
 
 private:
-    // The first occurrence at or after searchedFrom (-1: none up to the end of the text).
+    // Every occurrence that begins in [scannedFrom, scannedTo), in order. The
+    // stretch only grows, so each character is searched once per marker.
     struct Memo
     {
         QString marker;
-        bool searched = false;
-        qsizetype searchedFrom = 0;
-        qsizetype foundAt = -1;
+        qsizetype scannedFrom = 0;
+        qsizetype scannedTo = 0;
+        std::vector<qsizetype> found;
+        size_t lastAnswer = 0; // index in found of the last answer
     };
-    Memo &memoFor(const QString &marker);
+    Memo &memoFor(const QString &marker, qsizetype from);
+    // Index in memo.found of the first occurrence at or after `from`; found.size() if none.
+    static qsizetype firstFoundFrom(Memo &memo, qsizetype from);
+    static void scanBefore(Memo &memo, QStringView text, qsizetype from);
+    // Extends the stretch up to the first occurrence at or after `from`, or to the end.
+    static void scanOnUntil(Memo &memo, QStringView text, qsizetype from);
 
     std::vector<Memo> m_memos;
 };

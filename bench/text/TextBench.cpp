@@ -45,9 +45,8 @@ void BM_ParseITags(benchmark::State &state)
 }
 
 // List content and entry loop of a harvest run, without the work on each entry.
-void BM_EntryLoop(benchmark::State &state)
+void entryLoop(benchmark::State &state, const QString &page)
 {
-    const QString page = listPage(state.range(0));
     qsizetype entries = 0;
     for (auto _ : state) {
         MarkupCursor s(page);
@@ -64,22 +63,33 @@ void BM_EntryLoop(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * state.range(0) * qsizetype(sizeof(QChar)));
 }
 
+void BM_EntryLoop(benchmark::State &state)
+{
+    entryLoop(state, listPage(state.range(0)));
+}
+
+// Text before the first entry: every step of the loop deletes only one element's
+// length from the front, so the walks start again and again before that entry.
+void BM_EntryLoopAfterLeadingText(benchmark::State &state)
+{
+    const qsizetype length = state.range(0);
+    QString page = listPage(length / 2);
+    const qsizetype listStart = page.indexOf(u"<div class=\"pin\""_s);
+    page.insert(listStart, QString(length - page.size(), u'.'));
+    entryLoop(state, page);
+}
+
 } // namespace
 
-BENCHMARK(BM_ParseBTags)
-    ->RangeMultiplier(4)
-    ->Range(64 << 10, 4 << 20)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_ParseITags)
-    ->RangeMultiplier(4)
-    ->Range(64 << 10, 4 << 20)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_EntryLoop)
-    ->RangeMultiplier(4)
-    ->Range(64 << 10, 4 << 20)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+// List texts from 64 KiB to 4 MiB characters.
+void listSizes(benchmark::internal::Benchmark *b)
+{
+    b->RangeMultiplier(4)->Range(64 << 10, 4 << 20)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+}
+
+BENCHMARK(BM_ParseBTags)->Apply(listSizes);
+BENCHMARK(BM_ParseITags)->Apply(listSizes);
+BENCHMARK(BM_EntryLoop)->Apply(listSizes);
+BENCHMARK(BM_EntryLoopAfterLeadingText)->Apply(listSizes);
 
 BENCHMARK_MAIN();
