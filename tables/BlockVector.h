@@ -1,28 +1,37 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
-// A growable array of trivially copyable values in fixed blocks: appending never moves what is
-// already stored, so a million-row table grows without copying its columns over and over.
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+// A growable array of trivially copyable values in blocks that double in size: appending never
+// moves what is already stored, so a million-row table grows without copying its columns.
+// Blocks of two megabytes and more are offered to the kernel as huge pages.
 template <typename T> class BlockVector
 {
 public:
     std::size_t size() const { return m_size; }
 
-    T &operator[](std::size_t index) { return m_blocks[index >> blockBits][index & blockMask]; }
-    const T &operator[](std::size_t index) const { return m_blocks[index >> blockBits][index & blockMask]; }
+    T &operator[](std::size_t index) { return at(index); }
+    const T &operator[](std::size_t index) const { return const_cast<BlockVector *>(this)->at(index); }
 
     // Grows or shrinks to size; new elements take value.
     void resize(std::size_t size, const T &value = T())
     {
-        while (m_blocks.size() * blockSize < size)
-            m_blocks.push_back(std::make_unique_for_overwrite<T[]>(blockSize));
+        while (capacity() < size)
+            m_blocks.emplace_back(allocateBlock(firstBlockSize << m_blocks.size()));
         for (std::size_t i = m_size; i < size; ++i)
-            (*this)[i] = value;
+            at(i) = value;
         m_size = size;
-        m_blocks.resize((size + blockSize - 1) / blockSize);
+        while (!m_blocks.empty() && capacityOf(m_blocks.size() - 1) >= size)
+            m_blocks.pop_back();
     }
 
     // Keeps the elements whose keep flag is set, in order.
@@ -31,22 +40,51 @@ public:
         std::size_t out = 0;
         for (std::size_t i = 0; i < m_size; ++i) {
             if (keep[i])
-                (*this)[out++] = (*this)[i];
+                at(out++) = at(i);
         }
         resize(out);
     }
 
-    void clear()
-    {
-        m_blocks.clear();
-        m_size = 0;
-    }
+    void clear() { resize(0); }
 
 private:
-    static constexpr std::size_t blockBits = 16;
-    static constexpr std::size_t blockSize = std::size_t(1) << blockBits;
-    static constexpr std::size_t blockMask = blockSize - 1;
+    static constexpr std::size_t firstBlockBits = 12;
+    static constexpr std::size_t firstBlockSize = std::size_t(1) << firstBlockBits;
+    static constexpr std::size_t hugePageBytes = std::size_t(2) << 20;
 
-    std::vector<std::unique_ptr<T[]>> m_blocks;
+    struct FreeBlock
+    {
+        void operator()(T *block) const { std::free(block); }
+    };
+
+    T &at(std::size_t index)
+    {
+        const std::size_t shifted = index + firstBlockSize;
+        const std::size_t block = static_cast<std::size_t>(std::bit_width(shifted)) - 1 - firstBlockBits;
+        return m_blocks[block].get()[shifted - (firstBlockSize << block)];
+    }
+
+    // Elements held by the blocks before block number count.
+    static std::size_t capacityOf(std::size_t count)
+    {
+        return firstBlockSize * ((std::size_t(1) << count) - 1);
+    }
+    std::size_t capacity() const { return capacityOf(m_blocks.size()); }
+
+    static T *allocateBlock(std::size_t elements)
+    {
+        const std::size_t bytes = elements * sizeof(T);
+        const bool huge = bytes % hugePageBytes == 0;
+        void *block = huge ? std::aligned_alloc(hugePageBytes, bytes) : std::malloc(bytes);
+        if (!block)
+            throw std::bad_alloc();
+#ifdef __linux__
+        if (huge)
+            madvise(block, bytes, MADV_HUGEPAGE);
+#endif
+        return static_cast<T *>(block);
+    }
+
+    std::vector<std::unique_ptr<T, FreeBlock>> m_blocks;
     std::size_t m_size = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -40,7 +41,11 @@ TextRef TextArena::add(QStringView text)
     const std::size_t length = static_cast<std::size_t>(text.size());
     if (length == 0)
         return {};
+    if (length > maxLength)
+        throw std::length_error("text too long for a table cell");
     if (m_chunks.empty() || m_chunks.back().capacity - m_chunks.back().used < length) {
+        if (m_chunks.size() > maxChunk)
+            throw std::length_error("too much text for one table column");
         Chunk chunk;
         chunk.capacity = std::max(chunkSize, length);
         chunk.data.reset(allocateChunk(chunk.capacity));
@@ -48,17 +53,16 @@ TextRef TextArena::add(QStringView text)
     }
     Chunk &chunk = m_chunks.back();
     std::memcpy(chunk.data.get() + chunk.used, text.utf16(), length * sizeof(char16_t));
-    const TextRef ref{static_cast<std::uint32_t>(m_chunks.size() - 1), static_cast<std::uint32_t>(chunk.used),
-                      static_cast<std::uint32_t>(length)};
+    const TextRef ref = TextRef::make(m_chunks.size() - 1, chunk.used, length);
     chunk.used += length;
     return ref;
 }
 
 QStringView TextArena::view(const TextRef &ref) const
 {
-    if (ref.length == 0)
+    if (ref.length() == 0)
         return {};
-    return QStringView(m_chunks[ref.chunk].data.get() + ref.offset, static_cast<qsizetype>(ref.length));
+    return QStringView(m_chunks[ref.chunk()].data.get() + ref.offset(), static_cast<qsizetype>(ref.length()));
 }
 
 void TextArena::compact(BlockVector<TextRef> &refs)

@@ -9,12 +9,19 @@
 #include <memory>
 #include <vector>
 
-// Where a text lies in an arena.
+// Where a text lies in an arena, packed into eight bytes: chunk (16 bits), offset in the
+// chunk (20 bits) and length (28 bits).
 struct TextRef
 {
-    std::uint32_t chunk = 0;
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
+    std::uint64_t bits = 0;
+
+    static TextRef make(std::size_t chunk, std::size_t offset, std::size_t length)
+    {
+        return {(std::uint64_t(chunk) << 48) | (std::uint64_t(offset) << 28) | std::uint64_t(length)};
+    }
+    std::size_t chunk() const { return static_cast<std::size_t>(bits >> 48); }
+    std::size_t offset() const { return static_cast<std::size_t>((bits >> 28) & 0xFFFFF); }
+    std::size_t length() const { return static_cast<std::size_t>(bits & 0xFFFFFFF); }
 };
 
 // Texts packed into large UTF-16 chunks, so a cell costs a reference and not a string object.
@@ -25,13 +32,15 @@ public:
     TextRef add(QStringView text);
     QStringView view(const TextRef &ref) const;
     std::size_t garbage() const { return m_garbage; }
-    void release(const TextRef &ref) { m_garbage += ref.length; }
+    void release(const TextRef &ref) { m_garbage += ref.length(); }
     // Copies the referenced texts into a fresh arena and updates the references.
     void compact(BlockVector<TextRef> &refs);
     void clear();
 
 private:
-    static constexpr std::size_t chunkSize = std::size_t(1) << 20;
+    static constexpr std::size_t chunkSize = std::size_t(1) << 20; // fits the 20-bit offset
+    static constexpr std::size_t maxLength = (std::size_t(1) << 28) - 1;
+    static constexpr std::size_t maxChunk = 0xFFFF;
 
     struct FreeChunk
     {
