@@ -69,6 +69,12 @@ const std::vector<CharsetCase> &charsetCases()
 class PageFetcherTest : public ::testing::Test
 {
 protected:
+    // The local servers must be reached directly even where a proxy is configured.
+    static void SetUpTestSuite()
+    {
+        qputenv("no_proxy", "127.0.0.1");
+        qputenv("NO_PROXY", "127.0.0.1");
+    }
     void SetUp() override
     {
         vantorel::abort = 0;
