@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr long ConnectTimeoutMs = 5000;
+constexpr std::chrono::milliseconds ConnectTimeout{5000};
 constexpr std::chrono::milliseconds ReadTimeout{4000}; // without a single byte arriving
 constexpr long MaxRedirects = 20;
 // The system internet layer follows longer chains than the primary tier allows.
@@ -47,10 +47,12 @@ struct Download
     QByteArray body;
     bool tooLarge = false;
     bool stopOnAbort = false;
-    // The read time-out runs from the moment a request is sent until its response
-    // ends; a redirect's next connection is timed by the connect time-out instead.
+    // The read time-out runs from the moment a request is sent. Between a redirect's
+    // headers and the next request the next connection is due too, so that stretch
+    // gets the connect time-out on top.
     bool awaitingData = false;
     bool sawLocation = false;
+    bool redirecting = false;
     Clock::time_point lastData;
 };
 
@@ -58,6 +60,7 @@ int requestStarting(void *userData, char *, char *, int, int)
 {
     auto *download = static_cast<Download *>(userData);
     download->awaitingData = true;
+    download->redirecting = false;
     download->lastData = Clock::now();
     return CURL_PREREQFUNC_OK;
 }
@@ -79,8 +82,7 @@ size_t headerArrived(char *data, size_t size, size_t count, void *userData)
         download->sawLocation = true;
     if (line.trimmed().isEmpty()) {
         const long code = responseCode(download->handle);
-        if (code >= 300 && code < 400 && download->sawLocation)
-            download->awaitingData = false;
+        download->redirecting = code >= 300 && code < 400 && download->sawLocation;
         download->sawLocation = false;
     }
     return bytes;
@@ -105,7 +107,8 @@ size_t appendBody(char *data, size_t size, size_t count, void *userData)
 int checkReadTimeout(void *userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     const auto *download = static_cast<const Download *>(userData);
-    return download->awaitingData && Clock::now() - download->lastData > ReadTimeout ? 1 : 0;
+    const auto limit = download->redirecting ? ReadTimeout + ConnectTimeout : ReadTimeout;
+    return download->awaitingData && Clock::now() - download->lastData > limit ? 1 : 0;
 }
 
 void initialiseCurlOnce()
@@ -135,7 +138,7 @@ CurlHandle newHandle(const QByteArray &url, const char *userAgent, long maxRedir
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, maxRedirects);
     curl_easy_setopt(h, CURLOPT_USERAGENT, userAgent);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(ConnectTimeout.count()));
     download.handle = h;
     curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, requestStarting);
     curl_easy_setopt(h, CURLOPT_PREREQDATA, &download);
