@@ -84,15 +84,43 @@ void ResultTable::setCellText(int record, int column, const QString &text)
     checkRecord(record);
     checkColumn(column);
     m_cells[static_cast<std::size_t>(column)].setText(record, text);
-    if (record >= m_mappedRecords)
-        return; // not shown yet: the pending append takes it into the rows
-    if (m_filter.isEffective() || !m_sortKeys.isEmpty() || !m_groupColumns.isEmpty()) {
+    if (record >= m_mappedRecords || !m_rowsValid)
+        return; // the rows are built later and take the new value then
+    if (rowsAreInsertionOrdered() && record == m_recordCount - 1)
+        refreshLastRecord();
+    else if (m_filter.isEffective() || !rowsAreInsertionOrdered())
         invalidateRows();
-    } else if (isUpdating()) {
-        m_pendingReset = true;
-    } else {
-        emit recordChanged(record);
+    else
+        announceChange(record);
+}
+
+// A record being filled cell by cell (a project load appends first and writes after): only
+// this record is tested again, so a load stays linear even under a filter.
+void ResultTable::refreshLastRecord()
+{
+    const int record = m_recordCount - 1;
+    const bool passes = !m_filter.isEffective() ||
+                        FilterEvaluator(m_cells).evaluate(m_filter.root(), record, record + 1).front();
+    const bool shown = !m_rows.rows.empty() && m_rows.rows.back() == record;
+    if (passes && !shown) {
+        m_rows.rows.push_back(record);
+        notify();
+    } else if (!passes && shown) {
+        m_rows.rows.pop_back();
+        if (static_cast<int>(m_rows.rows.size()) < m_notifiedRows) {
+            m_pendingReset = true;
+            notify();
+        }
+    } else if (shown) {
+        announceChange(record);
     }
+}
+
+void ResultTable::announceChange(int record)
+{
+    const int row = rowOfRecord(record);
+    if (row >= 0 && row < m_notifiedRows)
+        emit recordChanged(record);
 }
 
 QString ResultTable::cellText(int record, int column) const
@@ -337,8 +365,15 @@ int ResultTable::recordAt(int row) const
 int ResultTable::rowOfRecord(int record) const
 {
     ensureRows();
-    const auto found = std::find(m_rows.rows.begin(), m_rows.rows.end(), record);
-    return found == m_rows.rows.end() || record < 0 ? -1 : static_cast<int>(found - m_rows.rows.begin());
+    if (record < 0 || record >= m_recordCount)
+        return -1;
+    const std::vector<int> &rows = m_rows.rows;
+    if (rowsAreInsertionOrdered()) {
+        const auto found = std::lower_bound(rows.begin(), rows.end(), record);
+        return found != rows.end() && *found == record ? static_cast<int>(found - rows.begin()) : -1;
+    }
+    const auto found = std::find(rows.begin(), rows.end(), record);
+    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
 }
 
 int ResultTable::rowLevel(int row) const

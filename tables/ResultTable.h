@@ -145,6 +145,8 @@ signals:
 
 private:
     void notify();
+    void refreshLastRecord();
+    void announceChange(int record);
     void invalidateRows();
     bool rowsAreInsertionOrdered() const;
     void ensureRows() const;

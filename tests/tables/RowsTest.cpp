@@ -166,6 +166,32 @@ TEST(RowsTest, PlainAppendsAnnounceOnlyTheNewRows)
     EXPECT_EQ(reset.size(), 1);
 }
 
+TEST(RowsTest, RecordFilledAfterItWasAppendedShowsOnceItPassesTheFilter)
+{
+    ResultTable table(TableKind::PopularPins);
+    table.appendRow({u"old"_s, u"o"_s, u""_s, u""_s, u"50"_s});
+    table.addThreshold(likes, u"> 10"_s);
+    QSignalSpy appended(&table, &ResultTable::rowsAppended);
+    QSignalSpy reset(&table, &ResultTable::rowsReset);
+    QSignalSpy changed(&table, &ResultTable::recordChanged);
+
+    const int record = table.appendRecord();
+    table.setCellText(record, user, u"new"_s);
+    EXPECT_TRUE(appended.isEmpty());
+    table.setCellText(record, likes, u"11"_s);
+    ASSERT_EQ(appended.size(), 1);
+    EXPECT_EQ(appended.first(), QVariantList({1, 1}));
+    table.setCellText(record, comments, u"4"_s);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_TRUE(reset.isEmpty());
+    table.setCellText(record, likes, u"5"_s);
+    EXPECT_EQ(reset.size(), 1);
+    EXPECT_EQ(table.rowCount(), 1);
+
+    table.setCellText(0, user, u"older"_s);
+    EXPECT_EQ(reset.size(), 2) << "a write to an earlier record under a filter rebuilds the rows";
+}
+
 TEST(RowsTest, FocusedRowLookupFindsRecordsAndHiddenOnesAreMinusOne)
 {
     std::unique_ptr<ResultTable> table(pins(categoryRows()));
