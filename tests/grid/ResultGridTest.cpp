@@ -149,6 +149,22 @@ TEST_F(ResultGridTest, ThresholdChoiceFiltersAndThePanelClearsIt)
     EXPECT_EQ(panelText->text(), u"<Filter is Empty>"_s);
 }
 
+TEST_F(ResultGridTest, ThresholdButtonInTheHeaderOpensTheDropDownWithoutSorting)
+{
+    auto *gridHeader = static_cast<GridHeaderView *>(header());
+    EXPECT_TRUE(gridHeader->filterButtonRect(user).isNull());
+    const QRect button = gridHeader->filterButtonRect(likes);
+    ASSERT_FALSE(button.isNull());
+    QTest::mouseClick(header()->viewport(), Qt::LeftButton, {}, button.center());
+    auto *menu = m_grid->findChild<QMenu *>(u"ThresholdMenu"_s);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(m_table.sortKeys().isEmpty());
+    menu->actions().at(7)->trigger(); // "> 1000"
+    menu->close();
+    EXPECT_EQ(model()->rowCount(), 1);
+}
+
 TEST_F(ResultGridTest, ResetRestoresTheDesignedLayoutAndKeepsTheFilter)
 {
     QTemporaryDir dir;
