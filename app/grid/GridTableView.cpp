@@ -2,6 +2,7 @@
 
 #include "ResultTable.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -80,4 +81,19 @@ void GridTableView::mousePressEvent(QMouseEvent *event)
         return;
     }
     QTableView::mousePressEvent(event);
+}
+
+void GridTableView::keyPressEvent(QKeyEvent *event)
+{
+    const int row = currentIndex().row();
+    const bool expand = event->key() == Qt::Key_Right || event->key() == Qt::Key_Plus;
+    const bool collapse = event->key() == Qt::Key_Left || event->key() == Qt::Key_Minus;
+    if (m_table->isGroupRow(row) && (expand || collapse)) {
+        const int column = currentIndex().column();
+        m_table->setGroupExpanded(row, expand);
+        setCurrentIndex(model()->index(row, column));
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }

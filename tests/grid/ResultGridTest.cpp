@@ -1,9 +1,11 @@
 #include "ResultGrid.h"
+#include "FilterBuilderDialog.h"
 #include "GridHeaderView.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -163,6 +165,41 @@ TEST_F(ResultGridTest, ThresholdButtonInTheHeaderOpensTheDropDownWithoutSorting)
     menu->actions().at(7)->trigger(); // "> 1000"
     menu->close();
     EXPECT_EQ(model()->rowCount(), 1);
+}
+
+TEST_F(ResultGridTest, GroupRowsExpandAndCollapseFromTheKeyboard)
+{
+    m_table.groupByColumn(category);
+    QTableView *view = m_grid->tableView();
+    view->setFocus();
+    view->setCurrentIndex(model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(model()->rowCount(), 5);
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(model()->rowCount(), 3);
+}
+
+TEST(FilterBuilderDialogTest, OffersFilterableColumnsAndRebuildsTheFilter)
+{
+    ResultTable table(TableKind::TopPinners);
+    table.addThreshold(5, u"> 25"_s);
+    table.addThreshold(3, u"> 100"_s);
+    FilterBuilderDialog dialog(table);
+    EXPECT_EQ(dialog.filter(), table.filter()) << "the dialog starts from the table's filter";
+
+    const QList<QComboBox *> combos = dialog.findChildren<QComboBox *>();
+    QStringList captions;
+    for (int i = 0; i < combos.at(1)->count(); ++i)
+        captions.append(combos.at(1)->itemText(i));
+    EXPECT_FALSE(captions.contains(u"Location"_s));
+    EXPECT_EQ(captions.size(), 9);
+
+    auto *boolOperator = dialog.findChild<QComboBox *>(u"FilterOperator"_s);
+    boolOperator->setCurrentIndex(1);
+    dialog.addConditionRow({0, FilterOperator::Contains, u"ann"_s, u"ann"_s, false});
+    const TableFilter built = dialog.filter();
+    EXPECT_EQ(built.rootOperator(), BoolOperator::Or);
+    EXPECT_EQ(built.text(table.columns()), u"[Boards] > 25 OR [Followers] > 100 OR [User] contains 'ann'"_s);
 }
 
 TEST_F(ResultGridTest, ResetRestoresTheDesignedLayoutAndKeepsTheFilter)
