@@ -48,7 +48,11 @@ void sortTextRange(std::vector<TextItem> &items, std::size_t begin, std::size_t 
         std::size_t runEnd = runStart + 1;
         while (runEnd < end && items[runEnd].key == items[runStart].key)
             ++runEnd;
-        if (runEnd - runStart > 1 && !items[runStart].exhausted && !allEqual(items, runStart, runEnd, texts))
+        // A key may end exactly at the slice's end while others with the same slice go on.
+        const bool goesOn = std::any_of(items.begin() + static_cast<std::ptrdiff_t>(runStart),
+                                        items.begin() + static_cast<std::ptrdiff_t>(runEnd),
+                                        [](const TextItem &item) { return !item.exhausted; });
+        if (runEnd - runStart > 1 && goesOn && !allEqual(items, runStart, runEnd, texts))
             sortTextRange(items, runStart, runEnd, depth + 1, texts);
         runStart = runEnd;
     }
