@@ -61,6 +61,7 @@ bool GridLayout::store(const QString &iniPath) const
         settings.setValue(u"SortOrder"_s, directionName(column.sort));
         settings.setValue(u"SortIndex"_s, column.sortIndex);
         settings.setValue(u"GroupIndex"_s, column.groupIndex);
+        settings.setValue(u"VisibleBeforeGrouping"_s, column.visibleBeforeGrouping);
         settings.endGroup();
     }
     settings.sync();
@@ -86,6 +87,7 @@ std::optional<GridLayout> GridLayout::restore(const QString &iniPath, int column
         column.sort = directionOfName(settings.value(u"SortOrder"_s).toString());
         column.sortIndex = settings.value(u"SortIndex"_s, -1).toInt();
         column.groupIndex = settings.value(u"GroupIndex"_s, -1).toInt();
+        column.visibleBeforeGrouping = settings.value(u"VisibleBeforeGrouping"_s, true).toBool();
         settings.endGroup();
         layout.columns.append(column);
     }

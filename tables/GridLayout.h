@@ -19,8 +19,9 @@ struct ColumnLayout
     bool visible = true;
     int width = 100;
     SortDirection sort = SortDirection::None;
-    int sortIndex = -1;  // order among the sorted columns, -1 when unsorted
-    int groupIndex = -1; // order among the grouped columns, -1 when not grouped
+    int sortIndex = -1;                // order among the sorted columns, -1 when unsorted
+    int groupIndex = -1;               // order among the grouped columns, -1 when not grouped
+    bool visibleBeforeGrouping = true; // grouping hides a column; ungrouping brings this back
 
     bool operator==(const ColumnLayout &) const = default;
 };

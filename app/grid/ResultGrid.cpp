@@ -39,6 +39,7 @@ ResultGrid::ResultGrid(ResultTable *table, QWidget *parent)
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     m_view->viewport()->installEventFilter(this);
     m_hiddenWidths = QList<int>(table->columnCount(), 100);
+    m_visibleBeforeGrouping = QList<bool>(table->columnCount(), true);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,6 +70,7 @@ void ResultGrid::connectSignals()
             &ResultGrid::selectionChanged);
     connect(m_model, &ResultTableModel::rowCountChanged, this, &ResultGrid::rowCountChanged);
     connect(m_filterPanel, &FilterPanel::builderRequested, this, &ResultGrid::openFilterBuilder);
+    connect(m_table, &ResultTable::groupingChanged, this, &ResultGrid::followGrouping);
 }
 
 QTableView *ResultGrid::tableView() const
@@ -87,6 +89,8 @@ GridLayout ResultGrid::currentLayout() const
         columnLayout.visualIndex = m_header->visualIndex(column);
         columnLayout.visible = !m_header->isSectionHidden(column);
         columnLayout.width = columnLayout.visible ? m_header->sectionSize(column) : m_hiddenWidths.at(column);
+        columnLayout.visibleBeforeGrouping =
+            m_hiddenForGrouping.contains(column) ? m_visibleBeforeGrouping.at(column) : columnLayout.visible;
         layout.columns.append(columnLayout);
     }
     m_table->writeSortingAndGrouping(layout);
@@ -99,6 +103,16 @@ void ResultGrid::applyLayout(const GridLayout &layout)
         return;
     applyColumnLayout(layout);
     m_groupByBox->setVisible(layout.groupByBoxVisible);
+    QList<std::pair<int, int>> grouped;
+    for (int column = 0; column < layout.columns.size(); ++column) {
+        m_visibleBeforeGrouping[column] = layout.columns.at(column).visibleBeforeGrouping;
+        if (layout.columns.at(column).groupIndex >= 0)
+            grouped.append({layout.columns.at(column).groupIndex, column});
+    }
+    std::sort(grouped.begin(), grouped.end());
+    m_hiddenForGrouping.clear();
+    for (const auto &entry : grouped)
+        m_hiddenForGrouping.append(entry.second);
     m_table->applySortingAndGrouping(layout);
     fitColumnsToWidth();
 }
@@ -263,6 +277,22 @@ bool ResultGrid::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_view->viewport() && event->type() == QEvent::Resize && !m_fitting)
         fitColumnsToWidth();
     return QWidget::eventFilter(watched, event);
+}
+
+void ResultGrid::followGrouping()
+{
+    const QList<int> grouped = m_table->groupColumns();
+    for (int column : m_hiddenForGrouping) {
+        if (!grouped.contains(column))
+            setColumnVisible(column, m_visibleBeforeGrouping.at(column));
+    }
+    for (int column : grouped) {
+        if (!m_hiddenForGrouping.contains(column)) {
+            m_visibleBeforeGrouping[column] = isColumnVisible(column);
+            setColumnVisible(column, false);
+        }
+    }
+    m_hiddenForGrouping = grouped;
 }
 
 void ResultGrid::showColumnChooser()

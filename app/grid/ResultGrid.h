@@ -82,6 +82,8 @@ private:
     // a column the user just resized keeps its width.
     void fitColumnsToWidth(int keptColumn = -1);
     QList<int> visibleColumns() const;
+    // Grouped columns leave the data area and come back when ungrouped.
+    void followGrouping();
 
     ResultTable *m_table;
     ResultTableModel *m_model = nullptr;
@@ -89,6 +91,8 @@ private:
     GridHeaderView *m_header = nullptr;
     ColumnChooser *m_columnChooser = nullptr;
     QList<int> m_hiddenWidths; // width of each column before it was hidden
+    QList<bool> m_visibleBeforeGrouping;
+    QList<int> m_hiddenForGrouping; // grouped columns the grid has taken out
     bool m_fitting = false;
     GroupByBox *m_groupByBox = nullptr;
     FilterPanel *m_filterPanel = nullptr;

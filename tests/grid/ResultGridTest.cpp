@@ -94,6 +94,7 @@ TEST_F(ResultGridTest, GroupByThisColumnShowsGroupRowsThatExpand)
     std::unique_ptr<QMenu> menu(m_grid->createHeaderMenu(category));
     actionNamed(menu.get(), u"Group by this column"_s)->trigger();
     EXPECT_EQ(m_table.groupColumns(), QList<int>({category}));
+    EXPECT_FALSE(m_grid->isColumnVisible(category)) << "a grouped column leaves the data area";
     EXPECT_EQ(model()->rowCount(), 3);
     EXPECT_EQ(m_grid->itemCountText(), u"Total Items: 3"_s);
 
@@ -119,8 +120,10 @@ TEST_F(ResultGridTest, DroppingAHeaderOnTheGroupByBoxGroups)
     EXPECT_EQ(m_table.groupColumns(), QList<int>({user}));
     QToolButton *chip = box->findChild<QToolButton *>(u"GroupColumn1"_s);
     ASSERT_NE(chip, nullptr);
+    EXPECT_FALSE(m_grid->isColumnVisible(user));
     chip->click();
     EXPECT_TRUE(m_table.groupColumns().isEmpty());
+    EXPECT_TRUE(m_grid->isColumnVisible(user));
 }
 
 TEST_F(ResultGridTest, ThresholdChoiceFiltersAndThePanelClearsIt)
@@ -225,6 +228,25 @@ TEST_F(ResultGridTest, ResetRestoresTheDesignedLayoutAndKeepsTheFilter)
     EXPECT_EQ(model()->rowCount(), 3);
     EXPECT_EQ(m_grid->currentLayout(), designed);
     EXPECT_FALSE(m_grid->restoreLayout(dir.filePath(u"missing.ini"_s)));
+}
+
+TEST_F(ResultGridTest, ALayoutWithGroupingBringsGroupedColumnsBackWhenUngrouped)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"grouped.ini"_s);
+    m_table.groupByColumn(category);
+    m_table.setSortKeys({{likes, true}});
+    ASSERT_TRUE(m_grid->storeLayout(path));
+    m_table.setGroupColumns({});
+    m_table.clearSorting();
+    ASSERT_TRUE(m_grid->isColumnVisible(category));
+
+    ASSERT_TRUE(m_grid->restoreLayout(path));
+    EXPECT_EQ(m_table.groupColumns(), QList<int>({category}));
+    EXPECT_EQ(m_table.sortKeys(), QList<SortKey>({{likes, true}}));
+    EXPECT_FALSE(m_grid->isColumnVisible(category));
+    m_table.ungroupColumn(category);
+    EXPECT_TRUE(m_grid->isColumnVisible(category));
 }
 
 TEST_F(ResultGridTest, ColumnsShareTheGridWidth)

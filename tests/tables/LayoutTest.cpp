@@ -22,6 +22,8 @@ TEST(LayoutTest, StoreAndRestoreRoundTrip)
     layout.columns[4].sort = SortDirection::Descending;
     layout.columns[4].sortIndex = 0;
     layout.columns[0].groupIndex = 0;
+    layout.columns[0].visible = false;
+    layout.columns[0].visibleBeforeGrouping = true;
     layout.groupByBoxVisible = false;
     ASSERT_TRUE(layout.store(path));
     EXPECT_EQ(GridLayout::restore(path, 9), layout);
