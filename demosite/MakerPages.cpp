@@ -56,11 +56,12 @@ SiteResponse MakerPages::welcome()
         u"pins fills the table.</li>\n"
         u"<li>Click a column header to sort, or use a column's filter to keep, say, pins with more "
         u"than 1000 likes.</li>\n"
-        u"<li>Press <strong>Preview</strong> to open the table as a page with pictures in your "
-        u"browser.</li>\n"
+        u"<li>Drag the <strong>Category</strong> header into the box above the table to group the "
+        u"pins by category.</li>\n"
         u"<li>Try <strong>Keyword Search</strong> with a phrase such as &#34;chocolate&#34; or "
         u"&#34;garden&#34;.</li>\n"
-        u"<li>Save the table with <strong>Save</strong> and load it again later.</li>\n"
+        u"<li>Harvest without a window: <code>vantorel-cli harvest pins --site URL -o pins.pppf</code> "
+        u"writes the rows to a project file.</li>\n"
         u"</ol>\n"
         u"<p>The numbers you see are generated and stay the same every time.</p>\n"_s);
 }
@@ -82,15 +83,15 @@ SiteResponse MakerPages::help()
         u"<ul>\n"
         u"<li>Click a column header to sort; use the filter buttons of the number columns to keep "
         u"rows above a threshold.</li>\n"
-        u"<li>Select rows and use the table's menu to copy or delete them, to open links, or to "
-        u"repin the selected item.</li>\n"
-        u"<li><strong>Clear</strong> empties a table; <strong>Reset</strong> restores its column "
-        u"layout.</li>\n"
+        u"<li>Drag a header into the box above the table, or choose &#34;Group by this column&#34; "
+        u"in the header's menu, to group the rows.</li>\n"
+        u"<li>The filter panel under each table shows the active conditions; switch them off with "
+        u"its check box or build your own with the filter builder.</li>\n"
+        u"<li><strong>Reset</strong> restores the table's column layout.</li>\n"
         u"</ul>\n"
-        u"<h2>Saving and sharing</h2>\n"
-        u"<p><strong>Save</strong> writes a project file, or exports the table as HTML, Excel or "
-        u"text. <strong>Load</strong> reads a project file back. <strong>Preview</strong> opens an "
-        u"HTML page with the pictures in your browser.</p>\n"_s);
+        u"<h2>The command line</h2>\n"
+        u"<p><code>vantorel-cli harvest pins|boards|pinners|search --site URL -o FILE</code> runs a "
+        u"harvest without a window and writes its rows to a project file.</p>\n"_s);
 }
 
 SiteResponse MakerPages::download(const SiteQuery &query)
