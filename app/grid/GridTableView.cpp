@@ -22,6 +22,7 @@ GridTableView::GridTableView(ResultTable *table, QWidget *parent) : QTableView(p
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    setMouseTracking(true);
 }
 
 QString GridTableView::groupRowText(const ResultTable &table, int row)
@@ -96,4 +97,17 @@ void GridTableView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void GridTableView::mouseMoveEvent(QMouseEvent *event)
+{
+    // Link cells open with a single click, so they show the hand like a link does.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool overLink =
+        index.isValid() && m_table->recordAt(index.row()) >= 0 && m_table->column(index.column()).isLink;
+    if (overLink)
+        viewport()->setCursor(Qt::PointingHandCursor);
+    else
+        viewport()->unsetCursor();
+    QTableView::mouseMoveEvent(event);
 }
