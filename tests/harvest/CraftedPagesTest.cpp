@@ -1,7 +1,6 @@
 // The harvesters against hand-written pages whose outcome is worked out by hand:
 // the entry loop's deletion from the start of the list text, counts with leading
 // zeros and out of range, an empty source link and the cleaning order of texts.
-#include "QtPrinters.h"
 #include "RecordingListener.h"
 
 #include "Globals.h"

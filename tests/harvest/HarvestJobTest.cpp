@@ -1,7 +1,6 @@
 // The worker-thread job: rows reach the receiving thread in order, runs append,
 // and stopping lets the current entry finish.
 #include "HarvestSiteTest.h"
-#include "QtPrinters.h"
 
 #include "Globals.h"
 #include "HarvestJob.h"

@@ -1,7 +1,6 @@
 // The run frame and the query values: URLs as the site received them, list pages
 // from Max Results, abort, failed fetches and the Keyword Search tests.
 #include "HarvestSiteTest.h"
-#include "QtPrinters.h"
 
 #include "Globals.h"
 

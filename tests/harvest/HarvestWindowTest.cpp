@@ -1,6 +1,5 @@
 // The Go commands in the window, offscreen: lock, progress, rows, "Done" and restore.
 #include "HarvestSiteTest.h"
-#include "QtPrinters.h"
 
 #include "Globals.h"
 #include "HarvestTab.h"

@@ -1,6 +1,5 @@
 // Each harvester against the demonstration site: rows, counts and status texts.
 #include "HarvestSiteTest.h"
-#include "QtPrinters.h"
 
 #include "Globals.h"
 #include "HarvestChoices.h"

@@ -1,5 +1,4 @@
 // The query values as the list URLs carry them, written out from the site's lists.
-#include "QtPrinters.h"
 
 #include "QueryValues.h"
 

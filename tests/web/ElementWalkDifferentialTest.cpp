@@ -1,7 +1,6 @@
 // Compares the offset-based helpers with a plain transcription of the reading
 // rules, which walks by deleting from the front of copies, on generated markup.
 #include "MarkupCursor.h"
-#include "QStringPrinter.h"
 #include "TextHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "MarkupCursor.h"
-#include "QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "PageFetcher.h"
 #include "Globals.h"
 #include "LocalHttpServer.h"
-#include "QStringPrinter.h"
 #include "ScriptedUserInteraction.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "TextHelpers.h"
-#include "QStringPrinter.h"
 #include "ScriptedUserInteraction.h"
 
 #include <gtest/gtest.h>
