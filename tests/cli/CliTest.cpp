@@ -132,6 +132,11 @@ struct OptionsCase
     QString outputName;
 };
 
+void PrintTo(const OptionsCase &c, std::ostream *out)
+{
+    PrintTo(c.options, out);
+}
+
 class CliOptionsTest : public CliTest, public ::testing::WithParamInterface<OptionsCase>
 {
 };
@@ -195,6 +200,11 @@ struct UsageCase
     QStringList arguments;
     QStringList messageParts;
 };
+
+void PrintTo(const UsageCase &c, std::ostream *out)
+{
+    PrintTo(c.arguments, out);
+}
 
 class CliUsageTest : public CliTest, public ::testing::WithParamInterface<UsageCase>
 {
