@@ -2,6 +2,7 @@
 
 #include "NaturalOrder.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -46,11 +47,12 @@ int compareNumbers(double a, double b)
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+// "inf" and "nan" parse as doubles but are no counts, so they never pass either.
 std::optional<double> numberOf(QStringView text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 bool passesText(FilterOperator op, QStringView cell, const QString &value)

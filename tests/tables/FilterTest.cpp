@@ -108,6 +108,18 @@ TEST(ThresholdTest, TopPinnersFollowingAndBoardsCompareAsNumbers)
     EXPECT_EQ(shownUsers(table, 0), QStringList({u"high"_s}));
 }
 
+TEST(ThresholdTest, TopPinnersBoardsTextsThatAreNotNumbersNeverPass)
+{
+    // A project file may put any text into "Boards"; only numbers take part in the comparison.
+    ResultTable table(TableKind::TopPinners);
+    const QStringList boards = {u"26"_s,    u"inf"_s, u"Infinity"_s, u"nan"_s, u"30 boards"_s,
+                                u"1,000"_s, u"25"_s,  u" 40 "_s,     u"-99"_s, u""_s};
+    for (const QString &text : boards)
+        table.appendRow({text, u""_s, u""_s, u"0"_s, u"0"_s, text});
+    table.addThreshold(5, u"> 25"_s);
+    EXPECT_EQ(shownUsers(table, 0), QStringList({u"26"_s, u" 40 "_s}));
+}
+
 TEST(ThresholdTest, RowsAppendedUnderAFilterAreWrittenInFullAndShownOnlyWhenTheyPass)
 {
     std::unique_ptr<ResultTable> table(pinsWith({}));
