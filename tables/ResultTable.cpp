@@ -422,12 +422,6 @@ void ResultTable::setAllGroupsExpanded(bool expanded)
     invalidateRows();
 }
 
-QList<int> ResultTable::filteredRecords() const
-{
-    const std::vector<int> records = passingRecords();
-    return QList<int>(records.begin(), records.end());
-}
-
 // --- sorting and grouping ------------------------------------------------------------------
 
 void ResultTable::setSortKeys(const QList<SortKey> &keys)

@@ -98,8 +98,6 @@ public:
     GroupRowInfo groupRowInfo(int row) const;
     void setGroupExpanded(int row, bool expanded);
     void setAllGroupsExpanded(bool expanded);
-    // Records that pass the filter, in the order of adding.
-    QList<int> filteredRecords() const;
 
     // --- sorting -------------------------------------------------------------------------
     const QList<SortKey> &sortKeys() const { return m_sortKeys; }

@@ -105,21 +105,6 @@ const QList<ColumnDef> &TableSchema::columns(TableKind kind)
     return pins;
 }
 
-QString TableSchema::title(TableKind kind)
-{
-    switch (kind) {
-    case TableKind::PopularPins:
-        return u"Popular Pins"_s;
-    case TableKind::PopularBoards:
-        return u"Popular Boards"_s;
-    case TableKind::TopPinners:
-        return u"Top Pinners"_s;
-    case TableKind::KeywordSearch:
-        return u"Keyword Search"_s;
-    }
-    return {};
-}
-
 QString TableSchema::gridName(TableKind kind)
 {
     switch (kind) {

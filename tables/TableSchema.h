@@ -13,8 +13,6 @@ class TableSchema
 {
 public:
     static const QList<ColumnDef> &columns(TableKind kind);
-    // "Popular Pins", "Popular Boards", "Top Pinners", "Keyword Search".
-    static QString title(TableKind kind);
     // "DataGrid", "BoardsGrid", "TopGrid", "SearchGrid" (the values of whichGrid).
     static QString gridName(TableKind kind);
     // "TableView", "BoardsTableView", "TopTableView", "SearchTableView".

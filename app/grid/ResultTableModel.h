@@ -12,8 +12,6 @@ class ResultTableModel : public QAbstractTableModel
 public:
     explicit ResultTableModel(ResultTable *table, QObject *parent = nullptr);
 
-    ResultTable *table() const { return m_table; }
-
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
