@@ -47,9 +47,9 @@ bool isBlankAtEdges(QStringView text)
 
 CellColumn::CellColumn(const ColumnDef &def) : m_type(def.type), m_caption(def.caption) {}
 
-void CellColumn::appendEmpty(int count)
+void CellColumn::appendEmpty()
 {
-    const std::size_t newSize = m_set.size() + static_cast<std::size_t>(count);
+    const std::size_t newSize = m_set.size() + 1;
     m_set.resize(newSize, 0);
     if (m_type == ValueType::LargeInt)
         m_integers.resize(newSize, 0);

@@ -18,9 +18,8 @@ public:
 
     ValueType type() const { return m_type; }
     bool isNumber() const { return m_type == ValueType::LargeInt || m_type == ValueType::Float; }
-    int size() const { return static_cast<int>(m_set.size()); }
 
-    void appendEmpty(int count = 1);
+    void appendEmpty();
     // Throws CellConversionError when a number column cannot take the text.
     void setText(int index, const QString &text);
     QString text(int index) const;
