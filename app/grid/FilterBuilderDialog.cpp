@@ -109,6 +109,8 @@ void FilterBuilderDialog::addConditionRow(const FilterCondition &condition)
     row->op->setCurrentIndex(qMax(0, row->op->findData(static_cast<int>(condition.op))));
     row->value = new QLineEdit(condition.value, fields);
     row->numeric = condition.numeric;
+    // A threshold's number comparison belongs to its column; another column compares as usual.
+    connect(row->column, &QComboBox::currentIndexChanged, this, [row] { row->numeric = false; });
     layout->addWidget(row->column);
     layout->addWidget(row->op);
     layout->addWidget(row->value, 1);

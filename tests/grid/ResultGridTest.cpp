@@ -205,6 +205,21 @@ TEST(FilterBuilderDialogTest, OffersFilterableColumnsAndRebuildsTheFilter)
     EXPECT_EQ(built.text(table.columns()), u"[Boards] > 25 OR [Followers] > 100 OR [User] contains 'ann'"_s);
 }
 
+TEST(FilterBuilderDialogTest, AThresholdMovedToAnotherColumnNoLongerComparesAsANumber)
+{
+    ResultTable table(TableKind::TopPinners);
+    table.appendRows(
+        {{u"9"_s, u""_s, u""_s, u"0"_s, u"0"_s, u"100"_s}, {u"Zed"_s, u""_s, u""_s, u"0"_s, u"0"_s, u"1"_s}});
+    table.addThreshold(5, u"> 25"_s);
+    FilterBuilderDialog dialog(table);
+    auto *column = dialog.findChildren<QComboBox *>().at(1);
+    column->setCurrentIndex(column->findText(u"User"_s));
+    table.setFilter(dialog.filter());
+    EXPECT_EQ(table.filterText(), u"[User] > '25'"_s);
+    ASSERT_EQ(table.rowCount(), 1) << "text order: \"Zed\" follows \"25\", \"9\" does not";
+    EXPECT_EQ(table.cellText(table.recordAt(0), 0), u"Zed"_s);
+}
+
 TEST_F(ResultGridTest, ResetRestoresTheDesignedLayoutAndKeepsTheFilter)
 {
     QTemporaryDir dir;
