@@ -19,7 +19,6 @@ GroupByBox::GroupByBox(ResultTable *table, QWidget *parent)
     setObjectName(u"GroupByBox"_s);
     setAcceptDrops(true);
     setFrameShape(QFrame::StyledPanel);
-    setBackgroundRole(QPalette::Dark);
     m_layout->setContentsMargins(4, 2, 4, 2);
     m_hint->setEnabled(false);
     connect(table, &ResultTable::groupingChanged, this, &GroupByBox::rebuild);

@@ -23,6 +23,16 @@ namespace {
 
 constexpr int minimumColumnWidth = 20;
 
+// Starting widths in proportion to what the columns hold; the grid then stretches them to its width.
+int designedColumnWidth(const ColumnDef &column)
+{
+    if (column.hasThreshold)
+        return 85;
+    if (column.isLink)
+        return 110;
+    return column.type == ValueType::WideString ? 170 : 120;
+}
+
 } // namespace
 
 ResultGrid::ResultGrid(ResultTable *table, QWidget *parent)
@@ -38,7 +48,11 @@ ResultGrid::ResultGrid(ResultTable *table, QWidget *parent)
     m_view->verticalHeader()->setMinimumWidth(16);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     m_view->viewport()->installEventFilter(this);
-    m_hiddenWidths = QList<int>(table->columnCount(), 100);
+    m_hiddenWidths.reserve(table->columnCount());
+    for (int column = 0; column < table->columnCount(); ++column) {
+        m_hiddenWidths.append(designedColumnWidth(table->column(column)));
+        m_header->resizeSection(column, m_hiddenWidths.last());
+    }
     m_visibleBeforeGrouping = QList<bool>(table->columnCount(), true);
 
     auto *layout = new QVBoxLayout(this);

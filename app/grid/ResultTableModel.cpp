@@ -42,8 +42,9 @@ QVariant ResultTableModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         return m_table->cellText(record, index.column());
     case Qt::TextAlignmentRole:
-        return column.isNumber() ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                                 : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        // Count columns hold whole numbers even where they are stored as text.
+        return column.isNumber() || column.hasThreshold ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole:
         return column.isLink ? QVariant(QApplication::palette().brush(QPalette::Link)) : QVariant();
     case Qt::FontRole:
@@ -66,6 +67,8 @@ QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     if (role == Qt::DisplayRole)
         return m_table->column(section).caption;
+    if (role == Qt::TextAlignmentRole) // clear of the filter button at the right edge
+        return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     if (role == Qt::DecorationRole) {
         for (const SortKey &key : m_table->sortKeys()) {
             if (key.column == section)
