@@ -82,6 +82,8 @@ void ResultGrid::connectSignals()
     });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ResultGrid::selectionChanged);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, m_model,
+            [this](const QModelIndex &current) { m_model->setCurrentRow(current.row()); });
     connect(m_model, &ResultTableModel::rowCountChanged, this, &ResultGrid::rowCountChanged);
     connect(m_filterPanel, &FilterPanel::builderRequested, this, &ResultGrid::openFilterBuilder);
     connect(m_table, &ResultTable::groupingChanged, this, &ResultGrid::followGrouping);

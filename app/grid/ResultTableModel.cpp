@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QStyle>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 ResultTableModel::ResultTableModel(ResultTable *table, QObject *parent)
@@ -61,8 +63,11 @@ QVariant ResultTableModel::data(const QModelIndex &index, int role) const
 
 QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Vertical)
-        return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    if (orientation == Qt::Vertical) {
+        if (role == Qt::DisplayRole)
+            return section == m_currentRow ? u"\u25B8"_s : QString();
+        return role == Qt::TextAlignmentRole ? QVariant(Qt::AlignCenter) : QVariant();
+    }
     if (section < 0 || section >= m_table->columnCount())
         return {};
     if (role == Qt::DisplayRole)
@@ -86,6 +91,15 @@ Qt::ItemFlags ResultTableModel::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
+void ResultTableModel::setCurrentRow(int row)
+{
+    const int previous = std::exchange(m_currentRow, row);
+    for (int changed : {previous, row}) {
+        if (changed >= 0 && changed < m_rows)
+            emit headerDataChanged(Qt::Vertical, changed, changed);
+    }
+}
+
 void ResultTableModel::appendRows(int firstRow, int count)
 {
     if (firstRow != m_rows) {
@@ -102,6 +116,7 @@ void ResultTableModel::resetRows()
 {
     beginResetModel();
     m_rows = m_table->rowCount();
+    m_currentRow = -1;
     endResetModel();
     emit rowCountChanged(m_rows);
 }

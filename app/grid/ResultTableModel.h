@@ -18,6 +18,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // The row indicator marks the view's current row.
+    void setCurrentRow(int row);
+
 signals:
     void rowCountChanged(int rows);
 
@@ -29,4 +32,5 @@ private:
 
     ResultTable *m_table;
     int m_rows = 0; // rows announced to the views; the table may run ahead inside an update
+    int m_currentRow = -1;
 };
