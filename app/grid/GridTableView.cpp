@@ -11,6 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int levelIndent = 16;
+constexpr int emptyNoticeTop = 12;
 
 } // namespace
 
@@ -38,14 +39,22 @@ QString GridTableView::groupRowText(const ResultTable &table, int row)
 void GridTableView::paintEvent(QPaintEvent *event)
 {
     QTableView::paintEvent(event);
-    if (m_table->groupColumns().isEmpty()) {
-        if (model() && model()->rowCount() > 0)
-            emit drawn();
+    if (!model() || model()->rowCount() == 0) {
+        paintEmptyNotice();
         return;
     }
-    paintGroupRows();
-    if (model() && model()->rowCount() > 0)
-        emit drawn();
+    if (!m_table->groupColumns().isEmpty())
+        paintGroupRows();
+    emit drawn();
+}
+
+// An empty grid says so, rather than looking unfinished.
+void GridTableView::paintEmptyNotice()
+{
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    painter.drawText(viewport()->rect().adjusted(0, emptyNoticeTop, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                     u"<No data to display>"_s);
 }
 
 void GridTableView::paintGroupRows()

@@ -26,6 +26,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void paintEmptyNotice();
     void paintGroupRows();
 
     ResultTable *m_table;
