@@ -27,10 +27,10 @@ constexpr int minimumColumnWidth = 20;
 int designedColumnWidth(const ColumnDef &column)
 {
     if (column.hasThreshold)
-        return 85;
+        return 90; // room for eight digits in the smallest window
     if (column.isLink)
-        return 110;
-    return column.type == ValueType::WideString ? 170 : 120;
+        return 70; // an address is cut short at any width
+    return column.type == ValueType::WideString ? 150 : 100;
 }
 
 } // namespace
