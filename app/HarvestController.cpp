@@ -73,7 +73,7 @@ void HarvestController::goClick(TableKind kind)
     if (m_job.isRunning())
         return;
     lock(kind);
-    m_window.grid(kind).restoreLayout(m_window.layoutFile(kind));
+    m_window.ResetGrid(m_window.grid(kind), m_window.layoutFile(kind));
     // Starting the job clears abort before Abort can be pressed.
     m_job.start(queryOf(kind), m_window.siteUrl());
 }

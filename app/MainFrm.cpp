@@ -167,6 +167,11 @@ QWidget *TMainForm::buildWelcomeTab(BrowserView::Kind browser)
     return tab;
 }
 
+void TMainForm::ResetGrid(ResultGrid &TheTableView, const QString &theGridIniFile)
+{
+    TheTableView.restoreLayout(theGridIniFile);
+}
+
 void TMainForm::addHarvestTab(const HarvestTabDesign &design)
 {
     auto *table = new ResultTable(design.kind);
@@ -177,7 +182,7 @@ void TMainForm::addHarvestTab(const HarvestTabDesign &design)
     grid->tableView()->setObjectName(TableSchema::viewName(design.kind));
     auto *tab = new HarvestTab(design, grid);
     tab->connectCommand(tab->resetButton(),
-                        [this, grid, kind = design.kind] { grid->restoreLayout(layoutFile(kind)); });
+                        [this, grid, kind = design.kind] { ResetGrid(*grid, layoutFile(kind)); });
     connect(grid, &ResultGrid::drawn, m_statusBar, &MainStatusBar::setCountText);
     m_harvestTabs.append(tab);
     m_tables.append(table);

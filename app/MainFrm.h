@@ -56,6 +56,9 @@ public:
     MainStatusBar *mainStatusBar() const { return m_statusBar; }
     BrowserView *welcomeBrowser() const { return m_welcomeBrowser; }
 
+    // Restores a table view's designed layout from its layout file; records and the filter stay.
+    void ResetGrid(ResultGrid &TheTableView, const QString &theGridIniFile);
+
     // A harvest's lock: the tab's command buttons and the page control. (About has no box yet and
     // stays disabled.)
     void lockControls(HarvestTab &tab, bool locked);
