@@ -166,7 +166,7 @@ DemoPinner DemoWorldBuilder::makePinner(qint64 id)
     pinner.location = m_random.chance(20) ? QString() : location();
     pinner.biography = m_random.chance(20) ? QString() : biography();
     pinner.followers =
-        m_random.chance(2) ? m_random.between(2147483648LL, 9999999999LL) : m_random.spreadCount(8);
+        m_random.below(160) == 0 ? m_random.between(2147483648LL, 9999999999LL) : m_random.spreadCount(8);
     pinner.following = m_random.spreadCount(4);
     pinner.boards = m_random.spreadCount(3);
     pinner.likes = m_random.spreadCount(6);
@@ -190,7 +190,7 @@ DemoBoard DemoWorldBuilder::makeBoard(qint64 id)
     board.name = boardName(categoryIndex);
     board.description = m_random.chance(10) ? QString() : description(categoryIndex);
     board.followers =
-        m_random.chance(2) ? m_random.between(2147483648LL, 4999999999LL) : m_random.spreadCount(8);
+        m_random.below(240) == 0 ? m_random.between(2147483648LL, 4999999999LL) : m_random.spreadCount(8);
     board.pins = m_random.spreadCount(4);
     board.link = owner.link + pathSlug(board.name) + u'/';
     board.imagePath = u"/img/board/%1.svg"_s.arg(id);
@@ -208,9 +208,10 @@ DemoPin DemoWorldBuilder::makePin(qint64 id)
     pin.pinnerId = pinner.id;
     pin.user = m_random.chance(2) ? QString() : pinner.user;
     pin.description = description(categoryIndex);
-    // A handful of counts beyond 32 bits, which the harvest stores as "0".
+    // A rare count beyond 32 bits, which the harvest stores as "0". Rare, because every one of
+    // them ranks first and would fill the top of the demonstration's lists with zeros.
     pin.repins =
-        m_random.below(400) == 0 ? m_random.between(2147483648LL, 9999999999LL) : m_random.spreadCount(8);
+        m_random.below(1600) == 0 ? m_random.between(2147483648LL, 9999999999LL) : m_random.spreadCount(8);
     pin.likes = m_random.spreadCount(6);
     pin.comments = m_random.spreadCount(4);
     pin.sourceLink = m_random.chance(8) ? u"../#"_s : sourceLink();
