@@ -116,16 +116,7 @@ void FilterBuilderDialog::addConditionRow(const FilterCondition &condition)
     layout->addWidget(row->value, 1);
     row->line = newLine(fields);
 
-    auto *remove = new QToolButton(row->line);
-    remove->setText(u"\u2715"_s);
-    remove->setToolTip(u"Remove this condition"_s);
-    row->line->layout()->addWidget(remove);
-    connect(remove, &QToolButton::clicked, this, [this, row] {
-        m_rows.removeOne(row);
-        row->line->deleteLater();
-        delete row;
-    });
-    m_rows.append(row);
+    appendRow(row);
 }
 
 void FilterBuilderDialog::addGroupRow(const FilterNode &group)
@@ -136,8 +127,14 @@ void FilterBuilderDialog::addGroupRow(const FilterNode &group)
     shown.setRoot(group);
     auto *label = new QLabel(u'(' + shown.text(m_table.columns()) + u')', this);
     row->line = newLine(label);
+    appendRow(row);
+}
+
+void FilterBuilderDialog::appendRow(Row *row)
+{
     auto *remove = new QToolButton(row->line);
     remove->setText(u"\u2715"_s);
+    remove->setToolTip(u"Remove this condition"_s);
     row->line->layout()->addWidget(remove);
     connect(remove, &QToolButton::clicked, this, [this, row] {
         m_rows.removeOne(row);

@@ -29,6 +29,8 @@ private:
 
     void addGroupRow(const FilterNode &group);
     QWidget *newLine(QWidget *content);
+    // Gives the row its remove button and keeps it.
+    void appendRow(Row *row);
 
     const ResultTable &m_table;
     QComboBox *m_operator;

@@ -1,4 +1,5 @@
 // Speed and memory of the result table with a million Popular Pins records.
+#include "HarvestChoices.h"
 #include "ResultTable.h"
 
 #include <benchmark/benchmark.h>
@@ -18,39 +19,16 @@ constexpr int category = 0;
 constexpr int user = 1;
 constexpr int likes = 4;
 
-const QStringList categories = {u"Animals"_s,
-                                u"Architecture"_s,
-                                u"Art"_s,
-                                u"Cars & Motorcycles"_s,
-                                u"Celebrities"_s,
-                                u"Design"_s,
-                                u"DIY & Crafts"_s,
-                                u"Education"_s,
-                                u"Film, Music & Books"_s,
-                                u"Food & Drink"_s,
-                                u"Gardening"_s,
-                                u"Geek"_s,
-                                u"Hair & Beauty"_s,
-                                u"Health & Fitness"_s,
-                                u"History"_s,
-                                u"Holidays & Events"_s,
-                                u"Home Decor"_s,
-                                u"Humor"_s,
-                                u"Illustrations & Posters"_s,
-                                u"Kids"_s,
-                                u"Men's Fashion"_s,
-                                u"Outdoors"_s,
-                                u"Photography"_s,
-                                u"Products"_s,
-                                u"Quotes"_s,
-                                u"Science & Nature"_s,
-                                u"Sports"_s,
-                                u"Tattoos"_s,
-                                u"Technology"_s,
-                                u"Travel"_s,
-                                u"Weddings"_s,
-                                u"Women's Fashion"_s,
-                                u"Other"_s};
+// The category texts a harvest stores, "All Categories" aside.
+QStringList storedCategories()
+{
+    QStringList texts = HarvestChoices::categoryItems().mid(1);
+    for (QString &text : texts)
+        text = text.trimmed();
+    return texts;
+}
+
+const QStringList categories = storedCategories();
 
 // Rows like a harvest gives them: whole-number counts, free text and three links.
 class RowMaker

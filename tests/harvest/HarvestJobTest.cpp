@@ -14,22 +14,7 @@ namespace {
 
 HarvestQuery pinsQuery(int totItems)
 {
-    HarvestQuery query;
-    query.kind = HarvestKind::PopularPins;
-    query.totItems = totItems;
-    return query;
-}
-
-QList<QStringList> tableRows(const ResultTable &table)
-{
-    QList<QStringList> rows;
-    for (int record = 0; record < table.recordCount(); ++record) {
-        QStringList cells;
-        for (int column = 0; column < table.columnCount(); ++column)
-            cells.append(table.cellText(record, column));
-        rows.append(cells);
-    }
-    return rows;
+    return makeQuery(HarvestKind::PopularPins, 0, 0, 0, totItems);
 }
 
 class HarvestJobTest : public HarvestSiteTest

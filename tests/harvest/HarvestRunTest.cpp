@@ -11,19 +11,6 @@ namespace {
 const QString ConnectionMessage =
     u"There was an error connecting to the internet. Please check your connection and try again."_s;
 
-HarvestQuery makeQuery(HarvestKind kind, int categoryIndex, int sortIndex, int periodIndex, int totItems,
-                       const QString &phrase = {})
-{
-    HarvestQuery query;
-    query.kind = kind;
-    query.categoryIndex = categoryIndex;
-    query.sortIndex = sortIndex;
-    query.periodIndex = periodIndex;
-    query.totItems = totItems;
-    query.phrase = phrase;
-    return query;
-}
-
 QString spaces(int count)
 {
     return u"%20"_s.repeated(count);

@@ -1,6 +1,32 @@
 #include "HarvestSiteTest.h"
 
 #include "HarvestRun.h"
+#include "ResultTable.h"
+
+HarvestQuery makeQuery(HarvestKind kind, int categoryIndex, int sortIndex, int periodIndex, int totItems,
+                       const QString &phrase)
+{
+    HarvestQuery query;
+    query.kind = kind;
+    query.categoryIndex = categoryIndex;
+    query.sortIndex = sortIndex;
+    query.periodIndex = periodIndex;
+    query.totItems = totItems;
+    query.phrase = phrase;
+    return query;
+}
+
+QList<QStringList> tableRows(const ResultTable &table)
+{
+    QList<QStringList> rows;
+    for (int record = 0; record < table.recordCount(); ++record) {
+        QStringList cells;
+        for (int column = 0; column < table.columnCount(); ++column)
+            cells.append(table.cellText(record, column));
+        rows.append(cells);
+    }
+    return rows;
+}
 
 std::unique_ptr<DemoSite> HarvestSiteTest::s_site;
 

@@ -11,6 +11,13 @@
 
 #include <memory>
 
+class ResultTable;
+
+HarvestQuery makeQuery(HarvestKind kind, int categoryIndex, int sortIndex, int periodIndex, int totItems,
+                       const QString &phrase = {});
+// Every record's cells as text, in the order added.
+QList<QStringList> tableRows(const ResultTable &table);
+
 // Harvests against one demonstration site shared by the suite; each test starts
 // with no faults, an empty request log and its own scripted user.
 class HarvestSiteTest : public ::testing::Test

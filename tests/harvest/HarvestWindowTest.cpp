@@ -56,18 +56,7 @@ protected:
             [this] { return statusBar().itemText() == u"Done"_s && !m_window->isRunning(); }, RunTimeoutMs);
     }
 
-    QList<QStringList> tableRows(TableKind kind) const
-    {
-        const ResultTable &table = m_window->table(kind);
-        QList<QStringList> rows;
-        for (int record = 0; record < table.recordCount(); ++record) {
-            QStringList cells;
-            for (int column = 0; column < table.columnCount(); ++column)
-                cells.append(table.cellText(record, column));
-            rows.append(cells);
-        }
-        return rows;
-    }
+    QList<QStringList> tableRows(TableKind kind) const { return ::tableRows(m_window->table(kind)); }
 
     // The lock of a run, or its absence.
     void expectLocked(TableKind kind, bool locked) const

@@ -8,19 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-HarvestQuery makeQuery(HarvestKind kind, int categoryIndex, int sortIndex, int periodIndex, int totItems,
-                       const QString &phrase = {})
-{
-    HarvestQuery query;
-    query.kind = kind;
-    query.categoryIndex = categoryIndex;
-    query.sortIndex = sortIndex;
-    query.periodIndex = periodIndex;
-    query.totItems = totItems;
-    query.phrase = phrase;
-    return query;
-}
-
 QString entryWord(HarvestKind kind)
 {
     switch (kind) {
