@@ -1,35 +1,20 @@
 #include "HarvestController.h"
 
 #include "CellConversionError.h"
+#include "HarvestRowSink.h"
+#include "HarvestRun.h"
 #include "HarvestTab.h"
 #include "MainFrm.h"
 #include "MainStatusBar.h"
 #include "ResultGrid.h"
-#include "ResultTable.h"
+#include "RunHost.h"
 #include "UserInteraction.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace {
-
-HarvestKind harvestKind(TableKind kind)
-{
-    switch (kind) {
-    case TableKind::PopularPins:
-        return HarvestKind::PopularPins;
-    case TableKind::PopularBoards:
-        return HarvestKind::PopularBoards;
-    case TableKind::TopPinners:
-        return HarvestKind::TopPinners;
-    case TableKind::KeywordSearch:
-        return HarvestKind::KeywordSearch;
-    }
-    return HarvestKind::PopularPins;
-}
 
 int selectedIndex(const QComboBox *list)
 {
@@ -38,96 +23,110 @@ int selectedIndex(const QComboBox *list)
 
 } // namespace
 
-HarvestController::HarvestController(TMainForm &window) : QObject(&window), m_window(window)
+HarvestController::HarvestController(HarvestTab &tab, ResultGrid &grid, MainStatusBar &statusBar,
+                                     RunHost &host, Site site, QObject *parent)
+    : QObject(parent), m_tab(tab), m_grid(grid), m_statusBar(statusBar), m_host(host), m_site(std::move(site))
 {
     connectJob();
-    connectGo(TableKind::PopularPins, &HarvestController::PopularPinsGoBtnClick);
-    connectGo(TableKind::PopularBoards, &HarvestController::BoardsGoBtnClick);
-    connectGo(TableKind::TopPinners, &HarvestController::TopGoBtnClick);
-    connectGo(TableKind::KeywordSearch, &HarvestController::SearchGoBtnClick);
-    m_window.setStopRunningWork([this] { m_job.stop(); });
 }
 
-HarvestQuery HarvestController::queryOf(TableKind kind) const
+HarvestQuery HarvestController::query() const
 {
-    const HarvestTab &tab = m_window.harvestTab(kind);
     HarvestQuery query;
-    query.kind = harvestKind(kind);
-    query.categoryIndex = selectedIndex(tab.categoryList());
-    query.sortIndex = selectedIndex(tab.sortByList());
-    query.periodIndex = selectedIndex(tab.periodList());
-    query.totItems = tab.totalList()->currentText().toInt();
-    if (tab.keywordEdit())
-        query.phrase = tab.keywordEdit()->text();
+    query.kind = m_tab.design().kind;
+    query.categoryIndex = selectedIndex(m_tab.categoryList());
+    query.sortIndex = selectedIndex(m_tab.sortByList());
+    query.periodIndex = selectedIndex(m_tab.periodList());
+    query.totItems = m_tab.totalList()->currentText().toInt();
+    if (m_tab.keywordEdit())
+        query.phrase = m_tab.keywordEdit()->text();
     return query;
 }
 
-void HarvestController::connectGo(TableKind kind, void (HarvestController::*handler)())
-{
-    HarvestTab &tab = m_window.harvestTab(kind);
-    tab.connectCommand(tab.goButton(), [this, handler] { (this->*handler)(); });
-}
-
-void HarvestController::goClick(TableKind kind)
+void HarvestController::goClick()
 {
     if (m_job.isRunning())
         return;
-    lock(kind);
-    m_window.ResetGrid(m_window.grid(kind), m_window.layoutFile(kind));
-    // Starting the job clears abort before Abort can be pressed.
-    m_job.start(queryOf(kind), m_window.siteUrl());
+    lock();
+    TMainForm::ResetGrid(m_grid, m_site.layoutFile);
+    m_job.start(query(), m_site.baseUrl);
 }
 
-void HarvestController::lock(TableKind kind)
+void HarvestController::requestCancel()
 {
-    m_runningKind = kind;
-    m_aboutWasEnabled = m_window.aboutButton()->isEnabled();
-    m_window.aboutButton()->setEnabled(false);
-    m_window.lockControls(m_window.harvestTab(kind), true);
-    m_window.setRunning(true);
+    m_job.requestCancel();
+}
+
+void HarvestController::stopAndWait()
+{
+    m_job.stop();
+}
+
+void HarvestController::lock()
+{
+    m_host.lockControls(m_tab, true);
+    m_host.setRunning(this);
 }
 
 void HarvestController::restore()
 {
-    // About comes back as it was: it stays off while it has no box to show.
-    m_window.aboutButton()->setEnabled(m_aboutWasEnabled);
-    m_window.lockControls(m_window.harvestTab(m_runningKind), false);
-    m_window.setRunning(false);
+    m_host.lockControls(m_tab, false);
+    m_host.setRunning(nullptr);
 }
 
 void HarvestController::connectJob()
 {
-    MainStatusBar *statusBar = m_window.mainStatusBar();
-    QProgressBar *progressBar = statusBar->ProgressBar1();
-    connect(&m_job, &HarvestJob::pageTextChanged, statusBar, &MainStatusBar::setPageText);
-    connect(&m_job, &HarvestJob::itemTextChanged, statusBar, &MainStatusBar::setItemText);
-    connect(&m_job, &HarvestJob::progressStarted, progressBar, [progressBar](int maximum) {
-        progressBar->setMaximum(maximum);
-        progressBar->setValue(1);
-        progressBar->setVisible(true);
-    });
-    connect(&m_job, &HarvestJob::progressChanged, progressBar, &QProgressBar::setValue);
-    connect(&m_job, &HarvestJob::progressStopped, progressBar, [progressBar] {
-        progressBar->setValue(0);
-        progressBar->setVisible(false);
-    });
-    connect(&m_job, &HarvestJob::rowReady, this, &HarvestController::appendRow);
+    connect(&m_job, &HarvestJob::pageTextChanged, this, &HarvestController::pageTextChanged);
+    connect(&m_job, &HarvestJob::itemTextChanged, this, &HarvestController::itemTextChanged);
+    connect(&m_job, &HarvestJob::progressStarted, this, &HarvestController::progressStarted);
+    connect(&m_job, &HarvestJob::progressChanged, this, &HarvestController::progressChanged);
+    connect(&m_job, &HarvestJob::progressStopped, this, &HarvestController::progressStopped);
+    connect(&m_job, &HarvestJob::rowReady, this, &HarvestController::rowReady);
     connect(&m_job, &HarvestJob::finished, this, &HarvestController::runFinished);
 }
 
-void HarvestController::appendRow(const QStringList &cells)
+void HarvestController::runFinished(const RunOutcome &outcome)
+{
+    // A warning comes while the run's last panels still show; an escaped error is
+    // shown as the window shows any uncaught error, after the controls came back.
+    if (outcome.end != RunEnd::Failed && !outcome.message.isEmpty())
+        UserInteraction::instance().showWarning(outcome.message);
+    restore();
+    HarvestRun::showEnded(*this);
+    if (outcome.end == RunEnd::Failed)
+        UserInteraction::instance().showError(outcome.message);
+}
+
+void HarvestController::pageTextChanged(const QString &text)
+{
+    m_statusBar.setPageText(text);
+}
+
+void HarvestController::itemTextChanged(const QString &text)
+{
+    m_statusBar.setItemText(text);
+}
+
+void HarvestController::progressStarted(int maximum)
+{
+    m_statusBar.startProgress(maximum);
+}
+
+void HarvestController::progressChanged(int position)
+{
+    m_statusBar.setProgress(position);
+}
+
+void HarvestController::progressStopped()
+{
+    m_statusBar.stopProgress();
+}
+
+void HarvestController::rowReady(const HarvestRow &row)
 {
     try {
-        m_window.table(m_runningKind).appendRow(cells);
+        HarvestRowSink(*m_grid.table()).append(row);
     } catch (const CellConversionError &error) {
         UserInteraction::instance().showError(error.message());
     }
-}
-
-void HarvestController::runFinished(HarvestEnd, const QString &errorText)
-{
-    restore();
-    // An error that ended the run is shown as the window shows any uncaught error.
-    if (!errorText.isEmpty())
-        UserInteraction::instance().showError(errorText);
 }

@@ -1,45 +1,60 @@
 #pragma once
 
-#include "HarvestEnd.h"
 #include "HarvestJob.h"
+#include "HarvestListener.h"
 #include "HarvestQuery.h"
-#include "TableKind.h"
+#include "RunningWork.h"
 
 #include <QObject>
+#include <QString>
 
-class TMainForm;
+class HarvestTab;
+class MainStatusBar;
+class ResultGrid;
+class RunHost;
 
-// The four Go commands of the window (PopularPinsGoBtnClick, BoardsGoBtnClick,
-// TopGoBtnClick, SearchGoBtnClick): each locks the window, runs its harvest on a
-// worker thread and fills its tab's table on the GUI thread, row by row.
-class HarvestController : public QObject
+// The Go command of one harvesting tab (PopularPinsGoBtnClick, BoardsGoBtnClick,
+// TopGoBtnClick, SearchGoBtnClick): locks the window, runs the harvest on a worker
+// thread and fills the tab's table on the GUI thread, row by row.
+class HarvestController : public QObject, public RunningWork, private HarvestListener
 {
     Q_OBJECT
 
 public:
-    // Owned by the window, which stops a run before it goes.
-    explicit HarvestController(TMainForm &window);
+    struct Site
+    {
+        QString baseUrl;    // the statistics site, no trailing "/"
+        QString layoutFile; // the table's designed layout
+    };
+
+    HarvestController(HarvestTab &tab, ResultGrid &grid, MainStatusBar &statusBar, RunHost &host, Site site,
+                      QObject *parent = nullptr);
 
     bool isRunning() const { return m_job.isRunning(); }
     // The query the tab's controls hold now.
-    HarvestQuery queryOf(TableKind kind) const;
+    HarvestQuery query() const;
+    void goClick();
 
-    void PopularPinsGoBtnClick() { goClick(TableKind::PopularPins); }
-    void BoardsGoBtnClick() { goClick(TableKind::PopularBoards); }
-    void TopGoBtnClick() { goClick(TableKind::TopPinners); }
-    void SearchGoBtnClick() { goClick(TableKind::KeywordSearch); }
+    void requestCancel() override;
+    void stopAndWait() override;
 
 private:
-    void connectGo(TableKind kind, void (HarvestController::*handler)());
-    void goClick(TableKind kind);
-    void lock(TableKind kind);
-    void restore();
-    void appendRow(const QStringList &cells);
-    void runFinished(HarvestEnd end, const QString &errorText);
     void connectJob();
+    void lock();
+    void restore();
+    void runFinished(const RunOutcome &outcome);
 
-    TMainForm &m_window;
+    void pageTextChanged(const QString &text) override;
+    void itemTextChanged(const QString &text) override;
+    void progressStarted(int maximum) override;
+    void progressChanged(int position) override;
+    void progressStopped() override;
+    void rowReady(const HarvestRow &row) override;
+
+    HarvestTab &m_tab;
+    ResultGrid &m_grid;
+    MainStatusBar &m_statusBar;
+    RunHost &m_host;
+    Site m_site;
     HarvestJob m_job;
-    TableKind m_runningKind = TableKind::PopularPins;
-    bool m_aboutWasEnabled = false;
 };

@@ -2,7 +2,6 @@
 
 #include "BrowserView.h"
 #include "ClickableLogo.h"
-#include "Globals.h"
 #include "HarvestController.h"
 #include "HarvestTab.h"
 #include "MainStatusBar.h"
@@ -46,7 +45,10 @@ TMainForm::TMainForm(const StartupOptions &options, QWidget *parent)
 {
     buildWindow(options.browser);
     FormCreate();
-    new HarvestController(*this);
+    addHarvestController(TableKind::PopularPins, &TMainForm::PopularPinsGoBtnClick);
+    addHarvestController(TableKind::PopularBoards, &TMainForm::BoardsGoBtnClick);
+    addHarvestController(TableKind::TopPinners, &TMainForm::TopGoBtnClick);
+    addHarvestController(TableKind::KeywordSearch, &TMainForm::SearchGoBtnClick);
     setWebpageRefusalNotice([this](const QString &notice) {
         QMetaObject::invokeMethod(m_statusBar, [bar = m_statusBar, notice] { bar->showNotice(notice); });
     });
@@ -55,10 +57,7 @@ TMainForm::TMainForm(const StartupOptions &options, QWidget *parent)
 TMainForm::~TMainForm()
 {
     // A run still going reports to the tables and panels: it ends while they exist.
-    if (m_running && m_stopRunningWork) {
-        vantorel::abort = 1;
-        m_stopRunningWork();
-    }
+    stopRunningWork();
     setWebpageRefusalNotice({});
 }
 
@@ -190,6 +189,20 @@ void TMainForm::addHarvestTab(const HarvestTabDesign &design)
     m_pageControl->addTab(tab, QIcon(design.iconPath), design.caption);
 }
 
+void TMainForm::addHarvestController(TableKind kind, void (TMainForm::*goClick)())
+{
+    HarvestTab &tab = harvestTab(kind);
+    auto *controller =
+        new HarvestController(tab, grid(kind), *m_statusBar, *this, {siteUrl(), layoutFile(kind)}, this);
+    m_harvestControllers.append(controller);
+    tab.connectCommand(tab.goButton(), [this, goClick] { (this->*goClick)(); });
+}
+
+HarvestController &TMainForm::harvestController(TableKind kind) const
+{
+    return *m_harvestControllers.at(static_cast<int>(kind));
+}
+
 // --- start, show, close ---------------------------------------------------------------------
 
 void TMainForm::FormCreate()
@@ -240,11 +253,7 @@ bool TMainForm::FormClose()
 {
     if (anyTableShowsRows() && UserInteraction::instance().askYesNo(closeQuestion()))
         return false;
-    if (m_running) {
-        vantorel::abort = 1;
-        if (m_stopRunningWork)
-            m_stopRunningWork();
-    }
+    stopRunningWork();
     writeSettings();
     return true;
 }
@@ -266,14 +275,43 @@ void TMainForm::writeSettings() const
 
 void TMainForm::lockControls(HarvestTab &tab, bool locked)
 {
+    if (locked)
+        m_aboutEnabledBeforeLock = m_aboutBtn->isEnabled();
+    m_aboutBtn->setEnabled(!locked && m_aboutEnabledBeforeLock);
     tab.setLocked(locked);
     m_pageControl->setEnabled(!locked);
 }
 
-void TMainForm::setRunning(bool running)
+void TMainForm::setRunning(RunningWork *work)
 {
-    m_running = running;
-    m_abortBtn->setEnabled(running);
+    m_runningWork = work;
+    m_abortBtn->setEnabled(work != nullptr);
+}
+
+void TMainForm::stopRunningWork()
+{
+    if (m_runningWork)
+        m_runningWork->stopAndWait();
+}
+
+void TMainForm::PopularPinsGoBtnClick()
+{
+    harvestController(TableKind::PopularPins).goClick();
+}
+
+void TMainForm::BoardsGoBtnClick()
+{
+    harvestController(TableKind::PopularBoards).goClick();
+}
+
+void TMainForm::TopGoBtnClick()
+{
+    harvestController(TableKind::TopPinners).goClick();
+}
+
+void TMainForm::SearchGoBtnClick()
+{
+    harvestController(TableKind::KeywordSearch).goClick();
 }
 
 // --- ribbon commands --------------------------------------------------------------------------
@@ -300,5 +338,6 @@ void TMainForm::TopLogoClick()
 
 void TMainForm::AbortBtnClick()
 {
-    vantorel::abort = 1;
+    if (m_runningWork)
+        m_runningWork->requestCancel();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MakerAddresses.h"
+#include "RunHost.h"
 #include "StartupOptions.h"
 #include "TableKind.h"
 
@@ -10,6 +11,7 @@
 
 class BrowserView;
 class ClickableLogo;
+class HarvestController;
 class HarvestTab;
 struct HarvestTabDesign;
 class MainStatusBar;
@@ -21,7 +23,7 @@ class Ribbon;
 
 // The main window: the ribbon, the welcome tab, the four harvesting tabs with
 // their tables, and the status bar. It holds the program's start-up settings.
-class TMainForm : public QMainWindow
+class TMainForm : public QMainWindow, public RunHost
 {
     Q_OBJECT
 
@@ -57,16 +59,21 @@ public:
     BrowserView *welcomeBrowser() const { return m_welcomeBrowser; }
 
     // Restores a table view's designed layout from its layout file; records and the filter stay.
-    void ResetGrid(ResultGrid &TheTableView, const QString &theGridIniFile);
+    static void ResetGrid(ResultGrid &TheTableView, const QString &theGridIniFile);
 
-    // A harvest's lock: the tab's command buttons and the page control. (About has no box yet and
-    // stays disabled.)
-    void lockControls(HarvestTab &tab, bool locked);
-    // While a harvest or a load runs, Abort is enabled and closing stops the work first.
-    void setRunning(bool running);
-    bool isRunning() const { return m_running; }
-    // Called when the window closes during a run, after abort is raised; it returns once the work stopped.
-    void setStopRunningWork(std::function<void()> stop) { m_stopRunningWork = std::move(stop); }
+    // A harvest's lock: About, the tab's command buttons and the page control. About comes
+    // back as it was before the lock.
+    void lockControls(HarvestTab &tab, bool locked) override;
+    // While a harvest or a load runs, Abort is enabled and asks it to stop; closing the
+    // window stops it first.
+    void setRunning(RunningWork *work) override;
+    bool isRunning() const { return m_runningWork != nullptr; }
+
+    // The Go commands of the four tabs.
+    void PopularPinsGoBtnClick();
+    void BoardsGoBtnClick();
+    void TopGoBtnClick();
+    void SearchGoBtnClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -77,6 +84,9 @@ private:
     Ribbon *buildRibbon();
     QWidget *buildWelcomeTab(BrowserView::Kind browser);
     void addHarvestTab(const HarvestTabDesign &design);
+    void addHarvestController(TableKind kind, void (TMainForm::*goClick)());
+    HarvestController &harvestController(TableKind kind) const;
+    void stopRunningWork();
 
     void FormCreate();
     void FormShow();
@@ -110,9 +120,10 @@ private:
     QList<HarvestTab *> m_harvestTabs;
     QList<ResultTable *> m_tables;
     QList<ResultGrid *> m_grids;
+    QList<HarvestController *> m_harvestControllers;
     MainStatusBar *m_statusBar = nullptr;
 
     bool m_shown = false;
-    bool m_running = false;
-    std::function<void()> m_stopRunningWork;
+    RunningWork *m_runningWork = nullptr;
+    bool m_aboutEnabledBeforeLock = false;
 };

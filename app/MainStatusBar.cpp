@@ -65,6 +65,24 @@ QString MainStatusBar::itemText() const
     return m_itemPanel->text();
 }
 
+void MainStatusBar::startProgress(int maximum)
+{
+    m_progressBar->setMaximum(maximum);
+    m_progressBar->setValue(1);
+    m_progressBar->setVisible(true);
+}
+
+void MainStatusBar::setProgress(int position)
+{
+    m_progressBar->setValue(position);
+}
+
+void MainStatusBar::stopProgress()
+{
+    m_progressBar->setValue(0);
+    m_progressBar->setVisible(false);
+}
+
 void MainStatusBar::showNotice(const QString &text)
 {
     showMessage(text, noticeMilliseconds);

@@ -20,6 +20,10 @@ public:
     QString pageText() const;
     QString itemText() const;
     QProgressBar *ProgressBar1() const { return m_progressBar; }
+    // The progress bar of a run: shown at position 1, moved along, then back to 0 and hidden.
+    void startProgress(int maximum);
+    void setProgress(int position);
+    void stopProgress();
     // A short notice that covers the panels for a few seconds.
     void showNotice(const QString &text);
 

@@ -1,6 +1,7 @@
 #include "ShowWebpage.h"
 
 #include "UserInteraction.h"
+#include "WebAddress.h"
 
 #include <QFileInfo>
 #include <QMutex>
@@ -23,12 +24,6 @@ OwnFiles &ownFiles()
 {
     static OwnFiles files;
     return files;
-}
-
-bool isWebAddress(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == "http"_L1 || scheme == "https"_L1) && !url.host().isEmpty();
 }
 
 QString localPathOf(const QString &text, const QUrl &url)
@@ -66,7 +61,7 @@ void ShowWebpage(const QString &URL)
 {
     const QString text = URL.trimmed();
     const QUrl url(text, QUrl::TolerantMode);
-    if (isWebAddress(url)) {
+    if (isWebAddress(text)) {
         UserInteraction::instance().openUrl(url);
         return;
     }

@@ -55,12 +55,12 @@ int wholeNumber(const QString &option, const QString &text, int minimum, int max
     return value;
 }
 
-HarvestKind harvestKind(const QString &word)
+TableKind harvestKind(const QString &word)
 {
-    static const QList<std::pair<QString, HarvestKind>> kinds = {{u"pins"_s, HarvestKind::PopularPins},
-                                                                 {u"boards"_s, HarvestKind::PopularBoards},
-                                                                 {u"pinners"_s, HarvestKind::TopPinners},
-                                                                 {u"search"_s, HarvestKind::KeywordSearch}};
+    static const QList<std::pair<QString, TableKind>> kinds = {{u"pins"_s, TableKind::PopularPins},
+                                                               {u"boards"_s, TableKind::PopularBoards},
+                                                               {u"pinners"_s, TableKind::TopPinners},
+                                                               {u"search"_s, TableKind::KeywordSearch}};
     for (const auto &[name, kind] : kinds) {
         if (name == word)
             return kind;
@@ -69,28 +69,28 @@ HarvestKind harvestKind(const QString &word)
                      u"\" is none of them"_s);
 }
 
-QStringList sortItems(HarvestKind kind)
+QStringList sortItems(TableKind kind)
 {
     switch (kind) {
-    case HarvestKind::PopularBoards:
+    case TableKind::PopularBoards:
         return HarvestChoices::boardSortItems();
-    case HarvestKind::TopPinners:
+    case TableKind::TopPinners:
         return HarvestChoices::pinnerSortItems();
     default:
         return HarvestChoices::pinSortItems();
     }
 }
 
-QStringList optionsOf(HarvestKind kind)
+QStringList optionsOf(TableKind kind)
 {
     switch (kind) {
-    case HarvestKind::PopularPins:
+    case TableKind::PopularPins:
         return {u"--site"_s, u"--category"_s, u"--by"_s, u"--period"_s, u"--max"_s, u"-o"_s};
-    case HarvestKind::PopularBoards:
+    case TableKind::PopularBoards:
         return {u"--site"_s, u"--category"_s, u"--by"_s, u"--max"_s, u"-o"_s};
-    case HarvestKind::TopPinners:
+    case TableKind::TopPinners:
         return {u"--site"_s, u"--by"_s, u"--max"_s, u"-o"_s};
-    case HarvestKind::KeywordSearch:
+    case TableKind::KeywordSearch:
         return {u"--site"_s, u"--phrase"_s, u"--by"_s, u"--period"_s, u"--max"_s, u"-o"_s};
     }
     return {};
@@ -174,7 +174,7 @@ HarvestCommandLine parseHarvest(const QStringList &arguments)
                                      HarvestChoices::maxResultsItems().join(u", "_s) +
                                          u" or any whole number from 16 up"_s);
     }
-    if (query.kind == HarvestKind::KeywordSearch)
+    if (query.kind == TableKind::KeywordSearch)
         query.phrase = options.required(u"--phrase"_s);
     line.outputFile = ForceExtension(options.required(u"-o"_s), HarvestChoices::projectExtension(query.kind));
     return line;

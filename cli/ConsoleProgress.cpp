@@ -54,9 +54,9 @@ void ConsoleProgress::progressStopped()
     m_position = 0;
 }
 
-void ConsoleProgress::rowReady(const QStringList &cells)
+void ConsoleProgress::rowReady(const HarvestRow &row)
 {
-    m_rowSink(cells);
+    m_rowSink(row);
 }
 
 void ConsoleProgress::breakLine()

@@ -12,7 +12,7 @@
 class ConsoleProgress : public HarvestListener
 {
 public:
-    using RowSink = std::function<void(const QStringList &cells)>;
+    using RowSink = std::function<void(const HarvestRow &row)>;
     ConsoleProgress(std::FILE *stream, RowSink rowSink);
 
     void pageTextChanged(const QString &text) override;
@@ -20,7 +20,7 @@ public:
     void progressStarted(int maximum) override;
     void progressChanged(int position) override;
     void progressStopped() override;
-    void rowReady(const QStringList &cells) override;
+    void rowReady(const HarvestRow &row) override;
 
     // Ends a drawn bar's line, so a message can follow on a line of its own.
     void breakLine();

@@ -2,11 +2,12 @@
 
 #include "CliUserInteraction.h"
 #include "ConsoleProgress.h"
-#include "Globals.h"
+#include "HarvestRowSink.h"
 #include "HarvestRun.h"
 #include "ProjectFileWriter.h"
 #include "ResultTable.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -15,43 +16,56 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
+// The run that Ctrl-C stops; a signal handler can reach nothing else.
+std::atomic<RunContext *> interruptibleRun{nullptr};
+static_assert(std::atomic<bool>::is_always_lock_free,
+              "cancelling from a signal handler needs a lock-free flag");
 
 // Ctrl-C works like the Abort button: the current entry finishes, the rows so far
 // are written. A second Ctrl-C ends the program at once.
-void abortOnInterrupt(int)
+void cancelOnInterrupt(int)
 {
-    vantorel::abort.store(1);
-    interrupted = 1;
+    if (RunContext *run = interruptibleRun.load())
+        run->requestCancel();
 }
 
-void catchInterrupt()
+// Catches Ctrl-C for the lifetime of one run.
+class InterruptGuard
 {
-    struct sigaction action = {};
-    action.sa_handler = abortOnInterrupt;
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-}
-
-TableKind tableKind(HarvestKind kind)
-{
-    switch (kind) {
-    case HarvestKind::PopularPins:
-        return TableKind::PopularPins;
-    case HarvestKind::PopularBoards:
-        return TableKind::PopularBoards;
-    case HarvestKind::TopPinners:
-        return TableKind::TopPinners;
-    case HarvestKind::KeywordSearch:
-        return TableKind::KeywordSearch;
+public:
+    explicit InterruptGuard(RunContext &run)
+    {
+        interruptibleRun.store(&run);
+        struct sigaction action = {};
+        action.sa_handler = cancelOnInterrupt;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, nullptr);
     }
-    return TableKind::PopularPins;
-}
+    ~InterruptGuard()
+    {
+        std::signal(SIGINT, SIG_DFL);
+        interruptibleRun.store(nullptr);
+    }
+    InterruptGuard(const InterruptGuard &) = delete;
+    InterruptGuard &operator=(const InterruptGuard &) = delete;
+};
 
 void printLine(const QString &text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+RunOutcome harvest(const HarvestCommandLine &line, ConsoleProgress &progress, RunContext &context)
+{
+    HarvestRun run(line.query, line.site, context);
+    InterruptGuard interrupt(context);
+    try {
+        return run.run(progress);
+    } catch (const std::exception &error) {
+        context.endWith(RunEnd::Failed, QString::fromLocal8Bit(error.what()));
+    }
+    return context.outcome();
 }
 
 } // namespace
@@ -60,23 +74,20 @@ HarvestCommand::HarvestCommand(HarvestCommandLine line) : m_line(std::move(line)
 
 int HarvestCommand::run()
 {
-    ResultTable table(tableKind(m_line.query.kind));
-    ConsoleProgress progress(stderr, [&table](const QStringList &cells) { table.appendRow(cells); });
+    ResultTable table(m_line.query.kind);
+    HarvestRowSink sink(table);
+    ConsoleProgress progress(stderr, [&sink](const HarvestRow &row) { sink.append(row); });
     CliUserInteraction interaction(progress);
+    RunContext context;
 
-    interrupted = 0;
-    HarvestRun harvest(m_line.query, m_line.site);
-    catchInterrupt();
-    HarvestEnd end = HarvestEnd::PagesDone;
-    bool failed = false;
-    try {
-        end = harvest.run(progress);
-    } catch (const std::exception &error) {
-        interaction.showError(QString::fromLocal8Bit(error.what()));
-        failed = true;
-    }
-    std::signal(SIGINT, SIG_DFL);
-    if (end == HarvestEnd::NotStarted)
+    const RunOutcome outcome = harvest(m_line, progress, context);
+    // As in the window: a warning before the closing texts, an escaped error after them.
+    if (outcome.end != RunEnd::Failed && !outcome.message.isEmpty())
+        interaction.showWarning(outcome.message);
+    HarvestRun::showEnded(progress);
+    if (outcome.end == RunEnd::Failed)
+        interaction.showError(outcome.message);
+    if (outcome.end == RunEnd::NotStarted)
         return 2;
 
     const QString saveError = ProjectFileWriter::save(table, m_line.outputFile);
@@ -85,7 +96,5 @@ int HarvestCommand::run()
         return 1;
     }
     printLine(QString::number(table.recordCount()) + u" rows written to "_s + m_line.outputFile);
-    // Besides Ctrl-C and an exhausted search, only a failed fetch raises abort.
-    const bool connectionFailed = vantorel::abort.load() == 1 && !interrupted && end != HarvestEnd::NoResults;
-    return failed || connectionFailed ? 1 : 0;
+    return outcome.end == RunEnd::ConnectionFailed || outcome.end == RunEnd::Failed ? 1 : 0;
 }

@@ -208,8 +208,8 @@ DemoPin DemoWorldBuilder::makePin(qint64 id)
     pin.pinnerId = pinner.id;
     pin.user = m_random.chance(2) ? QString() : pinner.user;
     pin.description = description(categoryIndex);
-    // A rare count beyond 32 bits, which the harvest stores as "0". Rare, because every one of
-    // them ranks first and would fill the top of the demonstration's lists with zeros.
+    // A rare count beyond 32 bits: every one of them ranks first, and a list topped by
+    // billions looks like no real ranking.
     pin.repins =
         m_random.below(1600) == 0 ? m_random.between(2147483648LL, 9999999999LL) : m_random.spreadCount(8);
     pin.likes = m_random.spreadCount(6);

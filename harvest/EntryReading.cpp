@@ -1,19 +1,18 @@
 #include "EntryReading.h"
 
 #include "Globals.h"
-#include "PageFetcher.h"
 #include "TextHelpers.h"
 
 using namespace Qt::StringLiterals;
 
 namespace EntryReading {
 
-MarkupCursor detailContent(const QString &baseUrl, const QString &entry)
+MarkupCursor detailContent(const QString &baseUrl, const QString &entry, RunFetcher &fetcher)
 {
     MarkupCursor st(entry);
     st.cutTo(u"href").cutTo(u"'");
     const QString curl = baseUrl + trimmed(st.upTo(u"'"));
-    MarkupCursor sw(MyGetContents(curl));
+    MarkupCursor sw(fetcher.page(curl));
     sw.cutTo(u"cont_l").narrowToInner(u"div");
     return sw;
 }
@@ -38,8 +37,10 @@ QString quotedLinkAfterHref(MarkupCursor &swt)
 
 QString validCount(const QString &digits)
 {
+    // Counts beyond 32 bits are real (a pin with three billion repins is not a
+    // pin with none); the count columns hold them exactly.
     bool valid = false;
-    digits.toInt(&valid);
+    digits.toLongLong(&valid);
     return valid ? digits : vantorel::nothingText;
 }
 
@@ -54,8 +55,12 @@ QString cleanFreeText(QString text)
     text.replace(u"&#39;"_s, u"'"_s);
     text.replace(u"&#34;"_s, u"\""_s);
     text.replace(u"&lt;3"_s, QString());
-    text.replace(vantorel::dataSeperator, u" "_s);
-    return text;
+    return blankDataSeperators(std::move(text));
+}
+
+QString cleanLocation(QString text)
+{
+    return RemoveNewlines(withApostrophes(std::move(text)));
 }
 
 QString trimmed(QStringView text)

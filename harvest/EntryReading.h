@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MarkupCursor.h"
+#include "RunFetcher.h"
 
 #include <QString>
 #include <QStringView>
@@ -10,7 +11,7 @@ namespace EntryReading {
 
 // The entry's detail page: the single-quoted link after "href" appended to the base
 // URL unchanged, fetched, cut to "cont_l" and narrowed to that div's content.
-MarkupCursor detailContent(const QString &baseUrl, const QString &entry);
+MarkupCursor detailContent(const QString &baseUrl, const QString &entry, RunFetcher &fetcher);
 
 // "Text of the tag" after cutting to the marker.
 QString textOfTagAfter(MarkupCursor swt, QStringView marker);
@@ -22,7 +23,7 @@ QString countAfter(MarkupCursor swt, QStringView marker);
 // Cut to "href", cut to the double quote; the text up to the next double quote, trimmed.
 QString quotedLinkAfterHref(MarkupCursor &swt);
 
-// The count itself when it is a valid signed 32-bit integer (leading zeros kept),
+// The count itself when it is a valid signed 64-bit integer (leading zeros kept),
 // nothingText otherwise.
 QString validCount(const QString &digits);
 
@@ -32,6 +33,10 @@ QString withApostrophes(QString text);
 // A description or biography: on one line, entities replaced, "&lt;3" dropped and
 // the project files' field separator blanked, in this order.
 QString cleanFreeText(QString text);
+
+// A pinner's location: apostrophes restored, then on one line. It keeps "&#34;",
+// "&lt;3" and "|"; only the biography loses them.
+QString cleanLocation(QString text);
 
 // Trimmed of every character up to U+0020 at both ends.
 QString trimmed(QStringView text);

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "TableKind.h"
+
 #include <QString>
 #include <QStringList>
 
-// The four harvest commands and the items of their query lists, shared by the
-// window's drop-down lists and the command line, so both send the same values.
-
-enum class HarvestKind
-{
-    PopularPins,
-    PopularBoards,
-    TopPinners,
-    KeywordSearch
-};
+// The items of the four harvest commands' query lists, shared by the window's
+// drop-down lists and the command line, so both send the same values.
 
 namespace HarvestChoices {
 
@@ -89,16 +83,16 @@ inline QStringList maxResultsItems()
 }
 
 // Lower-case extension of the kind's project files.
-inline QString projectExtension(HarvestKind kind)
+inline QString projectExtension(TableKind kind)
 {
     switch (kind) {
-    case HarvestKind::PopularPins:
+    case TableKind::PopularPins:
         return QStringLiteral("pppf");
-    case HarvestKind::PopularBoards:
+    case TableKind::PopularBoards:
         return QStringLiteral("pbpf");
-    case HarvestKind::TopPinners:
+    case TableKind::TopPinners:
         return QStringLiteral("tppf");
-    case HarvestKind::KeywordSearch:
+    case TableKind::KeywordSearch:
         return QStringLiteral("kspf");
     }
     return {};

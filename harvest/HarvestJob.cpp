@@ -1,21 +1,16 @@
 #include "HarvestJob.h"
 
-#include "Globals.h"
 #include "HarvestListener.h"
 #include "HarvestRun.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThread>
 
 #include <exception>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int WaitSliceMs = 20;
 
 // Hands the run's calls on as the job's signals.
 class SignallingListener : public HarvestListener
@@ -28,11 +23,22 @@ public:
     void progressStarted(int maximum) override { emit m_job.progressStarted(maximum); }
     void progressChanged(int position) override { emit m_job.progressChanged(position); }
     void progressStopped() override { emit m_job.progressStopped(); }
-    void rowReady(const QStringList &cells) override { emit m_job.rowReady(cells); }
+    void rowReady(const HarvestRow &row) override { emit m_job.rowReady(row); }
 
 private:
     HarvestJob &m_job;
 };
+
+void runToEnd(HarvestRun &run, HarvestListener &listener, RunContext &context)
+{
+    try {
+        run.run(listener);
+    } catch (const std::exception &error) {
+        context.endWith(RunEnd::Failed, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        context.endWith(RunEnd::Failed, u"The harvest stopped on an unknown error."_s);
+    }
+}
 
 } // namespace
 
@@ -55,34 +61,32 @@ bool HarvestJob::start(const HarvestQuery &query, const QString &baseUrl)
 {
     if (isRunning())
         return false;
-    // Built here, on the caller's thread, so abort is cleared before Abort can be pressed.
-    auto run = std::make_shared<HarvestRun>(query, baseUrl);
-    m_end = HarvestEnd::PagesDone;
-    m_errorText.clear();
-    m_thread = QThread::create([this, run] {
+    // Made here, on the caller's thread, so an Abort pressed right after the start is never lost.
+    auto context = std::make_shared<RunContext>();
+    auto run = std::make_shared<HarvestRun>(query, baseUrl, *context);
+    m_context = context;
+    m_thread = QThread::create([this, run, context] {
         SignallingListener listener(*this);
-        try {
-            m_end = run->run(listener);
-        } catch (const std::exception &error) {
-            m_errorText = QString::fromLocal8Bit(error.what());
-        } catch (...) {
-            m_errorText = u"The harvest stopped on an unknown error."_s;
-        }
+        runToEnd(*run, listener, *context);
     });
     connect(m_thread, &QThread::finished, this, &HarvestJob::workerEnded);
     m_thread->start();
     return true;
 }
 
+void HarvestJob::requestCancel()
+{
+    if (m_context)
+        m_context->requestCancel();
+}
+
 void HarvestJob::stop()
 {
     if (!m_thread)
         return;
-    vantorel::abort.store(1);
-    // The worker may be waiting for this thread to show a message, so events keep
-    // running until it ends; workerEnded may then clear m_thread in between.
-    while (m_thread && !m_thread->wait(QDeadlineTimer(WaitSliceMs)))
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    requestCancel();
+    // The worker never waits for this thread, so a plain wait cannot deadlock.
+    m_thread->wait();
     // Delivers the run's last signals, in order, and with them finished.
     QCoreApplication::sendPostedEvents();
 }
@@ -94,5 +98,5 @@ void HarvestJob::workerEnded()
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
-    emit finished(m_end, m_errorText);
+    emit finished(m_context->outcome());
 }

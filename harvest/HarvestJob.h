@@ -1,17 +1,19 @@
 #pragma once
 
-#include "HarvestEnd.h"
 #include "HarvestQuery.h"
+#include "HarvestRow.h"
+#include "RunContext.h"
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
+
+#include <memory>
 
 class QThread;
 
 // Runs one harvest on a worker thread so the window stays responsive. The run's
 // texts, progress and rows arrive as signals, queued to the job's own thread in
-// the order the run produced them.
+// the order the run produced them; finished comes last, with the run's outcome.
 class HarvestJob : public QObject
 {
     Q_OBJECT
@@ -21,11 +23,12 @@ public:
     ~HarvestJob() override;
 
     bool isRunning() const;
-    // Clears abort and starts the run; false (and nothing started) while a run is on.
+    // Starts a run with a context of its own; false (and nothing started) while a run is on.
     bool start(const HarvestQuery &query, const QString &baseUrl);
-    // Sets abort and waits for the worker: the current entry finishes first. Events
-    // run meanwhile (user input excepted), so a message the worker shows is answered;
-    // the run's queued signals, finished last, have all arrived when it returns.
+    // Asks the run to stop; the current entry finishes first. Returns at once.
+    void requestCancel();
+    // Asks the run to stop and waits for the worker; the run's queued signals,
+    // finished last, have all arrived when it returns.
     void stop();
 
 signals:
@@ -34,14 +37,12 @@ signals:
     void progressStarted(int maximum);
     void progressChanged(int position);
     void progressStopped();
-    void rowReady(const QStringList &cells);
-    // After the worker ended; errorText is the message of an error that escaped the run.
-    void finished(HarvestEnd end, const QString &errorText);
+    void rowReady(const HarvestRow &row);
+    void finished(const RunOutcome &outcome);
 
 private:
     void workerEnded();
 
     QThread *m_thread = nullptr;
-    HarvestEnd m_end = HarvestEnd::PagesDone;
-    QString m_errorText;
+    std::shared_ptr<RunContext> m_context;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "HarvestRow.h"
+
 #include <QString>
-#include <QStringList>
 
 // Receives what a harvest run shows while it works, on the thread that runs it.
 class HarvestListener
@@ -17,6 +18,6 @@ public:
     virtual void progressChanged(int position) = 0;
     // The progress bar goes back to 0 and is hidden.
     virtual void progressStopped() = 0;
-    // One table row, its cells in column order, each as text.
-    virtual void rowReady(const QStringList &cells) = 0;
+    // One entry's row, for the command's table.
+    virtual void rowReady(const HarvestRow &row) = 0;
 };

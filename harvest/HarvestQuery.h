@@ -8,7 +8,7 @@
 // of HarvestChoices; -1 stands for a list without a selection.
 struct HarvestQuery
 {
-    HarvestKind kind = HarvestKind::PopularPins;
+    TableKind kind = TableKind::PopularPins;
     int categoryIndex = 0;
     int sortIndex = 0;
     int periodIndex = 0;

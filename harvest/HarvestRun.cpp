@@ -1,10 +1,8 @@
 #include "HarvestRun.h"
 
-#include "Globals.h"
 #include "HarvestListener.h"
 #include "KeywordSearchHarvester.h"
 #include "MarkupCursor.h"
-#include "PageFetcher.h"
 #include "PopularBoardsHarvester.h"
 #include "PopularPinsHarvester.h"
 #include "TextHelpers.h"
@@ -16,41 +14,28 @@ namespace {
 
 constexpr int EntriesPerPage = 16;
 
-bool abortSet()
-{
-    return vantorel::abort.load() == 1;
-}
-
-// The closing texts of a run, whichever way it ends.
-void showRunEnded(HarvestListener &listener)
-{
-    listener.progressStopped();
-    listener.itemTextChanged(u"Done"_s);
-}
-
 } // namespace
 
-HarvestRun::HarvestRun(std::unique_ptr<HarvestStrategy> strategy, int totItems)
-    : m_strategy(std::move(strategy)), m_totItems(totItems)
+HarvestRun::HarvestRun(std::unique_ptr<HarvestStrategy> strategy, int totItems, RunContext &context)
+    : m_strategy(std::move(strategy)), m_totItems(totItems), m_context(context), m_fetcher(context)
 {
-    vantorel::abort.store(0);
 }
 
-HarvestRun::HarvestRun(const HarvestQuery &query, const QString &baseUrl)
-    : HarvestRun(makeStrategy(query, baseUrl), query.totItems)
+HarvestRun::HarvestRun(const HarvestQuery &query, const QString &baseUrl, RunContext &context)
+    : HarvestRun(makeStrategy(query, baseUrl), query.totItems, context)
 {
 }
 
 std::unique_ptr<HarvestStrategy> HarvestRun::makeStrategy(const HarvestQuery &query, const QString &baseUrl)
 {
     switch (query.kind) {
-    case HarvestKind::PopularPins:
+    case TableKind::PopularPins:
         return std::make_unique<PopularPinsHarvester>(baseUrl, query);
-    case HarvestKind::PopularBoards:
+    case TableKind::PopularBoards:
         return std::make_unique<PopularBoardsHarvester>(baseUrl, query);
-    case HarvestKind::TopPinners:
+    case TableKind::TopPinners:
         return std::make_unique<TopPinnersHarvester>(baseUrl, query);
-    case HarvestKind::KeywordSearch:
+    case TableKind::KeywordSearch:
         return std::make_unique<KeywordSearchHarvester>(baseUrl, query);
     }
     return nullptr;
@@ -61,52 +46,54 @@ int HarvestRun::pagesFor(int totItems)
     return totItems / EntriesPerPage;
 }
 
-HarvestEnd HarvestRun::run(HarvestListener &listener)
+void HarvestRun::showEnded(HarvestListener &listener)
+{
+    listener.progressStopped();
+    listener.itemTextChanged(u"Done"_s);
+}
+
+RunOutcome HarvestRun::run(HarvestListener &listener)
 {
     listener.pageTextChanged(QString());
     listener.itemTextChanged(QString());
-    HarvestEnd end = HarvestEnd::PagesDone;
-    try {
-        end = walkPages(listener);
-    } catch (...) {
-        showRunEnded(listener);
-        throw;
-    }
-    showRunEnded(listener);
-    return end;
+    const QString problem = m_strategy->startProblem();
+    if (!problem.isEmpty())
+        m_context.endWith(RunEnd::NotStarted, problem);
+    else
+        walkPages(listener);
+    return m_context.outcome();
 }
 
-HarvestEnd HarvestRun::walkPages(HarvestListener &listener)
+void HarvestRun::walkPages(HarvestListener &listener)
 {
-    if (!m_strategy->mayStart())
-        return HarvestEnd::NotStarted;
     const int totPages = pagesFor(m_totItems);
     listener.progressStarted(m_totItems);
     int cnt = 1;
     for (int i = 1; i <= totPages; ++i) {
-        if (abortSet())
-            return HarvestEnd::Aborted;
+        if (stopRequested())
+            return;
         listener.pageTextChanged(u"Page "_s + QString::number(i) + u" of "_s + QString::number(totPages));
-        const QString page = MyGetContents(m_strategy->listUrl(i));
-        if (m_strategy->listPageEndsRun(page))
-            return HarvestEnd::NoResults;
+        const QString page = m_fetcher.page(m_strategy->listUrl(i));
+        if (m_strategy->listPageHasNoResults(page)) {
+            m_context.endWith(RunEnd::NoResults, u"No results were found"_s);
+            return;
+        }
         MarkupCursor s = entryList(page);
         while (s.find(u"</div") > 0) {
-            if (abortSet())
-                return HarvestEnd::Aborted;
+            if (stopRequested())
+                return;
             listener.itemTextChanged(m_strategy->entryWord() + QString::number(cnt) + u" of "_s +
                                      QString::number(m_totItems));
             // The element's length is deleted from the start of s, not from where it began.
             const QString st = trimControl(ParseITags(s.takeElement(u"div"), u"div")).toString();
             if (st.isEmpty())
                 continue;
-            if (const auto row = m_strategy->workEntry(st))
+            if (const auto row = m_strategy->workEntry(st, m_fetcher))
                 listener.rowReady(*row);
             listener.progressChanged(cnt);
             ++cnt;
         }
     }
-    return HarvestEnd::PagesDone;
 }
 
 MarkupCursor HarvestRun::entryList(const QString &page) const

@@ -4,12 +4,12 @@ HarvestStrategy::HarvestStrategy(QString baseUrl) : m_baseUrl(std::move(baseUrl)
 
 HarvestStrategy::~HarvestStrategy() = default;
 
-bool HarvestStrategy::mayStart()
+QString HarvestStrategy::startProblem() const
 {
-    return true;
+    return {};
 }
 
-bool HarvestStrategy::listPageEndsRun(const QString &)
+bool HarvestStrategy::listPageHasNoResults(const QString &) const
 {
     return false;
 }

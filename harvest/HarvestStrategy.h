@@ -1,9 +1,12 @@
 #pragma once
 
+#include "HarvestRow.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+
+class RunFetcher;
 
 // What one Go command adds to the shared harvest run: its query values, list
 // page URL, list-content variant and the work on one entry.
@@ -15,15 +18,15 @@ public:
 
     // The word for one entry in the item panel, "Pin " and the like.
     virtual QString entryWord() const = 0;
-    // Tests made after the panels are cleared; false ends the run before any fetch.
-    virtual bool mayStart();
+    // Why the query cannot start, checked after the panels are cleared; empty when it can.
+    virtual QString startProblem() const;
     virtual QString listUrl(int page) const = 0;
-    // Tests a fetched list page; true ends the run.
-    virtual bool listPageEndsRun(const QString &page);
+    // A fetched list page that says the results ran out ends the run.
+    virtual bool listPageHasNoResults(const QString &page) const;
     // The boards and pinners lists put "sadf<div " before the list container's rest.
     virtual bool prefixesListContent() const = 0;
     // Reads the entry's detail page; a row when its key values were found.
-    virtual std::optional<QStringList> workEntry(const QString &entry) const = 0;
+    virtual std::optional<HarvestRow> workEntry(const QString &entry, RunFetcher &fetcher) const = 0;
 
     const QString &baseUrl() const { return m_baseUrl; }
 

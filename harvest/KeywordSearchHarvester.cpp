@@ -1,7 +1,6 @@
 #include "KeywordSearchHarvester.h"
 
 #include "EntryReading.h"
-#include "Globals.h"
 #include "QueryValues.h"
 #include "TextHelpers.h"
 
@@ -21,12 +20,9 @@ QString KeywordSearchHarvester::entryWord() const
     return u"Pin "_s;
 }
 
-bool KeywordSearchHarvester::mayStart()
+QString KeywordSearchHarvester::startProblem() const
 {
-    if (!m_searchTerm.isEmpty())
-        return true;
-    ShowWarningMessage(u"Enter a keyword search phrase"_s);
-    return false;
+    return m_searchTerm.isEmpty() ? u"Enter a keyword search phrase"_s : QString();
 }
 
 QString KeywordSearchHarvester::listUrl(int page) const
@@ -37,13 +33,9 @@ QString KeywordSearchHarvester::listUrl(int page) const
            u"&t="_s + m_pPeriod;
 }
 
-bool KeywordSearchHarvester::listPageEndsRun(const QString &page)
+bool KeywordSearchHarvester::listPageHasNoResults(const QString &page) const
 {
-    if (!asciiLower(page).contains(u"no results were found"))
-        return false;
-    ShowWarningMessage(u"No results were found"_s);
-    vantorel::abort.store(1);
-    return true;
+    return asciiLower(page).contains(u"no results were found");
 }
 
 bool KeywordSearchHarvester::prefixesListContent() const
@@ -51,7 +43,7 @@ bool KeywordSearchHarvester::prefixesListContent() const
     return false;
 }
 
-std::optional<QStringList> KeywordSearchHarvester::workEntry(const QString &entry) const
+std::optional<HarvestRow> KeywordSearchHarvester::workEntry(const QString &entry, RunFetcher &fetcher) const
 {
-    return m_reader.read(entry);
+    return m_reader.read(entry, fetcher);
 }

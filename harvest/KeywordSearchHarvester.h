@@ -12,11 +12,11 @@ public:
     KeywordSearchHarvester(const QString &baseUrl, const HarvestQuery &query);
 
     QString entryWord() const override;
-    bool mayStart() override;
+    QString startProblem() const override;
     QString listUrl(int page) const override;
-    bool listPageEndsRun(const QString &page) override;
+    bool listPageHasNoResults(const QString &page) const override;
     bool prefixesListContent() const override;
-    std::optional<QStringList> workEntry(const QString &entry) const override;
+    std::optional<HarvestRow> workEntry(const QString &entry, RunFetcher &fetcher) const override;
 
 private:
     QString m_searchTerm;

@@ -47,9 +47,9 @@ QString readUser(MarkupCursor swt)
 
 PinDetailReader::PinDetailReader(QString baseUrl) : m_baseUrl(std::move(baseUrl)) {}
 
-std::optional<QStringList> PinDetailReader::read(const QString &entry) const
+std::optional<HarvestRow> PinDetailReader::read(const QString &entry, RunFetcher &fetcher) const
 {
-    const MarkupCursor sw = detailContent(m_baseUrl, entry);
+    const MarkupCursor sw = detailContent(m_baseUrl, entry, fetcher);
     const QString pRepins = countAfter(sw, u"repins");
     const QString pLikes = countAfter(sw, u"likes");
     const QString pComments = countAfter(sw, u"comments");
@@ -61,13 +61,13 @@ std::optional<QStringList> PinDetailReader::read(const QString &entry) const
 
     if (pCat.isEmpty() || pUser.isEmpty())
         return std::nullopt;
-    return QStringList{pCat,
-                       pUser,
-                       pDescription,
-                       validCount(pComments),
-                       validCount(pLikes),
-                       validCount(pRepins),
-                       links.pSourceLink,
-                       links.pLink,
-                       pImageLink};
+    return PinRow{pCat,
+                  pUser,
+                  pDescription,
+                  validCount(pComments),
+                  validCount(pLikes),
+                  validCount(pRepins),
+                  links.pSourceLink,
+                  links.pLink,
+                  pImageLink};
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "HarvestRow.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+
+class RunFetcher;
 
 // The pin detail reading shared by Popular Pins and Keyword Search: the nine values
 // of one pin's detail page, as a row when its category and user were found.
@@ -12,7 +15,7 @@ class PinDetailReader
 public:
     explicit PinDetailReader(QString baseUrl);
 
-    std::optional<QStringList> read(const QString &entry) const;
+    std::optional<HarvestRow> read(const QString &entry, RunFetcher &fetcher) const;
 
 private:
     QString m_baseUrl;

@@ -38,9 +38,9 @@ bool PopularBoardsHarvester::prefixesListContent() const
     return true;
 }
 
-std::optional<QStringList> PopularBoardsHarvester::workEntry(const QString &entry) const
+std::optional<HarvestRow> PopularBoardsHarvester::workEntry(const QString &entry, RunFetcher &fetcher) const
 {
-    const MarkupCursor sw = detailContent(baseUrl(), entry);
+    const MarkupCursor sw = detailContent(baseUrl(), entry, fetcher);
     const QString pBoard = withApostrophes(textOfTagAfter(sw, u"b_name"));
     // The board's link follows its category, so both come from one working copy.
     MarkupCursor swt = sw;
@@ -55,6 +55,6 @@ std::optional<QStringList> PopularBoardsHarvester::workEntry(const QString &entr
 
     if (pCat.isEmpty() || pUser.isEmpty())
         return std::nullopt;
-    return QStringList{pCat,  pUser,     pBoard, pDescription, validCount(pFollowers), validCount(pPins),
-                       pLink, pImageLink};
+    return BoardRow{pCat,  pUser,     pBoard, pDescription, validCount(pFollowers), validCount(pPins),
+                    pLink, pImageLink};
 }

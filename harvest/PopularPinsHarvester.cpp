@@ -27,7 +27,7 @@ bool PopularPinsHarvester::prefixesListContent() const
     return false;
 }
 
-std::optional<QStringList> PopularPinsHarvester::workEntry(const QString &entry) const
+std::optional<HarvestRow> PopularPinsHarvester::workEntry(const QString &entry, RunFetcher &fetcher) const
 {
-    return m_reader.read(entry);
+    return m_reader.read(entry, fetcher);
 }

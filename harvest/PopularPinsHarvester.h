@@ -13,7 +13,7 @@ public:
     QString entryWord() const override;
     QString listUrl(int page) const override;
     bool prefixesListContent() const override;
-    std::optional<QStringList> workEntry(const QString &entry) const override;
+    std::optional<HarvestRow> workEntry(const QString &entry, RunFetcher &fetcher) const override;
 
 private:
     QString m_sortWord;

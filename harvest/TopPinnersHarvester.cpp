@@ -54,12 +54,11 @@ bool TopPinnersHarvester::prefixesListContent() const
     return true;
 }
 
-std::optional<QStringList> TopPinnersHarvester::workEntry(const QString &entry) const
+std::optional<HarvestRow> TopPinnersHarvester::workEntry(const QString &entry, RunFetcher &fetcher) const
 {
-    const MarkupCursor sw = detailContent(baseUrl(), entry);
+    const MarkupCursor sw = detailContent(baseUrl(), entry, fetcher);
     const QString pUser = withApostrophes(textOfTagAfter(sw, u"u_name"));
-    // The location keeps "&#34;", "&lt;3" and "|"; only the biography loses them.
-    const QString pLocation = RemoveNewlines(withApostrophes(textOfTagAfter(sw, u"u_loc")));
+    const QString pLocation = cleanLocation(textOfTagAfter(sw, u"u_loc"));
     const QString pBio = cleanFreeText(textOfTagAfter(sw, u"u_about"));
     const QString pFollowers = countAfter(sw, u"followers");
     const QString pFollowing = countAfter(sw, u"following");
@@ -71,14 +70,14 @@ std::optional<QStringList> TopPinnersHarvester::workEntry(const QString &entry) 
 
     if (pUser.isEmpty())
         return std::nullopt;
-    return QStringList{pUser,
-                       pLocation,
-                       pBio,
-                       validCount(pFollowers),
-                       validCount(pFollowing),
-                       validCount(pBoards),
-                       validCount(pLikes),
-                       validCount(pPins),
-                       pLink,
-                       pImageLink};
+    return PinnerRow{pUser,
+                     pLocation,
+                     pBio,
+                     validCount(pFollowers),
+                     validCount(pFollowing),
+                     validCount(pBoards),
+                     validCount(pLikes),
+                     validCount(pPins),
+                     pLink,
+                     pImageLink};
 }

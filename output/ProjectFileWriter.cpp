@@ -34,7 +34,7 @@ QString ProjectFileWriter::line(const QStringList &cells)
 {
     QString out;
     for (const QString &cell : cells)
-        out += RemoveNewlines(cell).replace(vantorel::dataSeperator, u" "_s) + vantorel::dataSeperator;
+        out += blankDataSeperators(RemoveNewlines(cell)) + vantorel::dataSeperator;
     return out;
 }
 

@@ -8,6 +8,50 @@
 
 #include <optional>
 
+// Designed positions by name: a harvested row's fields reach their cells through these.
+namespace PinColumn {
+enum Position : int
+{
+    Category,
+    User,
+    Description,
+    Comments,
+    Likes,
+    Repins,
+    Source,
+    Pinterest,
+    Image
+};
+}
+namespace BoardColumn {
+enum Position : int
+{
+    Category,
+    User,
+    Board,
+    Description,
+    Followers,
+    Pins,
+    Pinterest,
+    Image
+};
+}
+namespace PinnerColumn {
+enum Position : int
+{
+    User,
+    Location,
+    Biography,
+    Followers,
+    Following,
+    Boards,
+    Likes,
+    Pins,
+    Pinterest,
+    Image
+};
+}
+
 // The fixed column sets and names of the four result tables.
 class TableSchema
 {

@@ -1,6 +1,5 @@
 #include "PageFetcher.h"
 
-#include "Globals.h"
 #include "PageDecoder.h"
 #include "TextHelpers.h"
 
@@ -46,7 +45,8 @@ struct Download
     CURL *handle = nullptr;
     QByteArray body;
     bool tooLarge = false;
-    bool stopOnAbort = false;
+    // The fallback stops reading once its run is asked to stop.
+    const RunContext *stopWith = nullptr;
     // The read time-out runs from the moment a request is sent. Between a redirect's
     // headers and the next request the next connection is due too, so that stretch
     // gets the connect time-out on top.
@@ -93,7 +93,7 @@ size_t appendBody(char *data, size_t size, size_t count, void *userData)
     auto *download = static_cast<Download *>(userData);
     const size_t bytes = size * count;
     download->lastData = Clock::now();
-    if (download->stopOnAbort && vantorel::abort.load() > 0)
+    if (download->stopWith && download->stopWith->cancelRequested())
         return 0;
     if (download->body.size() + qsizetype(bytes) > MaxBodyBytes) {
         download->tooLarge = true;
@@ -179,11 +179,11 @@ bool fetchPrimary(const QString &url, QString &text)
 
 } // namespace
 
-bool DownloadSource(const QString &Url, QString &s)
+bool DownloadSource(const QString &Url, QString &s, const RunContext &run)
 {
     s.clear();
     Download download;
-    download.stopOnAbort = true;
+    download.stopWith = &run;
     CurlHandle handle = newHandle(wireUrl(Url), FallbackUserAgent, FallbackMaxRedirects, download);
     if (!handle)
         return false;
@@ -204,38 +204,36 @@ bool DownloadSource(const QString &Url, QString &s)
     return true;
 }
 
-QString MyDownload(const QString &ftype, const QString &curl)
+FetchResult MyDownload(const QString &ftype, const QString &curl, const RunContext &run)
 {
     Q_UNUSED(ftype);
-    QString s;
-    if (!DownloadSource(curl, s)) {
-        if (vantorel::abort.load() == 1)
-            ShowWarningMessage(u"The process has been aborted."_s);
+    FetchResult result;
+    if (!DownloadSource(curl, result.text, run)) {
+        if (run.cancelRequested())
+            result.failure = RunOutcome{RunEnd::Cancelled, u"The process has been aborted."_s};
         else
-            ShowWarningMessage(
-                u"There was an error connecting to the internet. Please check your connection and try again."_s);
-        vantorel::abort.store(1);
+            result.failure = RunOutcome{
+                RunEnd::ConnectionFailed,
+                u"There was an error connecting to the internet. Please check your connection and try again."_s};
     }
-    return s;
+    return result;
 }
 
-QString MyGetContents(const QString &curl)
+FetchResult MyGetContents(const QString &curl, const RunContext &run)
 {
-    QString data;
+    FetchResult result;
     bool read = false;
     try {
-        read = fetchPrimary(curl, data);
+        read = fetchPrimary(curl, result.text);
     } catch (...) {
         read = false;
     }
     if (read)
-        return data;
+        return result;
     // Whatever made the first tier fail, the second one is tried.
-    data.clear();
     try {
-        data = MyDownload(u"NORMAL"_s, curl);
+        return MyDownload(u"NORMAL"_s, curl, run);
     } catch (...) {
-        data.clear();
+        return {};
     }
-    return data;
 }

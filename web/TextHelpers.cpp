@@ -1,7 +1,7 @@
 #include "TextHelpers.h"
 
+#include "Globals.h"
 #include "MarkerFinder.h"
-#include "UserInteraction.h"
 
 #include <algorithm>
 
@@ -183,7 +183,7 @@ QString ForceExtension(const QString &fullname, QStringView ftype)
     return folder + name.left(dot + 1) + ftype;
 }
 
-void ShowWarningMessage(const QString &msg)
+QString blankDataSeperators(QString text)
 {
-    UserInteraction::instance().showWarning(msg);
+    return text.replace(vantorel::dataSeperator, u" "_s);
 }

@@ -20,7 +20,9 @@ QString CleanText(QStringView s, QStringView ttype);
 QString deletesub(QStringView sub, const QString &s);
 QString RemoveNewlines(QString s);
 QString ForceExtension(const QString &fullname, QStringView ftype);
-void ShowWarningMessage(const QString &msg);
+// Every dataSeperator ("|") becomes a space, so a text can stand in one field of a
+// project-file line.
+QString blankDataSeperators(QString text);
 
 // Offsets of one element found by the balanced walk of ParseBTags, so callers can
 // take it without copying. When the text holds no opening tag the walk's result

@@ -22,7 +22,7 @@ public:
     void progressStarted(int) override {}
     void progressChanged(int) override {}
     void progressStopped() override {}
-    void rowReady(const QStringList &) override { ++rows; }
+    void rowReady(const HarvestRow &) override { ++rows; }
 
     int rows = 0;
 };
@@ -37,7 +37,7 @@ void BM_PopularPins320(benchmark::State &state)
         return;
     }
     HarvestQuery query;
-    query.kind = HarvestKind::PopularPins;
+    query.kind = TableKind::PopularPins;
     query.totItems = 320;
 
     double wallSeconds = 0;
@@ -47,7 +47,8 @@ void BM_PopularPins320(benchmark::State &state)
         site.clearRequestLog();
         CountingListener listener;
         const auto started = std::chrono::steady_clock::now();
-        HarvestRun(query, site.baseUrl()).run(listener);
+        RunContext context;
+        HarvestRun(query, site.baseUrl(), context).run(listener);
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
         state.SetIterationTime(wall.count());
         wallSeconds += wall.count();

@@ -4,6 +4,7 @@
 #include "MainStatusBar.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
+#include "RunningWork.h"
 #include "ScriptedUserInteraction.h"
 #include "ShowWebpage.h"
 
@@ -25,6 +26,17 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Stands in for a harvest or a load: notes what the window asks of it.
+class RecordedWork : public RunningWork
+{
+public:
+    void requestCancel() override { ++cancelRequests; }
+    void stopAndWait() override { ++stops; }
+
+    int cancelRequests = 0;
+    int stops = 0;
+};
 
 const QString workingDirKey = u"SETTINGS/WorkingDir"_s;
 
@@ -201,15 +213,16 @@ TEST_F(MainFormTest, LockingARunDisablesTheTabAndEnablesAbort)
     for (const QPushButton *button : tab.commandButtons())
         enabledBefore.append(button->isEnabled());
 
+    RecordedWork work;
     form->lockControls(tab, true);
-    form->setRunning(true);
+    form->setRunning(&work);
     for (const QPushButton *button : tab.commandButtons())
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     EXPECT_FALSE(form->mainPageControl()->isEnabled());
     EXPECT_TRUE(form->abortButton()->isEnabled());
 
     form->lockControls(tab, false);
-    form->setRunning(false);
+    form->setRunning(nullptr);
     QList<bool> enabledAfter;
     for (const QPushButton *button : tab.commandButtons())
         enabledAfter.append(button->isEnabled());
@@ -249,13 +262,14 @@ TEST_F(MainFormTest, ResetRestoresTheDesignedLayout)
     EXPECT_EQ(withoutWidths(grid.currentLayout()), designed);
 }
 
-TEST_F(MainFormTest, AbortButtonRaisesTheAbortFlag)
+TEST_F(MainFormTest, AbortButtonAsksTheRunningWorkToStop)
 {
+    RecordedWork work; // outlives the window, which stops its work when it goes
     const auto form = createForm();
-    vantorel::abort = 0;
-    form->setRunning(true);
+    form->setRunning(&work);
     form->abortButton()->click();
-    EXPECT_EQ(vantorel::abort.load(), 1);
+    EXPECT_EQ(work.cancelRequests, 1);
+    EXPECT_EQ(work.stops, 0);
 }
 
 TEST_F(MainFormTest, ClosingWithoutRowsAsksNothingAndWritesTheWorkingDir)
@@ -324,15 +338,13 @@ TEST_F(MainFormTest, ClosingWithRowsAsksAndFollowsTheAnswer)
 
 TEST_F(MainFormTest, ClosingDuringARunStopsTheRunFirst)
 {
+    RecordedWork work;
     const auto form = createForm();
     form->show();
-    vantorel::abort = 0;
-    int abortSeenByStop = -1;
-    form->setStopRunningWork([&abortSeenByStop] { abortSeenByStop = vantorel::abort.load(); });
-    form->setRunning(true);
+    form->setRunning(&work);
 
     EXPECT_TRUE(form->close());
-    EXPECT_EQ(abortSeenByStop, 1);
+    EXPECT_EQ(work.stops, 1);
 }
 
 TEST_F(MainFormTest, RefusedAddressesShowANoticeInTheStatusBar)

@@ -330,7 +330,9 @@ TEST_F(CliTest, DemositeServesUntilInterrupted)
     const qsizetype at = announced.indexOf(u"http://"_s);
     ASSERT_GE(at, 0) << announced.toStdString();
     const QString base = announced.mid(at).section(u' ', 0, 0).trimmed();
-    EXPECT_TRUE(MyGetContents(base + u"/popular_pinners.aspx?p=1&by=follr"_s).contains(u"hp_c_board"_s));
+    const RunContext run;
+    EXPECT_TRUE(
+        MyGetContents(base + u"/popular_pinners.aspx?p=1&by=follr"_s, run).text.contains(u"hp_c_board"_s));
     ::kill(pid_t(process.processId()), SIGINT);
     EXPECT_EQ(finish(process).exitCode, 0);
 }

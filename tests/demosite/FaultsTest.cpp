@@ -1,7 +1,6 @@
 // The site's faults on demand and its request log, seen by a plain HTTP client.
 #include "DemoSite.h"
 #include "HarvestReading.h"
-#include "PageFetcher.h"
 
 #include <httplib.h>
 
@@ -121,7 +120,7 @@ TEST_F(FaultsTest, RedirectChainLeadsToThePageAfterItsHops)
     EXPECT_EQ(first->get_header_value("Location"), site.baseUrl().toStdString() + "/pin/3/?__hop=1");
 
     site.clearRequestLog();
-    const QString text = MyGetContents(site.baseUrl() + u"/pin/3/"_s);
+    const QString text = HarvestReading::fetchText(site.baseUrl() + u"/pin/3/"_s);
     EXPECT_EQ(site.requestLog(),
               (QStringList{u"/pin/3/"_s, u"/pin/3/?__hop=1"_s, u"/pin/3/?__hop=2"_s, u"/pin/3/?__hop=3"_s}));
     EXPECT_EQ(HarvestReading::readPin(text).repins, QString::number(site.world().pin(3)->repins));

@@ -1,11 +1,20 @@
 #include "HarvestReading.h"
 
+#include "PageFetcher.h"
+#include "RunContext.h"
+
 #include "MarkupCursor.h"
 #include "TextHelpers.h"
 
 using namespace Qt::StringLiterals;
 
 namespace HarvestReading {
+
+QString fetchText(const QString &url)
+{
+    const RunContext run;
+    return MyGetContents(url, run).text;
+}
 
 namespace {
 

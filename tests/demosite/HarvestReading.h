@@ -23,6 +23,9 @@ struct PinnerValues
 };
 
 // The entries of one list page; boardsOrPinners puts "sadf<div " in front of the content.
+// A page's text, fetched as a run of its own fetches it.
+QString fetchText(const QString &url);
+
 QStringList listEntries(const QString &page, bool boardsOrPinners);
 // The detail link of an entry, with baseUrl in front.
 QString detailUrl(const QString &entry, const QString &baseUrl);

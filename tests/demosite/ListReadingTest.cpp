@@ -2,7 +2,6 @@
 // their entry loop, list the records the world ranks for those query keys.
 #include "DemoSite.h"
 #include "HarvestReading.h"
-#include "PageFetcher.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +28,7 @@ QStringList expectedUrls(const QString &base, const QList<const Record *> &ranke
 QStringList listedUrls(const QString &base, const QString &listUrl, bool boardsOrPinners)
 {
     QStringList urls;
-    for (const QString &entry : listEntries(MyGetContents(listUrl), boardsOrPinners))
+    for (const QString &entry : listEntries(HarvestReading::fetchText(listUrl), boardsOrPinners))
         urls.append(detailUrl(entry, base));
     return urls;
 }
@@ -95,7 +94,7 @@ TEST_F(ListReadingTest, RankedPinsAreSortedAndFiltered)
 TEST_F(ListReadingTest, CategoryArrivesWithTrailingSpacesAndAmpersand)
 {
     const QString url = site.baseUrl() + u"/popular_pins.aspx?p=1&by=repins&t=0&cat="_s + categoryKey(4);
-    ASSERT_FALSE(listEntries(MyGetContents(url), false).isEmpty());
+    ASSERT_FALSE(listEntries(HarvestReading::fetchText(url), false).isEmpty());
     EXPECT_EQ(
         site.requestLog().last(),
         u"/popular_pins.aspx?p=1&by=repins&t=0&cat=Cars%20%26%20Motorcycles%20%20%20%20%20%20%20%20%20%20%20"_s);
@@ -106,7 +105,7 @@ TEST_F(ListReadingTest, PageAfterTheLastListsNothing)
     const int pages = int(world.popularPins(3, PinOrder::Repins, PinPeriod::Last7Days).size()) / 16 + 1;
     const QString url = site.baseUrl() + u"/popular_pins.aspx?p="_s + QString::number(pages + 1) +
                         u"&by=repins&t=7&cat="_s + categoryKey(3);
-    const QString page = MyGetContents(url);
+    const QString page = HarvestReading::fetchText(url);
     EXPECT_TRUE(page.contains(u"hp_c_board"_s));
     EXPECT_TRUE(listEntries(page, false).isEmpty());
 }
@@ -118,7 +117,7 @@ TEST_F(ListReadingTest, DetailPagesOverHttpYieldTheListedPin)
     const QList<const DemoPin *> ranked = world.popularPins(21, PinOrder::Repins, PinPeriod::AllTime);
     ASSERT_EQ(urls.size(), DemoWorld::EntriesPerPage);
     for (int i = 0; i < urls.size(); ++i) {
-        const PinValues v = readPin(MyGetContents(urls[i]));
+        const PinValues v = readPin(HarvestReading::fetchText(urls[i]));
         EXPECT_EQ(v.category, ranked[i]->category.isEmpty() ? QString() : u"Men's Fashion"_s);
         EXPECT_EQ(v.user, ranked[i]->user);
         EXPECT_EQ(v.repins, QString::number(ranked[i]->repins));
@@ -131,7 +130,7 @@ TEST_F(ListReadingTest, DetailPagesOverHttpYieldTheListedPin)
 TEST_F(ListReadingTest, HomePageReadAsADetailPageYieldsNoKeyValues)
 {
     EXPECT_EQ(detailUrl(u"<a href=\"/pin/1/\">no quotes</a>"_s, site.baseUrl()), site.baseUrl());
-    const QString home = MyGetContents(site.baseUrl());
+    const QString home = HarvestReading::fetchText(site.baseUrl());
     ASSERT_TRUE(home.contains(u"Orvalen"_s));
     const PinValues pin = readPin(home);
     EXPECT_TRUE(pin.category.isEmpty() || pin.user.isEmpty());
@@ -209,7 +208,7 @@ TEST_F(ListReadingTest, SearchPagesListMatchesUntilNoResultsWereFound)
     for (int page = 1; page <= pages + 1; ++page) {
         const QString url =
             site.baseUrl() + u"/search.aspx?q=ChoCoLate&p="_s + QString::number(page) + u"&by=likes&t=0"_s;
-        const QString text = MyGetContents(url);
+        const QString text = HarvestReading::fetchText(url);
         const QStringList expected = expectedUrls(site.baseUrl(), found, page);
         EXPECT_EQ(listedUrls(site.baseUrl(), url, false), expected) << page;
         EXPECT_EQ(text.contains(u"no results were found"_s, Qt::CaseInsensitive), page > pages) << page;
@@ -230,7 +229,8 @@ TEST_F(ListReadingTest, SearchPhraseOfTwoWordsWithItsBlank)
 
 TEST_F(ListReadingTest, SearchWithoutMatchesSaysSoOnItsFirstPage)
 {
-    const QString text = MyGetContents(site.baseUrl() + u"/search.aspx?q=zzyzx&p=1&by=repins&t=0"_s);
+    const QString text =
+        HarvestReading::fetchText(site.baseUrl() + u"/search.aspx?q=zzyzx&p=1&by=repins&t=0"_s);
     EXPECT_TRUE(text.contains(u"No results were found"_s));
     EXPECT_TRUE(listEntries(text, false).isEmpty());
 }

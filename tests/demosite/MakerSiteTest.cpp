@@ -1,5 +1,5 @@
 #include "DemoSite.h"
-#include "PageFetcher.h"
+#include "HarvestReading.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,10 @@ TEST(MakerSiteTest, VersionPageAnswersTheProgramsOwnVersionByDefault)
 {
     DemoSite site;
     ASSERT_TRUE(site.start());
-    EXPECT_EQ(MyGetContents(site.baseUrl() + u"/apps/vantorel/version.php?41234.5"_s),
+    EXPECT_EQ(HarvestReading::fetchText(site.baseUrl() + u"/apps/vantorel/version.php?41234.5"_s),
               QString::fromLatin1(VANTOREL_VERSION));
-    EXPECT_EQ(MyGetContents(site.baseUrl() + u"/apps/vantorel/versionMessage.php?41234.5"_s), QString());
+    EXPECT_EQ(HarvestReading::fetchText(site.baseUrl() + u"/apps/vantorel/versionMessage.php?41234.5"_s),
+              QString());
 }
 
 TEST(MakerSiteTest, VersionTextAndMessageAreConfigurable)
@@ -23,13 +24,14 @@ TEST(MakerSiteTest, VersionTextAndMessageAreConfigurable)
     options.versionMessage = u"<b>Faster harvests</b>"_s;
     DemoSite site(options);
     ASSERT_TRUE(site.start());
-    EXPECT_EQ(MyGetContents(site.baseUrl() + u"/apps/vantorel/version.php?1"_s), u"1.0.0.3"_s);
-    EXPECT_EQ(MyGetContents(site.baseUrl() + u"/apps/vantorel/versionMessage.php?1"_s),
+    EXPECT_EQ(HarvestReading::fetchText(site.baseUrl() + u"/apps/vantorel/version.php?1"_s), u"1.0.0.3"_s);
+    EXPECT_EQ(HarvestReading::fetchText(site.baseUrl() + u"/apps/vantorel/versionMessage.php?1"_s),
               u"<b>Faster harvests</b>"_s);
     site.setVersionText(u"2.0.0.0"_s);
     site.setVersionMessage(QString());
-    EXPECT_EQ(MyGetContents(site.baseUrl() + u"/apps/vantorel/version.php?2"_s), u"2.0.0.0"_s);
-    EXPECT_EQ(MyGetContents(site.baseUrl() + u"/apps/vantorel/versionMessage.php?2"_s), QString());
+    EXPECT_EQ(HarvestReading::fetchText(site.baseUrl() + u"/apps/vantorel/version.php?2"_s), u"2.0.0.0"_s);
+    EXPECT_EQ(HarvestReading::fetchText(site.baseUrl() + u"/apps/vantorel/versionMessage.php?2"_s),
+              QString());
 }
 
 TEST(MakerSiteTest, PagesOfTheMakersSite)
@@ -49,7 +51,7 @@ TEST(MakerSiteTest, PagesOfTheMakersSite)
     };
     for (const auto &p : pages) {
         const QString path = QStringView(p.path).toString();
-        EXPECT_TRUE(MyGetContents(site.baseUrl() + path).contains(QStringView(p.holds)))
+        EXPECT_TRUE(HarvestReading::fetchText(site.baseUrl() + path).contains(QStringView(p.holds)))
             << path.toStdString();
     }
 }

@@ -3,9 +3,8 @@
 // zeros and out of range, an empty source link and the cleaning order of texts.
 #include "RecordingListener.h"
 
-#include "Globals.h"
 #include "HarvestRun.h"
-#include "ScriptedUserInteraction.h"
+#include "RunContext.h"
 
 #include <QMap>
 
@@ -67,7 +66,7 @@ private:
     QStringList m_targets;
 };
 
-HarvestQuery queryFor(HarvestKind kind, const QString &phrase = {})
+HarvestQuery queryFor(TableKind kind, const QString &phrase = {})
 {
     HarvestQuery query;
     query.kind = kind;
@@ -83,7 +82,7 @@ QString entry(const QString &path)
 }
 
 // Counts in labelled spans, as the site writes them: "007" stays as it is, a count
-// above 2147483647 and a count without digits become "0".
+// beyond 32 bits keeps its value and a count without digits becomes "0".
 const QString PinWithEdgeValues =
     u"<html><div id=\"top\"><a href=\"/x\">Repins 99 Likes 98</a></div>\n"
     "<div class=\"cont_l\"><div class=\"pin_detail\">\n"
@@ -101,7 +100,7 @@ const QStringList PinWithEdgeValuesRow{u"Men's Fashion"_s,
                                        u"Zo\u00eb's"_s,
                                        u"Line one's  two \"quoted\"  end"_s,
                                        u"0"_s,
-                                       u"0"_s,
+                                       u"2147483648"_s,
                                        u"007"_s,
                                        u"https://www.pinterest.com/pin/1/"_s,
                                        u"https://www.pinterest.com/pin/1/"_s,
@@ -134,7 +133,18 @@ const QStringList PlainPinRow{u"Art"_s,
 class CraftedPagesTest : public ::testing::Test
 {
 protected:
-    ScriptedUserInteraction m_user;
+    // The run, its message, then the closing texts, as a caller does them.
+    static RunOutcome harvest(const HarvestQuery &query, const PageServer &server,
+                              RecordingListener &listener)
+    {
+        RunContext context;
+        HarvestRun run(query, server.baseUrl(), context);
+        const RunOutcome outcome = run.run(listener);
+        if (!outcome.message.isEmpty())
+            listener.messages.append(outcome.message);
+        HarvestRun::showEnded(listener);
+        return outcome;
+    }
 };
 
 TEST_F(CraftedPagesTest, EntryLoopDeletesEachElementsLengthFromTheStartOfTheList)
@@ -152,8 +162,7 @@ TEST_F(CraftedPagesTest, EntryLoopDeletesEachElementsLengthFromTheStartOfTheList
                        {u"/pin/2/"_s, plainPin(QString())},
                        {u"/pin/3/"_s, plainPin(u"Carol"_s)}});
     RecordingListener listener;
-    HarvestRun run(queryFor(HarvestKind::PopularPins), server.baseUrl());
-    EXPECT_EQ(run.run(listener), HarvestEnd::PagesDone);
+    EXPECT_EQ(harvest(queryFor(TableKind::PopularPins), server, listener), RunOutcome{});
 
     EXPECT_EQ(server.targets(), (QStringList{u"/popular_pins.aspx?p=1&by=repins&t=0&cat="_s, u"/pin/1/"_s,
                                              u"/pin/1/"_s, u"/pin/2/"_s, u"/pin/3/"_s, u"/"_s}));
@@ -173,18 +182,17 @@ TEST_F(CraftedPagesTest, PinListTakesTheFirstInnerDivWhereBoardsAndPinnersTakeTh
                          u"</div><div class=\"pager\"></div>"_s;
     struct Case
     {
-        HarvestKind kind;
+        TableKind kind;
         QString listPath;
         QStringList details;
     };
     for (const Case &c :
-         {Case{HarvestKind::PopularPins, u"/popular_pins.aspx"_s, {}},
-          Case{HarvestKind::PopularBoards, u"/popular_boards.aspx"_s, {u"/d/1/"_s, u"/d/2/"_s}},
-          Case{HarvestKind::TopPinners, u"/popular_pinners.aspx"_s, {u"/d/1/"_s, u"/d/2/"_s}}}) {
+         {Case{TableKind::PopularPins, u"/popular_pins.aspx"_s, {}},
+          Case{TableKind::PopularBoards, u"/popular_boards.aspx"_s, {u"/d/1/"_s, u"/d/2/"_s}},
+          Case{TableKind::TopPinners, u"/popular_pinners.aspx"_s, {u"/d/1/"_s, u"/d/2/"_s}}}) {
         PageServer server({{c.listPath, list}});
         RecordingListener listener;
-        HarvestRun run(queryFor(c.kind), server.baseUrl());
-        run.run(listener);
+        harvest(queryFor(c.kind), server, listener);
         EXPECT_EQ(server.targets().mid(1), c.details) << c.listPath.toStdString();
     }
 }
@@ -197,7 +205,7 @@ TEST_F(CraftedPagesTest, PinnerCountsAndTextsFollowTheirOwnCleaning)
         u"<div class=\"cont_l\"><div class=\"usr_detail\">\n"
         "<ul><li><span>Followers</span> <span>2,147,483,647</span></li>"
         "<li><span>Following</span> <span>-12</span></li><li><span>Boards</span> <span>0042</span></li>"
-        "<li><span>Likes</span> <span></span></li><li><span>Pins</span> "
+        "<li><span>Likes</span> <span>9,223,372,036,854,775,808</span></li><li><span>Pins</span> "
         "<span>9,999,999,999</span></li></ul>\n"
         "<h1 class=\"u_name\"> Ann&#39;s &amp; Co </h1>\n"
         "<p class=\"u_loc\">Bath | &#34;UK&#34; &#3\n9; &lt;3</p>\n"
@@ -206,8 +214,7 @@ TEST_F(CraftedPagesTest, PinnerCountsAndTextsFollowTheirOwnCleaning)
         "<div class=\"u_pic\"><img src=\"/img/u.jpg\"></div>\n</div></div>"_s;
     PageServer server({{u"/popular_pinners.aspx"_s, list}, {u"/pinner/1/"_s, detail}});
     RecordingListener listener;
-    HarvestRun run(queryFor(HarvestKind::TopPinners), server.baseUrl());
-    run.run(listener);
+    harvest(queryFor(TableKind::TopPinners), server, listener);
 
     const QStringList row{u"Ann's &amp; Co"_s,
                           u"Bath | &#34;UK&#34; &#39; &lt;3"_s,
@@ -216,7 +223,7 @@ TEST_F(CraftedPagesTest, PinnerCountsAndTextsFollowTheirOwnCleaning)
                           u"12"_s,
                           u"0042"_s,
                           u"0"_s,
-                          u"0"_s,
+                          u"9999999999"_s,
                           u"https://www.pinterest.com/ann/"_s,
                           u"/img/u.jpg"_s};
     EXPECT_EQ(listener.rows, QList<QStringList>{row});
@@ -229,12 +236,11 @@ TEST_F(CraftedPagesTest, SearchPageSayingNoResultsInAnyCaseEndsTheRunBeforeItsEn
                          u"</div></div><p>NO RESULTS Were Found</p>"_s;
     PageServer server({{u"/search.aspx"_s, list}, {u"/pin/1/"_s, plainPin(u"Carol"_s)}});
     RecordingListener listener;
-    HarvestRun run(queryFor(HarvestKind::KeywordSearch, u"cake"_s), server.baseUrl());
-    EXPECT_EQ(run.run(listener), HarvestEnd::NoResults);
+    EXPECT_EQ(harvest(queryFor(TableKind::KeywordSearch, u"cake"_s), server, listener),
+              (RunOutcome{RunEnd::NoResults, u"No results were found"_s}));
 
     EXPECT_EQ(server.targets(), QStringList{u"/search.aspx?q=cake&p=1&by=repins&t=0"_s});
-    EXPECT_EQ(m_user.warnings(), QStringList{u"No results were found"_s});
-    EXPECT_EQ(vantorel::abort.load(), 1);
+    EXPECT_EQ(listener.messages, QStringList{u"No results were found"_s});
     EXPECT_TRUE(listener.rows.isEmpty());
     EXPECT_EQ(listener.itemTexts, (QStringList{QString(), u"Done"_s}));
 }

@@ -57,7 +57,8 @@ ExpectedRows::ExpectedRows(const DemoWorld &world, QString baseUrl)
 
 QString ExpectedRows::count(qint64 value)
 {
-    return value > std::numeric_limits<qint32>::max() ? u"0"_s : QString::number(value);
+    // Every count of the world fits 64 bits, so each keeps its value.
+    return QString::number(value);
 }
 
 QString ExpectedRows::freeText(const QString &pageText)
@@ -73,18 +74,18 @@ ExpectedRun ExpectedRows::forQuery(const HarvestQuery &query, int entryLimit) co
 {
     const int pages = query.totItems / 16;
     switch (query.kind) {
-    case HarvestKind::PopularPins:
+    case TableKind::PopularPins:
         return pins(
             m_world.popularPins(query.categoryIndex, pinOrder(query.sortIndex), pinPeriod(query.periodIndex)),
             pages, entryLimit);
-    case HarvestKind::KeywordSearch:
+    case TableKind::KeywordSearch:
         return pins(m_world.searchPins(query.phrase, pinOrder(query.sortIndex), pinPeriod(query.periodIndex)),
                     pages, entryLimit);
-    case HarvestKind::PopularBoards:
+    case TableKind::PopularBoards:
         return boards(m_world.popularBoards(query.categoryIndex,
                                             query.sortIndex == 0 ? BoardOrder::Followers : BoardOrder::Pins),
                       pages, entryLimit);
-    case HarvestKind::TopPinners: {
+    case TableKind::TopPinners: {
         static const PinnerOrder orders[] = {PinnerOrder::Followers, PinnerOrder::Boards, PinnerOrder::Pins};
         return pinners(m_world.topPinners(orders[query.sortIndex]), pages, entryLimit);
     }
@@ -104,7 +105,7 @@ ExpectedRun ExpectedRows::pins(const QList<const DemoPin *> &ranked, int pages, 
         }
         const bool placeholder = pin->sourceLink.contains(u"../#"_s);
         run.placeholderSources += placeholder ? 1 : 0;
-        run.countsAboveRange += pin->repins > std::numeric_limits<qint32>::max() ? 1 : 0;
+        run.countsBeyond32Bits += pin->repins > std::numeric_limits<qint32>::max() ? 1 : 0;
         run.rows.append({category, name(pin->user), freeText(pin->description), count(pin->comments),
                          count(pin->likes), count(pin->repins), placeholder ? pin->pinLink : pin->sourceLink,
                          pin->pinLink, m_baseUrl + pin->imagePath});
@@ -122,7 +123,7 @@ ExpectedRun ExpectedRows::boards(const QList<const DemoBoard *> &ranked, int pag
             ++run.entriesWithoutRow;
             continue;
         }
-        run.countsAboveRange += board->followers > std::numeric_limits<qint32>::max() ? 1 : 0;
+        run.countsBeyond32Bits += board->followers > std::numeric_limits<qint32>::max() ? 1 : 0;
         run.rows.append({category, name(board->user), name(board->name), freeText(board->description),
                          count(board->followers), count(board->pins), board->link,
                          m_baseUrl + board->imagePath});
@@ -139,7 +140,7 @@ ExpectedRun ExpectedRows::pinners(const QList<const DemoPinner *> &ranked, int p
             ++run.entriesWithoutRow;
             continue;
         }
-        run.countsAboveRange += pinner->followers > std::numeric_limits<qint32>::max() ? 1 : 0;
+        run.countsBeyond32Bits += pinner->followers > std::numeric_limits<qint32>::max() ? 1 : 0;
         // The location keeps "&#34;", "&lt;3" and "|": only names' apostrophes and line breaks go.
         run.rows.append({name(pinner->user), withoutLineBreaks(name(pinner->location)),
                          freeText(pinner->biography), count(pinner->followers), count(pinner->following),

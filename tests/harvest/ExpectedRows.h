@@ -15,7 +15,7 @@ struct ExpectedRun
     QList<QStringList> rows;
     int entries = 0;
     // Entries the run must have met, so each cleaning rule is seen at work.
-    int countsAboveRange = 0;
+    int countsBeyond32Bits = 0;
     int placeholderSources = 0;
     int entriesWithoutRow = 0;
 };

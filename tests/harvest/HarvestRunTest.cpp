@@ -2,8 +2,6 @@
 // from Max Results, abort, failed fetches and the Keyword Search tests.
 #include "HarvestSiteTest.h"
 
-#include "Globals.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -16,16 +14,16 @@ QString spaces(int count)
     return u"%20"_s.repeated(count);
 }
 
-QString listPrefix(HarvestKind kind)
+QString listPrefix(TableKind kind)
 {
     switch (kind) {
-    case HarvestKind::PopularPins:
+    case TableKind::PopularPins:
         return u"/popular_pins.aspx"_s;
-    case HarvestKind::PopularBoards:
+    case TableKind::PopularBoards:
         return u"/popular_boards.aspx"_s;
-    case HarvestKind::TopPinners:
+    case TableKind::TopPinners:
         return u"/popular_pinners.aspx"_s;
-    case HarvestKind::KeywordSearch:
+    case TableKind::KeywordSearch:
         return u"/search.aspx"_s;
     }
     return {};
@@ -58,37 +56,37 @@ TEST_P(ListUrlTest, KeysValuesAndOrderAsTheSiteReceivedThem)
 INSTANTIATE_TEST_SUITE_P(
     Queries, ListUrlTest,
     ::testing::Values(
-        UrlCase{"PinsAllCategoriesLast7DaysLikes", makeQuery(HarvestKind::PopularPins, 0, 1, 2, 16),
+        UrlCase{"PinsAllCategoriesLast7DaysLikes", makeQuery(TableKind::PopularPins, 0, 1, 2, 16),
                 u"/popular_pins.aspx?p=1&by=likes&t=7&cat="_s},
-        UrlCase{"PinsCarsKeepsSpacesAndEncodedAmpersand", makeQuery(HarvestKind::PopularPins, 4, 0, 0, 16),
+        UrlCase{"PinsCarsKeepsSpacesAndEncodedAmpersand", makeQuery(TableKind::PopularPins, 4, 0, 0, 16),
                 u"/popular_pins.aspx?p=1&by=repins&t=0&cat=Cars%20%26%20Motorcycles"_s + spaces(11)},
-        UrlCase{"PinsAnimalsLast30DaysDate", makeQuery(HarvestKind::PopularPins, 1, 3, 1, 16),
+        UrlCase{"PinsAnimalsLast30DaysDate", makeQuery(TableKind::PopularPins, 1, 3, 1, 16),
                 u"/popular_pins.aspx?p=1&by=date&t=30&cat=Animals"_s + spaces(21)},
-        UrlCase{"PinsFilmMusicBooksComments", makeQuery(HarvestKind::PopularPins, 9, 2, 0, 16),
+        UrlCase{"PinsFilmMusicBooksComments", makeQuery(TableKind::PopularPins, 9, 2, 0, 16),
                 u"/popular_pins.aspx?p=1&by=comments&t=0&cat=Film,%20Music%20%26%20Books"_s},
-        UrlCase{"BoardsFollowersAllCategories", makeQuery(HarvestKind::PopularBoards, 0, 0, 0, 16),
+        UrlCase{"BoardsFollowersAllCategories", makeQuery(TableKind::PopularBoards, 0, 0, 0, 16),
                 u"/popular_boards.aspx?p=1&by=foll&cat="_s},
-        UrlCase{"BoardsPinsArchitecture", makeQuery(HarvestKind::PopularBoards, 2, 1, 0, 16),
+        UrlCase{"BoardsPinsArchitecture", makeQuery(TableKind::PopularBoards, 2, 1, 0, 16),
                 u"/popular_boards.aspx?p=1&by=pin&cat=Architecture"_s + spaces(31)},
-        UrlCase{"PinnersFollowers", makeQuery(HarvestKind::TopPinners, 0, 0, 0, 16),
+        UrlCase{"PinnersFollowers", makeQuery(TableKind::TopPinners, 0, 0, 0, 16),
                 u"/popular_pinners.aspx?p=1&by=follr"_s},
-        UrlCase{"PinnersBoards", makeQuery(HarvestKind::TopPinners, 0, 1, 0, 16),
+        UrlCase{"PinnersBoards", makeQuery(TableKind::TopPinners, 0, 1, 0, 16),
                 u"/popular_pinners.aspx?p=1&by=boards"_s},
-        UrlCase{"PinnersPins", makeQuery(HarvestKind::TopPinners, 0, 2, 0, 16),
+        UrlCase{"PinnersPins", makeQuery(TableKind::TopPinners, 0, 2, 0, 16),
                 u"/popular_pinners.aspx?p=1&by=pins"_s},
         UrlCase{"SearchTwoWordsLast7DaysLikes",
-                makeQuery(HarvestKind::KeywordSearch, 0, 1, 2, 16, u" chocolate cake "_s),
+                makeQuery(TableKind::KeywordSearch, 0, 1, 2, 16, u" chocolate cake "_s),
                 u"/search.aspx?q=chocolate%20cake&p=1&by=likes&t=7"_s},
         UrlCase{"SearchPhraseWithQueryCharactersAllTime",
-                makeQuery(HarvestKind::KeywordSearch, 0, 0, 0, 16, u"a&b #1+2%"_s),
+                makeQuery(TableKind::KeywordSearch, 0, 0, 0, 16, u"a&b #1+2%"_s),
                 u"/search.aspx?q=a%26b%20%231%2B2%25&p=1&by=repins&t=0"_s},
-        UrlCase{"SearchPhraseOutsideAscii", makeQuery(HarvestKind::KeywordSearch, 0, 3, 1, 16, u"Schön"_s),
+        UrlCase{"SearchPhraseOutsideAscii", makeQuery(TableKind::KeywordSearch, 0, 3, 1, 16, u"Schön"_s),
                 u"/search.aspx?q=Sch%C3%B6n&p=1&by=date&t=30"_s}),
     [](const ::testing::TestParamInfo<UrlCase> &info) { return std::string(info.param.name); });
 
 TEST_F(HarvestSiteTest, ListPagesInOrderAndEachEntryLinkAppendedToTheBaseUrl)
 {
-    const HarvestQuery query = makeQuery(HarvestKind::PopularPins, 0, 0, 0, 48);
+    const HarvestQuery query = makeQuery(TableKind::PopularPins, 0, 0, 0, 48);
     RecordingListener listener;
     harvest(query, listener);
 
@@ -117,15 +115,13 @@ TEST_P(MaxResultsTest, ReadsMaxResultsDividedBy16ListPages)
     const PagesCase c = GetParam();
     site().setEmptyBody(u"/pinner/"_s);
     RecordingListener listener;
-    EXPECT_EQ(harvest(makeQuery(HarvestKind::TopPinners, 0, 0, 0, c.totItems), listener),
-              HarvestEnd::PagesDone);
+    EXPECT_EQ(harvest(makeQuery(TableKind::TopPinners, 0, 0, 0, c.totItems), listener), RunOutcome{});
     EXPECT_EQ(requestsTo(u"/popular_pinners.aspx"_s).size(), c.pages);
     EXPECT_EQ(listener.maximum, c.totItems);
     // Empty detail pages give no rows, but every entry still counts.
     EXPECT_TRUE(listener.rows.isEmpty());
-    EXPECT_EQ(
-        listener.positions.size(),
-        qsizetype(expected().forQuery(makeQuery(HarvestKind::TopPinners, 0, 0, 0, c.totItems)).entries));
+    EXPECT_EQ(listener.positions.size(),
+              qsizetype(expected().forQuery(makeQuery(TableKind::TopPinners, 0, 0, 0, c.totItems)).entries));
     EXPECT_EQ(listener.itemTexts.last(), u"Done"_s);
 }
 
@@ -136,13 +132,14 @@ INSTANTIATE_TEST_SUITE_P(ListValuesAndOthers, MaxResultsTest,
 
 TEST_F(HarvestSiteTest, AbortLetsTheCurrentEntryFinishThenEndsTheRun)
 {
-    const HarvestQuery query = makeQuery(HarvestKind::PopularPins, 0, 0, 0, 48);
+    const HarvestQuery query = makeQuery(TableKind::PopularPins, 0, 0, 0, 48);
     RecordingListener listener;
-    listener.onItemText = [](const QString &text) {
+    RunContext context;
+    listener.onItemText = [&context](const QString &text) {
         if (text == u"Pin 5 of 48"_s)
-            vantorel::abort.store(1);
+            context.requestCancel();
     };
-    EXPECT_EQ(harvest(query, listener), HarvestEnd::Aborted);
+    EXPECT_EQ(harvest(query, listener, {}, &context), (RunOutcome{RunEnd::Cancelled, QString()}));
 
     EXPECT_EQ(listener.rows, expected().forQuery(query, 5).rows);
     EXPECT_EQ(listener.positions, (QList<int>{1, 2, 3, 4, 5}));
@@ -150,7 +147,7 @@ TEST_F(HarvestSiteTest, AbortLetsTheCurrentEntryFinishThenEndsTheRun)
     EXPECT_EQ(listener.pageTexts.last(), u"Page 1 of 3"_s);
     EXPECT_EQ(requestsTo(u"/popular_pins.aspx"_s).size(), 1);
     EXPECT_EQ(requestsTo(u"/pin/"_s).size(), 5);
-    EXPECT_EQ(vantorel::abort.load(), 1);
+    EXPECT_TRUE(listener.messages.isEmpty());
 }
 
 TEST_F(HarvestSiteTest, UnreachableSiteShowsTheFallbackMessageOnceAndEndsTheRun)
@@ -162,23 +159,22 @@ TEST_F(HarvestSiteTest, UnreachableSiteShowsTheFallbackMessageOnceAndEndsTheRun)
         closedBase = closed.baseUrl();
     }
     RecordingListener listener;
-    EXPECT_EQ(harvest(makeQuery(HarvestKind::PopularPins, 0, 0, 0, 48), listener, closedBase),
-              HarvestEnd::Aborted);
-    EXPECT_EQ(m_user->warnings(), QStringList{ConnectionMessage});
+    EXPECT_EQ(harvest(makeQuery(TableKind::PopularPins, 0, 0, 0, 48), listener, closedBase),
+              (RunOutcome{RunEnd::ConnectionFailed, ConnectionMessage}));
+    EXPECT_EQ(listener.messages, QStringList{ConnectionMessage});
     EXPECT_TRUE(listener.rows.isEmpty());
     EXPECT_EQ(listener.pageTexts.last(), u"Page 1 of 3"_s);
     EXPECT_EQ(listener.itemTexts.last(), u"Done"_s);
-    EXPECT_EQ(vantorel::abort.load(), 1);
 }
 
 TEST_F(HarvestSiteTest, FailedDetailFetchEndsTheRunAfterThatEntry)
 {
-    const HarvestQuery query = makeQuery(HarvestKind::PopularBoards, 0, 0, 0, 48);
+    const HarvestQuery query = makeQuery(TableKind::PopularBoards, 0, 0, 0, 48);
     const auto ranked = site().world().popularBoards(0, BoardOrder::Followers);
     site().setDroppedConnection(ranked.at(2)->detailPath);
     RecordingListener listener;
-    EXPECT_EQ(harvest(query, listener), HarvestEnd::Aborted);
-    EXPECT_EQ(m_user->warnings(), QStringList{ConnectionMessage});
+    EXPECT_EQ(harvest(query, listener), (RunOutcome{RunEnd::ConnectionFailed, ConnectionMessage}));
+    EXPECT_EQ(listener.messages, QStringList{ConnectionMessage});
     EXPECT_EQ(listener.rows, expected().forQuery(query, 2).rows);
     EXPECT_EQ(listener.positions, (QList<int>{1, 2, 3}));
     EXPECT_EQ(requestsTo(u"/popular_boards.aspx"_s).size(), 1);
@@ -186,7 +182,7 @@ TEST_F(HarvestSiteTest, FailedDetailFetchEndsTheRunAfterThatEntry)
 
 TEST_F(HarvestSiteTest, EmptyDetailPageGivesNoRowButTheEntryCounts)
 {
-    const HarvestQuery query = makeQuery(HarvestKind::TopPinners, 0, 2, 0, 16);
+    const HarvestQuery query = makeQuery(TableKind::TopPinners, 0, 2, 0, 16);
     const auto ranked = site().world().topPinners(PinnerOrder::Pins);
     site().setEmptyBody(ranked.at(0)->detailPath);
     RecordingListener listener;
@@ -201,9 +197,9 @@ TEST_F(HarvestSiteTest, EmptyDetailPageGivesNoRowButTheEntryCounts)
 TEST_F(HarvestSiteTest, BlankPhraseWarnsAndFetchesNothing)
 {
     RecordingListener listener;
-    EXPECT_EQ(harvest(makeQuery(HarvestKind::KeywordSearch, 0, 0, 0, 48, u" \t "_s), listener),
-              HarvestEnd::NotStarted);
-    EXPECT_EQ(m_user->warnings(), QStringList{u"Enter a keyword search phrase"_s});
+    EXPECT_EQ(harvest(makeQuery(TableKind::KeywordSearch, 0, 0, 0, 48, u" \t "_s), listener),
+              (RunOutcome{RunEnd::NotStarted, u"Enter a keyword search phrase"_s}));
+    EXPECT_EQ(listener.messages, QStringList{u"Enter a keyword search phrase"_s});
     EXPECT_TRUE(site().requestLog().isEmpty());
     EXPECT_EQ(listener.itemTexts, (QStringList{QString(), u"Done"_s}));
     EXPECT_TRUE(listener.stopped);
@@ -226,15 +222,14 @@ TEST_F(HarvestSiteTest, SearchEndsOnTheFirstPageWithoutResultsAndKeepsEarlierRow
 {
     const QString phrase = phraseWithTwoPagesOfResults(site().world());
     ASSERT_FALSE(phrase.isEmpty());
-    const HarvestQuery query = makeQuery(HarvestKind::KeywordSearch, 0, 0, 0, 80, phrase);
+    const HarvestQuery query = makeQuery(TableKind::KeywordSearch, 0, 0, 0, 80, phrase);
     RecordingListener listener;
-    EXPECT_EQ(harvest(query, listener), HarvestEnd::NoResults);
+    EXPECT_EQ(harvest(query, listener), (RunOutcome{RunEnd::NoResults, u"No results were found"_s}));
     EXPECT_EQ(listener.rows, expected().forQuery(query).rows);
-    EXPECT_EQ(m_user->warnings(), QStringList{u"No results were found"_s});
+    EXPECT_EQ(listener.messages, QStringList{u"No results were found"_s});
     EXPECT_EQ(requestsTo(u"/search.aspx"_s).size(), 3);
     EXPECT_EQ(listener.pageTexts.last(), u"Page 3 of 5"_s);
     EXPECT_EQ(listener.itemTexts.last(), u"Done"_s);
-    EXPECT_EQ(vantorel::abort.load(), 1);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "HarvestRun.h"
 #include "ResultTable.h"
 
-HarvestQuery makeQuery(HarvestKind kind, int categoryIndex, int sortIndex, int periodIndex, int totItems,
+HarvestQuery makeQuery(TableKind kind, int categoryIndex, int sortIndex, int periodIndex, int totItems,
                        const QString &phrase)
 {
     HarvestQuery query;
@@ -49,11 +49,16 @@ void HarvestSiteTest::SetUp()
     m_user = std::make_unique<ScriptedUserInteraction>();
 }
 
-HarvestEnd HarvestSiteTest::harvest(const HarvestQuery &query, RecordingListener &listener,
-                                    const QString &baseUrl)
+RunOutcome HarvestSiteTest::harvest(const HarvestQuery &query, RecordingListener &listener,
+                                    const QString &baseUrl, RunContext *context)
 {
-    HarvestRun run(query, baseUrl.isEmpty() ? s_site->baseUrl() : baseUrl);
-    return run.run(listener);
+    RunContext ownContext;
+    HarvestRun run(query, baseUrl.isEmpty() ? s_site->baseUrl() : baseUrl, context ? *context : ownContext);
+    const RunOutcome outcome = run.run(listener);
+    if (!outcome.message.isEmpty())
+        listener.messages.append(outcome.message);
+    HarvestRun::showEnded(listener);
+    return outcome;
 }
 
 QStringList HarvestSiteTest::requestsTo(const QString &prefix)

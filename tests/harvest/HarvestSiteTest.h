@@ -2,9 +2,9 @@
 
 #include "DemoSite.h"
 #include "ExpectedRows.h"
-#include "HarvestEnd.h"
 #include "HarvestQuery.h"
 #include "RecordingListener.h"
+#include "RunContext.h"
 #include "ScriptedUserInteraction.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,12 @@
 
 class ResultTable;
 
-HarvestQuery makeQuery(HarvestKind kind, int categoryIndex, int sortIndex, int periodIndex, int totItems,
+inline void PrintTo(const RunOutcome &outcome, std::ostream *out)
+{
+    *out << "{end " << int(outcome.end) << ", \"" << outcome.message.toStdString() << "\"}";
+}
+
+HarvestQuery makeQuery(TableKind kind, int categoryIndex, int sortIndex, int periodIndex, int totItems,
                        const QString &phrase = {});
 // Every record's cells as text, in the order added.
 QList<QStringList> tableRows(const ResultTable &table);
@@ -29,9 +34,10 @@ protected:
 
     static DemoSite &site() { return *s_site; }
     static ExpectedRows expected() { return ExpectedRows(s_site->world(), s_site->baseUrl()); }
-    // Runs on this thread against the site (or another base URL).
-    static HarvestEnd harvest(const HarvestQuery &query, RecordingListener &listener,
-                              const QString &baseUrl = {});
+    // Runs on this thread against the site (or another base URL) as a caller does:
+    // the run, its message, then the closing texts. A context given is the run's.
+    static RunOutcome harvest(const HarvestQuery &query, RecordingListener &listener,
+                              const QString &baseUrl = {}, RunContext *context = nullptr);
     // Requests whose target starts with the prefix, in order.
     static QStringList requestsTo(const QString &prefix);
 

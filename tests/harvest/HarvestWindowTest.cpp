@@ -94,7 +94,7 @@ TEST_F(HarvestWindowTest, GoLocksShowsProgressFillsTheTableAndRestores)
     ASSERT_TRUE(waitForDone());
 
     HarvestQuery query;
-    query.kind = HarvestKind::PopularBoards;
+    query.kind = TableKind::PopularBoards;
     query.totItems = 48;
     EXPECT_EQ(tableRows(TableKind::PopularBoards), expected().forQuery(query).rows);
     EXPECT_EQ(progressMaximum, 48);

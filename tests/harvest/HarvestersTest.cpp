@@ -1,19 +1,18 @@
 // Each harvester against the demonstration site: rows, counts and status texts.
 #include "HarvestSiteTest.h"
 
-#include "Globals.h"
 #include "HarvestChoices.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString entryWord(HarvestKind kind)
+QString entryWord(TableKind kind)
 {
     switch (kind) {
-    case HarvestKind::PopularBoards:
+    case TableKind::PopularBoards:
         return u"Board "_s;
-    case HarvestKind::TopPinners:
+    case TableKind::TopPinners:
         return u"Pinner "_s;
     default:
         return u"Pin "_s;
@@ -32,7 +31,7 @@ struct RowsCase
     const char *name;
     HarvestQuery query;
     // Cleaning rules this query's entries must put to work.
-    bool meetsCountAboveRange;
+    bool meetsCountBeyond32Bits;
     bool meetsPlaceholderSource;
     bool meetsEntryWithoutRow;
 };
@@ -45,8 +44,8 @@ TEST_P(HarvesterRowsTest, RowsAndStatusTextsFollowTheSiteData)
 {
     const RowsCase &c = GetParam();
     const ExpectedRun want = expected().forQuery(c.query);
-    if (c.meetsCountAboveRange) {
-        EXPECT_GT(want.countsAboveRange, 0);
+    if (c.meetsCountBeyond32Bits) {
+        EXPECT_GT(want.countsBeyond32Bits, 0);
     }
     if (c.meetsPlaceholderSource) {
         EXPECT_GT(want.placeholderSources, 0);
@@ -56,7 +55,7 @@ TEST_P(HarvesterRowsTest, RowsAndStatusTextsFollowTheSiteData)
     }
 
     RecordingListener got;
-    EXPECT_EQ(harvest(c.query, got), HarvestEnd::PagesDone);
+    EXPECT_EQ(harvest(c.query, got), RunOutcome{});
     expectRows(got.rows, want.rows);
 
     const int totPages = c.query.totItems / 16;
@@ -76,7 +75,7 @@ TEST_P(HarvesterRowsTest, RowsAndStatusTextsFollowTheSiteData)
     EXPECT_EQ(got.positions, positions);
     EXPECT_EQ(got.maximum, c.query.totItems);
     EXPECT_TRUE(got.stopped);
-    EXPECT_TRUE(m_user->warnings().isEmpty());
+    EXPECT_TRUE(got.messages.isEmpty());
 }
 
 const int CarsAndMotorcycles = 4;
@@ -85,25 +84,24 @@ const int MensFashion = 21;
 INSTANTIATE_TEST_SUITE_P(
     DemoWorld, HarvesterRowsTest,
     ::testing::Values(
-        RowsCase{"PinsAllByRepins", makeQuery(HarvestKind::PopularPins, 0, 0, 0, 160), true, true, true},
-        RowsCase{"PinsCarsByLikesLast30Days",
-                 makeQuery(HarvestKind::PopularPins, CarsAndMotorcycles, 1, 1, 16), false, false, false},
-        RowsCase{"PinsMensFashionByDate", makeQuery(HarvestKind::PopularPins, MensFashion, 3, 0, 16), false,
+        RowsCase{"PinsAllByRepins", makeQuery(TableKind::PopularPins, 0, 0, 0, 160), true, true, true},
+        RowsCase{"PinsCarsByLikesLast30Days", makeQuery(TableKind::PopularPins, CarsAndMotorcycles, 1, 1, 16),
+                 false, false, false},
+        RowsCase{"PinsMensFashionByDate", makeQuery(TableKind::PopularPins, MensFashion, 3, 0, 16), false,
                  false, false},
-        RowsCase{"PinsAllByCommentsLast7Days", makeQuery(HarvestKind::PopularPins, 0, 2, 2, 48), false, false,
+        RowsCase{"PinsAllByCommentsLast7Days", makeQuery(TableKind::PopularPins, 0, 2, 2, 48), false, false,
                  false},
-        RowsCase{"BoardsAllByFollowers", makeQuery(HarvestKind::PopularBoards, 0, 0, 0, 160), true, false,
+        RowsCase{"BoardsAllByFollowers", makeQuery(TableKind::PopularBoards, 0, 0, 0, 160), true, false,
                  true},
-        RowsCase{"BoardsAnimalsByPins", makeQuery(HarvestKind::PopularBoards, 1, 1, 0, 16), false, false,
+        RowsCase{"BoardsAnimalsByPins", makeQuery(TableKind::PopularBoards, 1, 1, 0, 16), false, false,
                  false},
-        RowsCase{"PinnersByFollowers", makeQuery(HarvestKind::TopPinners, 0, 0, 0, 48), true, false, false},
-        RowsCase{"PinnersByBoards", makeQuery(HarvestKind::TopPinners, 0, 1, 0, 320), false, false, true},
-        RowsCase{"PinnersByPins", makeQuery(HarvestKind::TopPinners, 0, 2, 0, 16), false, false, false},
-        RowsCase{"SearchByRepins", makeQuery(HarvestKind::KeywordSearch, 0, 0, 0, 16, u"  cake  "_s), false,
+        RowsCase{"PinnersByFollowers", makeQuery(TableKind::TopPinners, 0, 0, 0, 48), true, false, false},
+        RowsCase{"PinnersByBoards", makeQuery(TableKind::TopPinners, 0, 1, 0, 320), false, false, true},
+        RowsCase{"PinnersByPins", makeQuery(TableKind::TopPinners, 0, 2, 0, 16), false, false, false},
+        RowsCase{"SearchByRepins", makeQuery(TableKind::KeywordSearch, 0, 0, 0, 16, u"  cake  "_s), false,
                  false, false},
         RowsCase{"SearchTwoWordsByLikes",
-                 makeQuery(HarvestKind::KeywordSearch, 0, 1, 0, 16, u"chocolate cake"_s), false, false,
-                 false}),
+                 makeQuery(TableKind::KeywordSearch, 0, 1, 0, 16, u"chocolate cake"_s), false, false, false}),
     [](const ::testing::TestParamInfo<RowsCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HarvestListener.h"
+#include "HarvestRowSink.h"
 
 #include <QList>
 #include <QStringList>
@@ -21,7 +22,7 @@ public:
     void progressStarted(int max) override { maximum = max; }
     void progressChanged(int position) override { positions.append(position); }
     void progressStopped() override { stopped = true; }
-    void rowReady(const QStringList &cells) override { rows.append(cells); }
+    void rowReady(const HarvestRow &row) override { rows.append(HarvestRowSink::cellTexts(row)); }
 
     QStringList pageTexts;
     QStringList itemTexts;
@@ -29,5 +30,7 @@ public:
     int maximum = -1;
     bool stopped = false;
     QList<QStringList> rows;
+    // The run's message, as its caller shows it before the closing texts.
+    QStringList messages;
     std::function<void(const QString &)> onItemText;
 };

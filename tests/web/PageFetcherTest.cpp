@@ -1,7 +1,6 @@
 #include "PageFetcher.h"
-#include "Globals.h"
 #include "LocalHttpServer.h"
-#include "ScriptedUserInteraction.h"
+#include "RunContext.h"
 
 #include <gtest/gtest.h>
 
@@ -74,12 +73,23 @@ protected:
         qputenv("no_proxy", "127.0.0.1");
         qputenv("NO_PROXY", "127.0.0.1");
     }
-    void SetUp() override
+    void SetUp() override { addRoutes(); }
+
+    // A fetch as a run makes it: the failures it reports are collected in order.
+    QString fetch(const QString &address)
     {
-        vantorel::abort = 0;
-        addRoutes();
+        FetchResult result = MyGetContents(address, m_run);
+        if (result.failure)
+            m_failures.append(*result.failure);
+        return result.text;
     }
-    void TearDown() override { vantorel::abort = 0; }
+    QStringList failureMessages() const
+    {
+        QStringList messages;
+        for (const RunOutcome &failure : m_failures)
+            messages.append(failure.message);
+        return messages;
+    }
 
     QString url(const QString &pathAndQuery) const { return m_server.url(pathAndQuery); }
     QString refusedUrl() const { return u"http://127.0.0.1:"_s + QString::number(closedPort()) + u"/page"_s; }
@@ -92,7 +102,8 @@ protected:
     }
 
     LocalHttpServer m_server;
-    ScriptedUserInteraction m_user;
+    RunContext m_run;
+    QList<RunOutcome> m_failures;
 
 private:
     void addRoutes();
@@ -166,37 +177,34 @@ void PageFetcherTest::addRoutes()
 
 TEST_F(PageFetcherTest, PrimaryTierReadsThePageSilently)
 {
-    EXPECT_EQ(MyGetContents(url(u"/page"_s)), u"<html>the page</html>"_s);
+    EXPECT_EQ(fetch(url(u"/page"_s)), u"<html>the page</html>"_s);
     EXPECT_EQ(m_server.userAgents(), agents(1, 0));
-    EXPECT_TRUE(m_user.warnings().isEmpty());
-    EXPECT_EQ(vantorel::abort, 0);
+    EXPECT_TRUE(m_failures.isEmpty());
 }
 
 TEST_F(PageFetcherTest, EachTierIdentifiesItself)
 {
     // An error status fails the primary tier, so the fallback answers the second request.
-    EXPECT_EQ(MyGetContents(url(u"/headers"_s)),
+    EXPECT_EQ(fetch(url(u"/headers"_s)),
               QString::fromStdString("agent=" + PrimaryAgent + ";version=HTTP/1.1;cache-control=;pragma="));
-    EXPECT_EQ(MyGetContents(url(u"/headers?status=500"_s)),
+    EXPECT_EQ(fetch(url(u"/headers?status=500"_s)),
               u"agent=SoftApp;version=HTTP/1.1;cache-control=no-cache;pragma=no-cache"_s);
 }
 
 TEST_F(PageFetcherTest, ErrorStatusIsReadThroughTheFallbackWithoutMessage)
 {
-    EXPECT_EQ(MyGetContents(url(u"/page?status=404"_s)), u"<html>the page</html>"_s);
+    EXPECT_EQ(fetch(url(u"/page?status=404"_s)), u"<html>the page</html>"_s);
     EXPECT_EQ(m_server.userAgents(), agents(1, 1));
-    EXPECT_TRUE(m_user.warnings().isEmpty());
-    EXPECT_EQ(vantorel::abort, 0);
+    EXPECT_TRUE(m_failures.isEmpty());
 }
 
-TEST_F(PageFetcherTest, RefusedHostWarnsOnceAndRaisesAbort)
+TEST_F(PageFetcherTest, RefusedHostReportsOneConnectionFailure)
 {
-    EXPECT_EQ(MyGetContents(refusedUrl()), QString());
-    EXPECT_EQ(m_user.warnings(), QStringList{ConnectionError});
-    EXPECT_EQ(vantorel::abort, 1);
+    EXPECT_EQ(fetch(refusedUrl()), QString());
+    EXPECT_EQ(m_failures, (QList<RunOutcome>{{RunEnd::ConnectionFailed, ConnectionError}}));
 }
 
-TEST_F(PageFetcherTest, AbortAlreadySetStopsOnlyTheFallback)
+TEST_F(PageFetcherTest, CancelledRunStopsOnlyTheFallback)
 {
     struct Case
     {
@@ -212,66 +220,65 @@ TEST_F(PageFetcherTest, AbortAlreadySetStopsOnlyTheFallback)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.url.toStdString());
-        const qsizetype shown = m_user.warnings().size();
-        vantorel::abort = 1;
-        EXPECT_EQ(MyGetContents(c.url), c.expected);
-        EXPECT_EQ(m_user.warnings().mid(shown), c.warnings);
-        EXPECT_EQ(vantorel::abort, 1);
+        const qsizetype shown = m_failures.size();
+        m_run.requestCancel();
+        EXPECT_EQ(fetch(c.url), c.expected);
+        EXPECT_EQ(failureMessages().mid(shown), c.warnings);
+        for (const RunOutcome &failure : m_failures.mid(shown))
+            EXPECT_EQ(failure.end, RunEnd::Cancelled);
     }
 }
 
 TEST_F(PageFetcherTest, PrimaryTierFollowsTwentyRedirectsAndTheFallbackMore)
 {
-    EXPECT_EQ(MyGetContents(url(u"/redirect/20"_s)), u"arrived"_s);
+    EXPECT_EQ(fetch(url(u"/redirect/20"_s)), u"arrived"_s);
     EXPECT_EQ(m_server.userAgents(), agents(21, 0));
 
-    EXPECT_EQ(MyGetContents(url(u"/redirect/21"_s)), u"arrived"_s);
+    EXPECT_EQ(fetch(url(u"/redirect/21"_s)), u"arrived"_s);
     // 21 requests for the primary tier until the 21st redirect, then the fallback's 22.
     EXPECT_EQ(m_server.userAgents(), agents(42, 22));
-    EXPECT_TRUE(m_user.warnings().isEmpty());
+    EXPECT_TRUE(m_failures.isEmpty());
 }
 
 TEST_F(PageFetcherTest, CookieOfARedirectReachesItsTargetButNotTheNextCall)
 {
-    EXPECT_EQ(MyGetContents(url(u"/cookie/set"_s)), u"cookie=session=42"_s);
-    EXPECT_EQ(MyGetContents(url(u"/cookie/show"_s)), u"cookie="_s);
+    EXPECT_EQ(fetch(url(u"/cookie/set"_s)), u"cookie=session=42"_s);
+    EXPECT_EQ(fetch(url(u"/cookie/show"_s)), u"cookie="_s);
 }
 
 TEST_F(PageFetcherTest, ZeroByteIsDroppedAloneByBothTiers)
 {
     const QString expected = u"abcdef"_s + QString(5000, u'x') + u"end"_s;
-    EXPECT_EQ(MyGetContents(url(u"/zero"_s)), expected);
-    EXPECT_EQ(MyGetContents(url(u"/zero?status=404"_s)), expected);
+    EXPECT_EQ(fetch(url(u"/zero"_s)), expected);
+    EXPECT_EQ(fetch(url(u"/zero?status=404"_s)), expected);
     EXPECT_EQ(m_server.userAgents(), agents(2, 1));
 }
 
 TEST_F(PageFetcherTest, StalledPrimaryReadGivesUpAndTheFallbackIsTried)
 {
-    EXPECT_EQ(MyGetContents(url(u"/stall"_s)), u"fallback answered"_s);
+    EXPECT_EQ(fetch(url(u"/stall"_s)), u"fallback answered"_s);
     EXPECT_EQ(m_server.userAgents(), agents(1, 1));
-    EXPECT_TRUE(m_user.warnings().isEmpty());
+    EXPECT_TRUE(m_failures.isEmpty());
 }
 
 TEST_F(PageFetcherTest, BodyOverSixtyFourMebibytesFailsBothTiersSilently)
 {
-    EXPECT_EQ(MyGetContents(url(u"/large"_s)), QString());
+    EXPECT_EQ(fetch(url(u"/large"_s)), QString());
     EXPECT_EQ(m_server.userAgents(), agents(1, 1));
-    EXPECT_TRUE(m_user.warnings().isEmpty());
-    EXPECT_EQ(vantorel::abort, 0);
+    EXPECT_TRUE(m_failures.isEmpty());
 }
 
 TEST_F(PageFetcherTest, BodyIsDecodedByItsDeclaredCharsetElseUtf8ElseWindows1252)
 {
     for (size_t i = 0; i < charsetCases().size(); ++i) {
         SCOPED_TRACE(charsetCases()[i].name);
-        EXPECT_EQ(MyGetContents(url(u"/charset/"_s + QString::number(i))), charsetCases()[i].expected);
+        EXPECT_EQ(fetch(url(u"/charset/"_s + QString::number(i))), charsetCases()[i].expected);
     }
 }
 
 TEST_F(PageFetcherTest, UnencodedSpacesAreEncodedAndPercentEscapesKept)
 {
-    EXPECT_EQ(MyGetContents(url(u"/query?p=1&cat=Food %26 Drink "_s)),
-              u"/query?p=1&cat=Food%20%26%20Drink%20"_s);
+    EXPECT_EQ(fetch(url(u"/query?p=1&cat=Food %26 Drink "_s)), u"/query?p=1&cat=Food%20%26%20Drink%20"_s);
 }
 
 TEST_F(PageFetcherTest, RedirectsLeadOnlyToHttp)
@@ -280,7 +287,7 @@ TEST_F(PageFetcherTest, RedirectsLeadOnlyToHttp)
     ASSERT_TRUE(file.open());
     file.write("text from the disk");
     file.close();
-    const QString fetched = MyGetContents(url(u"/to-file?path="_s + file.fileName()));
+    const QString fetched = fetch(url(u"/to-file?path="_s + file.fileName()));
     EXPECT_FALSE(fetched.contains(u"disk"_s));
     EXPECT_EQ(m_server.userAgents(), agents(1, 1));
 }

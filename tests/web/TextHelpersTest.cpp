@@ -1,5 +1,4 @@
 #include "TextHelpers.h"
-#include "ScriptedUserInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -203,11 +202,4 @@ TEST(StringConventions, PosIsOneBasedAndZeroWhenAbsent)
     EXPECT_EQ(Pos(u"B", u"abc"), 0);
     EXPECT_EQ(Pos(u"abcd", u"abc"), 0);
     EXPECT_EQ(Pos(QStringView(), u"abc"), 0);
-}
-
-TEST(ShowWarningMessage, GoesThroughTheUserInteraction)
-{
-    ScriptedUserInteraction user;
-    ShowWarningMessage(u"There is no data to save"_s);
-    EXPECT_EQ(user.warnings(), QStringList{u"There is no data to save"_s});
 }

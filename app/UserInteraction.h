@@ -4,8 +4,9 @@
 #include <QUrl>
 
 // Everything the program asks of the user or the desktop goes through here, so
-// that tests can answer it. The window installs a Qt implementation; without one
-// the console implementation answers.
+// that tests can answer it. The window installs its message boxes, the command
+// line its console; with neither installed nothing is shown and every question is
+// answered No.
 class UserInteraction
 {
 public:
@@ -28,3 +29,6 @@ public:
     // Installs the implementation the program uses; nullptr restores the console one.
     static void setInstance(UserInteraction *interaction);
 };
+
+// A modal warning with a single OK button.
+void ShowWarningMessage(const QString &msg);

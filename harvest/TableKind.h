@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-
-// The four result tables, one per harvesting tab.
+// The four kinds of result: one harvest command, one result table and one tab each.
 enum class TableKind
 {
     PopularPins,

@@ -1,7 +1,0 @@
-#include "Globals.h"
-
-namespace vantorel {
-
-std::atomic<int> abort{0};
-
-} // namespace vantorel
