@@ -2,15 +2,19 @@
 
 #include "TextHelpers.h"
 
-#include <QHash>
+#include <QCommandLineParser>
 #include <QUrl>
 
+#include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString Program = u"vantorel-cli"_s;
 
 QString withoutTrailingSpaces(QString text)
 {
@@ -19,12 +23,26 @@ QString withoutTrailingSpaces(QString text)
     return text;
 }
 
+QStringList quoted(const QStringList &items)
+{
+    QStringList result;
+    for (const QString &item : items)
+        result.append(u'"' + withoutTrailingSpaces(item) + u'"');
+    return result;
+}
+
 QString quotedList(const QStringList &items)
 {
-    QStringList quoted;
-    for (const QString &item : items)
-        quoted.append(u'"' + withoutTrailingSpaces(item) + u'"');
-    return quoted.join(u", "_s);
+    return quoted(items).join(u", "_s);
+}
+
+// "a", "b" or "c"
+QString alternatives(const QStringList &items)
+{
+    const QStringList words = quoted(items);
+    if (words.size() < 2)
+        return words.join(QString());
+    return words.mid(0, words.size() - 1).join(u", "_s) + u" or "_s + words.last();
 }
 
 // Index of the item that matches text, ignoring letter case and the item's trailing spaces.
@@ -55,18 +73,226 @@ int wholeNumber(const QString &option, const QString &text, int minimum, int max
     return value;
 }
 
-TableKind harvestKind(const QString &word)
+// Lines of at most width columns, each starting with indent.
+QString wrapped(const QStringList &words, const QString &indent, qsizetype width = 79)
+{
+    QString text;
+    QString line = indent;
+    for (const QString &word : words) {
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > width) {
+            text += line + u'\n';
+            line = indent;
+        }
+        line += (line.size() > indent.size() ? u" "_s : QString()) + word;
+    }
+    return text + line + u'\n';
+}
+
+QString dashed(const QString &name)
+{
+    return (name.size() == 1 ? u"-"_s : u"--"_s) + name;
+}
+
+// The long form where there is one: "--help" rather than "-h".
+QString displayName(const QCommandLineOption &option)
+{
+    return dashed(option.names().constLast());
+}
+
+// One command's QCommandLineParser, with this program's messages: they name the option and
+// what it takes, and the help starts with usage lines written for the command.
+class CommandParser
+{
+public:
+    enum class Presence
+    {
+        Optional,
+        Required
+    };
+
+    // name: as messages name the command, e.g. "harvest pins".
+    CommandParser(const QString &name, const QString &description) : m_name(name)
+    {
+        m_parser.setApplicationDescription(description);
+        // Not addHelpOption(): its --help-all is about Qt's GUI options, which this program has none of.
+        m_parser.addOption(m_help);
+    }
+
+    // shownValue: the value as the usage line shows it, when not the option's value name.
+    void addOption(const QCommandLineOption &option, Presence presence = Presence::Optional,
+                   const QString &shownValue = {})
+    {
+        m_parser.addOption(option);
+        m_options.append({option, presence, shownValue.isEmpty() ? option.valueName() : shownValue});
+    }
+
+    // The command word comes first; it and everything after it are left as positional arguments.
+    void takeCommand()
+    {
+        m_takesCommand = true;
+        m_parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    }
+
+    void setUsage(const QStringList &lines) { m_usage = lines; }
+    void setEpilogue(const QString &text) { m_epilogue = text; }
+
+    // Throws UsageError.
+    void parse(const QStringList &arguments)
+    {
+        if (!m_parser.parse(QStringList{Program} + arguments))
+            throw UsageError(parseError(arguments));
+        for (const Option &option : m_options) {
+            qsizetype given = 0;
+            for (const QString &name : option.option.names())
+                given += m_parser.optionNames().count(name);
+            if (given > 1)
+                throw UsageError(displayName(option.option) + u" is given twice"_s);
+        }
+        if (!m_takesCommand && !m_parser.positionalArguments().isEmpty())
+            throw notAnOption(m_parser.positionalArguments().constFirst());
+    }
+
+    bool helpRequested() const { return m_parser.isSet(m_help); }
+    QStringList positionalArguments() const { return m_parser.positionalArguments(); }
+
+    std::optional<QString> value(const QString &name) const
+    {
+        const bool added = std::any_of(m_options.begin(), m_options.end(), [&](const Option &option) {
+            return option.option.names().contains(name);
+        });
+        return added && m_parser.isSet(name) ? std::optional<QString>(m_parser.value(name)) : std::nullopt;
+    }
+
+    QString required(const QString &name) const
+    {
+        const std::optional<QString> given = value(name);
+        if (!given)
+            throw UsageError(dashed(name) + u" is required"_s);
+        return *given;
+    }
+
+    // "--site URL [--max N] ...": the options in the order they were added.
+    QString synopsis() const
+    {
+        QStringList words;
+        for (const auto &[option, presence, shownValue] : m_options) {
+            QString word = dashed(option.names().constFirst());
+            if (!shownValue.isEmpty())
+                word += u' ' + shownValue;
+            words.append(presence == Presence::Required ? word : u'[' + word + u']');
+        }
+        return words.join(u' ');
+    }
+
+    QString helpText() const
+    {
+        // Qt's first line names the executable's path and puts [options] before the arguments.
+        const QString qtHelp = m_parser.helpText().section(u'\n', 1);
+        return u"Usage: "_s + m_usage.join(u"\n       "_s) + u'\n' + qtHelp + m_epilogue;
+    }
+
+private:
+    struct Option
+    {
+        QCommandLineOption option;
+        Presence presence;
+        QString shownValue;
+    };
+
+    UsageError notAnOption(const QString &argument) const
+    {
+        QStringList names;
+        for (const Option &option : m_options)
+            names.append(displayName(option.option));
+        names.append(displayName(m_help));
+        return UsageError(u"\""_s + argument + u"\" is not an option of "_s + m_name + u"; it takes "_s +
+                          names.join(u", "_s));
+    }
+
+    // The argument as given: Qt splits "-site" into the unknown options s, i, t and e.
+    static QString unknownArgument(const QStringList &arguments, const QString &name)
+    {
+        for (const QString &argument : arguments) {
+            if (argument == u"--"_s + name || argument.startsWith(u"--"_s + name + u'='))
+                return u"--"_s + name;
+            if (argument.startsWith(u'-') && !argument.startsWith(u"--"_s) && argument.contains(name))
+                return argument.section(u'=', 0, 0);
+        }
+        return dashed(name);
+    }
+
+    QString parseError(const QStringList &arguments) const
+    {
+        if (!m_parser.unknownOptionNames().isEmpty())
+            return notAnOption(unknownArgument(arguments, m_parser.unknownOptionNames().constFirst()))
+                .message();
+        // Qt reports a missing value only for the last argument.
+        const QString last = arguments.value(arguments.size() - 1);
+        for (const Option &option : m_options) {
+            if (option.option.valueName().isEmpty())
+                continue;
+            for (const QString &name : option.option.names()) {
+                if (last == u'-' + name || last == u"--"_s + name)
+                    return last + u" needs a value"_s;
+            }
+        }
+        QString message = m_parser.errorText();
+        if (message.endsWith(u'.'))
+            message.chop(1);
+        return message;
+    }
+
+    QCommandLineParser m_parser;
+    QCommandLineOption m_help{{u"h"_s, u"help"_s}, u"Shows this help."_s};
+    QList<Option> m_options;
+    QString m_name;
+    QStringList m_usage;
+    QString m_epilogue;
+    bool m_takesCommand = false;
+};
+
+// --- harvest --------------------------------------------------------------------------------
+
+const QList<std::pair<QString, TableKind>> &harvestKinds()
 {
     static const QList<std::pair<QString, TableKind>> kinds = {{u"pins"_s, TableKind::PopularPins},
-                                                               {u"boards"_s, TableKind::PopularBoards},
-                                                               {u"pinners"_s, TableKind::TopPinners},
-                                                               {u"search"_s, TableKind::KeywordSearch}};
-    for (const auto &[name, kind] : kinds) {
+                                                                 {u"boards"_s, TableKind::PopularBoards},
+                                                                 {u"pinners"_s, TableKind::TopPinners},
+                                                                 {u"search"_s, TableKind::KeywordSearch}};
+    return kinds;
+}
+
+QStringList harvestKindWords()
+{
+    QStringList words;
+    for (const auto &[word, kind] : harvestKinds())
+        words.append(word);
+    return words;
+}
+
+TableKind harvestKind(const QString &word)
+{
+    for (const auto &[name, kind] : harvestKinds()) {
         if (name == word)
             return kind;
     }
-    throw UsageError(u"harvest takes one of \"pins\", \"boards\", \"pinners\", \"search\"; \""_s + word +
+    throw UsageError(u"harvest takes one of "_s + quotedList(harvestKindWords()) + u"; \""_s + word +
                      u"\" is none of them"_s);
+}
+
+QString harvestKindDescription(TableKind kind)
+{
+    switch (kind) {
+    case TableKind::PopularPins:
+        return u"Harvests the Popular Pins list into a project file."_s;
+    case TableKind::PopularBoards:
+        return u"Harvests the Popular Boards list into a project file."_s;
+    case TableKind::TopPinners:
+        return u"Harvests the Top Pinners list into a project file."_s;
+    case TableKind::KeywordSearch:
+        return u"Harvests the pins a keyword search finds into a project file."_s;
+    }
+    return {};
 }
 
 QStringList sortItems(TableKind kind)
@@ -81,65 +307,73 @@ QStringList sortItems(TableKind kind)
     }
 }
 
-QStringList optionsOf(TableKind kind)
+// True when the options are built for every kind or for one of these.
+bool forKinds(std::optional<TableKind> kind, std::initializer_list<TableKind> kinds)
 {
-    switch (kind) {
-    case TableKind::PopularPins:
-        return {u"--site"_s, u"--category"_s, u"--by"_s, u"--period"_s, u"--max"_s, u"-o"_s};
-    case TableKind::PopularBoards:
-        return {u"--site"_s, u"--category"_s, u"--by"_s, u"--max"_s, u"-o"_s};
-    case TableKind::TopPinners:
-        return {u"--site"_s, u"--by"_s, u"--max"_s, u"-o"_s};
-    case TableKind::KeywordSearch:
-        return {u"--site"_s, u"--phrase"_s, u"--by"_s, u"--period"_s, u"--max"_s, u"-o"_s};
-    }
-    return {};
+    return !kind || std::find(kinds.begin(), kinds.end(), *kind) != kinds.end();
 }
 
-// Options given as "--name value" or "--name=value", each at most once.
-class OptionReader
+// The options of one kind, or of all kinds for "harvest --help"; their order is the order
+// of the usage line and of the list a usage error gives.
+void addHarvestOptions(CommandParser &parser, std::optional<TableKind> kind)
 {
-public:
-    OptionReader(const QStringList &arguments, const QStringList &allowed, const QString &command)
-    {
-        for (qsizetype i = 0; i < arguments.size(); ++i) {
-            QString name = arguments[i];
-            QString value;
-            const qsizetype equals = name.indexOf(u'=');
-            if (name.startsWith(u"--"_s) && equals > 0) {
-                value = name.mid(equals + 1);
-                name = name.left(equals);
-            } else if (allowed.contains(name)) {
-                if (i + 1 >= arguments.size())
-                    throw UsageError(name + u" needs a value"_s);
-                value = arguments[++i];
-            }
-            if (!allowed.contains(name))
-                throw UsageError(u"\""_s + name + u"\" is not an option of "_s + command + u"; it takes "_s +
-                                 allowed.join(u", "_s));
-            if (m_values.contains(name))
-                throw UsageError(name + u" is given twice"_s);
-            m_values.insert(name, value);
-        }
+    using enum TableKind;
+    using Presence = CommandParser::Presence;
+    parser.addOption({u"site"_s, u"The statistics site's http:// or https:// address."_s, u"URL"_s},
+                     Presence::Required);
+    if (forKinds(kind, {PopularPins, PopularBoards})) {
+        parser.addOption(
+            {u"category"_s,
+             u"A category of the list below, letter case ignored (default: \"All Categories\")."_s,
+             u"NAME"_s});
     }
-
-    std::optional<QString> value(const QString &name) const
-    {
-        const auto it = m_values.constFind(name);
-        return it == m_values.constEnd() ? std::nullopt : std::optional<QString>(*it);
+    if (forKinds(kind, {KeywordSearch}))
+        parser.addOption({u"phrase"_s, u"The keyword search phrase."_s, u"TEXT"_s}, Presence::Required);
+    if (kind) {
+        parser.addOption({u"by"_s,
+                          u"Sort order: "_s + alternatives(sortItems(*kind)) + u" (default: \""_s +
+                              sortItems(*kind).constFirst() + u"\")."_s,
+                          u"SORT"_s},
+                         Presence::Optional, sortItems(*kind).join(u'|'));
+    } else {
+        parser.addOption({u"by"_s,
+                          u"Sort order; pins and search: "_s + sortItems(PopularPins).join(u'|') +
+                              u"; boards: "_s + sortItems(PopularBoards).join(u'|') + u"; pinners: "_s +
+                              sortItems(TopPinners).join(u'|') + u" (default: the first)."_s,
+                          u"SORT"_s});
     }
-
-    QString required(const QString &name) const
-    {
-        const std::optional<QString> given = value(name);
-        if (!given)
-            throw UsageError(name + u" is required"_s);
-        return *given;
+    if (forKinds(kind, {PopularPins, KeywordSearch})) {
+        parser.addOption({u"period"_s,
+                          u"Time span: "_s + alternatives(HarvestChoices::periodItems()) +
+                              u" (default: \""_s + HarvestChoices::periodItems().constFirst() + u"\")."_s,
+                          u"PERIOD"_s});
     }
+    parser.addOption({u"max"_s,
+                      u"Entries to harvest: "_s + HarvestChoices::maxResultsItems().join(u", "_s) +
+                          u" or any whole number from 16 up; N div 16 list pages are read (default: "_s +
+                          HarvestChoices::maxResultsItems().constFirst() + u")."_s,
+                      u"N"_s});
+    parser.addOption({u"o"_s,
+                      u"The project file to write; it gets the kind's extension (pppf, pbpf, tppf, kspf)."_s,
+                      u"FILE"_s},
+                     Presence::Required);
+}
 
-private:
-    QHash<QString, QString> m_values;
-};
+// width: the kind words are padded to it, so that the lines of all kinds line up.
+QString harvestSynopsis(const QString &word, TableKind kind, qsizetype width = 0)
+{
+    CommandParser parser(u"harvest "_s + word, {});
+    addHarvestOptions(parser, kind);
+    return Program + u" harvest "_s + word.leftJustified(width) + u' ' + parser.synopsis();
+}
+
+QString categoriesEpilogue()
+{
+    QStringList words = quoted(HarvestChoices::categoryItems());
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        words[i] += u',';
+    return u"\nCategories:\n"_s + wrapped(words, u"  "_s);
+}
 
 QString siteUrl(QString text)
 {
@@ -152,85 +386,185 @@ QString siteUrl(QString text)
     return text;
 }
 
-HarvestCommandLine parseHarvest(const QStringList &arguments)
+// "harvest --help" without a kind; anything else without a kind is an error.
+void parseHarvestWithoutKind(const QStringList &arguments, CliArguments &parsed)
 {
+    CommandParser parser(u"harvest"_s, u"Harvests one list of the statistics site into a project file."_s);
+    addHarvestOptions(parser, std::nullopt);
+    bool understood = !arguments.isEmpty();
+    try {
+        parser.parse(arguments);
+    } catch (const UsageError &) {
+        understood = false; // the missing kind is the error to report
+    }
+    if (understood && parser.helpRequested()) {
+        QStringList usage;
+        for (const auto &[word, kind] : harvestKinds())
+            usage.append(harvestSynopsis(word, kind, 7));
+        parser.setUsage(usage);
+        parser.setEpilogue(categoriesEpilogue());
+        parsed.command = CliArguments::Command::Help;
+        parsed.text = parser.helpText();
+        return;
+    }
     if (arguments.isEmpty())
-        throw UsageError(u"harvest takes one of \"pins\", \"boards\", \"pinners\", \"search\""_s);
+        throw UsageError(u"harvest takes one of "_s + quotedList(harvestKindWords()));
+    harvestKind(arguments.first());
+}
+
+void parseHarvest(const QStringList &arguments, CliArguments &parsed)
+{
+    if (arguments.isEmpty() || arguments.first().startsWith(u'-')) {
+        parseHarvestWithoutKind(arguments, parsed);
+        return;
+    }
+    const QString word = arguments.first();
     HarvestCommandLine line;
     HarvestQuery &query = line.query;
-    query.kind = harvestKind(arguments.first());
-    const OptionReader options(arguments.mid(1), optionsOf(query.kind), u"harvest "_s + arguments.first());
+    query.kind = harvestKind(word);
+    CommandParser options(u"harvest "_s + word, harvestKindDescription(query.kind));
+    addHarvestOptions(options, query.kind);
+    options.parse(arguments.mid(1));
+    if (options.helpRequested()) {
+        options.setUsage({harvestSynopsis(word, query.kind)});
+        if (forKinds(query.kind, {TableKind::PopularPins, TableKind::PopularBoards}))
+            options.setEpilogue(categoriesEpilogue());
+        parsed.command = CliArguments::Command::Help;
+        parsed.text = options.helpText();
+        return;
+    }
 
-    line.site = siteUrl(options.required(u"--site"_s));
-    if (const auto category = options.value(u"--category"_s))
+    line.site = siteUrl(options.required(u"site"_s));
+    if (const auto category = options.value(u"category"_s))
         query.categoryIndex = itemIndex(u"--category"_s, HarvestChoices::categoryItems(), *category);
-    if (const auto by = options.value(u"--by"_s))
+    if (const auto by = options.value(u"by"_s))
         query.sortIndex = itemIndex(u"--by"_s, sortItems(query.kind), *by);
-    if (const auto period = options.value(u"--period"_s))
+    if (const auto period = options.value(u"period"_s))
         query.periodIndex = itemIndex(u"--period"_s, HarvestChoices::periodItems(), *period);
     query.totItems = HarvestChoices::maxResultsItems().first().toInt();
-    if (const auto max = options.value(u"--max"_s)) {
+    if (const auto max = options.value(u"max"_s)) {
         query.totItems = wholeNumber(u"--max"_s, *max, 16, std::numeric_limits<int>::max(),
                                      HarvestChoices::maxResultsItems().join(u", "_s) +
                                          u" or any whole number from 16 up"_s);
     }
     if (query.kind == TableKind::KeywordSearch)
-        query.phrase = options.required(u"--phrase"_s);
-    line.outputFile = ForceExtension(options.required(u"-o"_s), HarvestChoices::projectExtension(query.kind));
-    return line;
+        query.phrase = options.required(u"phrase"_s);
+    line.outputFile = ForceExtension(options.required(u"o"_s), HarvestChoices::projectExtension(query.kind));
+    parsed.command = CliArguments::Command::Harvest;
+    parsed.harvest = line;
 }
 
-DemoSiteCommandLine parseDemoSite(const QStringList &arguments)
+// --- demosite -------------------------------------------------------------------------------
+
+void parseDemoSite(const QStringList &arguments, CliArguments &parsed)
 {
-    const OptionReader options(arguments, {u"--port"_s, u"--latency-ms"_s}, u"demosite"_s);
+    CommandParser options(u"demosite"_s, u"Serves the demonstration site on 127.0.0.1 until Ctrl-C; its "
+                                         u"address goes to stderr."_s);
+    options.addOption({u"port"_s, u"Port to listen on, 0 to 65535 (default: 0, a free port)."_s, u"N"_s});
+    options.addOption(
+        {u"latency-ms"_s, u"Delay before every response, 0 to 60000 milliseconds (default: 0)."_s, u"L"_s});
+    options.parse(arguments);
+    if (options.helpRequested()) {
+        options.setUsage({Program + u" demosite "_s + options.synopsis()});
+        parsed.command = CliArguments::Command::Help;
+        parsed.text = options.helpText();
+        return;
+    }
+
     DemoSiteCommandLine line;
-    if (const auto port = options.value(u"--port"_s))
+    if (const auto port = options.value(u"port"_s))
         line.port = quint16(wholeNumber(u"--port"_s, *port, 0, 65535, u"a port number from 0 to 65535"_s));
-    if (const auto latency = options.value(u"--latency-ms"_s)) {
+    if (const auto latency = options.value(u"latency-ms"_s)) {
         line.latencyMs =
             wholeNumber(u"--latency-ms"_s, *latency, 0, 60000, u"milliseconds from 0 to 60000"_s);
     }
-    return line;
+    parsed.command = CliArguments::Command::DemoSite;
+    parsed.demoSite = line;
+}
+
+// --- the commands ---------------------------------------------------------------------------
+
+struct CommandEntry
+{
+    QString name;
+    QString summary;
+    // Reads the arguments after the command's name; throws UsageError.
+    void (*parse)(const QStringList &arguments, CliArguments &parsed);
+};
+
+// A new command is one parse function and one entry here.
+const QList<CommandEntry> &commands()
+{
+    static const QList<CommandEntry> entries = {
+        {u"harvest"_s, u"Harvests one list of the statistics site into a project file."_s, parseHarvest},
+        {u"demosite"_s, u"Serves the demonstration site on 127.0.0.1 until Ctrl-C."_s, parseDemoSite},
+    };
+    return entries;
+}
+
+QString overviewEpilogue()
+{
+    qsizetype width = 0;
+    for (const CommandEntry &entry : commands())
+        width = std::max(width, entry.name.size());
+    QString text = u"\nCommands:\n"_s;
+    for (const CommandEntry &entry : commands())
+        text += u"  "_s + entry.name.leftJustified(width + 2) + entry.summary + u'\n';
+    return text + u"\n'"_s + Program + u" <command> --help' shows the command's options.\n"_s;
 }
 
 } // namespace
 
-UsageError::UsageError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
+UsageError::UsageError(const QString &message, const QString &command)
+    : std::runtime_error(message.toStdString()), m_message(message), m_command(command)
 {
+}
+
+QString UsageError::report() const
+{
+    const QString command = m_command.isEmpty() ? Program : Program + u' ' + m_command;
+    return Program + u": "_s + m_message + u"\nTry '"_s + command + u" --help'\n"_s;
 }
 
 CliArguments CliArguments::parse(const QStringList &arguments)
 {
-    CliArguments parsed;
-    const QString command = arguments.value(0);
-    if (command == u"harvest"_s) {
-        parsed.command = Command::Harvest;
-        parsed.harvest = parseHarvest(arguments.mid(1));
-    } else if (command == u"demosite"_s) {
-        parsed.command = Command::DemoSite;
-        parsed.demoSite = parseDemoSite(arguments.mid(1));
-    } else if (command == u"--help"_s || command == u"-h"_s) {
-        parsed.command = Command::Help;
-    } else {
-        throw UsageError(u"the command is \"harvest\" or \"demosite\""_s +
-                         (command.isEmpty() ? QString() : u"; \""_s + command + u"\" is neither"_s));
-    }
-    return parsed;
-}
+    CommandParser parser(Program, u"Harvests Pinterest statistics into project files, without a display."_s);
+    const QCommandLineOption version({u"v"_s, u"version"_s}, u"Shows the program's name and version."_s);
+    parser.addOption(version);
+    parser.takeCommand();
+    parser.parse(arguments);
 
-QString CliArguments::usage()
-{
-    return u"Usage:\n"
-           "  vantorel-cli harvest pins    --site URL [--category NAME] [--by repins|likes|comments|date]\n"
-           "                               [--period \"All Time\"|\"Last 30 Days\"|\"Last 7 Days\"] [--max "
-           "N] -o FILE\n"
-           "  vantorel-cli harvest boards  --site URL [--category NAME] [--by followers|pins] [--max N] -o "
-           "FILE\n"
-           "  vantorel-cli harvest pinners --site URL [--by followers|boards|pins] [--max N] -o FILE\n"
-           "  vantorel-cli harvest search  --site URL --phrase TEXT [--by repins|likes|comments|date]\n"
-           "                               [--period ...] [--max N] -o FILE\n"
-           "  vantorel-cli demosite [--port N] [--latency-ms L]\n"
-           "--max N: 16, 48, 80, 128, 160, 320 or any whole number from 16 up; N div 16 list pages are "
-           "read.\n"
-           "FILE gets the kind's extension (pppf, pbpf, tppf, kspf).\n"_s;
+    CliArguments parsed;
+    if (parser.helpRequested()) {
+        parser.setUsage({Program + u" <command> [options]"_s});
+        parser.setEpilogue(overviewEpilogue());
+        parsed.command = Command::Help;
+        parsed.text = parser.helpText();
+        return parsed;
+    }
+    if (parser.value(u"version"_s)) {
+        parsed.command = Command::Version;
+        parsed.text = Program + u' ' + QStringLiteral(VANTOREL_VERSION) + u'\n';
+        return parsed;
+    }
+
+    const QStringList words = parser.positionalArguments();
+    const QString command = words.value(0);
+    QStringList names;
+    for (const CommandEntry &entry : commands()) {
+        names.append(entry.name);
+        if (entry.name != command)
+            continue;
+        try {
+            entry.parse(words.mid(1), parsed);
+        } catch (const UsageError &error) {
+            throw UsageError(error.message(), entry.name);
+        }
+        return parsed;
+    }
+    throw UsageError(
+        u"the command is "_s + alternatives(names) +
+        (command.isEmpty()
+             ? QString()
+             : u"; \""_s + command + (names.size() == 2 ? u"\" is neither"_s : u"\" is none of them"_s)));
 }

@@ -11,11 +11,16 @@
 class UsageError : public std::runtime_error
 {
 public:
-    explicit UsageError(const QString &message);
+    // command: the command whose --help to point at, empty before a command is known.
+    explicit UsageError(const QString &message, const QString &command = {});
     const QString &message() const { return m_message; }
+    const QString &command() const { return m_command; }
+    // "vantorel-cli: <message>" and the "Try ..." line, as printed to stderr.
+    QString report() const;
 
 private:
     QString m_message;
+    QString m_command;
 };
 
 struct HarvestCommandLine
@@ -35,15 +40,16 @@ struct CliArguments
 {
     enum class Command
     {
-        Help,
+        Help,    // print text to stdout
+        Version, // print text to stdout
         Harvest,
         DemoSite
     };
     Command command = Command::Help;
+    QString text;
     HarvestCommandLine harvest;
     DemoSiteCommandLine demoSite;
 
     // Parses the arguments after the program's name; throws UsageError.
     static CliArguments parse(const QStringList &arguments);
-    static QString usage();
 };

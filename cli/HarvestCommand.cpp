@@ -81,14 +81,17 @@ int HarvestCommand::run()
     RunContext context;
 
     const RunOutcome outcome = harvest(m_line, progress, context);
+    // A query that cannot start is a command line that cannot be run.
+    if (outcome.end == RunEnd::NotStarted) {
+        std::fputs(UsageError(outcome.message, u"harvest"_s).report().toLocal8Bit().constData(), stderr);
+        return 2;
+    }
     // As in the window: a warning before the closing texts, an escaped error after them.
     if (outcome.end != RunEnd::Failed && !outcome.message.isEmpty())
         interaction.showWarning(outcome.message);
     HarvestRun::showEnded(progress);
     if (outcome.end == RunEnd::Failed)
         interaction.showError(outcome.message);
-    if (outcome.end == RunEnd::NotStarted)
-        return 2;
 
     const QString saveError = ProjectFileWriter::save(table, m_line.outputFile);
     if (!saveError.isEmpty()) {

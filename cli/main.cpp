@@ -13,8 +13,7 @@ int main(int argc, char **argv)
     try {
         arguments = CliArguments::parse(QCoreApplication::arguments().mid(1));
     } catch (const UsageError &error) {
-        std::fprintf(stderr, "vantorel-cli: %s\n\n%s", error.message().toLocal8Bit().constData(),
-                     CliArguments::usage().toLocal8Bit().constData());
+        std::fputs(error.report().toLocal8Bit().constData(), stderr);
         return 2;
     }
     switch (arguments.command) {
@@ -23,8 +22,9 @@ int main(int argc, char **argv)
     case CliArguments::Command::DemoSite:
         return DemoSiteCommand(arguments.demoSite).run();
     case CliArguments::Command::Help:
+    case CliArguments::Command::Version:
         break;
     }
-    std::fputs(CliArguments::usage().toLocal8Bit().constData(), stdout);
+    std::fputs(arguments.text.toLocal8Bit().constData(), stdout);
     return 0;
 }

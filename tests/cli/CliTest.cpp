@@ -28,6 +28,7 @@ struct CliResult
 {
     int exitCode = -1;
     QString errorOutput;
+    QString output;
 };
 
 QByteArray fileBytes(const QString &fileName)
@@ -81,7 +82,8 @@ protected:
     {
         EXPECT_TRUE(process.waitForFinished(120000));
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromLocal8Bit(process.readAllStandardError())};
+                QString::fromLocal8Bit(process.readAllStandardError()),
+                QString::fromLocal8Bit(process.readAllStandardOutput())};
     }
 
     static CliResult runCli(const QStringList &arguments)
@@ -223,6 +225,26 @@ TEST_P(CliUsageTest, UsageErrorNamesTheOptionAndWhatItTakes)
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
 }
 
+TEST_P(CliUsageTest, UsageErrorIsOneLineAndPointsAtTheCommandsHelp)
+{
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings(u"SITE"_s, site().baseUrl());
+    arguments.replaceInStrings(u"FILE"_s, file(u"out"_s));
+    const QString command = arguments.value(0);
+    const QString helpCommand = QStringList{u"harvest"_s, u"demosite"_s}.contains(command)
+                                    ? u"vantorel-cli "_s + command
+                                    : u"vantorel-cli"_s;
+    const CliResult result = runCli(arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    const QStringList lines = result.errorOutput.split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << result.errorOutput.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(u"vantorel-cli: "_s)) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], u"Try '"_s + helpCommand + u" --help'"_s);
+    EXPECT_EQ(lines[2], QString());
+    EXPECT_FALSE(result.errorOutput.contains(u"Usage"_s));
+    EXPECT_TRUE(result.output.isEmpty()) << result.output.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, CliUsageTest,
     ::testing::Values(
@@ -268,9 +290,105 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{
             "UnknownKind", {u"harvest"_s, u"tables"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
         UsageCase{"NoCommand", {}, {u"\"harvest\" or \"demosite\""_s}},
+        UsageCase{"PortOutOfRange", {u"demosite"_s, u"--port"_s, u"70000"_s}, {u"--port"_s, u"0 to 65535"_s}},
+        UsageCase{"LatencyAfterEquals",
+                  {u"demosite"_s, u"--latency-ms=-1"_s},
+                  {u"--latency-ms"_s, u"0 to 60000"_s}},
+        UsageCase{"MaxAfterEquals",
+                  {u"harvest"_s, u"pins"_s, u"--site=SITE"_s, u"--max=15"_s, u"-o"_s, u"FILE"_s},
+                  {u"--max"_s, u"\"15\" is not one"_s}},
+        UsageCase{"OptionWithoutValue", {u"harvest"_s, u"pins"_s, u"--site"_s}, {u"--site needs a value"_s}},
+        UsageCase{"OptionGivenTwice",
+                  {u"harvest"_s, u"pinners"_s, u"--site"_s, u"SITE"_s, u"--max"_s, u"16"_s, u"--max=48"_s,
+                   u"-o"_s, u"FILE"_s},
+                  {u"--max is given twice"_s}},
+        UsageCase{"SurplusWord",
+                  {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"-o"_s, u"FILE"_s, u"more"_s},
+                  {u"\"more\" is not an option of harvest pins"_s, u"--period"_s}},
+        UsageCase{"NoKind", {u"harvest"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
+        UsageCase{"UnknownCommand", {u"fetch"_s}, {u"\"harvest\" or \"demosite\""_s, u"\"fetch\""_s}},
         UsageCase{
-            "PortOutOfRange", {u"demosite"_s, u"--port"_s, u"70000"_s}, {u"--port"_s, u"0 to 65535"_s}}),
+            "UnknownProgramOption", {u"--verbose"_s}, {u"\"--verbose\" is not an option"_s, u"--help"_s}}),
     [](const ::testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
+
+struct HelpCase
+{
+    const char *name;
+    QStringList arguments;
+    QStringList parts;
+    QStringList absent;
+};
+
+void PrintTo(const HelpCase &c, std::ostream *out)
+{
+    PrintTo(c.arguments, out);
+}
+
+class CliHelpTest : public CliTest, public ::testing::WithParamInterface<HelpCase>
+{
+};
+
+TEST_P(CliHelpTest, HelpGoesToStdoutAndEndsWithStatus0)
+{
+    const HelpCase &c = GetParam();
+    const CliResult result = runCli(c.arguments);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.errorOutput.isEmpty()) << result.errorOutput.toStdString();
+    for (const QString &part : c.parts)
+        EXPECT_TRUE(result.output.contains(part)) << part.toStdString() << "\n"
+                                                  << result.output.toStdString();
+    for (const QString &part : c.absent)
+        EXPECT_FALSE(result.output.contains(part)) << part.toStdString() << "\n"
+                                                   << result.output.toStdString();
+    EXPECT_TRUE(site().requestLog().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CliHelpTest,
+    ::testing::Values(
+        HelpCase{"Overview",
+                 {u"--help"_s},
+                 {u"Usage: vantorel-cli <command> [options]\n"_s, u"--version"_s, u"\n  harvest "_s,
+                  u"\n  demosite "_s, u"'vantorel-cli <command> --help'"_s},
+                 {u"--site"_s, u"--help-all"_s}},
+        HelpCase{
+            "Harvest",
+            {u"harvest"_s, u"--help"_s},
+            {u"Usage: vantorel-cli harvest pins    --site URL [--category NAME] "
+             u"[--by repins|likes|comments|date] [--period PERIOD] [--max N] -o FILE\n"_s,
+             u"       vantorel-cli harvest boards  --site URL [--category NAME] [--by followers|pins] "
+             u"[--max N] -o FILE\n"_s,
+             u"       vantorel-cli harvest pinners --site URL [--by followers|boards|pins] [--max N] -o FILE\n"_s,
+             u"       vantorel-cli harvest search  --site URL --phrase TEXT [--by "
+             u"repins|likes|comments|date] "
+             u"[--period PERIOD] [--max N] -o FILE\n"_s,
+             u"\"Cars & Motorcycles\","_s, u"any whole\n"_s},
+            {u"demosite"_s}},
+        HelpCase{"HarvestKind",
+                 {u"harvest"_s, u"boards"_s, u"-h"_s},
+                 {u"Usage: vantorel-cli harvest boards --site URL [--category NAME] [--by followers|pins] "
+                  u"[--max N] -o FILE\n"_s,
+                  u"\"followers\" or \"pins\""_s},
+                 {u"--period"_s, u"--phrase"_s}},
+        HelpCase{"HarvestHelpNeedsNoOtherOption",
+                 {u"harvest"_s, u"search"_s, u"--help"_s, u"--max"_s, u"1"_s},
+                 {u"Usage: vantorel-cli harvest search --site URL --phrase TEXT"_s},
+                 {u"--category"_s}},
+        HelpCase{"Demosite",
+                 {u"demosite"_s, u"--help"_s},
+                 {u"Usage: vantorel-cli demosite [--port N] [--latency-ms L]\n"_s, u"0 to 65535"_s},
+                 {u"--site"_s}}),
+    [](const ::testing::TestParamInfo<HelpCase> &info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, VersionPrintsTheProgramAndItsVersion)
+{
+    for (const QString &option : {u"--version"_s, u"-v"_s}) {
+        const CliResult result = runCli({option});
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.output, u"vantorel-cli "_s + QStringLiteral(VANTOREL_VERSION) + u'\n');
+        EXPECT_TRUE(result.errorOutput.isEmpty()) << result.errorOutput.toStdString();
+    }
+}
 
 TEST_F(CliTest, ConnectionFailureEndsWithStatus1AndStillWritesTheFile)
 {
