@@ -2,8 +2,8 @@
 
 #include "BrowserView.h"
 #include "ClickableLogo.h"
-#include "GridNames.h"
 #include "Globals.h"
+#include "GridNames.h"
 #include "HarvestController.h"
 #include "HarvestTab.h"
 #include "MainStatusBar.h"

@@ -83,7 +83,7 @@ private:
     QList<ColumnDef> m_columns;
     std::vector<CellColumn> m_cells;
     int m_recordCount = 0;
-    int m_announcedRecords = 0;       // records the views were told about
+    int m_announcedRecords = 0;        // records the views were told about
     std::vector<int> m_changedRecords; // announced records written inside a batch
     int m_updateDepth = 0;
 };

@@ -76,8 +76,8 @@ RowMap RowProjection::buildRows() const
     std::vector<RowOrdering::Key> keys;
     ranks.reserve(static_cast<std::size_t>(order.size()));
     for (const SortKey &key : order) {
-        ranks.push_back(RowOrdering::ranks(m_table->cellColumns()[static_cast<std::size_t>(key.column)], records,
-                                           m_knownRecords));
+        ranks.push_back(RowOrdering::ranks(m_table->cellColumns()[static_cast<std::size_t>(key.column)],
+                                           records, m_knownRecords));
         keys.push_back({&ranks.back(), key.descending});
     }
     RowOrdering::sort(records, keys);
@@ -90,8 +90,8 @@ RowMap RowProjection::buildRows() const
 }
 
 void RowProjection::addGroupRows(RowMap &map, const std::vector<int> &records,
-                                 const std::vector<std::vector<int>> &ranks, std::size_t begin, std::size_t end,
-                                 int level, const QString &outerPath) const
+                                 const std::vector<std::vector<int>> &ranks, std::size_t begin,
+                                 std::size_t end, int level, const QString &outerPath) const
 {
     if (level == m_groupColumns.size()) {
         map.rows.insert(map.rows.end(), records.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -190,8 +190,9 @@ void RowProjection::recordsAppended(int first, int count)
         std::size_t runEnd = i;
         while (runEnd < built.rows.size() && built.rows[runEnd] >= first)
             ++runEnd;
-        insertRows(static_cast<int>(i), std::vector<int>(built.rows.begin() + static_cast<std::ptrdiff_t>(i),
-                                                         built.rows.begin() + static_cast<std::ptrdiff_t>(runEnd)));
+        insertRows(static_cast<int>(i),
+                   std::vector<int>(built.rows.begin() + static_cast<std::ptrdiff_t>(i),
+                                    built.rows.begin() + static_cast<std::ptrdiff_t>(runEnd)));
         i = runEnd;
     }
 }

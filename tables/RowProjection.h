@@ -98,8 +98,9 @@ private:
     bool passes(int record) const;
     std::vector<char> passing(int first, int end) const;
     RowMap buildRows() const;
-    void addGroupRows(RowMap &map, const std::vector<int> &records, const std::vector<std::vector<int>> &ranks,
-                      std::size_t begin, std::size_t end, int level, const QString &outerPath) const;
+    void addGroupRows(RowMap &map, const std::vector<int> &records,
+                      const std::vector<std::vector<int>> &ranks, std::size_t begin, std::size_t end,
+                      int level, const QString &outerPath) const;
     void rebuild();
     void insertRows(int first, const std::vector<int> &entries);
     void removeRows(int first, int last);

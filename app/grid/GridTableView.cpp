@@ -33,8 +33,8 @@ QString GridTableView::groupRowText(const RowProjection &rows, int row)
     if (info.column < 0)
         return {};
     const QString value = info.value.isEmpty() ? u"(empty)"_s : info.value;
-    return rows.table().column(info.column).caption + u": "_s + value + u" ("_s + QString::number(info.recordCount) +
-           u')';
+    return rows.table().column(info.column).caption + u": "_s + value + u" ("_s +
+           QString::number(info.recordCount) + u')';
 }
 
 void GridTableView::paintEvent(QPaintEvent *event)
@@ -113,8 +113,8 @@ void GridTableView::mouseMoveEvent(QMouseEvent *event)
 {
     // Link cells open with a single click, so they show the hand like a link does.
     const QModelIndex index = indexAt(event->position().toPoint());
-    const bool overLink =
-        index.isValid() && m_rows->recordAt(index.row()) >= 0 && m_rows->table().column(index.column()).isLink;
+    const bool overLink = index.isValid() && m_rows->recordAt(index.row()) >= 0 &&
+                          m_rows->table().column(index.column()).isLink;
     if (overLink)
         viewport()->setCursor(Qt::PointingHandCursor);
     else

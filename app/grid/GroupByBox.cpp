@@ -53,8 +53,10 @@ int GroupByBox::droppedColumn(const QDropEvent *event) const
         return -1;
     bool ok = false;
     const int column = event->mimeData()->data(GridHeaderView::columnMimeType()).toInt(&ok);
-    return ok && column >= 0 && column < m_rows->table().columnCount() && m_rows->table().column(column).groupable ? column
-                                                                                                     : -1;
+    return ok && column >= 0 && column < m_rows->table().columnCount() &&
+                   m_rows->table().column(column).groupable
+               ? column
+               : -1;
 }
 
 int GroupByBox::levelAt(const QPoint &pos) const

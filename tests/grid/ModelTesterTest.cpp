@@ -96,7 +96,8 @@ TEST_F(ModelTesterTest, RecordsAppendedUnderAFilterAreInsertedWhenTheyPass)
     m_table.setCellText(record, likes, u"2"_s);
     EXPECT_EQ(m_removed.size(), 1);
 
-    m_table.appendRows({{u"x"_s, u"hal"_s, u""_s, u""_s, u"99"_s}, {u"x"_s, u"ida"_s, u""_s, u""_s, u"98"_s}});
+    m_table.appendRows(
+        {{u"x"_s, u"hal"_s, u""_s, u""_s, u"99"_s}, {u"x"_s, u"ida"_s, u""_s, u""_s, u"98"_s}});
     EXPECT_EQ(m_inserted.last(), rowRange(3, 4)) << "a batch is one insertion";
     EXPECT_EQ(shownUsers(), QStringList({u"ann"_s, u"cid"_s, u"eve"_s, u"hal"_s, u"ida"_s}));
     EXPECT_TRUE(m_reset.isEmpty());
@@ -111,13 +112,16 @@ TEST_F(ModelTesterTest, RecordsAppendedIntoASortedViewAreInsertedInPlace)
     m_table.appendRow({u"Art"_s, u"eve"_s, u""_s, u"1"_s, u"7"_s});
     EXPECT_EQ(m_inserted.last(), rowRange(2, 2));
     m_table.appendRows({{u"x"_s, u"fay"_s, u""_s, u""_s, u"5000"_s}, {u"x"_s, u"gus"_s}});
-    EXPECT_EQ(shownUsers(), QStringList({u"dan"_s, u"gus"_s, u"bob"_s, u"eve"_s, u"cid"_s, u"ann"_s, u"fay"_s}));
+    EXPECT_EQ(shownUsers(),
+              QStringList({u"dan"_s, u"gus"_s, u"bob"_s, u"eve"_s, u"cid"_s, u"ann"_s, u"fay"_s}));
 
     // A written cell moves its record to its new place.
     m_table.setCellText(0, likes, u"1"_s);
-    EXPECT_EQ(shownUsers(), QStringList({u"dan"_s, u"gus"_s, u"ann"_s, u"bob"_s, u"eve"_s, u"cid"_s, u"fay"_s}));
+    EXPECT_EQ(shownUsers(),
+              QStringList({u"dan"_s, u"gus"_s, u"ann"_s, u"bob"_s, u"eve"_s, u"cid"_s, u"fay"_s}));
     m_rows.sortByColumn(likes, false);
-    EXPECT_EQ(shownUsers(), QStringList({u"fay"_s, u"cid"_s, u"eve"_s, u"bob"_s, u"ann"_s, u"dan"_s, u"gus"_s}));
+    EXPECT_EQ(shownUsers(),
+              QStringList({u"fay"_s, u"cid"_s, u"eve"_s, u"bob"_s, u"ann"_s, u"dan"_s, u"gus"_s}));
     EXPECT_EQ(m_reset.size(), 2);
 }
 
@@ -137,7 +141,8 @@ TEST_F(ModelTesterTest, GroupsExpandAndCollapseAsInsertedAndRemovedRows)
     m_rows.setAllGroupsExpanded(true);
     EXPECT_EQ(m_model.rowCount(), 7);
     m_table.appendRow({u"Food"_s, u"eve"_s});
-    EXPECT_EQ(shownUsers(), QStringList({u"#"_s, u"ann"_s, u"cid"_s, u"#"_s, u"dan"_s, u"#"_s, u"bob"_s, u"eve"_s}));
+    EXPECT_EQ(shownUsers(),
+              QStringList({u"#"_s, u"ann"_s, u"cid"_s, u"#"_s, u"dan"_s, u"#"_s, u"bob"_s, u"eve"_s}));
     m_rows.setAllGroupsExpanded(false);
     m_rows.ungroupColumn(category);
     EXPECT_EQ(m_model.rowCount(), 5);
@@ -149,7 +154,8 @@ TEST_F(ModelTesterTest, DeletedRecordsLeaveTheirRowsInEveryView)
     EXPECT_EQ(m_removed.first(), rowRange(1, 2));
     EXPECT_EQ(shownUsers(), QStringList({u"ann"_s, u"dan"_s}));
 
-    m_table.appendRows({{u"Food"_s, u"bob"_s, u""_s, u"60"_s, u"5"_s}, {u"art"_s, u"cid"_s, u""_s, u"70"_s, u"20"_s}});
+    m_table.appendRows(
+        {{u"Food"_s, u"bob"_s, u""_s, u"60"_s, u"5"_s}, {u"art"_s, u"cid"_s, u""_s, u"70"_s, u"20"_s}});
     m_rows.setSortKeys({{likes, true}});
     ASSERT_EQ(shownUsers(), QStringList({u"ann"_s, u"cid"_s, u"bob"_s, u"dan"_s}));
     m_table.deleteRecords({0, 3}); // ann and cid, the first two rows

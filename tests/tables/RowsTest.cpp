@@ -60,7 +60,7 @@ TEST(RowsTest, TextSortIsNaturalAndCaseInsensitive)
     RowProjection view(table.get());
     view.sortByColumn(user, false);
     EXPECT_EQ(shownColumn(view, user), QStringList({u""_s, u"a b"_s, u"ab"_s, u"apple"_s, u"Banana"_s,
-                                                      u"user1"_s, u"User2"_s, u"user02"_s, u"user10"_s}));
+                                                    u"user1"_s, u"User2"_s, u"user02"_s, u"user10"_s}));
 }
 
 TEST(RowsTest, ShiftClickAddsSortColumns)

@@ -113,11 +113,12 @@ TEST_P(SchemaTest, TableHasTheSchemaColumns)
     EXPECT_EQ(table.columnCount(), static_cast<int>(expected.columns->size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTables, SchemaTest,
-                         ::testing::Values(ExpectedTable{TableKind::PopularPins, &popularPins, u"PopularPins"},
-                                           ExpectedTable{TableKind::PopularBoards, &popularBoards, u"PopularBoards"},
-                                           ExpectedTable{TableKind::TopPinners, &topPinners, u"TopPinners"},
-                                           ExpectedTable{TableKind::KeywordSearch, &keywordSearch, u"KeywordSearch"}));
+INSTANTIATE_TEST_SUITE_P(
+    AllTables, SchemaTest,
+    ::testing::Values(ExpectedTable{TableKind::PopularPins, &popularPins, u"PopularPins"},
+                      ExpectedTable{TableKind::PopularBoards, &popularBoards, u"PopularBoards"},
+                      ExpectedTable{TableKind::TopPinners, &topPinners, u"TopPinners"},
+                      ExpectedTable{TableKind::KeywordSearch, &keywordSearch, u"KeywordSearch"}));
 
 TEST(SchemaTest, ThirteenColumnsCarryTheThresholds)
 {
