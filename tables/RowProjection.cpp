@@ -154,6 +154,16 @@ void RowProjection::recordsAppended(int first, int count)
         return;
     first = std::max(first, m_knownRecords);
     m_knownRecords = end;
+    if (insertionOrdered() && !m_filter.isEffective()) {
+        // The common case while harvesting: every new record is a new last row.
+        const int firstRow = rowCount();
+        const int lastRow = firstRow + end - first - 1;
+        emit rowsAboutToBeInserted(firstRow, lastRow);
+        for (int record = first; record < end; ++record)
+            m_rows.rows.push_back(record);
+        emit rowsInserted(firstRow, lastRow);
+        return;
+    }
     if (insertionOrdered()) {
         const std::vector<char> pass = passing(first, end);
         std::vector<int> shown;
