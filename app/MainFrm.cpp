@@ -2,6 +2,7 @@
 
 #include "BrowserView.h"
 #include "ClickableLogo.h"
+#include "GridNames.h"
 #include "HarvestController.h"
 #include "HarvestTab.h"
 #include "MainStatusBar.h"
@@ -79,7 +80,7 @@ QString TMainForm::siteUrl() const
 
 QString TMainForm::layoutFile(TableKind kind) const
 {
-    return m_CurDir + TableSchema::layoutFileName(kind);
+    return m_CurDir + GridNames::layoutFileName(kind);
 }
 
 HarvestTab &TMainForm::harvestTab(TableKind kind) const
@@ -177,8 +178,6 @@ void TMainForm::addHarvestTab(const HarvestTabDesign &design)
     auto *grid = new ResultGrid(table);
     // Owned by its grid, so it is deleted after the grid's views stopped using it.
     table->setParent(grid);
-    grid->setObjectName(TableSchema::gridName(design.kind));
-    grid->tableView()->setObjectName(TableSchema::viewName(design.kind));
     auto *tab = new HarvestTab(design, grid);
     tab->connectCommand(tab->resetButton(),
                         [this, grid, kind = design.kind] { ResetGrid(*grid, layoutFile(kind)); });
@@ -260,8 +259,8 @@ bool TMainForm::FormClose()
 
 bool TMainForm::anyTableShowsRows() const
 {
-    return std::any_of(m_tables.cbegin(), m_tables.cend(),
-                       [](const ResultTable *table) { return table->rowCount() > 0; });
+    return std::any_of(m_grids.cbegin(), m_grids.cend(),
+                       [](const ResultGrid *grid) { return grid->projection()->rowCount() > 0; });
 }
 
 void TMainForm::writeSettings() const

@@ -1,6 +1,7 @@
 #include "FilterBuilderDialog.h"
 
 #include "ResultTable.h"
+#include "RowProjection.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -35,15 +36,15 @@ struct FilterBuilderDialog::Row
     bool numeric = false;
 };
 
-FilterBuilderDialog::FilterBuilderDialog(const ResultTable &table, QWidget *parent)
-    : QDialog(parent), m_table(table), m_operator(new QComboBox(this)), m_rowsLayout(new QVBoxLayout)
+FilterBuilderDialog::FilterBuilderDialog(const RowProjection &rows, QWidget *parent)
+    : QDialog(parent), m_table(rows.table()), m_operator(new QComboBox(this)), m_rowsLayout(new QVBoxLayout)
 {
     setObjectName(u"FilterBuilderDialog"_s);
     setWindowTitle(u"Filter builder"_s);
     m_operator->setObjectName(u"FilterOperator"_s);
     m_operator->addItem(u"AND: rows that pass every condition"_s, static_cast<int>(BoolOperator::And));
     m_operator->addItem(u"OR: rows that pass any condition"_s, static_cast<int>(BoolOperator::Or));
-    m_operator->setCurrentIndex(table.filter().rootOperator() == BoolOperator::Or ? 1 : 0);
+    m_operator->setCurrentIndex(rows.filter().rootOperator() == BoolOperator::Or ? 1 : 0);
 
     auto *add = new QPushButton(u"Add condition"_s, this);
     add->setObjectName(u"AddCondition"_s);
@@ -68,7 +69,7 @@ FilterBuilderDialog::FilterBuilderDialog(const ResultTable &table, QWidget *pare
     layout->addStretch(1);
     layout->addWidget(buttons);
 
-    for (const FilterNode &node : table.filter().root().children) {
+    for (const FilterNode &node : rows.filter().root().children) {
         if (node.isGroup)
             addGroupRow(node);
         else

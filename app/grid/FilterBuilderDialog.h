@@ -8,6 +8,7 @@
 class QComboBox;
 class QVBoxLayout;
 class ResultTable;
+class RowProjection;
 
 // Builds a table's filter: conditions on filterable columns, combined at the top level with
 // AND or OR. Groups that came from elsewhere are kept as they are and can be removed.
@@ -16,7 +17,7 @@ class FilterBuilderDialog : public QDialog
     Q_OBJECT
 
 public:
-    FilterBuilderDialog(const ResultTable &table, QWidget *parent = nullptr);
+    FilterBuilderDialog(const RowProjection &rows, QWidget *parent = nullptr);
     ~FilterBuilderDialog() override;
 
     // The filter as built; switched on.

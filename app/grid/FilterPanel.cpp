@@ -1,6 +1,6 @@
 #include "FilterPanel.h"
 
-#include "ResultTable.h"
+#include "RowProjection.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -10,8 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-FilterPanel::FilterPanel(ResultTable *table, QWidget *parent)
-    : QFrame(parent), m_table(table), m_active(new QCheckBox(this)), m_text(new QLabel(this)),
+FilterPanel::FilterPanel(RowProjection *rows, QWidget *parent)
+    : QFrame(parent), m_rows(rows), m_active(new QCheckBox(this)), m_text(new QLabel(this)),
       m_clear(new QToolButton(this)), m_builder(new QPushButton(u"Customize..."_s, this))
 {
     setObjectName(u"FilterPanel"_s);
@@ -33,18 +33,18 @@ FilterPanel::FilterPanel(ResultTable *table, QWidget *parent)
     layout->addWidget(m_text, 1);
     layout->addWidget(m_builder);
 
-    connect(m_clear, &QToolButton::clicked, table, &ResultTable::clearFilter);
-    connect(m_active, &QCheckBox::toggled, table, &ResultTable::setFilterActive);
+    connect(m_clear, &QToolButton::clicked, rows, &RowProjection::clearFilter);
+    connect(m_active, &QCheckBox::toggled, rows, &RowProjection::setFilterActive);
     connect(m_builder, &QPushButton::clicked, this, &FilterPanel::builderRequested);
-    connect(table, &ResultTable::filterChanged, this, &FilterPanel::refresh);
+    connect(rows, &RowProjection::filterChanged, this, &FilterPanel::refresh);
     refresh();
 }
 
 void FilterPanel::refresh()
 {
-    const TableFilter &filter = m_table->filter();
+    const TableFilter &filter = m_rows->filter();
     const bool empty = filter.isEmpty();
-    m_text->setText(empty ? u"<Filter is Empty>"_s : m_table->filterText());
+    m_text->setText(empty ? u"<Filter is Empty>"_s : m_rows->filterText());
     m_text->setToolTip(m_text->text());
     const QSignalBlocker blocker(m_active);
     m_active->setChecked(filter.isActive() && !empty);

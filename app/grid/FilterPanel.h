@@ -6,7 +6,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class ResultTable;
+class RowProjection;
 
 // The panel under the rows, always shown: the filter's conditions as text, a check box that
 // switches the filter on and off, a button that clears it, and the filter builder.
@@ -15,7 +15,7 @@ class FilterPanel : public QFrame
     Q_OBJECT
 
 public:
-    FilterPanel(ResultTable *table, QWidget *parent = nullptr);
+    FilterPanel(RowProjection *rows, QWidget *parent = nullptr);
 
 signals:
     void builderRequested();
@@ -23,7 +23,7 @@ signals:
 private:
     void refresh();
 
-    ResultTable *m_table;
+    RowProjection *m_rows;
     QCheckBox *m_active;
     QLabel *m_text;
     QToolButton *m_clear;

@@ -1,6 +1,7 @@
 #include "GridTableView.h"
 
 #include "ResultTable.h"
+#include "RowProjection.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,7 +16,7 @@ constexpr int emptyNoticeTop = 12;
 
 } // namespace
 
-GridTableView::GridTableView(ResultTable *table, QWidget *parent) : QTableView(parent), m_table(table)
+GridTableView::GridTableView(RowProjection *rows, QWidget *parent) : QTableView(parent), m_rows(rows)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -26,14 +27,14 @@ GridTableView::GridTableView(ResultTable *table, QWidget *parent) : QTableView(p
     setMouseTracking(true);
 }
 
-QString GridTableView::groupRowText(const ResultTable &table, int row)
+QString GridTableView::groupRowText(const RowProjection &rows, int row)
 {
-    const GroupRowInfo info = table.groupRowInfo(row);
+    const GroupRowInfo info = rows.groupRowInfo(row);
     if (info.column < 0)
         return {};
     const QString value = info.value.isEmpty() ? u"(empty)"_s : info.value;
-    return table.column(info.column).caption + u": "_s + value + u" ("_s + QString::number(info.recordCount) +
-           u')';
+    return rows.table().column(info.column).caption + u": "_s + value + u" ("_s +
+           QString::number(info.recordCount) + u')';
 }
 
 void GridTableView::paintEvent(QPaintEvent *event)
@@ -43,7 +44,7 @@ void GridTableView::paintEvent(QPaintEvent *event)
         paintEmptyNotice();
         return;
     }
-    if (!m_table->groupColumns().isEmpty())
+    if (!m_rows->groupColumns().isEmpty())
         paintGroupRows();
     emit drawn();
 }
@@ -67,9 +68,9 @@ void GridTableView::paintGroupRows()
     if (last < 0)
         last = model()->rowCount() - 1;
     for (int row = first; row <= last; ++row) {
-        if (!m_table->isGroupRow(row))
+        if (!m_rows->isGroupRow(row))
             continue;
-        const GroupRowInfo info = m_table->groupRowInfo(row);
+        const GroupRowInfo info = m_rows->groupRowInfo(row);
         const QRect band(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
         const bool selected = selectionModel() && selectionModel()->isRowSelected(row, QModelIndex());
         painter.fillRect(band, palette().brush(selected ? QPalette::Highlight : QPalette::AlternateBase));
@@ -78,15 +79,15 @@ void GridTableView::paintGroupRows()
         painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect textRect = band.adjusted(4 + info.level * levelIndent, 0, -4, 0);
         const QString marker = info.expanded ? u"\u25BE "_s : u"\u25B8 "_s;
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, marker + groupRowText(*m_table, row));
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, marker + groupRowText(*m_rows, row));
     }
 }
 
 void GridTableView::mousePressEvent(QMouseEvent *event)
 {
     const int row = rowAt(event->position().toPoint().y());
-    if (event->button() == Qt::LeftButton && m_table->isGroupRow(row)) {
-        m_table->setGroupExpanded(row, !m_table->groupRowInfo(row).expanded);
+    if (event->button() == Qt::LeftButton && m_rows->isGroupRow(row)) {
+        m_rows->setGroupExpanded(row, !m_rows->groupRowInfo(row).expanded);
         event->accept();
         return;
     }
@@ -98,9 +99,9 @@ void GridTableView::keyPressEvent(QKeyEvent *event)
     const int row = currentIndex().row();
     const bool expand = event->key() == Qt::Key_Right || event->key() == Qt::Key_Plus;
     const bool collapse = event->key() == Qt::Key_Left || event->key() == Qt::Key_Minus;
-    if (m_table->isGroupRow(row) && (expand || collapse)) {
+    if (m_rows->isGroupRow(row) && (expand || collapse)) {
         const int column = currentIndex().column();
-        m_table->setGroupExpanded(row, expand);
+        m_rows->setGroupExpanded(row, expand);
         setCurrentIndex(model()->index(row, column));
         event->accept();
         return;
@@ -112,8 +113,8 @@ void GridTableView::mouseMoveEvent(QMouseEvent *event)
 {
     // Link cells open with a single click, so they show the hand like a link does.
     const QModelIndex index = indexAt(event->position().toPoint());
-    const bool overLink =
-        index.isValid() && m_table->recordAt(index.row()) >= 0 && m_table->column(index.column()).isLink;
+    const bool overLink = index.isValid() && m_rows->recordAt(index.row()) >= 0 &&
+                          m_rows->table().column(index.column()).isLink;
     if (overLink)
         viewport()->setCursor(Qt::PointingHandCursor);
     else

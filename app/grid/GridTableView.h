@@ -2,7 +2,7 @@
 
 #include <QTableView>
 
-class ResultTable;
+class RowProjection;
 
 // The rows of a result grid; group rows are drawn across the whole row and expand or collapse
 // on a click.
@@ -11,9 +11,9 @@ class GridTableView : public QTableView
     Q_OBJECT
 
 public:
-    GridTableView(ResultTable *table, QWidget *parent = nullptr);
+    GridTableView(RowProjection *rows, QWidget *parent = nullptr);
 
-    static QString groupRowText(const ResultTable &table, int row);
+    static QString groupRowText(const RowProjection &rows, int row);
 
 signals:
     // Data rows were drawn.
@@ -29,5 +29,5 @@ private:
     void paintEmptyNotice();
     void paintGroupRows();
 
-    ResultTable *m_table;
+    RowProjection *m_rows;
 };

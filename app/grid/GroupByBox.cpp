@@ -2,6 +2,7 @@
 
 #include "GridHeaderView.h"
 #include "ResultTable.h"
+#include "RowProjection.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -12,8 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
-GroupByBox::GroupByBox(ResultTable *table, QWidget *parent)
-    : QFrame(parent), m_table(table), m_layout(new QHBoxLayout(this)),
+GroupByBox::GroupByBox(RowProjection *rows, QWidget *parent)
+    : QFrame(parent), m_rows(rows), m_layout(new QHBoxLayout(this)),
       m_hint(new QLabel(u"Drag a column header here to group by that column"_s, this))
 {
     setObjectName(u"GroupByBox"_s);
@@ -21,7 +22,7 @@ GroupByBox::GroupByBox(ResultTable *table, QWidget *parent)
     setFrameShape(QFrame::StyledPanel);
     m_layout->setContentsMargins(4, 2, 4, 2);
     m_hint->setEnabled(false);
-    connect(table, &ResultTable::groupingChanged, this, &GroupByBox::rebuild);
+    connect(rows, &RowProjection::groupingChanged, this, &GroupByBox::rebuild);
     rebuild();
 }
 
@@ -32,15 +33,15 @@ void GroupByBox::rebuild()
             item->widget()->deleteLater();
         delete item;
     }
-    const QList<int> &columns = m_table->groupColumns();
+    const QList<int> &columns = m_rows->groupColumns();
     m_hint->setVisible(columns.isEmpty());
     m_layout->addWidget(m_hint);
     for (int column : columns) {
         auto *button = new QToolButton(this);
         button->setObjectName(u"GroupColumn"_s + QString::number(column));
-        button->setText(m_table->column(column).caption + u"  \u2715"_s);
+        button->setText(m_rows->table().column(column).caption + u"  \u2715"_s);
         button->setToolTip(u"Remove from grouping"_s);
-        connect(button, &QToolButton::clicked, m_table, [this, column] { m_table->ungroupColumn(column); });
+        connect(button, &QToolButton::clicked, m_rows, [this, column] { m_rows->ungroupColumn(column); });
         m_layout->addWidget(button);
     }
     m_layout->addStretch(1);
@@ -52,14 +53,16 @@ int GroupByBox::droppedColumn(const QDropEvent *event) const
         return -1;
     bool ok = false;
     const int column = event->mimeData()->data(GridHeaderView::columnMimeType()).toInt(&ok);
-    return ok && column >= 0 && column < m_table->columnCount() && m_table->column(column).groupable ? column
-                                                                                                     : -1;
+    return ok && column >= 0 && column < m_rows->table().columnCount() &&
+                   m_rows->table().column(column).groupable
+               ? column
+               : -1;
 }
 
 int GroupByBox::levelAt(const QPoint &pos) const
 {
     int level = 0;
-    for (int column : m_table->groupColumns()) {
+    for (int column : m_rows->groupColumns()) {
         const QWidget *button = findChild<QWidget *>(u"GroupColumn"_s + QString::number(column));
         if (button && pos.x() < button->geometry().center().x())
             return level;
@@ -85,6 +88,6 @@ void GroupByBox::dropEvent(QDropEvent *event)
     const int column = droppedColumn(event);
     if (column < 0)
         return;
-    m_table->groupByColumn(column, levelAt(event->position().toPoint()));
+    m_rows->groupByColumn(column, levelAt(event->position().toPoint()));
     event->acceptProposedAction();
 }

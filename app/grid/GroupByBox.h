@@ -4,7 +4,7 @@
 
 class QHBoxLayout;
 class QLabel;
-class ResultTable;
+class RowProjection;
 
 // The box above the rows that headers are dragged into to group by their column. Each grouped
 // column shows as a button that removes it from the grouping.
@@ -13,7 +13,7 @@ class GroupByBox : public QFrame
     Q_OBJECT
 
 public:
-    GroupByBox(ResultTable *table, QWidget *parent = nullptr);
+    GroupByBox(RowProjection *rows, QWidget *parent = nullptr);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -25,7 +25,7 @@ private:
     int droppedColumn(const QDropEvent *event) const;
     int levelAt(const QPoint &pos) const;
 
-    ResultTable *m_table;
+    RowProjection *m_rows;
     QHBoxLayout *m_layout;
     QLabel *m_hint;
 };

@@ -4,9 +4,11 @@
 #include "FilterBuilderDialog.h"
 #include "FilterPanel.h"
 #include "GridHeaderView.h"
+#include "GridNames.h"
 #include "GridTableView.h"
 #include "GroupByBox.h"
 #include "ResultTableModel.h"
+#include "ThresholdList.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -36,12 +38,13 @@ int designedColumnWidth(const ColumnDef &column)
 } // namespace
 
 ResultGrid::ResultGrid(ResultTable *table, QWidget *parent)
-    : QWidget(parent), m_table(table), m_model(new ResultTableModel(table, this)),
-      m_view(new GridTableView(table, this)), m_header(new GridHeaderView(table, m_view)),
-      m_groupByBox(new GroupByBox(table, this)), m_filterPanel(new FilterPanel(table, this))
+    : QWidget(parent), m_table(table), m_rows(new RowProjection(table, this)),
+      m_model(new ResultTableModel(m_rows, this)), m_view(new GridTableView(m_rows, this)),
+      m_header(new GridHeaderView(table, m_view)), m_groupByBox(new GroupByBox(m_rows, this)),
+      m_filterPanel(new FilterPanel(m_rows, this))
 {
-    setObjectName(TableSchema::gridName(table->kind()));
-    m_view->setObjectName(TableSchema::viewName(table->kind()));
+    setObjectName(GridNames::gridName(table->kind()));
+    m_view->setObjectName(GridNames::viewName(table->kind()));
     m_view->setHorizontalHeader(m_header);
     m_view->setModel(m_model);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -76,7 +79,7 @@ void ResultGrid::connectSignals()
     connect(m_view, &QTableView::customContextMenuRequested, this,
             [this](const QPoint &pos) { emit contextMenuRequested(m_view->viewport()->mapToGlobal(pos)); });
     connect(m_view, &QTableView::clicked, this, [this](const QModelIndex &index) {
-        const int record = m_table->recordAt(index.row());
+        const int record = m_rows->recordAt(index.row());
         if (record >= 0)
             emit cellClicked(record, index.column());
     });
@@ -86,7 +89,7 @@ void ResultGrid::connectSignals()
             [this](const QModelIndex &current) { m_model->setCurrentRow(current.row()); });
     connect(m_model, &ResultTableModel::rowCountChanged, this, &ResultGrid::rowCountChanged);
     connect(m_filterPanel, &FilterPanel::builderRequested, this, &ResultGrid::openFilterBuilder);
-    connect(m_table, &ResultTable::groupingChanged, this, &ResultGrid::followGrouping);
+    connect(m_rows, &RowProjection::groupingChanged, this, &ResultGrid::followGrouping);
 }
 
 QTableView *ResultGrid::tableView() const
@@ -109,7 +112,7 @@ GridLayout ResultGrid::currentLayout() const
             m_hiddenForGrouping.contains(column) ? m_visibleBeforeGrouping.at(column) : columnLayout.visible;
         layout.columns.append(columnLayout);
     }
-    m_table->writeSortingAndGrouping(layout);
+    layout.takeSortingAndGrouping(*m_rows);
     return layout;
 }
 
@@ -129,7 +132,7 @@ void ResultGrid::applyLayout(const GridLayout &layout)
     m_hiddenForGrouping.clear();
     for (const auto &entry : grouped)
         m_hiddenForGrouping.append(entry.second);
-    m_table->applySortingAndGrouping(layout);
+    layout.applySortingAndGrouping(*m_rows);
     fitColumnsToWidth();
 }
 
@@ -179,7 +182,7 @@ QList<int> ResultGrid::selectedRecords() const
     }
     QList<int> records;
     for (int row : rows) {
-        const int record = m_table->recordAt(row);
+        const int record = m_rows->recordAt(row);
         if (record >= 0)
             records.append(record);
     }
@@ -204,12 +207,12 @@ QList<int> ResultGrid::selectedColumns() const
 int ResultGrid::focusedRecord() const
 {
     const QModelIndex current = m_view->currentIndex();
-    return current.isValid() ? m_table->recordAt(current.row()) : -1;
+    return current.isValid() ? m_rows->recordAt(current.row()) : -1;
 }
 
 QString ResultGrid::itemCountText() const
 {
-    return u"Total Items: "_s + QString::number(m_table->rowCount());
+    return u"Total Items: "_s + QString::number(m_rows->rowCount());
 }
 
 // --- columns -------------------------------------------------------------------------------
@@ -297,7 +300,7 @@ bool ResultGrid::eventFilter(QObject *watched, QEvent *event)
 
 void ResultGrid::followGrouping()
 {
-    const QList<int> grouped = m_table->groupColumns();
+    const QList<int> grouped = m_rows->groupColumns();
     for (int column : m_hiddenForGrouping) {
         if (!grouped.contains(column))
             setColumnVisible(column, m_visibleBeforeGrouping.at(column));
@@ -323,7 +326,7 @@ void ResultGrid::showColumnChooser()
 
 void ResultGrid::headerClicked(int column)
 {
-    m_table->sortByColumn(column, QApplication::keyboardModifiers() & Qt::ShiftModifier);
+    m_rows->sortByColumn(column, QApplication::keyboardModifiers() & Qt::ShiftModifier);
 }
 
 QMenu *ResultGrid::createHeaderMenu(int column)
@@ -334,30 +337,30 @@ QMenu *ResultGrid::createHeaderMenu(int column)
     const ColumnDef def = valid ? m_table->column(column) : ColumnDef();
     if (valid) {
         menu->addAction(u"Sort Ascending"_s, this, [this, column] {
-            m_table->setSortKeys({{column, false}});
+            m_rows->setSortKeys({{column, false}});
         });
         menu->addAction(u"Sort Descending"_s, this, [this, column] {
-            m_table->setSortKeys({{column, true}});
+            m_rows->setSortKeys({{column, true}});
         });
     }
-    menu->addAction(u"Clear Sorting"_s, m_table, &ResultTable::clearSorting)
-        ->setEnabled(!m_table->sortKeys().isEmpty());
+    menu->addAction(u"Clear Sorting"_s, m_rows, &RowProjection::clearSorting)
+        ->setEnabled(!m_rows->sortKeys().isEmpty());
     menu->addSeparator();
-    if (valid && m_table->groupColumns().contains(column)) {
-        menu->addAction(u"Remove from grouping"_s, this, [this, column] { m_table->ungroupColumn(column); });
+    if (valid && m_rows->groupColumns().contains(column)) {
+        menu->addAction(u"Remove from grouping"_s, this, [this, column] { m_rows->ungroupColumn(column); });
     } else if (valid) {
         QAction *group = menu->addAction(u"Group by this column"_s, this,
-                                         [this, column] { m_table->groupByColumn(column); });
+                                         [this, column] { m_rows->groupByColumn(column); });
         group->setEnabled(def.groupable);
     }
     QAction *box =
         menu->addAction(u"Group By Box"_s, this, [this](bool on) { m_groupByBox->setVisible(on); });
     box->setCheckable(true);
     box->setChecked(m_groupByBox->isVisibleTo(this));
-    menu->addAction(u"Expand all groups"_s, this, [this] { m_table->setAllGroupsExpanded(true); })
-        ->setEnabled(!m_table->groupColumns().isEmpty());
-    menu->addAction(u"Collapse all groups"_s, this, [this] { m_table->setAllGroupsExpanded(false); })
-        ->setEnabled(!m_table->groupColumns().isEmpty());
+    menu->addAction(u"Expand all groups"_s, this, [this] { m_rows->setAllGroupsExpanded(true); })
+        ->setEnabled(!m_rows->groupColumns().isEmpty());
+    menu->addAction(u"Collapse all groups"_s, this, [this] { m_rows->setAllGroupsExpanded(false); })
+        ->setEnabled(!m_rows->groupColumns().isEmpty());
     menu->addSeparator();
     if (valid) {
         menu->addAction(u"Remove this column"_s, this, [this, column] { setColumnVisible(column, false); })
@@ -391,7 +394,7 @@ QMenu *ResultGrid::createThresholdMenu(int column)
     for (const ThresholdEntry &entry : ThresholdList::entries()) {
         const QString text = entry.text;
         QAction *action =
-            menu->addAction(text, this, [this, column, text] { m_table->addThreshold(column, text); });
+            menu->addAction(text, this, [this, column, text] { m_rows->addThreshold(column, text); });
         action->setData(entry.ordinal);
     }
     return menu;
@@ -408,7 +411,7 @@ void ResultGrid::showThresholdMenu(int column, const QPoint &globalPos)
 
 void ResultGrid::openFilterBuilder()
 {
-    FilterBuilderDialog dialog(*m_table, this);
+    FilterBuilderDialog dialog(*m_rows, this);
     if (dialog.exec() == QDialog::Accepted)
-        m_table->setFilter(dialog.filter());
+        m_rows->setFilter(dialog.filter());
 }

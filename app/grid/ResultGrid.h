@@ -2,6 +2,7 @@
 
 #include "GridLayout.h"
 #include "ResultTable.h"
+#include "RowProjection.h"
 
 #include <QList>
 #include <QString>
@@ -27,6 +28,8 @@ public:
     ~ResultGrid() override;
 
     ResultTable *table() const { return m_table; }
+    // The rows this grid shows: filter, sorting, grouping and group expansion.
+    RowProjection *projection() const { return m_rows; }
     QTableView *tableView() const;
 
     // Layout files (column order, visibility, widths, sorting, grouping; never the filter).
@@ -86,6 +89,7 @@ private:
     void followGrouping();
 
     ResultTable *m_table;
+    RowProjection *m_rows;
     ResultTableModel *m_model = nullptr;
     GridTableView *m_view = nullptr;
     GridHeaderView *m_header = nullptr;

@@ -1,6 +1,7 @@
 #include "ResultTableModel.h"
 
 #include "ResultTable.h"
+#include "RowProjection.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,38 +12,57 @@
 
 using namespace Qt::StringLiterals;
 
-ResultTableModel::ResultTableModel(ResultTable *table, QObject *parent)
-    : QAbstractTableModel(parent), m_table(table), m_rows(table->rowCount())
+ResultTableModel::ResultTableModel(RowProjection *rows, QObject *parent)
+    : QAbstractTableModel(parent), m_rows(rows)
 {
-    connect(table, &ResultTable::rowsAppended, this, &ResultTableModel::appendRows);
-    connect(table, &ResultTable::rowsReset, this, &ResultTableModel::resetRows);
-    connect(table, &ResultTable::recordChanged, this, &ResultTableModel::refreshRecord);
-    connect(table, &ResultTable::sortingChanged, this, &ResultTableModel::refreshHeader);
-    connect(table, &ResultTable::groupingChanged, this, &ResultTableModel::refreshHeader);
+    connectProjection();
+}
+
+void ResultTableModel::connectProjection()
+{
+    const auto countChanged = [this] { emit rowCountChanged(m_rows->rowCount()); };
+    connect(m_rows, &RowProjection::rowsAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows(QModelIndex(), first, last); });
+    connect(m_rows, &RowProjection::rowsInserted, this, [this] { endInsertRows(); });
+    connect(m_rows, &RowProjection::rowsInserted, this, countChanged);
+    connect(m_rows, &RowProjection::rowsAboutToBeRemoved, this,
+            [this](int first, int last) { beginRemoveRows(QModelIndex(), first, last); });
+    connect(m_rows, &RowProjection::rowsRemoved, this, [this] { endRemoveRows(); });
+    connect(m_rows, &RowProjection::rowsRemoved, this, countChanged);
+    connect(m_rows, &RowProjection::rowsAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(m_rows, &RowProjection::rowsReset, this, [this] {
+        m_currentRow = -1;
+        endResetModel();
+    });
+    connect(m_rows, &RowProjection::rowsReset, this, countChanged);
+    connect(m_rows, &RowProjection::rowsChanged, this, &ResultTableModel::refreshRows);
+    connect(m_rows, &RowProjection::sortingChanged, this, &ResultTableModel::refreshHeader);
+    connect(m_rows, &RowProjection::groupingChanged, this, &ResultTableModel::refreshHeader);
 }
 
 int ResultTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : m_rows->rowCount();
 }
 
 int ResultTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_table->columnCount();
+    return parent.isValid() ? 0 : m_rows->table().columnCount();
 }
 
 QVariant ResultTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows)
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const int record = m_table->recordAt(index.row());
+    const int record = m_rows->recordAt(index.row());
     if (record < 0)
         return {}; // group rows are drawn by the view across the whole row
-    const ColumnDef &column = m_table->column(index.column());
+    const ResultTable &table = m_rows->table();
+    const ColumnDef &column = table.column(index.column());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return m_table->cellText(record, index.column());
+        return table.cellText(record, index.column());
     case Qt::TextAlignmentRole:
         // Count columns hold whole numbers even where they are stored as text.
         return column.isNumber() || column.hasThreshold ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
@@ -68,14 +88,14 @@ QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, 
             return section == m_currentRow ? u"\u25B8"_s : QString();
         return role == Qt::TextAlignmentRole ? QVariant(Qt::AlignCenter) : QVariant();
     }
-    if (section < 0 || section >= m_table->columnCount())
+    if (section < 0 || section >= m_rows->table().columnCount())
         return {};
     if (role == Qt::DisplayRole)
-        return m_table->column(section).caption;
+        return m_rows->table().column(section).caption;
     if (role == Qt::TextAlignmentRole) // clear of the filter button at the right edge
         return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     if (role == Qt::DecorationRole) {
-        for (const SortKey &key : m_table->sortKeys()) {
+        for (const SortKey &key : m_rows->sortKeys()) {
             if (key.column == section)
                 return QApplication::style()->standardIcon(key.descending ? QStyle::SP_ArrowDown
                                                                           : QStyle::SP_ArrowUp);
@@ -95,37 +115,14 @@ void ResultTableModel::setCurrentRow(int row)
 {
     const int previous = std::exchange(m_currentRow, row);
     for (int changed : {previous, row}) {
-        if (changed >= 0 && changed < m_rows)
+        if (changed >= 0 && changed < m_rows->rowCount())
             emit headerDataChanged(Qt::Vertical, changed, changed);
     }
 }
 
-void ResultTableModel::appendRows(int firstRow, int count)
+void ResultTableModel::refreshRows(int first, int last)
 {
-    if (firstRow != m_rows) {
-        resetRows();
-        return;
-    }
-    beginInsertRows(QModelIndex(), firstRow, firstRow + count - 1);
-    m_rows = firstRow + count;
-    endInsertRows();
-    emit rowCountChanged(m_rows);
-}
-
-void ResultTableModel::resetRows()
-{
-    beginResetModel();
-    m_rows = m_table->rowCount();
-    m_currentRow = -1;
-    endResetModel();
-    emit rowCountChanged(m_rows);
-}
-
-void ResultTableModel::refreshRecord(int record)
-{
-    const int row = m_table->rowOfRecord(record);
-    if (row >= 0 && row < m_rows)
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    emit dataChanged(index(first, 0), index(last, columnCount() - 1));
 }
 
 void ResultTableModel::refreshHeader()

@@ -2,15 +2,16 @@
 
 #include <QAbstractTableModel>
 
-class ResultTable;
+class RowProjection;
 
-// The rows of a result table for a view, straight over the table's index map.
+// The rows of a result table for a view, straight over the projection's index map. Every
+// change of the projection reaches the views as its own begin/end pair.
 class ResultTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    explicit ResultTableModel(ResultTable *table, QObject *parent = nullptr);
+    explicit ResultTableModel(RowProjection *rows, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -25,12 +26,10 @@ signals:
     void rowCountChanged(int rows);
 
 private:
-    void appendRows(int firstRow, int count);
-    void resetRows();
-    void refreshRecord(int record);
+    void connectProjection();
+    void refreshRows(int first, int last);
     void refreshHeader();
 
-    ResultTable *m_table;
-    int m_rows = 0; // rows announced to the views; the table may run ahead inside an update
+    RowProjection *m_rows;
     int m_currentRow = -1;
 };

@@ -1,6 +1,7 @@
 // Speed and memory of the result table with a million Popular Pins records.
 #include "HarvestChoices.h"
 #include "ResultTable.h"
+#include "RowProjection.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,10 +73,12 @@ std::unique_ptr<ResultTable> millionPins()
     return table;
 }
 
-ResultTable &sharedTable()
+// The rows a view shows of the million records.
+RowProjection &sharedView()
 {
     static std::unique_ptr<ResultTable> table = millionPins();
-    return *table;
+    static RowProjection view(table.get());
+    return view;
 }
 
 // The rows to append, made once so that the timings hold only the table's work.
@@ -90,10 +93,12 @@ void BM_AppendBatches(benchmark::State &state)
     const QList<QStringList> &rows = harvestedRows();
     for (auto _ : state) {
         auto table = std::make_unique<ResultTable>(TableKind::PopularPins);
+        auto view = std::make_unique<RowProjection>(table.get());
         for (qsizetype done = 0; done < rows.size(); done += chunkRows)
             table->appendRows(rows.mid(done, chunkRows));
-        benchmark::DoNotOptimize(table->rowCount());
+        benchmark::DoNotOptimize(view->rowCount());
         state.PauseTiming();
+        view.reset();
         table.reset();
         state.ResumeTiming();
     }
@@ -106,6 +111,7 @@ void BM_AppendOneByOne(benchmark::State &state)
     const QList<QStringList> &rows = harvestedRows();
     for (auto _ : state) {
         auto table = std::make_unique<ResultTable>(TableKind::PopularPins);
+        auto view = std::make_unique<RowProjection>(table.get());
         for (const QStringList &row : rows) {
             table->beginUpdate();
             const int record = table->appendRecord();
@@ -113,8 +119,9 @@ void BM_AppendOneByOne(benchmark::State &state)
                 table->setCellText(record, column, row.at(column));
             table->endUpdate();
         }
-        benchmark::DoNotOptimize(table->rowCount());
+        benchmark::DoNotOptimize(view->rowCount());
         state.PauseTiming();
+        view.reset();
         table.reset();
         state.ResumeTiming();
     }
@@ -123,15 +130,15 @@ void BM_AppendOneByOne(benchmark::State &state)
 
 void sortBenchmark(benchmark::State &state, int column)
 {
-    ResultTable &table = sharedTable();
+    RowProjection &view = sharedView();
     for (auto _ : state) {
         state.PauseTiming();
-        table.clearSorting();
+        view.clearSorting();
         state.ResumeTiming();
-        table.setSortKeys({{column, false}});
-        benchmark::DoNotOptimize(table.rowCount());
+        view.setSortKeys({{column, false}});
+        benchmark::DoNotOptimize(view.rowCount());
     }
-    table.clearSorting();
+    view.clearSorting();
 }
 
 void BM_SortByLikes(benchmark::State &state)
@@ -146,32 +153,32 @@ void BM_SortByUser(benchmark::State &state)
 
 void BM_ThresholdOnLikes(benchmark::State &state)
 {
-    ResultTable &table = sharedTable();
+    RowProjection &view = sharedView();
     int shown = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        table.clearFilter();
+        view.clearFilter();
         state.ResumeTiming();
-        table.addThreshold(likes, u"> 50000"_s);
-        shown = table.rowCount();
+        view.addThreshold(likes, u"> 50000"_s);
+        shown = view.rowCount();
     }
     state.counters["rows_shown"] = shown;
-    table.clearFilter();
+    view.clearFilter();
 }
 
 void BM_GroupByCategory(benchmark::State &state)
 {
-    ResultTable &table = sharedTable();
+    RowProjection &view = sharedView();
     int shown = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        table.setGroupColumns({});
+        view.setGroupColumns({});
         state.ResumeTiming();
-        table.setGroupColumns({category});
-        shown = table.rowCount();
+        view.setGroupColumns({category});
+        shown = view.rowCount();
     }
     state.counters["group_rows"] = shown;
-    table.setGroupColumns({});
+    view.setGroupColumns({});
 }
 
 // Heap bytes a record costs beyond the UTF-16 bytes of its texts, rows map included.
@@ -181,6 +188,7 @@ void BM_MemoryPerRow(benchmark::State &state)
     for (auto _ : state) {
         const std::size_t before = mallinfo2().uordblks;
         auto table = std::make_unique<ResultTable>(TableKind::PopularPins);
+        RowProjection view(table.get());
         RowMaker maker;
         std::size_t textBytes = 0;
         for (int done = 0; done < recordCount; done += chunkRows) {
@@ -191,7 +199,7 @@ void BM_MemoryPerRow(benchmark::State &state)
             }
             table->appendRows(chunk);
         }
-        benchmark::DoNotOptimize(table->rowCount());
+        benchmark::DoNotOptimize(view.rowCount());
         const std::size_t used = mallinfo2().uordblks - before;
         beyondText = (double(used) - double(textBytes)) / recordCount;
         state.counters["text_bytes_per_row"] = double(textBytes) / recordCount;

@@ -255,7 +255,7 @@ TEST_F(MainFormTest, ResetRestoresTheDesignedLayout)
     ResultGrid &grid = form->grid(TableKind::PopularBoards);
     const GridLayout designed = withoutWidths(grid.currentLayout());
     grid.setColumnVisible(2, false);
-    grid.table()->sortByColumn(4, false);
+    grid.projection()->sortByColumn(4, false);
     ASSERT_NE(withoutWidths(grid.currentLayout()), designed);
 
     form->harvestTab(TableKind::PopularBoards).resetButton()->click();
@@ -300,7 +300,7 @@ TEST_F(MainFormTest, ClosingWithRowsHiddenByTheFilterAsksNothing)
     const auto form = createForm();
     form->show();
     addPinRow(*form, u"7"_s);
-    ASSERT_TRUE(form->table(TableKind::PopularPins).addThreshold(4, u"> 1000"_s));
+    ASSERT_TRUE(form->grid(TableKind::PopularPins).projection()->addThreshold(4, u"> 1000"_s));
 
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(m_user.questions().isEmpty());

@@ -46,6 +46,7 @@ protected:
     }
 
     QAbstractItemModel *model() const { return m_grid->tableView()->model(); }
+    RowProjection &rows() const { return *m_grid->projection(); }
     QHeaderView *header() const { return m_grid->tableView()->horizontalHeader(); }
 
     QString shownCell(int row, int column) const { return model()->index(row, column).data().toString(); }
@@ -72,14 +73,14 @@ protected:
 TEST_F(ResultGridTest, HeaderClickSortsAndShiftClickAddsAColumn)
 {
     clickHeader(likes);
-    EXPECT_EQ(m_table.sortKeys(), QList<SortKey>({{likes, false}}));
+    EXPECT_EQ(rows().sortKeys(), QList<SortKey>({{likes, false}}));
     EXPECT_EQ(shownCell(0, user), u"dan"_s) << "the empty cell first";
     EXPECT_EQ(shownCell(3, user), u"bob"_s);
     clickHeader(likes);
     EXPECT_EQ(shownCell(0, user), u"bob"_s);
     clickHeader(category);
     clickHeader(comments, Qt::ShiftModifier);
-    EXPECT_EQ(m_table.sortKeys(), QList<SortKey>({{category, false}, {comments, false}}));
+    EXPECT_EQ(rows().sortKeys(), QList<SortKey>({{category, false}, {comments, false}}));
     EXPECT_EQ(shownCell(0, user), u"ann"_s);
     EXPECT_EQ(shownCell(1, user), u"cid"_s);
     EXPECT_FALSE(model()->headerData(comments, Qt::Horizontal, Qt::DecorationRole).isNull());
@@ -93,7 +94,7 @@ TEST_F(ResultGridTest, GroupByThisColumnShowsGroupRowsThatExpand)
 
     std::unique_ptr<QMenu> menu(m_grid->createHeaderMenu(category));
     actionNamed(menu.get(), u"Group by this column"_s)->trigger();
-    EXPECT_EQ(m_table.groupColumns(), QList<int>({category}));
+    EXPECT_EQ(rows().groupColumns(), QList<int>({category}));
     EXPECT_FALSE(m_grid->isColumnVisible(category)) << "a grouped column leaves the data area";
     EXPECT_EQ(model()->rowCount(), 3);
     EXPECT_EQ(m_grid->itemCountText(), u"Total Items: 3"_s);
@@ -117,12 +118,12 @@ TEST_F(ResultGridTest, DroppingAHeaderOnTheGroupByBoxGroups)
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &drop);
-    EXPECT_EQ(m_table.groupColumns(), QList<int>({user}));
+    EXPECT_EQ(rows().groupColumns(), QList<int>({user}));
     QToolButton *chip = box->findChild<QToolButton *>(u"GroupColumn1"_s);
     ASSERT_NE(chip, nullptr);
     EXPECT_FALSE(m_grid->isColumnVisible(user));
     chip->click();
-    EXPECT_TRUE(m_table.groupColumns().isEmpty());
+    EXPECT_TRUE(rows().groupColumns().isEmpty());
     EXPECT_TRUE(m_grid->isColumnVisible(user));
 }
 
@@ -149,7 +150,7 @@ TEST_F(ResultGridTest, ThresholdChoiceFiltersAndThePanelClearsIt)
     EXPECT_EQ(model()->rowCount(), 1);
 
     m_grid->findChild<QToolButton *>(u"FilterClear"_s)->click();
-    EXPECT_TRUE(m_table.filter().isEmpty());
+    EXPECT_TRUE(rows().filter().isEmpty());
     EXPECT_EQ(model()->rowCount(), 4);
     EXPECT_EQ(panelText->text(), u"<Filter is Empty>"_s);
 }
@@ -164,7 +165,7 @@ TEST_F(ResultGridTest, ThresholdButtonInTheHeaderOpensTheDropDownWithoutSorting)
     auto *menu = m_grid->findChild<QMenu *>(u"ThresholdMenu"_s);
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_TRUE(m_table.sortKeys().isEmpty());
+    EXPECT_TRUE(rows().sortKeys().isEmpty());
     menu->actions().at(7)->trigger(); // "> 1000"
     menu->close();
     EXPECT_EQ(model()->rowCount(), 1);
@@ -172,7 +173,7 @@ TEST_F(ResultGridTest, ThresholdButtonInTheHeaderOpensTheDropDownWithoutSorting)
 
 TEST_F(ResultGridTest, GroupRowsExpandAndCollapseFromTheKeyboard)
 {
-    m_table.groupByColumn(category);
+    rows().groupByColumn(category);
     QTableView *view = m_grid->tableView();
     view->setFocus();
     view->setCurrentIndex(model()->index(0, 0));
@@ -185,10 +186,11 @@ TEST_F(ResultGridTest, GroupRowsExpandAndCollapseFromTheKeyboard)
 TEST(FilterBuilderDialogTest, OffersFilterableColumnsAndRebuildsTheFilter)
 {
     ResultTable table(TableKind::TopPinners);
-    table.addThreshold(5, u"> 25"_s);
-    table.addThreshold(3, u"> 100"_s);
-    FilterBuilderDialog dialog(table);
-    EXPECT_EQ(dialog.filter(), table.filter()) << "the dialog starts from the table's filter";
+    RowProjection view(&table);
+    view.addThreshold(5, u"> 25"_s);
+    view.addThreshold(3, u"> 100"_s);
+    FilterBuilderDialog dialog(view);
+    EXPECT_EQ(dialog.filter(), view.filter()) << "the dialog starts from the table's filter";
 
     const QList<QComboBox *> combos = dialog.findChildren<QComboBox *>();
     QStringList captions;
@@ -208,16 +210,17 @@ TEST(FilterBuilderDialogTest, OffersFilterableColumnsAndRebuildsTheFilter)
 TEST(FilterBuilderDialogTest, AThresholdMovedToAnotherColumnNoLongerComparesAsANumber)
 {
     ResultTable table(TableKind::TopPinners);
+    RowProjection view(&table);
     table.appendRows(
         {{u"9"_s, u""_s, u""_s, u"0"_s, u"0"_s, u"100"_s}, {u"Zed"_s, u""_s, u""_s, u"0"_s, u"0"_s, u"1"_s}});
-    table.addThreshold(5, u"> 25"_s);
-    FilterBuilderDialog dialog(table);
+    view.addThreshold(5, u"> 25"_s);
+    FilterBuilderDialog dialog(view);
     auto *column = dialog.findChildren<QComboBox *>().at(1);
     column->setCurrentIndex(column->findText(u"User"_s));
-    table.setFilter(dialog.filter());
-    EXPECT_EQ(table.filterText(), u"[User] > '25'"_s);
-    ASSERT_EQ(table.rowCount(), 1) << "text order: \"Zed\" follows \"25\", \"9\" does not";
-    EXPECT_EQ(table.cellText(table.recordAt(0), 0), u"Zed"_s);
+    view.setFilter(dialog.filter());
+    EXPECT_EQ(view.filterText(), u"[User] > '25'"_s);
+    ASSERT_EQ(view.rowCount(), 1) << "text order: \"Zed\" follows \"25\", \"9\" does not";
+    EXPECT_EQ(table.cellText(view.recordAt(0), 0), u"Zed"_s);
 }
 
 TEST_F(ResultGridTest, ResetRestoresTheDesignedLayoutAndKeepsTheFilter)
@@ -230,16 +233,16 @@ TEST_F(ResultGridTest, ResetRestoresTheDesignedLayoutAndKeepsTheFilter)
     header()->moveSection(header()->visualIndex(likes), 0);
     m_grid->setColumnVisible(2, false);
     clickHeader(comments);
-    m_table.groupByColumn(category);
-    m_table.addThreshold(comments, u"> 50"_s);
-    const TableFilter filter = m_table.filter();
+    rows().groupByColumn(category);
+    rows().addThreshold(comments, u"> 50"_s);
+    const TableFilter filter = rows().filter();
 
     ASSERT_TRUE(m_grid->restoreLayout(path));
     EXPECT_EQ(header()->visualIndex(likes), likes);
     EXPECT_TRUE(m_grid->isColumnVisible(2));
-    EXPECT_TRUE(m_table.sortKeys().isEmpty());
-    EXPECT_TRUE(m_table.groupColumns().isEmpty());
-    EXPECT_EQ(m_table.filter(), filter);
+    EXPECT_TRUE(rows().sortKeys().isEmpty());
+    EXPECT_TRUE(rows().groupColumns().isEmpty());
+    EXPECT_EQ(rows().filter(), filter);
     EXPECT_EQ(model()->rowCount(), 3);
     EXPECT_EQ(m_grid->currentLayout(), designed);
     EXPECT_FALSE(m_grid->restoreLayout(dir.filePath(u"missing.ini"_s)));
@@ -249,18 +252,18 @@ TEST_F(ResultGridTest, ALayoutWithGroupingBringsGroupedColumnsBackWhenUngrouped)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"grouped.ini"_s);
-    m_table.groupByColumn(category);
-    m_table.setSortKeys({{likes, true}});
+    rows().groupByColumn(category);
+    rows().setSortKeys({{likes, true}});
     ASSERT_TRUE(m_grid->storeLayout(path));
-    m_table.setGroupColumns({});
-    m_table.clearSorting();
+    rows().setGroupColumns({});
+    rows().clearSorting();
     ASSERT_TRUE(m_grid->isColumnVisible(category));
 
     ASSERT_TRUE(m_grid->restoreLayout(path));
-    EXPECT_EQ(m_table.groupColumns(), QList<int>({category}));
-    EXPECT_EQ(m_table.sortKeys(), QList<SortKey>({{likes, true}}));
+    EXPECT_EQ(rows().groupColumns(), QList<int>({category}));
+    EXPECT_EQ(rows().sortKeys(), QList<SortKey>({{likes, true}}));
     EXPECT_FALSE(m_grid->isColumnVisible(category));
-    m_table.ungroupColumn(category);
+    rows().ungroupColumn(category);
     EXPECT_TRUE(m_grid->isColumnVisible(category));
 }
 
@@ -284,7 +287,7 @@ TEST_F(ResultGridTest, ColumnsShareTheGridWidth)
 TEST_F(ResultGridTest, SelectionByCellBlocksGivesRowsAndColumns)
 {
     QTableView *view = m_grid->tableView();
-    m_table.setSortKeys({{comments, true}});
+    rows().setSortKeys({{comments, true}});
     const QItemSelection block(model()->index(1, user), model()->index(2, comments));
     view->selectionModel()->select(block, QItemSelectionModel::ClearAndSelect);
     view->setCurrentIndex(model()->index(0, 0));
@@ -299,7 +302,7 @@ TEST_F(ResultGridTest, SelectionByCellBlocksGivesRowsAndColumns)
 TEST_F(ResultGridTest, DrawingReportsTheItemCount)
 {
     QSignalSpy drawn(m_grid.get(), &ResultGrid::drawn);
-    m_table.addThreshold(comments, u"> 50"_s);
+    rows().addThreshold(comments, u"> 50"_s);
     m_grid->tableView()->viewport()->repaint();
     ASSERT_FALSE(drawn.isEmpty());
     EXPECT_EQ(drawn.last().first().toString(), u"Total Items: 3"_s);

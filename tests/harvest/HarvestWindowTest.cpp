@@ -5,6 +5,7 @@
 #include "HarvestTab.h"
 #include "MainFrm.h"
 #include "MainStatusBar.h"
+#include "ResultGrid.h"
 #include "ResultTable.h"
 
 #include <QComboBox>
@@ -85,11 +86,11 @@ TEST_F(HarvestWindowTest, GoLocksShowsProgressFillsTheTableAndRestores)
                      [&] { progressMaximum = std::max(progressMaximum, progressBar().maximum()); });
 
     // A sorting the user chose goes with the designed layout that the run restores first.
-    m_window->table(TableKind::PopularBoards).sortByColumn(4, false);
+    m_window->grid(TableKind::PopularBoards).projection()->sortByColumn(4, false);
 
     QTest::mouseClick(tab(TableKind::PopularBoards).goButton(), Qt::LeftButton);
     expectLocked(TableKind::PopularBoards, true);
-    EXPECT_TRUE(m_window->table(TableKind::PopularBoards).sortKeys().isEmpty());
+    EXPECT_TRUE(m_window->grid(TableKind::PopularBoards).projection()->sortKeys().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([this] { return progressBar().isVisible(); }, RunTimeoutMs));
     ASSERT_TRUE(waitForDone());
 

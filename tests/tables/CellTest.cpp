@@ -1,4 +1,5 @@
 #include "ResultTable.h"
+#include "RowProjection.h"
 
 #include <gtest/gtest.h>
 
@@ -120,13 +121,14 @@ TEST(CellTest, TopPinnersBoardsKeepsItsTextAndLinksAreVariants)
 TEST(CellTest, AppendRowFailureKeepsTheFieldsBeforeTheFailingOne)
 {
     ResultTable table(TableKind::PopularPins);
+    RowProjection view(&table);
     EXPECT_THROW(table.appendRow({u"Art"_s, u"ann"_s, u"d"_s, u"3"_s, u"lots"_s, u"5"_s}),
                  CellConversionError);
     ASSERT_EQ(table.recordCount(), 1);
     EXPECT_EQ(table.cellText(0, comments), u"3"_s);
     EXPECT_FALSE(table.hasValue(0, likes));
     EXPECT_FALSE(table.hasValue(0, 5));
-    EXPECT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(view.rowCount(), 1);
 }
 
 TEST(CellTest, MoreFieldsThanColumnsFails)
@@ -139,6 +141,7 @@ TEST(CellTest, MoreFieldsThanColumnsFails)
 TEST(CellTest, DeleteMovesLaterRecordsUp)
 {
     ResultTable table(TableKind::PopularPins);
+    RowProjection view(&table);
     for (int i = 0; i < 5; ++i)
         table.appendRow({u"c"_s + QString::number(i), u"u"_s, u"d"_s, QString::number(i)});
     table.deleteRecords({1, 3});
@@ -150,7 +153,7 @@ TEST(CellTest, DeleteMovesLaterRecordsUp)
     EXPECT_EQ(table.cellText(0, category), u"c2"_s);
     table.clear();
     EXPECT_EQ(table.recordCount(), 0);
-    EXPECT_EQ(table.rowCount(), 0);
+    EXPECT_EQ(view.rowCount(), 0);
 }
 
 TEST(CellTest, OverwrittenTextsSurviveArenaCompaction)

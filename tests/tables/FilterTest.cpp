@@ -1,4 +1,6 @@
 #include "ResultTable.h"
+#include "RowProjection.h"
+#include "ThresholdList.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +15,11 @@ constexpr int comments = 3;
 constexpr int likes = 4;
 constexpr int repins = 5;
 
-QStringList shownUsers(const ResultTable &table, int userColumn = user)
+QStringList shownUsers(const RowProjection &view, int userColumn = user)
 {
     QStringList users;
-    for (int row = 0; row < table.rowCount(); ++row)
-        users.append(table.cellText(table.recordAt(row), userColumn));
+    for (int row = 0; row < view.rowCount(); ++row)
+        users.append(view.table().cellText(view.recordAt(row), userColumn));
     return users;
 }
 
@@ -50,11 +52,12 @@ TEST(ThresholdTest, StrictlyGreaterAndEmptyCellsNeverPass)
 {
     std::unique_ptr<ResultTable> table(pinsWith(
         {{u"at", u"0", u"1000", u"0"}, {u"above", u"0", u"1001", u"0"}, {u"empty", u"0", u"", u"0"}}));
-    ASSERT_TRUE(table->addThreshold(likes, u"> 1000"_s));
-    EXPECT_EQ(shownUsers(*table), QStringList({u"above"_s}));
-    EXPECT_EQ(table->rowCount(), 1);
+    RowProjection view(table.get());
+    ASSERT_TRUE(view.addThreshold(likes, u"> 1000"_s));
+    EXPECT_EQ(shownUsers(view), QStringList({u"above"_s}));
+    EXPECT_EQ(view.rowCount(), 1);
     EXPECT_EQ(table->recordCount(), 3);
-    EXPECT_EQ(table->filterText(), u"[Likes] > 1000"_s);
+    EXPECT_EQ(view.filterText(), u"[Likes] > 1000"_s);
 }
 
 TEST(ThresholdTest, ConditionsOnTwoColumnsApplyTogether)
@@ -62,75 +65,81 @@ TEST(ThresholdTest, ConditionsOnTwoColumnsApplyTogether)
     std::unique_ptr<ResultTable> table(pinsWith({{u"both", u"51", u"0", u"101"},
                                                  {u"comments", u"51", u"0", u"100"},
                                                  {u"repins", u"50", u"0", u"101"}}));
-    table->addThreshold(comments, u"> 50"_s);
-    table->addThreshold(repins, u"> 100"_s);
-    EXPECT_EQ(shownUsers(*table), QStringList({u"both"_s}));
-    EXPECT_EQ(table->filterText(), u"[Comments] > 50 AND [Repins] > 100"_s);
+    RowProjection view(table.get());
+    view.addThreshold(comments, u"> 50"_s);
+    view.addThreshold(repins, u"> 100"_s);
+    EXPECT_EQ(shownUsers(view), QStringList({u"both"_s}));
+    EXPECT_EQ(view.filterText(), u"[Comments] > 50 AND [Repins] > 100"_s);
 }
 
 TEST(ThresholdTest, LaterLowerThresholdKeepsTheHigherOneInForce)
 {
     std::unique_ptr<ResultTable> table(pinsWith(
         {{u"six", u"0", u"6", u"0"}, {u"thousand", u"0", u"1000", u"0"}, {u"more", u"0", u"1001", u"0"}}));
-    table->addThreshold(likes, u"> 1000"_s);
-    table->addThreshold(likes, u"> 5"_s);
-    EXPECT_EQ(shownUsers(*table), QStringList({u"more"_s}));
-    EXPECT_EQ(table->filterText(), u"[Likes] > 1000 AND [Likes] > 5"_s);
+    RowProjection view(table.get());
+    view.addThreshold(likes, u"> 1000"_s);
+    view.addThreshold(likes, u"> 5"_s);
+    EXPECT_EQ(shownUsers(view), QStringList({u"more"_s}));
+    EXPECT_EQ(view.filterText(), u"[Likes] > 1000 AND [Likes] > 5"_s);
 }
 
 TEST(ThresholdTest, ChoosingAThresholdSwitchesTheTopLevelToAndAndTheFilterOn)
 {
     std::unique_ptr<ResultTable> table(pinsWith({{u"a", u"1", u"0", u"0"}, {u"b", u"9", u"0", u"0"}}));
+    RowProjection view(table.get());
     TableFilter filter;
     filter.setRootOperator(BoolOperator::Or);
     filter.addCondition({user, FilterOperator::Equal, u"A"_s, u"A"_s, false});
     filter.setActive(false);
-    table->setFilter(filter);
-    EXPECT_EQ(table->rowCount(), 2);
-    table->addThreshold(comments, u"> 5"_s);
-    EXPECT_TRUE(table->filter().isActive());
-    EXPECT_EQ(table->filter().rootOperator(), BoolOperator::And);
-    EXPECT_EQ(table->rowCount(), 0);
-    EXPECT_FALSE(table->addThreshold(user, u"> 5"_s)) << "User carries no thresholds";
+    view.setFilter(filter);
+    EXPECT_EQ(view.rowCount(), 2);
+    view.addThreshold(comments, u"> 5"_s);
+    EXPECT_TRUE(view.filter().isActive());
+    EXPECT_EQ(view.filter().rootOperator(), BoolOperator::And);
+    EXPECT_EQ(view.rowCount(), 0);
+    EXPECT_FALSE(view.addThreshold(user, u"> 5"_s)) << "User carries no thresholds";
 }
 
 TEST(ThresholdTest, TopPinnersFollowingAndBoardsCompareAsNumbers)
 {
     ResultTable table(TableKind::TopPinners);
+    RowProjection view(&table);
     const QList<QStringList> rows = {{u"low"_s, u""_s, u""_s, u"0"_s, u"500"_s, u"9"_s},
                                      {u"high"_s, u""_s, u""_s, u"0"_s, u"501"_s, u"100"_s},
                                      {u"text"_s, u""_s, u""_s, u"0"_s, u"900"_s, u"many"_s},
                                      {u"blank"_s, u""_s, u""_s, u"0"_s, u"900"_s, u""_s}};
     table.appendRows(rows);
-    table.addThreshold(4, u"> 500"_s);
-    EXPECT_EQ(shownUsers(table, 0), QStringList({u"high"_s, u"text"_s, u"blank"_s}));
-    table.addThreshold(5, u"> 25"_s);
-    EXPECT_EQ(shownUsers(table, 0), QStringList({u"high"_s}));
+    view.addThreshold(4, u"> 500"_s);
+    EXPECT_EQ(shownUsers(view, 0), QStringList({u"high"_s, u"text"_s, u"blank"_s}));
+    view.addThreshold(5, u"> 25"_s);
+    EXPECT_EQ(shownUsers(view, 0), QStringList({u"high"_s}));
 }
 
 TEST(ThresholdTest, TopPinnersBoardsTextsThatAreNotNumbersNeverPass)
 {
     // A project file may put any text into "Boards"; only numbers take part in the comparison.
     ResultTable table(TableKind::TopPinners);
+    RowProjection view(&table);
     const QStringList boards = {u"26"_s,    u"inf"_s, u"Infinity"_s, u"nan"_s, u"30 boards"_s,
                                 u"1,000"_s, u"25"_s,  u" 40 "_s,     u"-99"_s, u""_s};
     for (const QString &text : boards)
         table.appendRow({text, u""_s, u""_s, u"0"_s, u"0"_s, text});
-    table.addThreshold(5, u"> 25"_s);
-    EXPECT_EQ(shownUsers(table, 0), QStringList({u"26"_s, u" 40 "_s}));
+    view.addThreshold(5, u"> 25"_s);
+    EXPECT_EQ(shownUsers(view, 0), QStringList({u"26"_s, u" 40 "_s}));
 }
 
 TEST(ThresholdTest, RowsAppendedUnderAFilterAreWrittenInFullAndShownOnlyWhenTheyPass)
 {
     std::unique_ptr<ResultTable> table(pinsWith({}));
-    table->addThreshold(likes, u"> 10"_s);
+    RowProjection view(table.get());
+    view.addThreshold(likes, u"> 10"_s);
     table->beginUpdate();
     const int record = table->appendRecord();
     table->setCellText(record, user, u"late"_s);
     table->setCellText(record, likes, u"11"_s);
     table->endUpdate();
     table->appendRow({u"c"_s, u"hidden"_s, u""_s, u"0"_s, u"3"_s});
-    EXPECT_EQ(shownUsers(*table), QStringList({u"late"_s}));
+    EXPECT_EQ(shownUsers(view), QStringList({u"late"_s}));
     EXPECT_EQ(table->cellText(1, likes), u"3"_s);
 }
 
@@ -158,10 +167,11 @@ TEST_P(FilterOperatorTest, BuilderConditionsSelectRows)
                                                  {u"bob", u"7", u"", u"0"},
                                                  {u"Hannah", u"5", u"20", u"0"},
                                                  {u"", u"9", u"30", u"0"}}));
+    RowProjection view(table.get());
     TableFilter filter;
     filter.addCondition({GetParam().column, GetParam().op, QString::fromUtf16(GetParam().value), {}, false});
-    table->setFilter(filter);
-    EXPECT_EQ(shownUsers(*table).join(u','), QString::fromUtf16(GetParam().shown));
+    view.setFilter(filter);
+    EXPECT_EQ(shownUsers(view).join(u','), QString::fromUtf16(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,6 +195,7 @@ TEST(FilterTest, OrAtTheTopLevelAndNestedGroups)
 {
     std::unique_ptr<ResultTable> table(
         pinsWith({{u"a", u"1", u"0", u"0"}, {u"b", u"2", u"0", u"0"}, {u"c", u"3", u"0", u"0"}}));
+    RowProjection view(table.get());
     FilterNode inner = FilterNode::makeGroup(BoolOperator::And);
     inner.children.push_back(
         FilterNode::makeCondition({comments, FilterOperator::Greater, u"1"_s, {}, false}));
@@ -194,15 +205,15 @@ TEST(FilterTest, OrAtTheTopLevelAndNestedGroups)
     root.children.push_back(inner);
     TableFilter filter;
     filter.setRoot(root);
-    table->setFilter(filter);
-    EXPECT_EQ(shownUsers(*table), QStringList({u"b"_s, u"c"_s}));
-    EXPECT_EQ(table->filterText(), u"[User] = 'c' OR ([Comments] > 1 AND [Comments] < 3)"_s);
-    table->setFilterActive(false);
-    EXPECT_EQ(table->rowCount(), 3);
-    table->setFilterActive(true);
-    table->clearFilter();
-    EXPECT_TRUE(table->filter().isEmpty());
-    EXPECT_EQ(table->rowCount(), 3);
+    view.setFilter(filter);
+    EXPECT_EQ(shownUsers(view), QStringList({u"b"_s, u"c"_s}));
+    EXPECT_EQ(view.filterText(), u"[User] = 'c' OR ([Comments] > 1 AND [Comments] < 3)"_s);
+    view.setFilterActive(false);
+    EXPECT_EQ(view.rowCount(), 3);
+    view.setFilterActive(true);
+    view.clearFilter();
+    EXPECT_TRUE(view.filter().isEmpty());
+    EXPECT_EQ(view.rowCount(), 3);
 }
 
 TEST(FilterTest, RowCountUnderFilterAndGrouping)
@@ -211,13 +222,14 @@ TEST(FilterTest, RowCountUnderFilterAndGrouping)
                                                  {u"a", u"60", u"0", u"0"},
                                                  {u"b", u"70", u"0", u"0"},
                                                  {u"c", u"80", u"0", u"0"}}));
-    table->addThreshold(comments, u"> 50"_s);
-    EXPECT_EQ(table->rowCount(), 3);
-    table->groupByColumn(user);
-    EXPECT_EQ(table->rowCount(), 3) << "three groups, all collapsed";
-    table->setGroupExpanded(0, true);
-    EXPECT_EQ(table->rowCount(), 4);
-    EXPECT_EQ(table->groupRowInfo(0).recordCount, 1) << "the group counts only rows that pass";
+    RowProjection view(table.get());
+    view.addThreshold(comments, u"> 50"_s);
+    EXPECT_EQ(view.rowCount(), 3);
+    view.groupByColumn(user);
+    EXPECT_EQ(view.rowCount(), 3) << "three groups, all collapsed";
+    view.setGroupExpanded(0, true);
+    EXPECT_EQ(view.rowCount(), 4);
+    EXPECT_EQ(view.groupRowInfo(0).recordCount, 1) << "the group counts only rows that pass";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "NaturalOrder.h"
 #include "ResultTable.h"
+#include "RowProjection.h"
 
 #include <gtest/gtest.h>
 
@@ -59,19 +60,20 @@ TEST(NaturalOrderTest, TableSortAgreesWithAStableSortByCompare)
         users.append(text);
     }
     ResultTable table(TableKind::PopularPins);
+    RowProjection view(&table);
     QList<QStringList> rows;
     for (const QString &user : users)
         rows.append({u"c"_s, user});
     table.appendRows(rows);
-    table.setSortKeys({{1, false}});
+    view.setSortKeys({{1, false}});
 
     QList<int> expected(users.size());
     std::iota(expected.begin(), expected.end(), 0);
     std::stable_sort(expected.begin(), expected.end(),
                      [&users](int a, int b) { return NaturalOrder::compare(users.at(a), users.at(b)) < 0; });
     QList<int> shown;
-    for (int row = 0; row < table.rowCount(); ++row)
-        shown.append(table.recordAt(row));
+    for (int row = 0; row < view.rowCount(); ++row)
+        shown.append(view.recordAt(row));
     EXPECT_EQ(shown, expected);
 }
 

@@ -1,4 +1,5 @@
 #include "ResultTable.h"
+#include "RowProjection.h"
 
 #include <QSignalSpy>
 
@@ -14,12 +15,12 @@ constexpr int comments = 3;
 constexpr int likes = 4;
 
 // Texts of a column in the order the rows show them (group rows as "#").
-QStringList shownColumn(const ResultTable &table, int column)
+QStringList shownColumn(const RowProjection &view, int column)
 {
     QStringList texts;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        const int record = table.recordAt(row);
-        texts.append(record < 0 ? u"#"_s : table.cellText(record, column));
+    for (int row = 0; row < view.rowCount(); ++row) {
+        const int record = view.recordAt(row);
+        texts.append(record < 0 ? u"#"_s : view.table().cellText(record, column));
     }
     return texts;
 }
@@ -38,13 +39,14 @@ TEST(RowsTest, NumberSortPutsEmptyCellsFirstAndKeepsTiesInOrder)
                                              {u"c"_s, u"3"_s, u""_s, u""_s, u""_s},
                                              {u"d"_s, u"4"_s, u""_s, u""_s, u"10"_s},
                                              {u"e"_s, u"5"_s}}));
-    table->sortByColumn(likes, false);
-    EXPECT_EQ(shownColumn(*table, category), QStringList({u"c"_s, u"e"_s, u"b"_s, u"a"_s, u"d"_s}));
-    table->sortByColumn(likes, false);
-    EXPECT_EQ(table->sortKeys(), QList<SortKey>({{likes, true}}));
-    EXPECT_EQ(shownColumn(*table, category), QStringList({u"a"_s, u"d"_s, u"b"_s, u"c"_s, u"e"_s}));
-    table->clearSorting();
-    EXPECT_EQ(shownColumn(*table, category), QStringList({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
+    RowProjection view(table.get());
+    view.sortByColumn(likes, false);
+    EXPECT_EQ(shownColumn(view, category), QStringList({u"c"_s, u"e"_s, u"b"_s, u"a"_s, u"d"_s}));
+    view.sortByColumn(likes, false);
+    EXPECT_EQ(view.sortKeys(), QList<SortKey>({{likes, true}}));
+    EXPECT_EQ(shownColumn(view, category), QStringList({u"a"_s, u"d"_s, u"b"_s, u"c"_s, u"e"_s}));
+    view.clearSorting();
+    EXPECT_EQ(shownColumn(view, category), QStringList({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
 }
 
 TEST(RowsTest, TextSortIsNaturalAndCaseInsensitive)
@@ -55,9 +57,10 @@ TEST(RowsTest, TextSortIsNaturalAndCaseInsensitive)
     for (const QString &name : users)
         rows.append({u"c"_s, name});
     std::unique_ptr<ResultTable> table(pins(rows));
-    table->sortByColumn(user, false);
-    EXPECT_EQ(shownColumn(*table, user), QStringList({u""_s, u"a b"_s, u"ab"_s, u"apple"_s, u"Banana"_s,
-                                                      u"user1"_s, u"User2"_s, u"user02"_s, u"user10"_s}));
+    RowProjection view(table.get());
+    view.sortByColumn(user, false);
+    EXPECT_EQ(shownColumn(view, user), QStringList({u""_s, u"a b"_s, u"ab"_s, u"apple"_s, u"Banana"_s,
+                                                    u"user1"_s, u"User2"_s, u"user02"_s, u"user10"_s}));
 }
 
 TEST(RowsTest, ShiftClickAddsSortColumns)
@@ -66,26 +69,28 @@ TEST(RowsTest, ShiftClickAddsSortColumns)
                                              {u"a"_s, u"y"_s, u""_s, u"2"_s},
                                              {u"b"_s, u"z"_s, u""_s, u"3"_s},
                                              {u"a"_s, u"w"_s, u""_s, u"4"_s}}));
-    table->sortByColumn(category, false);
-    table->sortByColumn(comments, true);
-    table->sortByColumn(comments, true);
-    EXPECT_EQ(table->sortKeys(), QList<SortKey>({{category, false}, {comments, true}}));
-    EXPECT_EQ(shownColumn(*table, user), QStringList({u"w"_s, u"y"_s, u"z"_s, u"x"_s}));
-    table->sortByColumn(user, false);
-    EXPECT_EQ(table->sortKeys(), QList<SortKey>({{user, false}}));
+    RowProjection view(table.get());
+    view.sortByColumn(category, false);
+    view.sortByColumn(comments, true);
+    view.sortByColumn(comments, true);
+    EXPECT_EQ(view.sortKeys(), QList<SortKey>({{category, false}, {comments, true}}));
+    EXPECT_EQ(shownColumn(view, user), QStringList({u"w"_s, u"y"_s, u"z"_s, u"x"_s}));
+    view.sortByColumn(user, false);
+    EXPECT_EQ(view.sortKeys(), QList<SortKey>({{user, false}}));
 }
 
 TEST(RowsTest, TopPinnersBoardsSortsByItsNumberText)
 {
     // Text columns sort in natural order, so the whole-number texts of "Boards" order by value.
     ResultTable table(TableKind::TopPinners);
+    RowProjection view(&table);
     table.appendRows({{u"a"_s, u""_s, u""_s, u"5"_s, u""_s, u"100"_s},
                       {u"b"_s, u""_s, u""_s, u"40"_s, u""_s, u"20"_s},
                       {u"c"_s, u""_s, u""_s, u"300"_s, u""_s, u"3"_s}});
-    table.sortByColumn(5, false);
-    EXPECT_EQ(shownColumn(table, 5), QStringList({u"3"_s, u"20"_s, u"100"_s}));
-    table.sortByColumn(3, false);
-    EXPECT_EQ(shownColumn(table, 3), QStringList({u"5"_s, u"40"_s, u"300"_s}));
+    view.sortByColumn(5, false);
+    EXPECT_EQ(shownColumn(view, 5), QStringList({u"3"_s, u"20"_s, u"100"_s}));
+    view.sortByColumn(3, false);
+    EXPECT_EQ(shownColumn(view, 3), QStringList({u"5"_s, u"40"_s, u"300"_s}));
 }
 
 QList<QStringList> categoryRows()
@@ -100,36 +105,38 @@ QList<QStringList> categoryRows()
 TEST(RowsTest, GroupRowsCountAndCollapsedRowsDoNot)
 {
     std::unique_ptr<ResultTable> table(pins(categoryRows()));
-    EXPECT_FALSE(table->groupByColumn(2)) << "Description does not group";
-    ASSERT_TRUE(table->groupByColumn(category));
-    EXPECT_EQ(table->rowCount(), 3);
+    RowProjection view(table.get());
+    EXPECT_FALSE(view.groupByColumn(2)) << "Description does not group";
+    ASSERT_TRUE(view.groupByColumn(category));
+    EXPECT_EQ(view.rowCount(), 3);
     EXPECT_EQ(table->recordCount(), 5);
-    const GroupRowInfo first = table->groupRowInfo(0);
+    const GroupRowInfo first = view.groupRowInfo(0);
     EXPECT_EQ(first.value, u"Art"_s);
     EXPECT_EQ(first.recordCount, 2);
     EXPECT_FALSE(first.expanded);
-    table->setGroupExpanded(2, true); // Food
-    EXPECT_EQ(shownColumn(*table, user), QStringList({u"#"_s, u"#"_s, u"#"_s, u"u2"_s, u"u5"_s}));
-    EXPECT_EQ(table->rowLevel(3), 1);
-    table->setAllGroupsExpanded(true);
-    EXPECT_EQ(table->rowCount(), 8);
-    table->setAllGroupsExpanded(false);
-    EXPECT_EQ(table->rowCount(), 3);
-    table->ungroupColumn(category);
-    EXPECT_EQ(table->rowCount(), 5);
+    view.setGroupExpanded(2, true); // Food
+    EXPECT_EQ(shownColumn(view, user), QStringList({u"#"_s, u"#"_s, u"#"_s, u"u2"_s, u"u5"_s}));
+    EXPECT_EQ(view.rowLevel(3), 1);
+    view.setAllGroupsExpanded(true);
+    EXPECT_EQ(view.rowCount(), 8);
+    view.setAllGroupsExpanded(false);
+    EXPECT_EQ(view.rowCount(), 3);
+    view.ungroupColumn(category);
+    EXPECT_EQ(view.rowCount(), 5);
 }
 
 TEST(RowsTest, NestedGroupsFollowTheSortDirectionOfTheirColumn)
 {
     std::unique_ptr<ResultTable> table(pins(categoryRows()));
-    table->groupByColumn(category);
-    table->groupByColumn(comments);
-    table->setSortKeys({{category, true}});
-    table->setAllGroupsExpanded(true);
+    RowProjection view(table.get());
+    view.groupByColumn(category);
+    view.groupByColumn(comments);
+    view.setSortKeys({{category, true}});
+    view.setAllGroupsExpanded(true);
     QStringList groups;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->isGroupRow(row))
-            groups.append(QString::number(table->groupRowInfo(row).level) + table->groupRowInfo(row).value);
+    for (int row = 0; row < view.rowCount(); ++row) {
+        if (view.isGroupRow(row))
+            groups.append(QString::number(view.groupRowInfo(row).level) + view.groupRowInfo(row).value);
     }
     EXPECT_EQ(groups,
               QStringList({u"0Food"_s, u"12"_s, u"15"_s, u"0Cars"_s, u"14"_s, u"0Art"_s, u"11"_s, u"13"_s}));
@@ -138,18 +145,20 @@ TEST(RowsTest, NestedGroupsFollowTheSortDirectionOfTheirColumn)
 TEST(RowsTest, ExpandedGroupsStayExpandedWhileRowsArrive)
 {
     std::unique_ptr<ResultTable> table(pins(categoryRows()));
-    table->groupByColumn(category);
-    table->setGroupExpanded(0, true);
+    RowProjection view(table.get());
+    view.groupByColumn(category);
+    view.setGroupExpanded(0, true);
     table->appendRow({u"ART"_s, u"u6"_s});
-    EXPECT_EQ(table->groupRowInfo(0).recordCount, 3);
-    EXPECT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(view.groupRowInfo(0).recordCount, 3);
+    EXPECT_EQ(view.rowCount(), 6);
 }
 
 TEST(RowsTest, PlainAppendsAnnounceOnlyTheNewRows)
 {
     ResultTable table(TableKind::PopularPins);
-    QSignalSpy appended(&table, &ResultTable::rowsAppended);
-    QSignalSpy reset(&table, &ResultTable::rowsReset);
+    RowProjection view(&table);
+    QSignalSpy appended(&view, &RowProjection::rowsInserted);
+    QSignalSpy reset(&view, &RowProjection::rowsReset);
     table.appendRow({u"a"_s});
     table.beginUpdate();
     const int record = table.appendRecord();
@@ -159,21 +168,23 @@ TEST(RowsTest, PlainAppendsAnnounceOnlyTheNewRows)
     table.endUpdate();
     table.appendRows({{u"b"_s}, {u"c"_s}});
     ASSERT_EQ(appended.size(), 3);
-    EXPECT_EQ(appended.at(1), QVariantList({1, 2}));
-    EXPECT_EQ(appended.at(2), QVariantList({3, 2}));
+    EXPECT_EQ(appended.at(1), QVariantList({1, 2})) << "first and last row";
+    EXPECT_EQ(appended.at(2), QVariantList({3, 4}));
     EXPECT_EQ(reset.size(), 0);
-    table.sortByColumn(category, false);
+    view.sortByColumn(category, false);
     EXPECT_EQ(reset.size(), 1);
 }
 
 TEST(RowsTest, RecordFilledAfterItWasAppendedShowsOnceItPassesTheFilter)
 {
     ResultTable table(TableKind::PopularPins);
+    RowProjection view(&table);
     table.appendRow({u"old"_s, u"o"_s, u""_s, u""_s, u"50"_s});
-    table.addThreshold(likes, u"> 10"_s);
-    QSignalSpy appended(&table, &ResultTable::rowsAppended);
-    QSignalSpy reset(&table, &ResultTable::rowsReset);
-    QSignalSpy changed(&table, &ResultTable::recordChanged);
+    view.addThreshold(likes, u"> 10"_s);
+    QSignalSpy appended(&view, &RowProjection::rowsInserted);
+    QSignalSpy removed(&view, &RowProjection::rowsRemoved);
+    QSignalSpy reset(&view, &RowProjection::rowsReset);
+    QSignalSpy changed(&view, &RowProjection::rowsChanged);
 
     const int record = table.appendRecord();
     table.setCellText(record, user, u"new"_s);
@@ -185,22 +196,26 @@ TEST(RowsTest, RecordFilledAfterItWasAppendedShowsOnceItPassesTheFilter)
     EXPECT_EQ(changed.size(), 1);
     EXPECT_TRUE(reset.isEmpty());
     table.setCellText(record, likes, u"5"_s);
-    EXPECT_EQ(reset.size(), 1);
-    EXPECT_EQ(table.rowCount(), 1);
+    ASSERT_EQ(removed.size(), 1) << "the record leaves its row";
+    EXPECT_EQ(removed.first(), QVariantList({1, 1}));
+    EXPECT_EQ(view.rowCount(), 1);
 
     table.setCellText(0, user, u"older"_s);
-    EXPECT_EQ(reset.size(), 2) << "a write to an earlier record under a filter rebuilds the rows";
+    ASSERT_EQ(changed.size(), 2) << "an earlier record that still passes changes in its own row";
+    EXPECT_EQ(changed.last(), QVariantList({0, 0}));
+    EXPECT_TRUE(reset.isEmpty()) << "a written cell never rebuilds the rows of an unsorted view";
 }
 
 TEST(RowsTest, FocusedRowLookupFindsRecordsAndHiddenOnesAreMinusOne)
 {
     std::unique_ptr<ResultTable> table(pins(categoryRows()));
-    table->setSortKeys({{comments, true}});
-    EXPECT_EQ(table->rowOfRecord(4), 0);
-    EXPECT_EQ(table->recordAt(0), 4);
-    table->addThreshold(comments, u"> 3"_s);
-    EXPECT_EQ(table->rowOfRecord(0), -1);
-    EXPECT_EQ(table->recordAt(99), -1);
+    RowProjection view(table.get());
+    view.setSortKeys({{comments, true}});
+    EXPECT_EQ(view.rowOfRecord(4), 0);
+    EXPECT_EQ(view.recordAt(0), 4);
+    view.addThreshold(comments, u"> 3"_s);
+    EXPECT_EQ(view.rowOfRecord(0), -1);
+    EXPECT_EQ(view.recordAt(99), -1);
 }
 
 } // namespace

@@ -74,14 +74,12 @@ struct ExpectedTable
 {
     TableKind kind;
     const std::vector<ExpectedColumn> *columns;
-    const char16_t *grid;
-    const char16_t *view;
-    const char16_t *layoutFile;
+    const char16_t *name; // names the case in test output
 };
 
 void PrintTo(const ExpectedTable &table, std::ostream *os)
 {
-    *os << QString::fromUtf16(table.grid).toStdString();
+    *os << QString::fromUtf16(table.name).toStdString();
 }
 
 class SchemaTest : public ::testing::TestWithParam<ExpectedTable>
@@ -108,26 +106,19 @@ TEST_P(SchemaTest, ColumnsHaveTheirDesignedPositionsTypesAndRoles)
     }
 }
 
-TEST_P(SchemaTest, NamesAndLayoutFile)
+TEST_P(SchemaTest, TableHasTheSchemaColumns)
 {
     const ExpectedTable &expected = GetParam();
-    EXPECT_EQ(TableSchema::gridName(expected.kind), QString::fromUtf16(expected.grid));
-    EXPECT_EQ(TableSchema::viewName(expected.kind), QString::fromUtf16(expected.view));
-    EXPECT_EQ(TableSchema::layoutFileName(expected.kind), QString::fromUtf16(expected.layoutFile));
-    EXPECT_EQ(TableSchema::kindOfGridName(QString::fromUtf16(expected.grid)), expected.kind);
     ResultTable table(expected.kind);
     EXPECT_EQ(table.columnCount(), static_cast<int>(expected.columns->size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllTables, SchemaTest,
-    ::testing::Values(
-        ExpectedTable{TableKind::PopularPins, &popularPins, u"DataGrid", u"TableView", u"datagriddata.ini"},
-        ExpectedTable{TableKind::PopularBoards, &popularBoards, u"BoardsGrid", u"BoardsTableView",
-                      u"boardsgriddata.ini"},
-        ExpectedTable{TableKind::TopPinners, &topPinners, u"TopGrid", u"TopTableView", u"topgriddata.ini"},
-        ExpectedTable{TableKind::KeywordSearch, &keywordSearch, u"SearchGrid", u"SearchTableView",
-                      u"Searchgriddata.ini"}));
+    ::testing::Values(ExpectedTable{TableKind::PopularPins, &popularPins, u"PopularPins"},
+                      ExpectedTable{TableKind::PopularBoards, &popularBoards, u"PopularBoards"},
+                      ExpectedTable{TableKind::TopPinners, &topPinners, u"TopPinners"},
+                      ExpectedTable{TableKind::KeywordSearch, &keywordSearch, u"KeywordSearch"}));
 
 TEST(SchemaTest, ThirteenColumnsCarryTheThresholds)
 {
@@ -137,7 +128,6 @@ TEST(SchemaTest, ThirteenColumnsCarryTheThresholds)
             thresholdColumns += column.hasThreshold;
     }
     EXPECT_EQ(thresholdColumns, 13);
-    EXPECT_FALSE(TableSchema::kindOfGridName(u"OtherGrid"_s).has_value());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class RowProjection;
+
 enum class SortDirection
 {
     None,
@@ -40,6 +42,10 @@ public:
     bool store(const QString &iniPath) const;
     // The layout a file holds; nothing when it is missing or does not fit columnCount.
     static std::optional<GridLayout> restore(const QString &iniPath, int columnCount);
+
+    // Writes a view's sorting and grouping into the columns, and gives them back to a view.
+    void takeSortingAndGrouping(const RowProjection &rows);
+    void applySortingAndGrouping(RowProjection &rows) const;
 
     bool operator==(const GridLayout &) const = default;
 };

@@ -1,7 +1,12 @@
 #include "GridLayout.h"
 
+#include "ResultTable.h"
+#include "RowProjection.h"
+
 #include <QFile>
 #include <QSettings>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -92,4 +97,44 @@ std::optional<GridLayout> GridLayout::restore(const QString &iniPath, int column
         layout.columns.append(column);
     }
     return layout;
+}
+
+void GridLayout::takeSortingAndGrouping(const RowProjection &rows)
+{
+    for (int column = 0; column < columns.size(); ++column) {
+        ColumnLayout &columnLayout = columns[column];
+        columnLayout.sort = SortDirection::None;
+        columnLayout.sortIndex = -1;
+        columnLayout.groupIndex = static_cast<int>(rows.groupColumns().indexOf(column));
+    }
+    for (int index = 0; index < rows.sortKeys().size(); ++index) {
+        const SortKey &key = rows.sortKeys().at(index);
+        if (key.column >= columns.size())
+            continue;
+        columns[key.column].sort = key.descending ? SortDirection::Descending : SortDirection::Ascending;
+        columns[key.column].sortIndex = index;
+    }
+}
+
+void GridLayout::applySortingAndGrouping(RowProjection &rows) const
+{
+    QList<std::pair<int, SortKey>> sorted;
+    QList<std::pair<int, int>> grouped;
+    for (int column = 0; column < columns.size() && column < rows.table().columnCount(); ++column) {
+        const ColumnLayout &columnLayout = columns.at(column);
+        if (columnLayout.sort != SortDirection::None)
+            sorted.append({columnLayout.sortIndex, {column, columnLayout.sort == SortDirection::Descending}});
+        if (columnLayout.groupIndex >= 0)
+            grouped.append({columnLayout.groupIndex, column});
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(grouped.begin(), grouped.end());
+    QList<SortKey> keys;
+    for (const auto &entry : sorted)
+        keys.append(entry.second);
+    QList<int> groups;
+    for (const auto &entry : grouped)
+        groups.append(entry.second);
+    rows.setSortingAndGrouping(keys, groups);
 }

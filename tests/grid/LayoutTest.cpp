@@ -1,5 +1,6 @@
 #include "GridLayout.h"
 #include "ResultTable.h"
+#include "RowProjection.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -51,34 +52,37 @@ TEST(LayoutTest, RestoringSortingAndGroupingKeepsTheFilter)
     QTemporaryDir dir;
     const QString path = dir.filePath(u"datagriddata.ini"_s);
     ResultTable table(TableKind::PopularPins);
+    RowProjection view(&table);
     table.appendRows({{u"a"_s, u"u"_s, u""_s, u"1"_s, u"2000"_s}, {u"b"_s, u"v"_s, u""_s, u"2"_s, u"3"_s}});
     GridLayout designed = GridLayout::designed(table.columnCount(), 900);
-    table.writeSortingAndGrouping(designed);
+    designed.takeSortingAndGrouping(view);
     ASSERT_TRUE(designed.store(path));
 
-    table.addThreshold(4, u"> 1000"_s);
-    table.sortByColumn(3, false);
-    table.groupByColumn(0);
-    const TableFilter filter = table.filter();
-    table.applySortingAndGrouping(*GridLayout::restore(path, table.columnCount()));
+    view.addThreshold(4, u"> 1000"_s);
+    view.sortByColumn(3, false);
+    view.groupByColumn(0);
+    const TableFilter filter = view.filter();
+    GridLayout::restore(path, table.columnCount())->applySortingAndGrouping(view);
 
-    EXPECT_TRUE(table.sortKeys().isEmpty());
-    EXPECT_TRUE(table.groupColumns().isEmpty());
-    EXPECT_EQ(table.filter(), filter);
-    EXPECT_EQ(table.rowCount(), 1);
+    EXPECT_TRUE(view.sortKeys().isEmpty());
+    EXPECT_TRUE(view.groupColumns().isEmpty());
+    EXPECT_EQ(view.filter(), filter);
+    EXPECT_EQ(view.rowCount(), 1);
 }
 
 TEST(LayoutTest, SortingAndGroupingTravelThroughALayout)
 {
     ResultTable table(TableKind::KeywordSearch);
-    table.setSortKeys({{4, true}, {1, false}});
-    table.setGroupColumns({0, 3});
+    RowProjection view(&table);
+    view.setSortKeys({{4, true}, {1, false}});
+    view.setGroupColumns({0, 3});
     GridLayout layout = GridLayout::designed(table.columnCount(), 900);
-    table.writeSortingAndGrouping(layout);
+    layout.takeSortingAndGrouping(view);
     ResultTable other(TableKind::KeywordSearch);
-    other.applySortingAndGrouping(layout);
-    EXPECT_EQ(other.sortKeys(), table.sortKeys());
-    EXPECT_EQ(other.groupColumns(), table.groupColumns());
+    RowProjection otherView(&other);
+    layout.applySortingAndGrouping(otherView);
+    EXPECT_EQ(otherView.sortKeys(), view.sortKeys());
+    EXPECT_EQ(otherView.groupColumns(), view.groupColumns());
 }
 
 } // namespace
