@@ -113,6 +113,7 @@ private:
     MainStatusBar *m_statusBar = nullptr;
 
     bool m_shown = false;
+    bool m_geometryRestored = false;
     bool m_running = false;
     std::function<void()> m_stopRunningWork;
 };
