@@ -1,7 +1,6 @@
 // Starts the real program under an X server of its own and reads what the window manager is given:
 // Qt may add to a window's title on its way there, which windowTitle() does not show.
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -33,18 +32,17 @@ void ownGroupDyingWithParent()
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
+// Signals go to the group only while its leader lives: after that its number may be reused.
 void stopGroup(QProcess &process)
 {
-    const qint64 pid = process.processId();
-    if (pid <= 0)
+    if (process.state() != QProcess::Running)
         return;
-    ::kill(static_cast<pid_t>(-pid), SIGTERM);
+    const auto group = static_cast<pid_t>(-process.processId());
+    ::kill(group, SIGTERM);
     if (!process.waitForFinished(stopSeconds * 1000)) {
-        ::kill(static_cast<pid_t>(-pid), SIGKILL);
+        ::kill(group, SIGKILL);
         process.waitForFinished(stopSeconds * 1000);
     }
-    // Whatever the leader left behind in its group.
-    ::kill(static_cast<pid_t>(-pid), SIGKILL);
 }
 
 struct TopWindow
