@@ -32,12 +32,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QSize minimumWindowSize(800, 600);
-constexpr QSize designedClientSize(1000, 680);
+// Also the smallest client size: with the frame the window is then 800 by 600.
+constexpr QSize designedClientSize(784, 562);
 constexpr QSize logoSize(381, 77);
 constexpr int browserBorder = 8;
 
 const QString workingDirKey = u"SETTINGS/WorkingDir"_s;
+const QString geometryKey = u"WINDOW/Geometry"_s;
 
 } // namespace
 
@@ -104,7 +105,7 @@ void TMainForm::buildWindow(BrowserView::Kind browser)
 {
     setObjectName(u"MainForm"_s);
     setWindowIcon(QIcon(u":/icons/vantorel.svg"_s));
-    setMinimumSize(minimumWindowSize);
+    setMinimumSize(designedClientSize);
     resize(designedClientSize);
 
     m_statusBar = new MainStatusBar;
@@ -215,6 +216,8 @@ void TMainForm::FormCreate()
     if (QFileInfo::exists(m_SoftIniFile)) {
         const QSettings ini(m_SoftIniFile, QSettings::IniFormat);
         m_WorkingDir = ini.value(workingDirKey, m_CurDir).toString();
+        // Where the user left the window; the first start centres it at its designed size.
+        m_geometryRestored = restoreGeometry(ini.value(geometryKey).toByteArray());
     }
 }
 
@@ -223,7 +226,8 @@ void TMainForm::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        move(screen()->availableGeometry().center() - frameGeometry().center() + pos());
+        if (!m_geometryRestored)
+            move(screen()->availableGeometry().center() - frameGeometry().center() + pos());
         FormShow();
     }
 }
@@ -267,6 +271,7 @@ void TMainForm::writeSettings() const
 {
     QSettings ini(m_SoftIniFile, QSettings::IniFormat);
     ini.setValue(workingDirKey, m_WorkingDir);
+    ini.setValue(geometryKey, saveGeometry());
     ini.sync();
 }
 

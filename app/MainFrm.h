@@ -126,4 +126,5 @@ private:
     bool m_shown = false;
     RunningWork *m_runningWork = nullptr;
     bool m_aboutEnabledBeforeLock = false;
+    bool m_geometryRestored = false;
 };

@@ -2,13 +2,13 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int statusBarHeight = 25;
-constexpr int noticeMilliseconds = 6000;
 
 QLabel *textPanel(const QString &objectName, int width)
 {
@@ -25,7 +25,7 @@ QLabel *textPanel(const QString &objectName, int width)
 MainStatusBar::MainStatusBar(QWidget *parent)
     : QStatusBar(parent), m_countPanel(textPanel(u"CountPanel"_s, 100)),
       m_pagePanel(textPanel(u"PagePanel"_s, 100)), m_itemPanel(textPanel(u"ItemPanel"_s, 250)),
-      m_progressBar(new QProgressBar)
+      m_progressBar(new QProgressBar), m_noticePanel(new QLabel), m_noticeTimer(new QTimer(this))
 {
     setObjectName(u"MainStatusBar"_s);
     setFixedHeight(statusBarHeight);
@@ -38,6 +38,15 @@ MainStatusBar::MainStatusBar(QWidget *parent)
     m_progressBar->setTextVisible(false);
     m_progressBar->hide();
     addWidget(m_progressBar);
+    // Takes the room that is left and never widens the window; the full text is its tool tip.
+    m_noticePanel->setObjectName(u"NoticePanel"_s);
+    m_noticePanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    addWidget(m_noticePanel, 1);
+    m_noticeTimer->setSingleShot(true);
+    connect(m_noticeTimer, &QTimer::timeout, this, [this] {
+        m_noticePanel->clear();
+        m_noticePanel->setToolTip(QString());
+    });
 }
 
 void MainStatusBar::setCountText(const QString &text)
@@ -83,7 +92,14 @@ void MainStatusBar::stopProgress()
     m_progressBar->setVisible(false);
 }
 
-void MainStatusBar::showNotice(const QString &text)
+void MainStatusBar::showNotice(const QString &text, std::chrono::milliseconds duration)
 {
-    showMessage(text, noticeMilliseconds);
+    m_noticePanel->setText(text);
+    m_noticePanel->setToolTip(text);
+    m_noticeTimer->start(duration);
+}
+
+QString MainStatusBar::noticeText() const
+{
+    return m_noticePanel->text();
 }

@@ -62,8 +62,8 @@ QToolButton *Ribbon::largeButton(const QString &objectName, const QString &capti
     auto *button = new QToolButton;
     button->setObjectName(objectName);
     button->setText(caption);
+    // A tool tip only: a status tip would cover the status panels, and during a run the progress.
     button->setToolTip(hint);
-    button->setStatusTip(hint);
     button->setIcon(QIcon(iconPath));
     button->setIconSize(QSize(largeIconSize, largeIconSize));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

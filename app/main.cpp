@@ -34,8 +34,8 @@ int main(int argc, char **argv)
 {
     prepareWebEngine();
     QApplication app(argc, argv);
+    // No display name: Qt would append it to every window caption.
     QApplication::setApplicationName(u"Vantorel"_s);
-    QApplication::setApplicationDisplayName(u"Vantorel"_s);
     QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION));
 
     const CommandLineOptions options = CommandLineOptions::parse(QApplication::arguments());

@@ -10,16 +10,22 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEnterEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -82,6 +88,35 @@ protected:
                         u"http://i"_s});
     }
 
+    // The status bar as a run leaves it between two pages.
+    static void showRunPanels(MainStatusBar &bar)
+    {
+        bar.setCountText(u"12"_s);
+        bar.setPageText(u"Page 2 of 5"_s);
+        bar.setItemText(u"Item 7"_s);
+        bar.ProgressBar1()->show();
+    }
+
+    static void expectRunPanelsShown(const MainStatusBar &bar)
+    {
+        EXPECT_TRUE(bar.currentMessage().isEmpty());
+        for (const QString &name : {u"CountPanel"_s, u"PagePanel"_s, u"ItemPanel"_s}) {
+            const auto *panel = bar.findChild<QLabel *>(name);
+            ASSERT_NE(panel, nullptr) << name.toStdString();
+            EXPECT_TRUE(panel->isVisible()) << name.toStdString();
+        }
+        EXPECT_TRUE(bar.ProgressBar1()->isVisible());
+        EXPECT_EQ(bar.pageText(), u"Page 2 of 5"_s);
+        EXPECT_EQ(bar.itemText(), u"Item 7"_s);
+    }
+
+    static void wait(std::chrono::milliseconds duration)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
     // Widths follow the grid's size, which the reset leaves to the grid.
     static GridLayout withoutWidths(GridLayout layout)
     {
@@ -126,7 +161,58 @@ TEST_F(MainFormTest, CaptionCarriesTheBuildVersion)
     const auto form = createForm();
     EXPECT_EQ(form->SOFTVERSION(), QStringLiteral(VANTOREL_VERSION));
     EXPECT_EQ(form->windowTitle(), u"Vantorel ( Version "_s + QStringLiteral(VANTOREL_VERSION) + u" )"_s);
-    EXPECT_EQ(form->minimumSize(), QSize(800, 600));
+}
+
+TEST_F(MainFormTest, FirstStartOpensAtTheDesignedClientSizeWhichIsAlsoTheSmallest)
+{
+    const auto form = createForm();
+    form->show();
+    EXPECT_EQ(form->size(), QSize(784, 562));
+    EXPECT_EQ(form->minimumSize(), QSize(784, 562));
+    form->resize(500, 400);
+    EXPECT_EQ(form->size(), QSize(784, 562));
+}
+
+TEST_F(MainFormTest, TheWindowReopensWhereTheUserLeftIt)
+{
+    // Below the top edge: Qt keeps a restored title bar on the screen, and offscreen windows have no frame.
+    const QRect left(6, 30, 790, 565);
+    {
+        const auto form = createForm();
+        form->show();
+        form->setGeometry(left);
+        ASSERT_EQ(form->geometry(), left);
+        form->setWorkingDir(u"/data/projects"_s);
+        EXPECT_TRUE(form->close());
+    }
+    const QSettings ini(iniPath(), QSettings::IniFormat);
+    EXPECT_FALSE(ini.value(u"WINDOW/Geometry"_s).toByteArray().isEmpty());
+    EXPECT_EQ(ini.value(workingDirKey).toString(), u"/data/projects"_s);
+
+    const auto form = createForm();
+    form->show();
+    EXPECT_EQ(form->geometry(), left);
+    EXPECT_EQ(form->minimumSize(), QSize(784, 562));
+}
+
+TEST_F(MainFormTest, RibbonHintsAreToolTipsAndLeaveTheStatusPanelsAlone)
+{
+    const auto form = createForm();
+    form->show();
+    showRunPanels(*form->mainStatusBar());
+    const auto buttons = form->findChild<QWidget *>(u"Ribbon"_s)->findChildren<QToolButton *>();
+    ASSERT_EQ(buttons.size(), 5);
+    for (QToolButton *button : buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(button, &enter);
+        expectRunPanelsShown(*form->mainStatusBar());
+    }
+    for (const QWidget *widget : form->findChildren<QWidget *>())
+        EXPECT_TRUE(widget->statusTip().isEmpty()) << widget->objectName().toStdString();
+    for (const QAction *action : form->findChildren<QAction *>())
+        EXPECT_TRUE(action->statusTip().isEmpty()) << action->text().toStdString();
 }
 
 TEST_F(MainFormTest, WorkingDirComesFromTheIniFile)
@@ -347,14 +433,35 @@ TEST_F(MainFormTest, ClosingDuringARunStopsTheRunFirst)
     EXPECT_EQ(work.stops, 1);
 }
 
-TEST_F(MainFormTest, RefusedAddressesShowANoticeInTheStatusBar)
+TEST_F(MainFormTest, RefusedAddressesShowANoticeBesideThePanels)
 {
     const auto form = createForm();
     form->show();
+    MainStatusBar &bar = *form->mainStatusBar();
+    showRunPanels(bar);
     ShowWebpage(u"mailto:someone@example.com"_s);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form->mainStatusBar()->currentMessage().startsWith(u"Not opened"_s));
+    EXPECT_EQ(bar.noticeText(), u"Not opened (not a web address): mailto:someone@example.com"_s);
+    EXPECT_TRUE(bar.findChild<QLabel *>(u"NoticePanel"_s)->isVisible());
+    expectRunPanelsShown(bar);
     EXPECT_TRUE(m_user.openedUrls().isEmpty());
+    EXPECT_EQ(MainStatusBar::noticeDuration, std::chrono::seconds(6));
+}
+
+TEST_F(MainFormTest, ANoticeClearsItselfAfterItsDuration)
+{
+    const auto form = createForm();
+    form->show();
+    MainStatusBar &bar = *form->mainStatusBar();
+    using namespace std::chrono_literals;
+    bar.showNotice(u"first"_s, 40ms);
+    wait(20ms);
+    // A newer notice starts the time again.
+    bar.showNotice(u"second"_s, 100ms);
+    wait(60ms);
+    EXPECT_EQ(bar.noticeText(), u"second"_s);
+    wait(150ms);
+    EXPECT_TRUE(bar.noticeText().isEmpty());
 }
 
 } // namespace
