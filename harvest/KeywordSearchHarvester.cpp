@@ -3,8 +3,8 @@
 #include "EntryReading.h"
 #include "QueryValues.h"
 #include "TextHelpers.h"
+#include "UrlEncoding.h"
 
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +28,7 @@ QString KeywordSearchHarvester::startProblem() const
 QString KeywordSearchHarvester::listUrl(int page) const
 {
     // Encoded as a query value: a raw "&", "#", "+" or "%" would change the query itself.
-    const QString q = QString::fromLatin1(QUrl::toPercentEncoding(m_searchTerm));
+    const QString q = encodedQueryValue(m_searchTerm);
     return baseUrl() + u"/search.aspx?q="_s + q + u"&p="_s + QString::number(page) + u"&by="_s + m_sortWord +
            u"&t="_s + m_pPeriod;
 }

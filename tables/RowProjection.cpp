@@ -356,6 +356,16 @@ const RowGroup &RowProjection::groupOf(int row) const
     return m_rows.groups[static_cast<std::size_t>(-1 - m_rows.rows[static_cast<std::size_t>(row)])];
 }
 
+QString RowProjection::groupRowText(int row) const
+{
+    const GroupRowInfo info = groupRowInfo(row);
+    if (info.column < 0)
+        return {};
+    const QString value = info.value.isEmpty() ? QStringLiteral("(empty)") : info.value;
+    return table().column(info.column).caption + QStringLiteral(": ") + value + QStringLiteral(" (") +
+           QString::number(info.recordCount) + u')';
+}
+
 GroupRowInfo RowProjection::groupRowInfo(int row) const
 {
     if (!isGroupRow(row))

@@ -39,6 +39,9 @@ public:
     // Nesting depth of a row: group rows by their level, data rows below the innermost group.
     int rowLevel(int row) const;
     GroupRowInfo groupRowInfo(int row) const;
+    // What a group row shows, in the grid and wherever the view is copied or exported:
+    // "Caption: value (count)"; empty for a data row.
+    QString groupRowText(int row) const;
     void setGroupExpanded(int row, bool expanded);
     void setAllGroupsExpanded(bool expanded);
 

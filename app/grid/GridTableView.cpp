@@ -27,16 +27,6 @@ GridTableView::GridTableView(RowProjection *rows, QWidget *parent) : QTableView(
     setMouseTracking(true);
 }
 
-QString GridTableView::groupRowText(const RowProjection &rows, int row)
-{
-    const GroupRowInfo info = rows.groupRowInfo(row);
-    if (info.column < 0)
-        return {};
-    const QString value = info.value.isEmpty() ? u"(empty)"_s : info.value;
-    return rows.table().column(info.column).caption + u": "_s + value + u" ("_s +
-           QString::number(info.recordCount) + u')';
-}
-
 void GridTableView::paintEvent(QPaintEvent *event)
 {
     QTableView::paintEvent(event);
@@ -79,7 +69,7 @@ void GridTableView::paintGroupRows()
         painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect textRect = band.adjusted(4 + info.level * levelIndent, 0, -4, 0);
         const QString marker = info.expanded ? u"\u25BE "_s : u"\u25B8 "_s;
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, marker + groupRowText(*m_rows, row));
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, marker + m_rows->groupRowText(row));
     }
 }
 

@@ -13,8 +13,6 @@ class GridTableView : public QTableView
 public:
     GridTableView(RowProjection *rows, QWidget *parent = nullptr);
 
-    static QString groupRowText(const RowProjection &rows, int row);
-
 signals:
     // Data rows were drawn.
     void drawn();
