@@ -48,16 +48,34 @@ QList<QUrl> ScriptedUserInteraction::openedUrls() const
     return m_openedUrls;
 }
 
-void ScriptedUserInteraction::showWarning(const QString &message)
+void ScriptedUserInteraction::setOnMessage(std::function<void(const QString &message)> onMessage)
 {
     QMutexLocker lock(&m_mutex);
-    m_warnings.append(message);
+    m_onMessage = std::move(onMessage);
+}
+
+void ScriptedUserInteraction::showWarning(const QString &message)
+{
+    std::function<void(const QString &)> onMessage;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_warnings.append(message);
+        onMessage = m_onMessage;
+    }
+    if (onMessage)
+        onMessage(message);
 }
 
 void ScriptedUserInteraction::showError(const QString &message)
 {
-    QMutexLocker lock(&m_mutex);
-    m_errors.append(message);
+    std::function<void(const QString &)> onMessage;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_errors.append(message);
+        onMessage = m_onMessage;
+    }
+    if (onMessage)
+        onMessage(message);
 }
 
 bool ScriptedUserInteraction::askYesNo(const QString &question)

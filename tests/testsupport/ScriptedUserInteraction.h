@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 
 // Records what the program showed and answers as the test told it. Installs
 // itself for its lifetime. Safe to call from a worker thread.
@@ -18,6 +19,8 @@ public:
 
     void setNextAnswer(bool yes);
     void setNextFileName(const QString &fileName);
+    // Runs as a warning or an error is shown, so a test can see the window as the user then does.
+    void setOnMessage(std::function<void(const QString &message)> onMessage);
 
     QStringList warnings() const;
     QStringList errors() const;
@@ -41,4 +44,5 @@ private:
     QStringList m_errors;
     QStringList m_questions;
     QList<QUrl> m_openedUrls;
+    std::function<void(const QString &)> m_onMessage;
 };
