@@ -99,14 +99,30 @@ QString ScriptedUserInteraction::takeFileName()
     return name;
 }
 
-QString ScriptedUserInteraction::chooseSaveFileName(const QString &, const QString &, const QString &)
+QString ScriptedUserInteraction::chooseSaveFileName(const QString &, const QString &folder,
+                                                    const QString &filter)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_fileDialogs.append({true, folder, filter});
+    }
     return takeFileName();
 }
 
-QString ScriptedUserInteraction::chooseOpenFileName(const QString &, const QString &, const QString &)
+QString ScriptedUserInteraction::chooseOpenFileName(const QString &, const QString &folder,
+                                                    const QString &filter)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_fileDialogs.append({false, folder, filter});
+    }
     return takeFileName();
+}
+
+QList<ScriptedUserInteraction::FileDialog> ScriptedUserInteraction::fileDialogs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_fileDialogs;
 }
 
 bool ScriptedUserInteraction::openUrl(const QUrl &url)

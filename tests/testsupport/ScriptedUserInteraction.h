@@ -14,6 +14,14 @@
 class ScriptedUserInteraction : public UserInteraction
 {
 public:
+    // A file dialog as the program opened it.
+    struct FileDialog
+    {
+        bool save = false;
+        QString folder; // where it starts; a save dialog's proposed name included
+        QString filter;
+    };
+
     ScriptedUserInteraction();
     ~ScriptedUserInteraction() override;
 
@@ -26,6 +34,7 @@ public:
     QStringList errors() const;
     QStringList questions() const;
     QList<QUrl> openedUrls() const;
+    QList<FileDialog> fileDialogs() const;
 
     void showWarning(const QString &message) override;
     void showError(const QString &message) override;
@@ -44,5 +53,6 @@ private:
     QStringList m_errors;
     QStringList m_questions;
     QList<QUrl> m_openedUrls;
+    QList<FileDialog> m_fileDialogs;
     std::function<void(const QString &)> m_onMessage;
 };
