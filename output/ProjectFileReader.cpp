@@ -1,6 +1,5 @@
 #include "ProjectFileReader.h"
 
-#include "Globals.h"
 #include "PageDecoder.h"
 
 #include <QFile>
@@ -121,7 +120,7 @@ QList<ProjectLine> ProjectFileReader::nextLines(int maxLines)
     QList<ProjectLine> lines;
     QString line;
     while (lines.size() < maxLines && takeLine(line))
-        lines.append({++m_lineNumber, splitFields(line)});
+        lines.append(ProjectLine::split(++m_lineNumber, std::move(line)));
     if (lines.isEmpty()) {
         m_pending.clear();
         m_pendingAt = 0;
@@ -129,16 +128,7 @@ QList<ProjectLine> ProjectFileReader::nextLines(int maxLines)
     return lines;
 }
 
-QStringList ProjectFileReader::splitFields(QStringView line)
+QStringList ProjectFileReader::splitFields(const QString &line)
 {
-    QStringList fields;
-    qsizetype start = 0;
-    while (true) {
-        const qsizetype bar = line.indexOf(vantorel::dataSeperator, start);
-        if (bar < 0)
-            break;
-        fields.append(line.sliced(start, bar - start).toString());
-        start = bar + 1;
-    }
-    return fields;
+    return ProjectLine::split(0, line).fields();
 }

@@ -30,7 +30,8 @@ public:
     qint64 bytesRead() const { return m_offset; }
     qint64 byteCount() const { return m_bytes.size(); }
 
-    static QStringList splitFields(QStringView line);
+    // The fields of one line, as copies.
+    static QStringList splitFields(const QString &line);
 
 private:
     void decodeMore();

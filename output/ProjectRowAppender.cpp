@@ -29,15 +29,18 @@ QString ProjectRowAppender::appendLine(const ProjectLine &line)
 {
     const QString where = m_shownName + u", line "_s + QString::number(line.number) + u": "_s;
     const int columns = m_table.columnCount();
-    const bool tooMany = line.fields.size() > columns;
+    const bool tooMany = line.fieldCount() > columns;
+    QList<QStringView> fields = line.fieldViews();
+    if (tooMany)
+        fields.resize(columns);
     try {
-        m_table.appendRow(tooMany ? line.fields.first(columns) : line.fields);
+        m_table.appendRowViews(fields);
     } catch (const CellConversionError &error) {
         return where + u"\""_s + error.text() + u"\" in column \""_s + error.columnCaption() +
                u"\" is not a number."_s;
     }
     if (tooMany)
-        return where + QString::number(line.fields.size()) + u" fields, but the table has "_s +
+        return where + QString::number(line.fieldCount()) + u" fields, but the table has "_s +
                QString::number(columns) + u" columns."_s;
     return {};
 }

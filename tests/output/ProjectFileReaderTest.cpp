@@ -21,7 +21,7 @@ QList<QStringList> allFields(ProjectFileReader reader, int batch = 3)
     while (!reader.atEnd()) {
         for (const ProjectLine &line : reader.nextLines(batch)) {
             EXPECT_EQ(line.number, expectedNumber++);
-            rows.append(line.fields);
+            rows.append(line.fields());
         }
     }
     EXPECT_TRUE(reader.nextLines(batch).isEmpty());
@@ -83,9 +83,9 @@ TEST(ProjectFileReaderTest, LinesEndAtCrLfCrOrLfAndTheTextAtNul)
 
 TEST(ProjectFileReaderTest, FieldsRunUpToTheLastSeparator)
 {
-    EXPECT_EQ(ProjectFileReader::splitFields(u"a|b|c"), (QStringList{u"a"_s, u"b"_s}));
-    EXPECT_EQ(ProjectFileReader::splitFields(u"||x|"), (QStringList{QString(), QString(), u"x"_s}));
-    EXPECT_EQ(ProjectFileReader::splitFields(u"no separator"), QStringList());
+    EXPECT_EQ(ProjectFileReader::splitFields(u"a|b|c"_s), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(ProjectFileReader::splitFields(u"||x|"_s), (QStringList{QString(), QString(), u"x"_s}));
+    EXPECT_EQ(ProjectFileReader::splitFields(u"no separator"_s), QStringList());
 }
 
 TEST(ProjectFileReaderTest, CharactersAndLineBreaksCutByTheDecodingChunksStayWhole)
