@@ -6,6 +6,7 @@
 #include "HarvestController.h"
 #include "HarvestTab.h"
 #include "MainStatusBar.h"
+#include "PreviewCommands.h"
 #include "ProgramFolders.h"
 #include "ProjectFileCommands.h"
 #include "ResultGrid.h"
@@ -53,6 +54,7 @@ TMainForm::TMainForm(const StartupOptions &options, QWidget *parent)
     addHarvestController(TableKind::TopPinners, &TMainForm::TopGoBtnClick);
     addHarvestController(TableKind::KeywordSearch, &TMainForm::SearchGoBtnClick);
     m_projectFileCommands = new ProjectFileCommands(*this);
+    new PreviewCommands(*this);
     setWebpageRefusalNotice([this](const QString &notice) {
         QMetaObject::invokeMethod(m_statusBar, [bar = m_statusBar, notice] { bar->showNotice(notice); });
     });

@@ -1,9 +1,8 @@
 #include "ConvertCommand.h"
 
+#include "ProjectFileInput.h"
 #include "ProjectFileKind.h"
-#include "ProjectFileReader.h"
 #include "ProjectFileWriter.h"
-#include "ProjectRowAppender.h"
 #include "ResultTable.h"
 
 #include <QFileInfo>
@@ -14,8 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int LinesPerBatch = 10000;
 
 // Writes a whole table to a file; the failure's reason, empty when written.
 using TableWriter = std::function<QString(const ResultTable &table, const QString &fileName)>;
@@ -66,20 +63,11 @@ QString ConvertCommand::outputProblem(const QString &output, TableKind kind)
 
 int ConvertCommand::run()
 {
-    QString error;
-    std::optional<ProjectFileReader> reader = ProjectFileReader::open(m_line.input, error);
-    if (!reader) {
+    ResultTable table(m_line.kind);
+    QString error = loadProjectFile(m_line.input, table);
+    if (!error.isEmpty()) {
         printError(error);
         return 1;
-    }
-    ResultTable table(m_line.kind);
-    ProjectRowAppender appender(table, m_line.input);
-    while (!reader->atEnd()) {
-        error = appender.append(reader->nextLines(LinesPerBatch));
-        if (!error.isEmpty()) {
-            printError(error);
-            return 1;
-        }
     }
     const auto format = formatFor(QFileInfo(m_line.output).suffix().toLower(), m_line.kind);
     error = format->write(table, m_line.output);

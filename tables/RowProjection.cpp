@@ -356,6 +356,19 @@ const RowGroup &RowProjection::groupOf(int row) const
     return m_rows.groups[static_cast<std::size_t>(-1 - m_rows.rows[static_cast<std::size_t>(row)])];
 }
 
+QList<int> RowProjection::recordsShownInAddedOrder() const
+{
+    QList<int> records;
+    records.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row) {
+        const int record = recordAt(row);
+        if (record >= 0)
+            records.append(record);
+    }
+    std::sort(records.begin(), records.end());
+    return records;
+}
+
 QString RowProjection::groupRowText(int row) const
 {
     const GroupRowInfo info = groupRowInfo(row);

@@ -34,6 +34,9 @@ public:
     bool isGroupRow(int row) const;
     // Record of a data row, -1 for a group row.
     int recordAt(int row) const;
+    // The records of the data rows shown, in the order they were added: what a save or a
+    // preview writes once the designed layout is back.
+    QList<int> recordsShownInAddedOrder() const;
     // Row that shows a record, -1 when it is hidden.
     int rowOfRecord(int record) const;
     // Nesting depth of a row: group rows by their level, data rows below the innermost group.
