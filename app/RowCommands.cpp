@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -150,10 +151,18 @@ void RowCommands::deleteSelectedRows()
     const QList<int> records = m_grid.selectedRecords();
     if (records.isEmpty())
         return;
-    if (!UserInteraction::instance().askYesNo(u"Clear selected data?"_s))
-        return;
-    BatchUpdate batch(table);
-    table.deleteRecords(records);
+    if (UserInteraction::instance().askYesNo(u"Clear selected data?"_s))
+        deleteRecords(records);
+}
+
+void RowCommands::deleteRecords(const QList<int> &records)
+{
+    {
+        BatchUpdate batch(*m_grid.table());
+        m_grid.table()->deleteRecords(records);
+    }
+    // Lays the rows out now rather than after the next paint, so the grid redraws once.
+    m_grid.tableView()->doItemsLayout();
 }
 
 void RowCommands::copyToClipboard(bool all)

@@ -2,6 +2,7 @@
 
 #include "TableKind.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -37,6 +38,8 @@ public:
     // Asks "Clear selected data?" and on Yes deletes the records of the selected rows in one
     // batch; the filter, the layout and the status panels stay.
     void deleteSelectedRows();
+    // The batch of that command, without the question.
+    void deleteRecords(const QList<int> &records);
     // Replaces the clipboard with the selected cells, or every row the view shows.
     void copyToClipboard(bool all);
     // Opens Pinterest's pin-creation page for the topmost selected row.
