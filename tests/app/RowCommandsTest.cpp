@@ -279,6 +279,23 @@ TEST_F(RowCommandsTest, CopyOfABlockTakesItsShownColumnsWithAMovedAndAHiddenOne)
               u"https://i.example/4.jpg"_s);
 }
 
+TEST_F(RowCommandsTest, CopyAllOfAGroupedTableLeavesOutTheCollapsedGroupAndTheGroupedColumn)
+{
+    ResultGrid &grid = pins(TableKind::PopularBoards, 5);
+    grid.setColumnVisible(BoardColumn::Description, false);
+    grid.setColumnVisible(BoardColumn::Image, false);
+    grid.setColumnVisible(BoardColumn::Pinterest, false);
+    grid.projection()->groupByColumn(BoardColumn::Category);
+    grid.projection()->setAllGroupsExpanded(true);
+    // Rows: group Art (u0, u2, u4), group Food (u1, u3); Art collapsed.
+    grid.projection()->setGroupExpanded(0, false);
+    QApplication::processEvents();
+
+    commands(TableKind::PopularBoards).copyToClipboard(true);
+    EXPECT_EQ(clipboardText(), u"Category: Art (3)\r\nCategory: Food (2)\r\n"
+                               u"u1\tboard 1\t10\t7\r\nu3\tboard 3\t30\t7"_s);
+}
+
 TEST_F(RowCommandsTest, CtrlASelectsEverythingForTheCopy)
 {
     ResultGrid &grid = pins(TableKind::TopPinners, 3);
