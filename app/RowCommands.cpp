@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The component names of each table's menu entries, as the window's other names follow them.
+// Object names of each table's menu entries, named like the window's other components.
 struct MenuNames
 {
     QString repin;
