@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -163,6 +164,18 @@ TEST_F(RowCommandsTest, EachContextMenuHasItsEntriesInOrder)
         EXPECT_EQ(menu->objectName(), expected.popup);
         EXPECT_EQ(menuEntries(menu.get()), expected.entries) << expected.popup.toStdString();
     }
+}
+
+TEST_F(RowCommandsTest, RightClickOpensTheTablesOwnMenu)
+{
+    ResultGrid &grid = pins(TableKind::TopPinners, 2);
+    const QPoint pos = cellRect(grid, 1, 0).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, grid.tableView()->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(grid.tableView()->viewport(), &event);
+    auto *menu = grid.findChild<QMenu *>(u"TopGridPopup"_s);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
 }
 
 TEST_F(RowCommandsTest, MenuResetAndClearWorkLikeTheButtons)
