@@ -12,6 +12,7 @@
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "Ribbon.h"
+#include "RowCommands.h"
 #include "ShowWebpage.h"
 #include "TableSchema.h"
 #include "UserInteraction.h"
@@ -177,6 +178,16 @@ void TMainForm::ResetGrid(ResultGrid &TheTableView, const QString &theGridIniFil
     TheTableView.restoreLayout(theGridIniFile);
 }
 
+void TMainForm::ClearGrid(ResultGrid &TheTableView, const QString &theGridIniFile)
+{
+    if (!RowCommands::clearAllRecords(TheTableView))
+        return;
+    m_statusBar->setCountText(QString());
+    m_statusBar->setPageText(QString());
+    m_statusBar->setItemText(QString());
+    ResetGrid(TheTableView, theGridIniFile);
+}
+
 void TMainForm::addHarvestTab(const HarvestTabDesign &design)
 {
     auto *table = new ResultTable(design.kind);
@@ -186,6 +197,9 @@ void TMainForm::addHarvestTab(const HarvestTabDesign &design)
     auto *tab = new HarvestTab(design, grid);
     tab->connectCommand(tab->resetButton(),
                         [this, grid, kind = design.kind] { ResetGrid(*grid, layoutFile(kind)); });
+    tab->connectCommand(tab->clearButton(),
+                        [this, grid, kind = design.kind] { ClearGrid(*grid, layoutFile(kind)); });
+    new RowCommands(*tab, *grid, tab);
     connect(grid, &ResultGrid::drawn, m_statusBar, &MainStatusBar::setCountText);
     m_harvestTabs.append(tab);
     m_tables.append(table);

@@ -61,6 +61,9 @@ public:
 
     // Restores a table view's designed layout from its layout file; records and the filter stay.
     static void ResetGrid(ResultGrid &TheTableView, const QString &theGridIniFile);
+    // Asks "Clear all data?" and on Yes empties the table and its filter, empties the status
+    // panels 0 to 2 and restores the designed layout. Nothing happens on a table without records.
+    void ClearGrid(ResultGrid &TheTableView, const QString &theGridIniFile);
 
     // A harvest's lock: About, the tab's command buttons and the page control. About comes
     // back as it was before the lock.

@@ -119,5 +119,13 @@ private:
     TableFilter m_filter;
     RowMap m_rows;
     QSet<QString> m_expandedGroups;
-    bool m_resetPending = false; // a removal in a grouped view rebuilds once the records are gone
+    // A removal announced as a reset: a grouped view rebuilds once the records are gone, a view
+    // losing many scattered rows drops them in one pass.
+    enum class PendingRemoval
+    {
+        None,
+        Rebuild,
+        Compact
+    };
+    PendingRemoval m_pendingRemoval = PendingRemoval::None;
 };
