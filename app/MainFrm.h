@@ -11,6 +11,9 @@
 
 class BrowserView;
 class ClickableLogo;
+class TAboutForm;
+class TVersionForm;
+class VersionCheck;
 class HarvestController;
 class HarvestTab;
 struct HarvestTabDesign;
@@ -53,6 +56,9 @@ public:
     ResultTable &table(TableKind kind) const;
     ResultGrid &grid(TableKind kind) const;
     QToolButton *aboutButton() const { return m_aboutBtn; }
+    TAboutForm *aboutForm() const { return m_aboutForm; }
+    TVersionForm *versionForm() const { return m_versionForm; }
+    VersionCheck *versionCheck() const { return m_versionCheck; }
     QToolButton *abortButton() const { return m_abortBtn; }
     QTabWidget *mainPageControl() const { return m_pageControl; }
     MainStatusBar *mainStatusBar() const { return m_statusBar; }
@@ -77,6 +83,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -90,12 +97,15 @@ private:
 
     void FormCreate();
     void FormShow();
+    void FormActivate();
+    void createAboutAndVersionNotice();
     bool FormClose();
     bool anyTableShowsRows() const;
     void writeSettings() const;
 
     void CloseBtnClick();
     void TheHelpBtnClick();
+    void AboutBtnClick();
     void OrvalenBtnClick();
     void TopLogoClick();
     void AbortBtnClick();
@@ -122,6 +132,10 @@ private:
     QList<ResultGrid *> m_grids;
     QList<HarvestController *> m_harvestControllers;
     MainStatusBar *m_statusBar = nullptr;
+    TAboutForm *m_aboutForm = nullptr;
+    TVersionForm *m_versionForm = nullptr;
+    VersionCheck *m_versionCheck = nullptr;
+    bool m_checkVersion = true;
 
     bool m_shown = false;
     RunningWork *m_runningWork = nullptr;
