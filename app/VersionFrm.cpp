@@ -38,6 +38,17 @@ void setTextKeepingPlace(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
+// Where Segoe UI is missing its stand-in may be wider: the link shrinks until it fits its box.
+void fitWidth(QLabel *label, int width)
+{
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > width && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        label->setFont(font);
+    }
+    label->adjustSize();
+}
+
 } // namespace
 
 TVersionForm::TVersionForm(const QString &SOFTVERSION, const MakerAddresses &maker, QWidget *mainForm)
@@ -93,6 +104,7 @@ TVersionForm::TVersionForm(const QString &SOFTVERSION, const MakerAddresses &mak
     m_versionsLabel->setPalette(linkColours);
     m_versionsLabel->setCursor(Qt::PointingHandCursor);
     setTextKeepingPlace(m_versionsLabel, versionsLabelText());
+    fitWidth(m_versionsLabel, box2->width() - m_versionsLabel->x() - 8);
     m_versionsLabel->installEventFilter(this);
 
     m_messagePanel = new GradientBox(m_panel1);
@@ -104,8 +116,16 @@ TVersionForm::TVersionForm(const QString &SOFTVERSION, const MakerAddresses &mak
     m_messageLabel->setTextFormat(Qt::RichText);
     m_messageLabel->setWordWrap(true);
     m_messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_messageLabel->setStyleSheet(
-        u"QLabel { border: 1px solid white; background: transparent; padding: 4px; }"_s);
+    // Thin white border, no background of its own; links light enough for the navy.
+    m_messageLabel->setFrameShape(QFrame::Box);
+    m_messageLabel->setFrameShadow(QFrame::Plain);
+    m_messageLabel->setLineWidth(1);
+    m_messageLabel->setMargin(4);
+    QPalette messageColours = m_messageLabel->palette();
+    messageColours.setColor(QPalette::WindowText, Qt::white);
+    messageColours.setColor(QPalette::Text, Qt::white);
+    messageColours.setColor(QPalette::Link, linkBlue);
+    m_messageLabel->setPalette(messageColours);
     m_messageLabel->setOpenExternalLinks(false);
     m_messageLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     connect(m_messageLabel, &QLabel::linkActivated, this, [](const QString &link) { ShowWebpage(link); });
@@ -173,7 +193,8 @@ void TVersionForm::messagePageRead(const FetchResult &page)
 void TVersionForm::VersionMessage(const QString &msg, const QString &dis)
 {
     if (dis == u"show"_s) {
-        m_messageLabel->setText(msg);
+        // The label's own link colour is ignored by rich text; dark blue is unreadable on navy.
+        m_messageLabel->setText(u"<style>a { color: %1; }</style>"_s.arg(linkBlue.name()) + msg);
         m_messageLabel->setVisible(true);
         m_messagePanel->setVisible(true);
         setClientHeight(heightWithMessage);

@@ -157,7 +157,8 @@ TEST_F(VersionCheckTest, TheMessagePageDecidesTheNoticesHeight)
         EXPECT_EQ(notice.messageLabel()->isVisible(), shown);
         EXPECT_EQ(notice.messagePanel()->isVisible(), shown);
         if (shown) {
-            EXPECT_EQ(notice.messageLabel()->text(), c.message);
+            EXPECT_TRUE(notice.messageLabel()->text().endsWith(c.message))
+                << notice.messageLabel()->text().toStdString();
             EXPECT_EQ(notice.messageLabel()->textFormat(), Qt::RichText);
         }
         notice.closeButton()->click();
