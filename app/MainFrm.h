@@ -11,6 +11,9 @@
 
 class BrowserView;
 class ClickableLogo;
+class TAboutForm;
+class TVersionForm;
+class VersionCheck;
 class HarvestController;
 class ProjectFileCommands;
 class HarvestTab;
@@ -54,6 +57,9 @@ public:
     ResultTable &table(TableKind kind) const;
     ResultGrid &grid(TableKind kind) const;
     QToolButton *aboutButton() const { return m_aboutBtn; }
+    TAboutForm *aboutForm() const { return m_aboutForm; }
+    TVersionForm *versionForm() const { return m_versionForm; }
+    VersionCheck *versionCheck() const { return m_versionCheck; }
     QToolButton *abortButton() const { return m_abortBtn; }
     QTabWidget *mainPageControl() const { return m_pageControl; }
     MainStatusBar *mainStatusBar() const { return m_statusBar; }
@@ -84,6 +90,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -97,12 +104,15 @@ private:
 
     void FormCreate();
     void FormShow();
+    void FormActivate();
+    void createAboutAndVersionNotice();
     bool FormClose();
     bool anyTableShowsRows() const;
     void writeSettings() const;
 
     void CloseBtnClick();
     void TheHelpBtnClick();
+    void AboutBtnClick();
     void OrvalenBtnClick();
     void TopLogoClick();
     void AbortBtnClick();
@@ -130,6 +140,10 @@ private:
     QList<HarvestController *> m_harvestControllers;
     ProjectFileCommands *m_projectFileCommands = nullptr;
     MainStatusBar *m_statusBar = nullptr;
+    TAboutForm *m_aboutForm = nullptr;
+    TVersionForm *m_versionForm = nullptr;
+    VersionCheck *m_versionCheck = nullptr;
+    bool m_checkVersion = true;
 
     bool m_shown = false;
     RunningWork *m_runningWork = nullptr;

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-webengine-dev libgl-dev
     libcurl4-openssl-dev libcpp-httplib-dev libxlsxwriter-dev
     libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils imagemagick fonts-dejavu-core
+    xvfb xauth x11-utils imagemagick xdotool fonts-dejavu-core
 )
 
 missing=()
