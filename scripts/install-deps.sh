@@ -9,6 +9,7 @@ packages=(
     libcurl4-openssl-dev libcpp-httplib-dev libxlsxwriter-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils imagemagick xdotool fonts-dejavu-core
+    chromium
 )
 
 missing=()

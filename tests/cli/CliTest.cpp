@@ -232,9 +232,10 @@ TEST_P(CliUsageTest, UsageErrorIsOneLineAndPointsAtTheCommandsHelp)
     arguments.replaceInStrings(u"SITE"_s, site().baseUrl());
     arguments.replaceInStrings(u"FILE"_s, file(u"out"_s));
     const QString command = arguments.value(0);
-    const QString helpCommand = QStringList{u"harvest"_s, u"convert"_s, u"demosite"_s}.contains(command)
-                                    ? u"vantorel-cli "_s + command
-                                    : u"vantorel-cli"_s;
+    const QString helpCommand =
+        QStringList{u"harvest"_s, u"convert"_s, u"preview"_s, u"demosite"_s}.contains(command)
+            ? u"vantorel-cli "_s + command
+            : u"vantorel-cli"_s;
     const CliResult result = runCli(arguments);
     EXPECT_EQ(result.exitCode, 2);
     const QStringList lines = result.errorOutput.split(u'\n');
@@ -307,10 +308,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"-o"_s, u"FILE"_s, u"more"_s},
                   {u"\"more\" is not an option of harvest pins"_s, u"--period"_s}},
         UsageCase{"NoKind", {u"harvest"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
-        UsageCase{
-            "UnknownCommand", {u"fetch"_s}, {u"\"harvest\", \"convert\", \"preview\" or \"demosite\""_s, u"\"fetch\""_s}},
+        UsageCase{"UnknownCommand",
+                  {u"fetch"_s},
+                  {u"\"harvest\", \"convert\", \"preview\" or \"demosite\""_s, u"\"fetch\""_s}},
         UsageCase{
             "UnknownProgramOption", {u"--verbose"_s}, {u"\"--verbose\" is not an option"_s, u"--help"_s}},
+        UsageCase{"PreviewWithoutPage", {u"preview"_s, u"in.pppf"_s}, {u"-o is required"_s}},
         UsageCase{"ConvertWithOneFile", {u"convert"_s, u"in.pppf"_s}, {u"two file names, IN and OUT"_s}},
         UsageCase{"ConvertInputOfNoKind",
                   {u"convert"_s, u"in.txt"_s, u"out.pppf"_s},
@@ -458,6 +461,25 @@ TEST_F(CliTest, ConvertErrorsEndWithStatus1TheWindowsMessageAndNoOutputFile)
     const CliResult result = runCli({u"convert"_s, file(u"good.pppf"_s), unwritable});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.errorOutput.startsWith(unwritable + u": "_s)) << result.errorOutput.toStdString();
+}
+
+TEST_F(CliTest, PreviewWritesThePageThroughTheColumnTypesAndFailsOnAnUnreadableFile)
+{
+    QFile pins(file(u"pins.PPPF"_s));
+    ASSERT_TRUE(pins.open(QIODevice::WriteOnly));
+    pins.write("Art|Ann|<b>d</b>|007|2|3|https://s.example/|https://p.example/|https://i.example/1.jpg|\r\n");
+    pins.close();
+    const CliResult done = runCli({u"preview"_s, file(u"pins.PPPF"_s), u"-o"_s, file(u"page.html"_s)});
+    EXPECT_EQ(done.exitCode, 0) << done.errorOutput.toStdString();
+    const QByteArray page = fileBytes(file(u"page.html"_s));
+    EXPECT_TRUE(page.contains("<td>Ann</td><td>&lt;b&gt;d&lt;/b&gt;</td><td>7</td>"));
+    EXPECT_TRUE(page.endsWith("</html>\r\n"));
+
+    const CliResult missing = runCli({u"preview"_s, file(u"none.pppf"_s), u"-o"_s, file(u"none.html"_s)});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.errorOutput.startsWith(file(u"none.pppf"_s) + u": "_s));
+    EXPECT_FALSE(QFileInfo::exists(file(u"none.html"_s)));
+    EXPECT_EQ(runCli({u"preview"_s, file(u"pins.txt"_s), u"-o"_s, file(u"p.html"_s)}).exitCode, 2);
 }
 
 TEST_F(CliTest, ConnectionFailureEndsWithStatus1AndStillWritesTheFile)
