@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -25,6 +26,14 @@ QString libraryError(lxw_error error)
     return QString::fromUtf8(lxw_strerror(error));
 }
 
+void toUtf8(QByteArray &buffer, QStringView text)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    buffer.resize(encoder.requiredSpace(text.size()));
+    char *end = encoder.appendToBuffer(buffer.data(), text);
+    buffer.resize(end - buffer.data());
+}
+
 // Writes the workbook to a file name; returns the library's reason on failure.
 QString writeWorkbook(const ExportView &view, const QString &fileName, int *cutCells)
 {
@@ -36,6 +45,9 @@ QString writeWorkbook(const ExportView &view, const QString &fileName, int *cutC
         return QStringLiteral("the workbook could not be created");
     lxw_format *bold = workbook_add_format(workbook);
     format_set_bold(bold);
+    lxw_format *link = workbook_add_format(workbook);
+    format_set_font_color(link, LXW_COLOR_BLUE);
+    format_set_underline(link, LXW_UNDERLINE_SINGLE);
 
     const ResultTable &table = view.table();
     const QList<int> &columns = view.shownColumns();
@@ -45,6 +57,9 @@ QString writeWorkbook(const ExportView &view, const QString &fileName, int *cutC
     const lxw_col_t lastColumn = static_cast<lxw_col_t>(std::max<qsizetype>(1, columns.size()) - 1);
     *cutCells = 0;
     bool cut = false;
+    // Reused for every cell: the library copies what it keeps.
+    QByteArray utf8;
+    QByteArray formula;
     for (int sheet = 0; sheet < sheets; ++sheet) {
         const QString name =
             sheet == 0 ? view.title() : view.title() + QStringLiteral(" (%1)").arg(sheet + 1);
@@ -59,7 +74,6 @@ QString writeWorkbook(const ExportView &view, const QString &fileName, int *cutC
         for (qsizetype i = 0; i < columns.size(); ++i)
             worksheet_write_string(worksheet, 0, static_cast<lxw_col_t>(i),
                                    table.column(columns.at(i)).caption.toUtf8().constData(), bold);
-        int urls = 0;
         for (int row = firstRow; row < lastRow; ++row) {
             const auto sheetRow = static_cast<lxw_row_t>(row - firstRow + 1);
             const int record = view.recordAt(row);
@@ -82,14 +96,20 @@ QString writeWorkbook(const ExportView &view, const QString &fileName, int *cutC
                 const QStringView text = cells.textView(record);
                 if (text.isEmpty())
                     continue;
-                const QByteArray utf8 = SheetLayout::cellText(text, &cut).toUtf8();
+                toUtf8(utf8, SheetLayout::cellText(text, &cut));
                 *cutCells += cut ? 1 : 0;
-                if (table.column(column).isLink && urls < XlsxExporter::maxUrlsPerSheet &&
-                    text.size() <= XlsxExporter::maxUrlLength && isWebAddress(text.toString()) &&
-                    worksheet_write_url(worksheet, sheetRow, sheetColumn, utf8.constData(), nullptr) ==
-                        LXW_NO_ERROR) {
-                    ++urls;
-                    continue;
+                if (table.column(column).isLink && text.size() <= XlsxExporter::maxUrlLength &&
+                    isWebAddress(text.toString())) {
+                    formula.resize(0);
+                    formula.append("=HYPERLINK(\"");
+                    if (utf8.contains('"'))
+                        formula.append(QByteArray(utf8).replace("\"", "\"\""));
+                    else
+                        formula.append(utf8);
+                    formula.append("\")");
+                    if (worksheet_write_formula_str(worksheet, sheetRow, sheetColumn, formula.constData(),
+                                                    link, utf8.constData()) == LXW_NO_ERROR)
+                        continue;
                 }
                 worksheet_write_string(worksheet, sheetRow, sheetColumn, utf8.constData(), nullptr);
             }

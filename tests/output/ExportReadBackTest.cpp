@@ -231,9 +231,9 @@ TEST_F(ExportFileTest, XlsxHasAFrozenFilteredCaptionRowHyperlinksAndWidths)
     EXPECT_EQ(sheet[u"freeze"_s], u"A2"_s);
     EXPECT_EQ(sheet[u"autoFilter"_s], u"A1:I4"_s);
     EXPECT_EQ(sheet[u"links"_s].toObject(),
-              QJsonObject({{u"G2"_s, u"https://example.com/a?x=1&y=%3c2%3e"_s}, // the library encodes < and >
-                           {u"H2"_s, u"http://pinterest.example/pin/1/"_s},
-                           {u"I3"_s, u"HTTPS://Example.com/Image.jpg"_s}}));
+              QJsonObject({{u"G2"_s, u"=HYPERLINK(\"https://example.com/a?x=1&y=<2>\")"_s},
+                           {u"H2"_s, u"=HYPERLINK(\"http://pinterest.example/pin/1/\")"_s},
+                           {u"I3"_s, u"=HYPERLINK(\"HTTPS://Example.com/Image.jpg\")"_s}}));
     const QJsonArray widths = sheet[u"widths"_s].toArray();
     ASSERT_EQ(widths.size(), 9);
     EXPECT_GE(widths.at(description).toDouble(), 24.0); // the longest description fits

@@ -32,18 +32,21 @@ def read_xls(path):
 def read_xlsx(path):
     import openpyxl
     from openpyxl.utils.escape import unescape
-    book = openpyxl.load_workbook(path)
+    # Values as a spreadsheet program shows them (a formula's cached value), and the formulas.
+    book = openpyxl.load_workbook(path, data_only=True)
+    formulas = openpyxl.load_workbook(path)
     sheets = []
-    for sheet in book.worksheets:
+    for sheet, formula_sheet in zip(book.worksheets, formulas.worksheets):
         rows = []
         links = {}
+        for row in formula_sheet.iter_rows():
+            for cell in row:
+                if isinstance(cell.value, str) and cell.value.startswith("=HYPERLINK("):
+                    links[cell.coordinate] = cell.value
         for row in sheet.iter_rows():
             # The file escapes control characters as _xHHHH_, as the format says; this
             # version of the reader leaves undoing that to its caller.
             rows.append([unescape(cell.value) if isinstance(cell.value, str) else cell.value for cell in row])
-            for cell in row:
-                if cell.hyperlink is not None:
-                    links[cell.coordinate] = cell.hyperlink.target
         sheets.append({
             "name": sheet.title,
             "rows": rows,
