@@ -7,6 +7,7 @@
 #include "HarvestTab.h"
 #include "MainStatusBar.h"
 #include "ProgramFolders.h"
+#include "ProjectFileCommands.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "Ribbon.h"
@@ -51,6 +52,7 @@ TMainForm::TMainForm(const StartupOptions &options, QWidget *parent)
     addHarvestController(TableKind::PopularBoards, &TMainForm::BoardsGoBtnClick);
     addHarvestController(TableKind::TopPinners, &TMainForm::TopGoBtnClick);
     addHarvestController(TableKind::KeywordSearch, &TMainForm::SearchGoBtnClick);
+    m_projectFileCommands = new ProjectFileCommands(*this);
     setWebpageRefusalNotice([this](const QString &notice) {
         QMetaObject::invokeMethod(m_statusBar, [bar = m_statusBar, notice] { bar->showNotice(notice); });
     });

@@ -12,6 +12,7 @@
 class BrowserView;
 class ClickableLogo;
 class HarvestController;
+class ProjectFileCommands;
 class HarvestTab;
 struct HarvestTabDesign;
 class MainStatusBar;
@@ -69,6 +70,9 @@ public:
     void setRunning(RunningWork *work) override;
     bool isRunning() const { return m_runningWork != nullptr; }
 
+    // The Save and Load buttons' menus and commands.
+    ProjectFileCommands &projectFileCommands() const { return *m_projectFileCommands; }
+
     // The Go commands of the four tabs.
     void PopularPinsGoBtnClick();
     void BoardsGoBtnClick();
@@ -121,6 +125,7 @@ private:
     QList<ResultTable *> m_tables;
     QList<ResultGrid *> m_grids;
     QList<HarvestController *> m_harvestControllers;
+    ProjectFileCommands *m_projectFileCommands = nullptr;
     MainStatusBar *m_statusBar = nullptr;
 
     bool m_shown = false;

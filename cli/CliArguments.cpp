@@ -1,5 +1,8 @@
 #include "CliArguments.h"
 
+#include "ConvertCommand.h"
+#include "ProjectFileKind.h"
+
 #include "TextHelpers.h"
 
 #include <QCommandLineParser>
@@ -133,6 +136,9 @@ public:
         m_parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     }
 
+    // Words that are not options are the command's arguments (convert's IN and OUT).
+    void takeArguments() { m_takesArguments = true; }
+
     void setUsage(const QStringList &lines) { m_usage = lines; }
     void setEpilogue(const QString &text) { m_epilogue = text; }
 
@@ -148,7 +154,7 @@ public:
             if (given > 1)
                 throw UsageError(displayName(option.option) + u" is given twice"_s);
         }
-        if (!m_takesCommand && !m_parser.positionalArguments().isEmpty())
+        if (!m_takesCommand && !m_takesArguments && !m_parser.positionalArguments().isEmpty())
             throw notAnOption(m_parser.positionalArguments().constFirst());
     }
 
@@ -188,7 +194,10 @@ public:
     {
         // Qt's first line names the executable's path and puts [options] before the arguments.
         const QString qtHelp = m_parser.helpText().section(u'\n', 1);
-        return u"Usage: "_s + m_usage.join(u"\n       "_s) + u'\n' + qtHelp + m_epilogue;
+        QString text = u"Usage: "_s + m_usage.join(u"\n       "_s) + u'\n' + qtHelp + m_epilogue;
+        if (!text.endsWith(u'\n'))
+            text += u'\n';
+        return text;
     }
 
 private:
@@ -249,6 +258,7 @@ private:
     QStringList m_usage;
     QString m_epilogue;
     bool m_takesCommand = false;
+    bool m_takesArguments = false;
 };
 
 // --- harvest --------------------------------------------------------------------------------
@@ -256,9 +266,9 @@ private:
 const QList<std::pair<QString, TableKind>> &harvestKinds()
 {
     static const QList<std::pair<QString, TableKind>> kinds = {{u"pins"_s, TableKind::PopularPins},
-                                                                 {u"boards"_s, TableKind::PopularBoards},
-                                                                 {u"pinners"_s, TableKind::TopPinners},
-                                                                 {u"search"_s, TableKind::KeywordSearch}};
+                                                               {u"boards"_s, TableKind::PopularBoards},
+                                                               {u"pinners"_s, TableKind::TopPinners},
+                                                               {u"search"_s, TableKind::KeywordSearch}};
     return kinds;
 }
 
@@ -482,6 +492,52 @@ void parseDemoSite(const QStringList &arguments, CliArguments &parsed)
     parsed.demoSite = line;
 }
 
+// --- convert --------------------------------------------------------------------------------
+
+void parseConvert(const QStringList &arguments, CliArguments &parsed)
+{
+    CommandParser options(u"convert"_s,
+                          u"Reads a project file and writes OUT in the format that OUT's extension "
+                          u"names: "_s +
+                              quotedList(ConvertCommand::outputExtensions()) + u'.');
+    options.addOption({u"kind"_s,
+                       u"The kind of table IN holds (default: the kind IN's extension names: pppf, pbpf, "
+                       u"tppf or kspf)."_s,
+                       u"KIND"_s},
+                      CommandParser::Presence::Optional, harvestKindWords().join(u'|'));
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested()) {
+        options.setUsage({Program + u" convert IN OUT "_s + options.synopsis()});
+        parsed.command = CliArguments::Command::Help;
+        parsed.text = options.helpText();
+        return;
+    }
+    const QStringList files = options.positionalArguments();
+    if (files.size() != 2)
+        throw UsageError(u"convert takes two file names, IN and OUT"_s);
+    ConvertCommandLine line;
+    line.input = files.at(0);
+    line.output = files.at(1);
+    if (const auto kind = options.value(u"kind"_s)) {
+        if (!harvestKindWords().contains(*kind))
+            throw UsageError(u"--kind takes one of "_s + quotedList(harvestKindWords()) + u"; \""_s + *kind +
+                             u"\" is none of them"_s);
+        line.kind = harvestKind(*kind);
+    } else if (const auto kind = ProjectFileKind::ofFileName(line.input)) {
+        line.kind = *kind;
+    } else {
+        throw UsageError(u"\""_s + line.input +
+                         u"\" is no project file (pppf, pbpf, tppf or kspf); "
+                         u"--kind names the kind of table it holds"_s);
+    }
+    const QString problem = ConvertCommand::outputProblem(line.output, line.kind);
+    if (!problem.isEmpty())
+        throw UsageError(problem);
+    parsed.command = CliArguments::Command::Convert;
+    parsed.convert = line;
+}
+
 // --- the commands ---------------------------------------------------------------------------
 
 struct CommandEntry
@@ -497,6 +553,7 @@ const QList<CommandEntry> &commands()
 {
     static const QList<CommandEntry> entries = {
         {u"harvest"_s, u"Harvests one list of the statistics site into a project file."_s, parseHarvest},
+        {u"convert"_s, u"Converts a project file into another file."_s, parseConvert},
         {u"demosite"_s, u"Serves the demonstration site on 127.0.0.1 until Ctrl-C."_s, parseDemoSite},
     };
     return entries;

@@ -30,6 +30,13 @@ struct HarvestCommandLine
     QString outputFile; // with the kind's extension forced
 };
 
+struct ConvertCommandLine
+{
+    QString input;
+    QString output;
+    TableKind kind = TableKind::PopularPins;
+};
+
 struct DemoSiteCommandLine
 {
     quint16 port = 0;
@@ -43,11 +50,13 @@ struct CliArguments
         Help,    // print text to stdout
         Version, // print text to stdout
         Harvest,
+        Convert,
         DemoSite
     };
     Command command = Command::Help;
     QString text;
     HarvestCommandLine harvest;
+    ConvertCommandLine convert;
     DemoSiteCommandLine demoSite;
 
     // Parses the arguments after the program's name; throws UsageError.

@@ -1,4 +1,5 @@
 #include "CliArguments.h"
+#include "ConvertCommand.h"
 #include "DemoSiteCommand.h"
 #include "HarvestCommand.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char **argv)
     switch (arguments.command) {
     case CliArguments::Command::Harvest:
         return HarvestCommand(arguments.harvest).run();
+    case CliArguments::Command::Convert:
+        return ConvertCommand(arguments.convert).run();
     case CliArguments::Command::DemoSite:
         return DemoSiteCommand(arguments.demoSite).run();
     case CliArguments::Command::Help:

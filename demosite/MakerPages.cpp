@@ -79,6 +79,7 @@ SiteResponse MakerPages::help()
         u"entry being read; <strong>Abort</strong> stops after the current entry.</p>\n"
         u"<p>Keyword Search needs a phrase. When the site has no more results the search ends with "
         u"the message &#34;No results were found&#34;.</p>\n"
+        u"<p>Counts are kept as the site gives them, billions included.</p>\n"
         u"<h2>Working with the tables</h2>\n"
         u"<ul>\n"
         u"<li>Click a column header to sort; use the filter buttons of the number columns to keep "
@@ -91,7 +92,9 @@ SiteResponse MakerPages::help()
         u"</ul>\n"
         u"<h2>The command line</h2>\n"
         u"<p><code>vantorel-cli harvest pins|boards|pinners|search --site URL -o FILE</code> runs a "
-        u"harvest without a window and writes its rows to a project file.</p>\n"_s);
+        u"harvest without a window and writes its rows to a project file. "
+        u"<code>vantorel-cli --help</code> lists the commands, and <code>--help</code> after a "
+        u"command lists its options.</p>\n"_s);
 }
 
 SiteResponse MakerPages::download(const SiteQuery &query)

@@ -6,6 +6,7 @@
 
 #include <QIODevice>
 #include <QSaveFile>
+#include <QStringEncoder>
 
 #include <numeric>
 
@@ -20,12 +21,39 @@ QList<int> allRecords(const ResultTable &table)
     return records;
 }
 
-QByteArray encodedLines(const ResultTable &table, const QList<int> &records)
+constexpr qsizetype FlushBytes = 1 << 20;
+
+// Appends UTF-8 without a temporary per cell: a million rows are nine million cells.
+void appendUtf8(QByteArray &out, QStringEncoder &utf8, QStringView text)
 {
-    QString text;
-    for (const int record : records)
-        text += ProjectFileWriter::line(ProjectFileWriter::recordCells(table, record)) + u"\r\n"_s;
-    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    const qsizetype start = out.size();
+    out.resize(start + utf8.requiredSpace(text.size()));
+    const char *end = utf8.appendToBuffer(out.data() + start, text);
+    out.truncate(end - out.constData());
+}
+
+bool needsCleaning(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c == u'\r' || c == u'\n' || c == vantorel::dataSeperator.front())
+            return true;
+    }
+    return false;
+}
+
+void appendCell(QByteArray &out, QStringEncoder &utf8, const CellColumn &cells, int record)
+{
+    if (!cells.hasValue(record))
+        return;
+    if (cells.isNumber()) {
+        appendUtf8(out, utf8, cells.text(record));
+        return;
+    }
+    const QStringView text = cells.textView(record);
+    if (needsCleaning(text))
+        appendUtf8(out, utf8, blankDataSeperators(RemoveNewlines(text.toString())));
+    else
+        appendUtf8(out, utf8, text);
 }
 
 } // namespace
@@ -54,8 +82,24 @@ bool ProjectFileWriter::write(const ResultTable &table, QIODevice &device)
 
 bool ProjectFileWriter::write(const ResultTable &table, const QList<int> &records, QIODevice &device)
 {
-    const QByteArray bytes = encodedLines(table, records);
-    return device.write(bytes) == bytes.size();
+    QStringEncoder utf8(QStringConverter::Utf8);
+    QByteArray out = QByteArrayLiteral("\xEF\xBB\xBF");
+    out.reserve(FlushBytes + (FlushBytes >> 2));
+    const auto flush = [&out, &device] {
+        const bool written = device.write(out) == out.size();
+        out.resize(0);
+        return written;
+    };
+    for (const int record : records) {
+        for (const CellColumn &cells : table.cellColumns()) {
+            appendCell(out, utf8, cells, record);
+            out += '|';
+        }
+        out += "\r\n";
+        if (out.size() >= FlushBytes && !flush())
+            return false;
+    }
+    return flush();
 }
 
 QString ProjectFileWriter::save(const ResultTable &table, const QString &fileName)

@@ -59,7 +59,7 @@ void CellColumn::appendEmpty()
         m_texts.resize(newSize);
 }
 
-void CellColumn::setText(int index, const QString &text)
+void CellColumn::setText(int index, QStringView text)
 {
     const auto at = static_cast<std::size_t>(index);
     if (!isNumber()) {
@@ -70,7 +70,7 @@ void CellColumn::setText(int index, const QString &text)
             m_arena.compact(m_texts);
         return;
     }
-    const QStringView trimmed = isBlankAtEdges(text) ? QStringView(text).trimmed() : QStringView(text);
+    const QStringView trimmed = isBlankAtEdges(text) ? text.trimmed() : text;
     if (trimmed.isEmpty()) {
         m_set[at] = 0;
         return;
@@ -81,12 +81,12 @@ void CellColumn::setText(int index, const QString &text)
     if (m_type == ValueType::LargeInt) {
         const qint64 value = isWhole ? whole : trimmed.toLongLong(&ok, 10);
         if (!ok)
-            throw CellConversionError(m_caption, text);
+            throw CellConversionError(m_caption, text.toString());
         m_integers[at] = value;
     } else {
         const double value = isWhole ? static_cast<double>(whole) : trimmed.toDouble(&ok);
         if (!ok || !std::isfinite(value))
-            throw CellConversionError(m_caption, text);
+            throw CellConversionError(m_caption, text.toString());
         m_doubles[at] = value;
     }
     m_set[at] = 1;

@@ -21,7 +21,7 @@ public:
 
     void appendEmpty();
     // Throws CellConversionError when a number column cannot take the text.
-    void setText(int index, const QString &text);
+    void setText(int index, QStringView text);
     QString text(int index) const;
     QStringView textView(int index) const;
     bool hasValue(int index) const { return m_set[static_cast<size_t>(index)] != 0; }

@@ -54,6 +54,16 @@ int ResultTable::appendRecord()
 
 int ResultTable::appendRow(const QStringList &texts)
 {
+    return appendTexts(texts);
+}
+
+int ResultTable::appendRowViews(const QList<QStringView> &texts)
+{
+    return appendTexts(texts);
+}
+
+template <typename Texts> int ResultTable::appendTexts(const Texts &texts)
+{
     if (texts.size() > columnCount())
         throw std::out_of_range("more fields than the table has columns");
     UpdateGuard update(*this);

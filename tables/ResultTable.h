@@ -39,6 +39,8 @@ public:
     // Appends one record from texts by designed position (missing texts leave cells without a
     // value). Throws CellConversionError; the record then keeps the cells before the failing one.
     int appendRow(const QStringList &texts);
+    // The same over views, so a caller that holds whole lines copies each text once.
+    int appendRowViews(const QList<QStringView> &texts);
     // Appends a batch with one announcement.
     void appendRows(const QList<QStringList> &rows);
     // Converts text by the column's type. Empty text leaves a number cell empty.
@@ -75,6 +77,7 @@ signals:
     void cleared();
 
 private:
+    template <typename Texts> int appendTexts(const Texts &texts);
     void announce();
     void checkRecord(int record) const;
     void checkColumn(int column) const;

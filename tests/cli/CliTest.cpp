@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -231,7 +232,7 @@ TEST_P(CliUsageTest, UsageErrorIsOneLineAndPointsAtTheCommandsHelp)
     arguments.replaceInStrings(u"SITE"_s, site().baseUrl());
     arguments.replaceInStrings(u"FILE"_s, file(u"out"_s));
     const QString command = arguments.value(0);
-    const QString helpCommand = QStringList{u"harvest"_s, u"demosite"_s}.contains(command)
+    const QString helpCommand = QStringList{u"harvest"_s, u"convert"_s, u"demosite"_s}.contains(command)
                                     ? u"vantorel-cli "_s + command
                                     : u"vantorel-cli"_s;
     const CliResult result = runCli(arguments);
@@ -289,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
             {u"Enter a keyword search phrase"_s}},
         UsageCase{
             "UnknownKind", {u"harvest"_s, u"tables"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
-        UsageCase{"NoCommand", {}, {u"\"harvest\" or \"demosite\""_s}},
+        UsageCase{"NoCommand", {}, {u"\"harvest\", \"convert\" or \"demosite\""_s}},
         UsageCase{"PortOutOfRange", {u"demosite"_s, u"--port"_s, u"70000"_s}, {u"--port"_s, u"0 to 65535"_s}},
         UsageCase{"LatencyAfterEquals",
                   {u"demosite"_s, u"--latency-ms=-1"_s},
@@ -306,9 +307,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"-o"_s, u"FILE"_s, u"more"_s},
                   {u"\"more\" is not an option of harvest pins"_s, u"--period"_s}},
         UsageCase{"NoKind", {u"harvest"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
-        UsageCase{"UnknownCommand", {u"fetch"_s}, {u"\"harvest\" or \"demosite\""_s, u"\"fetch\""_s}},
         UsageCase{
-            "UnknownProgramOption", {u"--verbose"_s}, {u"\"--verbose\" is not an option"_s, u"--help"_s}}),
+            "UnknownCommand", {u"fetch"_s}, {u"\"harvest\", \"convert\" or \"demosite\""_s, u"\"fetch\""_s}},
+        UsageCase{
+            "UnknownProgramOption", {u"--verbose"_s}, {u"\"--verbose\" is not an option"_s, u"--help"_s}},
+        UsageCase{"ConvertWithOneFile", {u"convert"_s, u"in.pppf"_s}, {u"two file names, IN and OUT"_s}},
+        UsageCase{"ConvertInputOfNoKind",
+                  {u"convert"_s, u"in.txt"_s, u"out.pppf"_s},
+                  {u"\"in.txt\" is no project file"_s, u"--kind"_s}},
+        UsageCase{"ConvertUnknownKind",
+                  {u"convert"_s, u"in.pppf"_s, u"out.pppf"_s, u"--kind"_s, u"tables"_s},
+                  {u"--kind takes one of"_s, u"\"tables\""_s}},
+        UsageCase{"ConvertToAnUnknownFormat",
+                  {u"convert"_s, u"in.pppf"_s, u"out.xyz"_s},
+                  {u"\"out.xyz\" has no extension of a format convert writes"_s, u"pppf"_s}},
+        UsageCase{"ConvertToAProjectFileOfAnotherKind",
+                  {u"convert"_s, u"in.PPPF"_s, u"out.pbpf"_s},
+                  {u"\"out.pbpf\" is a project file of another kind"_s}}),
     [](const ::testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
 
 struct HelpCase
@@ -374,6 +389,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"harvest"_s, u"search"_s, u"--help"_s, u"--max"_s, u"1"_s},
                  {u"Usage: vantorel-cli harvest search --site URL --phrase TEXT"_s},
                  {u"--category"_s}},
+        HelpCase{"Convert",
+                 {u"convert"_s, u"--help"_s},
+                 {u"Usage: vantorel-cli convert IN OUT [--kind pins|boards|pinners|search]\n"_s, u"pppf"_s},
+                 {u"--site"_s}},
         HelpCase{"Demosite",
                  {u"demosite"_s, u"--help"_s},
                  {u"Usage: vantorel-cli demosite [--port N] [--latency-ms L]\n"_s, u"0 to 65535"_s},
@@ -388,6 +407,57 @@ TEST_F(CliTest, VersionPrintsTheProgramAndItsVersion)
         EXPECT_EQ(result.output, u"vantorel-cli "_s + QStringLiteral(VANTOREL_VERSION) + u'\n');
         EXPECT_TRUE(result.errorOutput.isEmpty()) << result.errorOutput.toStdString();
     }
+}
+
+TEST_F(CliTest, ConvertWritesTheUtf8FormAndTakesTheKindFromTheExtensionOrOption)
+{
+    const QString text = u"Art|Zoë|d|1|2|3|s|p|i|\r\nGeek|Ann|é|4|5|6|s|p|i|\r\n"_s;
+    QFile utf16(file(u"old.PPPF"_s));
+    ASSERT_TRUE(utf16.open(QIODevice::WriteOnly));
+    utf16.write(QByteArray("\xFF\xFE") +
+                QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2));
+    utf16.close();
+    QFile ansi(file(u"boards.txt"_s));
+    ASSERT_TRUE(ansi.open(QIODevice::WriteOnly));
+    ansi.write("Art|Zo\xEB|b|d|1|2|p|i|\r\n");
+    ansi.close();
+
+    EXPECT_EQ(runCli({u"convert"_s, file(u"old.PPPF"_s), file(u"new.pppf"_s)}).exitCode, 0);
+    EXPECT_EQ(fileBytes(file(u"new.pppf"_s)), "\xEF\xBB\xBF" + text.toUtf8());
+    EXPECT_EQ(runCli({u"convert"_s, file(u"boards.txt"_s), file(u"boards.pbpf"_s), u"--kind"_s, u"boards"_s})
+                  .exitCode,
+              0);
+    EXPECT_EQ(fileBytes(file(u"boards.pbpf"_s)), "\xEF\xBB\xBF" + u"Art|Zoë|b|d|1|2|p|i|\r\n"_s.toUtf8());
+}
+
+TEST_F(CliTest, ConvertErrorsEndWithStatus1TheWindowsMessageAndNoOutputFile)
+{
+    QFile bad(file(u"pins.pppf"_s));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("Art|Ann|d|1|2|3|s|p|i|\r\nArt|Bo|d|1|12k|3|s|p|i|\r\n");
+    bad.close();
+    struct Case
+    {
+        QString input;
+        QString message;
+    };
+    for (const Case &c :
+         {Case{file(u"pins.pppf"_s), u"pins.pppf, line 2: \"12k\" in column \"Likes\" is not a number."_s},
+          Case{file(u"missing.pppf"_s), file(u"missing.pppf"_s) + u": "_s}}) {
+        SCOPED_TRACE(c.input.toStdString());
+        const CliResult result = runCli({u"convert"_s, c.input, file(u"out.pppf"_s)});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.errorOutput.startsWith(c.message)) << result.errorOutput.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file(u"out.pppf"_s)));
+    }
+    QFile good(file(u"good.pppf"_s));
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write("Art|Ann|d|1|2|3|s|p|i|\r\n");
+    good.close();
+    const QString unwritable = file(u"no/such/folder/out.pppf"_s);
+    const CliResult result = runCli({u"convert"_s, file(u"good.pppf"_s), unwritable});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.errorOutput.startsWith(unwritable + u": "_s)) << result.errorOutput.toStdString();
 }
 
 TEST_F(CliTest, ConnectionFailureEndsWithStatus1AndStillWritesTheFile)

@@ -126,9 +126,19 @@ TEST_F(HarvestWindowTest, EmptyPhraseWarnsAndRestoresWithoutFetching)
 {
     m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::KeywordSearch));
     tab(TableKind::KeywordSearch).keywordEdit()->setText(u"   "_s);
+    statusBar().setItemText(u"before"_s);
+    // The warning comes after the lock and the cleared panels, before the restore and "Done".
+    bool lockedAtWarning = false;
+    QString itemTextAtWarning = u"no warning"_s;
+    m_user->setOnMessage([&](const QString &) {
+        lockedAtWarning = !tab(TableKind::KeywordSearch).goButton()->isEnabled() && m_window->isRunning();
+        itemTextAtWarning = statusBar().itemText();
+    });
     QTest::mouseClick(tab(TableKind::KeywordSearch).goButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForDone());
     EXPECT_EQ(m_user->warnings(), QStringList{u"Enter a keyword search phrase"_s});
+    EXPECT_TRUE(lockedAtWarning);
+    EXPECT_EQ(itemTextAtWarning, QString());
     EXPECT_TRUE(site().requestLog().isEmpty());
     expectLocked(TableKind::KeywordSearch, false);
 }
@@ -148,6 +158,28 @@ TEST_F(HarvestWindowTest, ClosingDuringARunStopsTheRunFirst)
     QTest::qWait(100);
     EXPECT_EQ(site().requestLog().size(), requests);
     EXPECT_EQ(statusBar().itemText(), u"Done"_s);
+}
+
+TEST_F(HarvestWindowTest, FailedPageShowsItsMessageBeforeDone)
+{
+    const auto ranked = site().world().popularBoards(0, BoardOrder::Followers);
+    site().setDroppedConnection(ranked.at(2)->detailPath);
+    m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::PopularBoards));
+    QString itemTextAtWarning;
+    bool progressShownAtWarning = false;
+    m_user->setOnMessage([&](const QString &) {
+        itemTextAtWarning = statusBar().itemText();
+        progressShownAtWarning = progressBar().isVisible();
+    });
+    QTest::mouseClick(tab(TableKind::PopularBoards).goButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForDone());
+    EXPECT_EQ(m_user->warnings(),
+              QStringList{u"There was an error connecting to the internet. Please check your "
+                          u"connection and try again."_s});
+    EXPECT_EQ(itemTextAtWarning, u"Board 3 of 16"_s);
+    EXPECT_TRUE(progressShownAtWarning);
+    EXPECT_FALSE(progressBar().isVisible());
+    expectLocked(TableKind::PopularBoards, false);
 }
 
 } // namespace

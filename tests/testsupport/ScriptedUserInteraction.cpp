@@ -48,16 +48,34 @@ QList<QUrl> ScriptedUserInteraction::openedUrls() const
     return m_openedUrls;
 }
 
-void ScriptedUserInteraction::showWarning(const QString &message)
+void ScriptedUserInteraction::setOnMessage(std::function<void(const QString &message)> onMessage)
 {
     QMutexLocker lock(&m_mutex);
-    m_warnings.append(message);
+    m_onMessage = std::move(onMessage);
+}
+
+void ScriptedUserInteraction::showWarning(const QString &message)
+{
+    std::function<void(const QString &)> onMessage;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_warnings.append(message);
+        onMessage = m_onMessage;
+    }
+    if (onMessage)
+        onMessage(message);
 }
 
 void ScriptedUserInteraction::showError(const QString &message)
 {
-    QMutexLocker lock(&m_mutex);
-    m_errors.append(message);
+    std::function<void(const QString &)> onMessage;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_errors.append(message);
+        onMessage = m_onMessage;
+    }
+    if (onMessage)
+        onMessage(message);
 }
 
 bool ScriptedUserInteraction::askYesNo(const QString &question)
@@ -81,14 +99,30 @@ QString ScriptedUserInteraction::takeFileName()
     return name;
 }
 
-QString ScriptedUserInteraction::chooseSaveFileName(const QString &, const QString &, const QString &)
+QString ScriptedUserInteraction::chooseSaveFileName(const QString &, const QString &folder,
+                                                    const QString &filter)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_fileDialogs.append({true, folder, filter});
+    }
     return takeFileName();
 }
 
-QString ScriptedUserInteraction::chooseOpenFileName(const QString &, const QString &, const QString &)
+QString ScriptedUserInteraction::chooseOpenFileName(const QString &, const QString &folder,
+                                                    const QString &filter)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_fileDialogs.append({false, folder, filter});
+    }
     return takeFileName();
+}
+
+QList<ScriptedUserInteraction::FileDialog> ScriptedUserInteraction::fileDialogs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_fileDialogs;
 }
 
 bool ScriptedUserInteraction::openUrl(const QUrl &url)

@@ -1,0 +1,52 @@
+#include "FileChoice.h"
+
+#include "TextHelpers.h"
+#include "UserInteraction.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace FileChoice {
+
+QString dialogFilter(const QString &filter)
+{
+    const QString display = filter.section(u'|', 0, 0);
+    const QString pattern = filter.section(u'|', 1);
+    if (pattern.isEmpty() || pattern.toLower() == pattern)
+        return display;
+    // "Files (*.PPPF)" becomes "Files (*.PPPF *.pppf)".
+    const qsizetype close = display.lastIndexOf(u')');
+    if (close < 0)
+        return display + u" ("_s + pattern + u' ' + pattern.toLower() + u')';
+    return display.left(close) + u' ' + pattern.toLower() + display.mid(close);
+}
+
+QString fileToWrite(const QString &filter, const QString &folder, const QString &extension)
+{
+    UserInteraction &user = UserInteraction::instance();
+    const QString proposed = QDir(folder).filePath(u"untitled."_s + extension);
+    const QString chosen = user.chooseSaveFileName(QString(), proposed, dialogFilter(filter));
+    if (chosen.isEmpty())
+        return {};
+    const QString fileName = ForceExtension(chosen, extension);
+    // The dialog asked only about the name as chosen in it.
+    if (fileName != chosen && QFileInfo::exists(fileName) &&
+        !user.askYesNo(QDir::toNativeSeparators(fileName) +
+                       u" already exists.\nDo you want to replace it?"_s))
+        return {};
+    return fileName;
+}
+
+QString fileToRead(const QString &filter, const QString &folder)
+{
+    return UserInteraction::instance().chooseOpenFileName(QString(), folder, dialogFilter(filter));
+}
+
+QString folderOf(const QString &fileName)
+{
+    return QFileInfo(fileName).absolutePath() + u'/';
+}
+
+} // namespace FileChoice

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "CliArguments.h"
+
+#include <QString>
+#include <QStringList>
+
+// "vantorel-cli convert IN OUT": a project file read as the window loads it, written
+// in the format that OUT's extension names.
+class ConvertCommand
+{
+public:
+    explicit ConvertCommand(ConvertCommandLine line);
+
+    // 0 when done; 1 for a read, conversion or write error, with no OUT left behind.
+    int run();
+
+    // The extensions OUT may have.
+    static QStringList outputExtensions();
+    // Why OUT cannot be written for a table of this kind; empty when it can.
+    static QString outputProblem(const QString &output, TableKind kind);
+
+private:
+    ConvertCommandLine m_line;
+};
