@@ -12,6 +12,7 @@
 class BrowserView;
 class ClickableLogo;
 class HarvestController;
+class ExportCommands;
 class ProjectFileCommands;
 class HarvestTab;
 struct HarvestTabDesign;
@@ -72,6 +73,7 @@ public:
 
     // The Save and Load buttons' menus and commands.
     ProjectFileCommands &projectFileCommands() const { return *m_projectFileCommands; }
+    ExportCommands &exportCommands() const { return *m_exportCommands; }
 
     // The Go commands of the four tabs.
     void PopularPinsGoBtnClick();
@@ -126,6 +128,7 @@ private:
     QList<ResultGrid *> m_grids;
     QList<HarvestController *> m_harvestControllers;
     ProjectFileCommands *m_projectFileCommands = nullptr;
+    ExportCommands *m_exportCommands = nullptr;
     MainStatusBar *m_statusBar = nullptr;
 
     bool m_shown = false;
