@@ -144,8 +144,8 @@ ExportResult XlsxExporter::save(const ExportView &view, const QString &fileName)
                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(temporaryName).toStdString(),
-                            QFile::encodeName(fileName).toStdString(), error);
+    std::filesystem::rename(std::filesystem::path(temporaryName.toStdU16String()),
+                            std::filesystem::path(fileName.toStdU16String()), error);
     if (error)
         result.error = ExportFile::failure(fileName, QString::fromLocal8Bit(error.message()));
     return result;
