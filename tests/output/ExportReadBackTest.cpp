@@ -1,5 +1,6 @@
 // Exports read back by real readers through /usr/bin/python3: xlrd, openpyxl, the csv and json
 // modules and html5lib. None of the project's own code reads the files.
+#include "CompoundFileWriter.h"
 #include "CsvExporter.h"
 #include "ExportFormat.h"
 #include "ExportView.h"
@@ -12,6 +13,7 @@
 #include "XlsxExporter.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -266,6 +268,26 @@ TEST_F(ExportFileTest, SeventyThousandRowsOfXlsSpanTwoSheetsAndEveryRowArrives)
         }
     }
     EXPECT_EQ(next, 70000);
+}
+
+TEST_F(ExportFileTest, ACompoundDocumentBeyondItsHeadersAllocationListsReadsBack)
+{
+    // Past about 7 MB the sector allocation table is listed in extra sectors of its own.
+    for (const qsizetype size : {qsizetype(100), qsizetype(9) * 1024 * 1024 + 77}) {
+        QByteArray stream(size, '\0');
+        for (qsizetype i = 0; i < size; ++i)
+            stream[i] = static_cast<char>((i * 7919) >> 3);
+        QFile file(path(u"stream.cfb"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(CompoundFileWriter::write(file, u"Workbook"_s, stream));
+        file.close();
+        const QJsonObject read = readBack(u"cfb"_s, file.fileName());
+        // A small stream is padded to the size that keeps it out of the mini stream.
+        const QByteArray expected = size < 4096 ? stream + QByteArray(4096 - size, '\0') : stream;
+        EXPECT_EQ(read[u"size"_s].toInteger(), expected.size());
+        EXPECT_EQ(read[u"sha1"_s].toString(),
+                  QString::fromLatin1(QCryptographicHash::hash(expected, QCryptographicHash::Sha1).toHex()));
+    }
 }
 
 TEST_F(ExportFileTest, SpreadsheetCellsAreCutAtTheirLimitAndCounted)

@@ -110,7 +110,15 @@ def read_html(path):
             "sheets": [{"rows": rows}], "links": links, "groupRows": groups}
 
 
-READERS = {"xls": read_xls, "xlsx": read_xlsx, "csv": read_csv, "json": read_json, "txt": read_txt,
+def read_cfb(path):
+    import hashlib
+    from xlrd import compdoc
+    with open(path, "rb") as f:
+        stream = compdoc.CompDoc(f.read(), logfile=sys.stderr).get_named_stream("Workbook")
+    return {"size": len(stream), "sha1": hashlib.sha1(stream).hexdigest()}
+
+
+READERS = {"cfb": read_cfb, "xls": read_xls, "xlsx": read_xlsx, "csv": read_csv, "json": read_json, "txt": read_txt,
            "html": read_html}
 
 if __name__ == "__main__":
