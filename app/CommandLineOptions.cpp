@@ -31,6 +31,7 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
         {u"demo"_s, u"Use the built-in demonstration site for the statistics and the maker's pages."_s},
         {u"site"_s, u"Base address of the statistics site."_s, u"url"_s},
         {u"maker-site"_s, u"Base address of the maker's site."_s, u"url"_s},
+        {u"no-version-check"_s, u"Do not ask the maker's site whether a newer version exists."_s},
     });
     parser.process(arguments);
 
@@ -38,5 +39,6 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
     options.demo = parser.isSet(u"demo"_s);
     options.site = addressOption(parser, u"site"_s, options.error);
     options.makerSite = addressOption(parser, u"maker-site"_s, options.error);
+    options.noVersionCheck = parser.isSet(u"no-version-check"_s);
     return options;
 }

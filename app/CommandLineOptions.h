@@ -9,6 +9,7 @@ struct CommandLineOptions
     bool demo = false;
     QUrl site;
     QUrl makerSite;
+    bool noVersionCheck = false;
     // Set when the command line cannot be used; the program reports it and stops.
     QString error;
 

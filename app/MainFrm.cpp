@@ -1,5 +1,6 @@
 #include "MainFrm.h"
 
+#include "AboutFrm.h"
 #include "BrowserView.h"
 #include "ClickableLogo.h"
 #include "ExportCommands.h"
@@ -7,14 +8,19 @@
 #include "HarvestController.h"
 #include "HarvestTab.h"
 #include "MainStatusBar.h"
+#include "PreviewCommands.h"
 #include "ProgramFolders.h"
 #include "ProjectFileCommands.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "Ribbon.h"
+#include "RowCommands.h"
 #include "ShowWebpage.h"
+#include "SoftwareVersion.h"
 #include "TableSchema.h"
 #include "UserInteraction.h"
+#include "VersionCheck.h"
+#include "VersionFrm.h"
 #include "WebLoadHTML.h"
 
 #include <QCloseEvent>
@@ -41,20 +47,24 @@ constexpr int browserBorder = 8;
 
 const QString workingDirKey = u"SETTINGS/WorkingDir"_s;
 const QString geometryKey = u"WINDOW/Geometry"_s;
+const QString checkVersionKey = u"SETTINGS/CheckVersion"_s;
 
 } // namespace
 
 TMainForm::TMainForm(const StartupOptions &options, QWidget *parent)
-    : QMainWindow(parent), m_CurDir(options.CurDir), m_site(options.site), m_makerSite(options.makerSite)
+    : QMainWindow(parent), m_CurDir(options.CurDir), m_site(options.site), m_makerSite(options.makerSite),
+      m_checkVersion(options.checkVersion)
 {
     buildWindow(options.browser);
     FormCreate();
+    createAboutAndVersionNotice();
     addHarvestController(TableKind::PopularPins, &TMainForm::PopularPinsGoBtnClick);
     addHarvestController(TableKind::PopularBoards, &TMainForm::BoardsGoBtnClick);
     addHarvestController(TableKind::TopPinners, &TMainForm::TopGoBtnClick);
     addHarvestController(TableKind::KeywordSearch, &TMainForm::SearchGoBtnClick);
     m_projectFileCommands = new ProjectFileCommands(*this);
     m_exportCommands = new ExportCommands(*this, m_projectFileCommands->SavePopup());
+    new PreviewCommands(*this);
     setWebpageRefusalNotice([this](const QString &notice) {
         QMetaObject::invokeMethod(m_statusBar, [bar = m_statusBar, notice] { bar->showNotice(notice); });
     });
@@ -143,7 +153,6 @@ Ribbon *TMainForm::buildRibbon()
     m_orvalenBtn = Ribbon::largeButton(u"OrvalenBtn"_s, u"Orvalen"_s, QString(), u":/icons/orvalen.svg"_s);
     m_abortBtn = Ribbon::largeButton(u"AbortBtn"_s, u"Abort"_s, u"Stop the running harvest or load"_s,
                                      u":/icons/abort.svg"_s);
-    m_aboutBtn->setEnabled(false);
     m_abortBtn->setEnabled(false);
     ribbon->addGroup(u"File"_s, {m_closeBtn});
     ribbon->addGroup(u"Other"_s, {m_theHelpBtn, m_aboutBtn, m_orvalenBtn});
@@ -155,6 +164,7 @@ Ribbon *TMainForm::buildRibbon()
 
     connect(m_closeBtn, &QToolButton::clicked, this, &TMainForm::CloseBtnClick);
     connect(m_theHelpBtn, &QToolButton::clicked, this, &TMainForm::TheHelpBtnClick);
+    connect(m_aboutBtn, &QToolButton::clicked, this, &TMainForm::AboutBtnClick);
     connect(m_orvalenBtn, &QToolButton::clicked, this, &TMainForm::OrvalenBtnClick);
     connect(m_abortBtn, &QToolButton::clicked, this, &TMainForm::AbortBtnClick);
     connect(m_topLogo, &ClickableLogo::clicked, this, &TMainForm::TopLogoClick);
@@ -177,6 +187,16 @@ void TMainForm::ResetGrid(ResultGrid &TheTableView, const QString &theGridIniFil
     TheTableView.restoreLayout(theGridIniFile);
 }
 
+void TMainForm::ClearGrid(ResultGrid &TheTableView, const QString &theGridIniFile)
+{
+    if (!RowCommands::clearAllRecords(TheTableView))
+        return;
+    m_statusBar->setCountText(QString());
+    m_statusBar->setPageText(QString());
+    m_statusBar->setItemText(QString());
+    ResetGrid(TheTableView, theGridIniFile);
+}
+
 void TMainForm::addHarvestTab(const HarvestTabDesign &design)
 {
     auto *table = new ResultTable(design.kind);
@@ -186,6 +206,9 @@ void TMainForm::addHarvestTab(const HarvestTabDesign &design)
     auto *tab = new HarvestTab(design, grid);
     tab->connectCommand(tab->resetButton(),
                         [this, grid, kind = design.kind] { ResetGrid(*grid, layoutFile(kind)); });
+    tab->connectCommand(tab->clearButton(),
+                        [this, grid, kind = design.kind] { ClearGrid(*grid, layoutFile(kind)); });
+    new RowCommands(*tab, *grid, tab);
     connect(grid, &ResultGrid::drawn, m_statusBar, &MainStatusBar::setCountText);
     m_harvestTabs.append(tab);
     m_tables.append(table);
@@ -212,7 +235,7 @@ HarvestController &TMainForm::harvestController(TableKind kind) const
 void TMainForm::FormCreate()
 {
     m_SoftIniFile = ProgramFolders::softIniFile(m_CurDir);
-    m_SOFTVERSION = QStringLiteral(VANTOREL_VERSION);
+    m_SOFTVERSION = GetSoftwareVersion(QString(), u"%d.%d.%d.%d"_s);
     setWindowTitle(captionFor(m_SOFTVERSION));
     m_maker = MakerAddresses::onSite(m_makerSite);
     m_orvalenBtn->setToolTip(u"Go to "_s + m_maker.OrvalenURL);
@@ -222,7 +245,20 @@ void TMainForm::FormCreate()
         m_WorkingDir = ini.value(workingDirKey, m_CurDir).toString();
         // Where the user left the window; the first start centres it at its designed size.
         m_geometryRestored = restoreGeometry(ini.value(geometryKey).toByteArray());
+        m_checkVersion = m_checkVersion && ini.value(checkVersionKey, true).toBool();
     }
+}
+
+void TMainForm::createAboutAndVersionNotice()
+{
+    m_aboutForm = new TAboutForm(m_SOFTVERSION, m_maker, this);
+    m_versionForm = new TVersionForm(m_SOFTVERSION, m_maker, this);
+    m_versionCheck = new VersionCheck(m_maker.VersionURL, m_SOFTVERSION, m_checkVersion, this);
+    connect(m_versionCheck, &VersionCheck::newerVersionFound, m_versionForm, &TVersionForm::popUp);
+    connect(m_versionForm, &QDialog::finished, m_versionCheck, &VersionCheck::noticeClosed);
+    // Queued: the notice's click has finished before the close question may come.
+    connect(m_versionForm, &TVersionForm::closeProgramRequested, this, &TMainForm::CloseBtnClick,
+            Qt::QueuedConnection);
 }
 
 void TMainForm::showEvent(QShowEvent *event)
@@ -246,6 +282,20 @@ void TMainForm::FormShow()
     m_pageControl->setCurrentIndex(0);
     for (TableKind kind : allTableKinds)
         grid(kind).storeLayout(layoutFile(kind));
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+// Every activation, also after a modal box closed; the check itself knows when it is done.
+void TMainForm::FormActivate()
+{
+    if (m_versionCheck)
+        m_versionCheck->CheckVersion();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -332,6 +382,11 @@ void TMainForm::CloseBtnClick()
 void TMainForm::TheHelpBtnClick()
 {
     ShowWebpage(m_maker.HelpURL);
+}
+
+void TMainForm::AboutBtnClick()
+{
+    m_aboutForm->show();
 }
 
 void TMainForm::OrvalenBtnClick()

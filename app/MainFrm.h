@@ -11,6 +11,9 @@
 
 class BrowserView;
 class ClickableLogo;
+class TAboutForm;
+class TVersionForm;
+class VersionCheck;
 class HarvestController;
 class ExportCommands;
 class ProjectFileCommands;
@@ -55,6 +58,9 @@ public:
     ResultTable &table(TableKind kind) const;
     ResultGrid &grid(TableKind kind) const;
     QToolButton *aboutButton() const { return m_aboutBtn; }
+    TAboutForm *aboutForm() const { return m_aboutForm; }
+    TVersionForm *versionForm() const { return m_versionForm; }
+    VersionCheck *versionCheck() const { return m_versionCheck; }
     QToolButton *abortButton() const { return m_abortBtn; }
     QTabWidget *mainPageControl() const { return m_pageControl; }
     MainStatusBar *mainStatusBar() const { return m_statusBar; }
@@ -62,6 +68,9 @@ public:
 
     // Restores a table view's designed layout from its layout file; records and the filter stay.
     static void ResetGrid(ResultGrid &TheTableView, const QString &theGridIniFile);
+    // Asks "Clear all data?" and on Yes empties the table and its filter, empties the status
+    // panels 0 to 2 and restores the designed layout. Nothing happens on a table without records.
+    void ClearGrid(ResultGrid &TheTableView, const QString &theGridIniFile);
 
     // A harvest's lock: About, the tab's command buttons and the page control. About comes
     // back as it was before the lock.
@@ -83,6 +92,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -96,12 +106,15 @@ private:
 
     void FormCreate();
     void FormShow();
+    void FormActivate();
+    void createAboutAndVersionNotice();
     bool FormClose();
     bool anyTableShowsRows() const;
     void writeSettings() const;
 
     void CloseBtnClick();
     void TheHelpBtnClick();
+    void AboutBtnClick();
     void OrvalenBtnClick();
     void TopLogoClick();
     void AbortBtnClick();
@@ -130,6 +143,10 @@ private:
     ProjectFileCommands *m_projectFileCommands = nullptr;
     ExportCommands *m_exportCommands = nullptr;
     MainStatusBar *m_statusBar = nullptr;
+    TAboutForm *m_aboutForm = nullptr;
+    TVersionForm *m_versionForm = nullptr;
+    VersionCheck *m_versionCheck = nullptr;
+    bool m_checkVersion = true;
 
     bool m_shown = false;
     RunningWork *m_runningWork = nullptr;

@@ -26,20 +26,6 @@ const QString LoadQuestion =
     u"Do you want to save your data? Click 'No' to load project the file or click 'Yes' and "
     u"use the Save button to save your data."_s;
 
-// The records a view shows, in the order they were added.
-QList<int> shownRecordsInAddedOrder(const RowProjection &rows)
-{
-    QList<int> records;
-    records.reserve(rows.rowCount());
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        const int record = rows.recordAt(row);
-        if (record >= 0)
-            records.append(record);
-    }
-    std::sort(records.begin(), records.end());
-    return records;
-}
-
 } // namespace
 
 ProjectFileCommands::ProjectFileCommands(TMainForm &window)
@@ -112,7 +98,7 @@ void ProjectFileCommands::SaveData(ResultGrid &TheGrid)
     TMainForm::ResetGrid(TheGrid, m_window.layoutFile(kind));
     // With a filter only the rows shown are written, still in the order they were added.
     const QString error =
-        ProjectFileWriter::save(*TheGrid.table(), shownRecordsInAddedOrder(*TheGrid.projection()), fileName);
+        ProjectFileWriter::save(*TheGrid.table(), TheGrid.projection()->recordsShownInAddedOrder(), fileName);
     if (!error.isEmpty()) {
         UserInteraction::instance().showError(fileName + u": "_s + error);
         return;

@@ -11,5 +11,7 @@ struct StartupOptions
     QString CurDir;
     QUrl site;
     QUrl makerSite;
+    // false: --no-version-check; the INI file's [SETTINGS] CheckVersion=0 turns it off too.
+    bool checkVersion = true;
     BrowserView::Kind browser = BrowserView::preferredKind();
 };

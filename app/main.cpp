@@ -59,6 +59,7 @@ int main(int argc, char **argv)
     }
     startup.site = addresses.site;
     startup.makerSite = addresses.makerSite;
+    startup.checkVersion = !options.noVersionCheck;
 
     MessageBoxInteraction interaction;
     UserInteraction::setInstance(&interaction);

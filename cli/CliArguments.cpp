@@ -494,17 +494,38 @@ void parseDemoSite(const QStringList &arguments, CliArguments &parsed)
 
 // --- convert --------------------------------------------------------------------------------
 
+void addKindOption(CommandParser &options)
+{
+    options.addOption({u"kind"_s,
+                       u"The kind of table IN holds (default: the kind IN's extension names: pppf, pbpf, "
+                       u"tppf or kspf)."_s,
+                       u"KIND"_s},
+                      CommandParser::Presence::Optional, harvestKindWords().join(u'|'));
+}
+
+// --kind when given, else the kind IN's extension names.
+TableKind projectFileKind(const CommandParser &options, const QString &input)
+{
+    if (const auto kind = options.value(u"kind"_s)) {
+        if (!harvestKindWords().contains(*kind))
+            throw UsageError(u"--kind takes one of "_s + quotedList(harvestKindWords()) + u"; \""_s + *kind +
+                             u"\" is none of them"_s);
+        return harvestKind(*kind);
+    }
+    if (const auto kind = ProjectFileKind::ofFileName(input))
+        return *kind;
+    throw UsageError(
+        u"\""_s + input +
+        u"\" is no project file (pppf, pbpf, tppf or kspf); --kind names the kind of table it holds"_s);
+}
+
 void parseConvert(const QStringList &arguments, CliArguments &parsed)
 {
     CommandParser options(u"convert"_s,
                           u"Reads a project file and writes OUT in the format that OUT's extension "
                           u"names: "_s +
                               quotedList(ConvertCommand::outputExtensions()) + u'.');
-    options.addOption({u"kind"_s,
-                       u"The kind of table IN holds (default: the kind IN's extension names: pppf, pbpf, "
-                       u"tppf or kspf)."_s,
-                       u"KIND"_s},
-                      CommandParser::Presence::Optional, harvestKindWords().join(u'|'));
+    addKindOption(options);
     options.takeArguments();
     options.parse(arguments);
     if (options.helpRequested()) {
@@ -519,23 +540,39 @@ void parseConvert(const QStringList &arguments, CliArguments &parsed)
     ConvertCommandLine line;
     line.input = files.at(0);
     line.output = files.at(1);
-    if (const auto kind = options.value(u"kind"_s)) {
-        if (!harvestKindWords().contains(*kind))
-            throw UsageError(u"--kind takes one of "_s + quotedList(harvestKindWords()) + u"; \""_s + *kind +
-                             u"\" is none of them"_s);
-        line.kind = harvestKind(*kind);
-    } else if (const auto kind = ProjectFileKind::ofFileName(line.input)) {
-        line.kind = *kind;
-    } else {
-        throw UsageError(u"\""_s + line.input +
-                         u"\" is no project file (pppf, pbpf, tppf or kspf); "
-                         u"--kind names the kind of table it holds"_s);
-    }
+    line.kind = projectFileKind(options, line.input);
     const QString problem = ConvertCommand::outputProblem(line.output, line.kind);
     if (!problem.isEmpty())
         throw UsageError(problem);
     parsed.command = CliArguments::Command::Convert;
     parsed.convert = line;
+}
+
+// --- preview --------------------------------------------------------------------------------
+
+void parsePreview(const QStringList &arguments, CliArguments &parsed)
+{
+    CommandParser options(u"preview"_s, u"Writes the window's preview page of a project file."_s);
+    options.addOption({u"o"_s, u"The page to write, replaced when it exists."_s, u"PAGE.html"_s},
+                      CommandParser::Presence::Required);
+    addKindOption(options);
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested()) {
+        options.setUsage({Program + u" preview IN "_s + options.synopsis()});
+        parsed.command = CliArguments::Command::Help;
+        parsed.text = options.helpText();
+        return;
+    }
+    const QStringList files = options.positionalArguments();
+    if (files.size() != 1)
+        throw UsageError(u"preview takes one file name, IN"_s);
+    PreviewCommandLine line;
+    line.input = files.at(0);
+    line.page = options.required(u"o"_s);
+    line.kind = projectFileKind(options, line.input);
+    parsed.command = CliArguments::Command::Preview;
+    parsed.preview = line;
 }
 
 // --- the commands ---------------------------------------------------------------------------
@@ -554,6 +591,7 @@ const QList<CommandEntry> &commands()
     static const QList<CommandEntry> entries = {
         {u"harvest"_s, u"Harvests one list of the statistics site into a project file."_s, parseHarvest},
         {u"convert"_s, u"Converts a project file into another file."_s, parseConvert},
+        {u"preview"_s, u"Writes the preview page of a project file."_s, parsePreview},
         {u"demosite"_s, u"Serves the demonstration site on 127.0.0.1 until Ctrl-C."_s, parseDemoSite},
     };
     return entries;

@@ -37,6 +37,13 @@ struct ConvertCommandLine
     TableKind kind = TableKind::PopularPins;
 };
 
+struct PreviewCommandLine
+{
+    QString input;
+    QString page;
+    TableKind kind = TableKind::PopularPins;
+};
+
 struct DemoSiteCommandLine
 {
     quint16 port = 0;
@@ -51,12 +58,14 @@ struct CliArguments
         Version, // print text to stdout
         Harvest,
         Convert,
+        Preview,
         DemoSite
     };
     Command command = Command::Help;
     QString text;
     HarvestCommandLine harvest;
     ConvertCommandLine convert;
+    PreviewCommandLine preview;
     DemoSiteCommandLine demoSite;
 
     // Parses the arguments after the program's name; throws UsageError.

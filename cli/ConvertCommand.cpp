@@ -2,10 +2,9 @@
 
 #include "ExportFormat.h"
 #include "ExportView.h"
+#include "ProjectFileInput.h"
 #include "ProjectFileKind.h"
-#include "ProjectFileReader.h"
 #include "ProjectFileWriter.h"
-#include "ProjectRowAppender.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
 #include "SheetLayout.h"
@@ -18,8 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int LinesPerBatch = 10000;
 
 // Writes a whole table to a file; an error that names the file, empty when written.
 using TableWriter = std::function<ExportResult(const ResultTable &table, const QString &fileName)>;
@@ -83,20 +80,11 @@ QString ConvertCommand::outputProblem(const QString &output, TableKind kind)
 
 int ConvertCommand::run()
 {
-    QString error;
-    std::optional<ProjectFileReader> reader = ProjectFileReader::open(m_line.input, error);
-    if (!reader) {
+    ResultTable table(m_line.kind);
+    QString error = loadProjectFile(m_line.input, table);
+    if (!error.isEmpty()) {
         printError(error);
         return 1;
-    }
-    ResultTable table(m_line.kind);
-    ProjectRowAppender appender(table, m_line.input);
-    while (!reader->atEnd()) {
-        error = appender.append(reader->nextLines(LinesPerBatch));
-        if (!error.isEmpty()) {
-            printError(error);
-            return 1;
-        }
     }
     const auto format = formatFor(QFileInfo(m_line.output).suffix().toLower(), m_line.kind);
     const ExportResult written = format->write(table, m_line.output);

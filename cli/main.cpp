@@ -2,6 +2,7 @@
 #include "ConvertCommand.h"
 #include "DemoSiteCommand.h"
 #include "HarvestCommand.h"
+#include "PreviewCommand.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,8 @@ int main(int argc, char **argv)
         return HarvestCommand(arguments.harvest).run();
     case CliArguments::Command::Convert:
         return ConvertCommand(arguments.convert).run();
+    case CliArguments::Command::Preview:
+        return PreviewCommand(arguments.preview).run();
     case CliArguments::Command::DemoSite:
         return DemoSiteCommand(arguments.demoSite).run();
     case CliArguments::Command::Help:

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,9 @@ constexpr QChar pathSeparator = QChar(0x1F);
 
 // More scattered insertions than this into a sorted view are announced as one rebuild.
 constexpr int maxInsertionRuns = 32;
+// More scattered removals than this are announced as one reset: each removal would cost the views
+// a pass over every row.
+constexpr int maxRemovalRuns = 32;
 
 } // namespace
 
@@ -265,7 +269,7 @@ void RowProjection::recordsAboutToBeRemoved(const QList<int> &records)
 {
     if (!m_groupColumns.isEmpty()) {
         emit rowsAboutToBeReset();
-        m_resetPending = true;
+        m_pendingRemoval = PendingRemoval::Rebuild;
         return;
     }
     std::vector<char> removed(static_cast<std::size_t>(m_knownRecords), 0);
@@ -273,15 +277,28 @@ void RowProjection::recordsAboutToBeRemoved(const QList<int> &records)
         if (record < m_knownRecords)
             removed[static_cast<std::size_t>(record)] = 1;
     }
+    const auto isRemoved = [this, &removed](int row) {
+        return removed[static_cast<std::size_t>(m_rows.rows[static_cast<std::size_t>(row)])] != 0;
+    };
+    int runs = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (isRemoved(row) && (row == 0 || !isRemoved(row - 1)))
+            ++runs;
+    }
+    if (runs > maxRemovalRuns) {
+        emit rowsAboutToBeReset();
+        m_pendingRemoval = PendingRemoval::Compact;
+        return;
+    }
     // From the end, so the rows before each run keep their numbers.
     int row = rowCount() - 1;
     while (row >= 0) {
-        if (!removed[static_cast<std::size_t>(m_rows.rows[static_cast<std::size_t>(row)])]) {
+        if (!isRemoved(row)) {
             --row;
             continue;
         }
         const int last = row;
-        while (row > 0 && removed[static_cast<std::size_t>(m_rows.rows[static_cast<std::size_t>(row - 1)])])
+        while (row > 0 && isRemoved(row - 1))
             --row;
         removeRows(row, last);
         --row;
@@ -290,13 +307,39 @@ void RowProjection::recordsAboutToBeRemoved(const QList<int> &records)
 
 void RowProjection::recordsRemoved(const QList<int> &records)
 {
+    const int knownBefore = m_knownRecords;
     const auto below = [&records](int record) {
         return static_cast<int>(std::lower_bound(records.begin(), records.end(), record) - records.begin());
     };
     m_knownRecords -= below(m_knownRecords);
-    if (m_resetPending) {
-        m_resetPending = false;
+    const PendingRemoval pending = std::exchange(m_pendingRemoval, PendingRemoval::None);
+    if (pending == PendingRemoval::Rebuild) {
         m_rows = buildRows();
+        emit rowsReset();
+        return;
+    }
+    if (pending == PendingRemoval::Compact) {
+        // New index of every old record, -1 for the removed ones: one pass instead of a search per row.
+        std::vector<int> newIndex(static_cast<std::size_t>(knownBefore));
+        int removedSoFar = 0;
+        auto next = records.begin();
+        for (int record = 0; record < knownBefore; ++record) {
+            if (next != records.end() && *next == record) {
+                newIndex[static_cast<std::size_t>(record)] = -1;
+                ++removedSoFar;
+                ++next;
+            } else {
+                newIndex[static_cast<std::size_t>(record)] = record - removedSoFar;
+            }
+        }
+        std::vector<int> &rows = m_rows.rows;
+        std::size_t kept = 0;
+        for (const int record : rows) {
+            const int moved = newIndex[static_cast<std::size_t>(record)];
+            if (moved >= 0)
+                rows[kept++] = moved;
+        }
+        rows.resize(kept);
         emit rowsReset();
         return;
     }
@@ -354,6 +397,19 @@ int RowProjection::rowLevel(int row) const
 const RowGroup &RowProjection::groupOf(int row) const
 {
     return m_rows.groups[static_cast<std::size_t>(-1 - m_rows.rows[static_cast<std::size_t>(row)])];
+}
+
+QList<int> RowProjection::recordsShownInAddedOrder() const
+{
+    QList<int> records;
+    records.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row) {
+        const int record = recordAt(row);
+        if (record >= 0)
+            records.append(record);
+    }
+    std::sort(records.begin(), records.end());
+    return records;
 }
 
 QString RowProjection::groupRowText(int row) const

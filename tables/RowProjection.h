@@ -34,6 +34,9 @@ public:
     bool isGroupRow(int row) const;
     // Record of a data row, -1 for a group row.
     int recordAt(int row) const;
+    // The records of the data rows shown, in the order they were added: what a save or a
+    // preview writes once the designed layout is back.
+    QList<int> recordsShownInAddedOrder() const;
     // Row that shows a record, -1 when it is hidden.
     int rowOfRecord(int record) const;
     // Nesting depth of a row: group rows by their level, data rows below the innermost group.
@@ -121,5 +124,13 @@ private:
     TableFilter m_filter;
     RowMap m_rows;
     QSet<QString> m_expandedGroups;
-    bool m_resetPending = false; // a removal in a grouped view rebuilds once the records are gone
+    // A removal announced as a reset: a grouped view rebuilds once the records are gone, a view
+    // losing many scattered rows drops them in one pass.
+    enum class PendingRemoval
+    {
+        None,
+        Rebuild,
+        Compact
+    };
+    PendingRemoval m_pendingRemoval = PendingRemoval::None;
 };

@@ -86,6 +86,17 @@ void GridTableView::mousePressEvent(QMouseEvent *event)
 
 void GridTableView::keyPressEvent(QKeyEvent *event)
 {
+    // The view alone would copy the current cell; the grid copies the selected block.
+    if (event->matches(QKeySequence::Copy)) {
+        emit copyRequested();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        emit deleteRequested();
+        event->accept();
+        return;
+    }
     const int row = currentIndex().row();
     const bool expand = event->key() == Qt::Key_Right || event->key() == Qt::Key_Plus;
     const bool collapse = event->key() == Qt::Key_Left || event->key() == Qt::Key_Minus;

@@ -16,6 +16,9 @@ public:
 signals:
     // Data rows were drawn.
     void drawn();
+    // The copy keys (Ctrl+C) and the Delete key, for the grid's row commands.
+    void copyRequested();
+    void deleteRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +78,8 @@ void ResultGrid::connectSignals()
     connect(m_header, &QHeaderView::sectionResized, this, &ResultGrid::sectionResized);
     connect(m_header, &GridHeaderView::filterButtonClicked, this, &ResultGrid::showThresholdMenu);
     connect(m_view, &GridTableView::drawn, this, [this] { emit drawn(itemCountText()); });
+    connect(m_view, &GridTableView::copyRequested, this, &ResultGrid::copyRequested);
+    connect(m_view, &GridTableView::deleteRequested, this, &ResultGrid::deleteRequested);
     connect(m_view, &QTableView::customContextMenuRequested, this,
             [this](const QPoint &pos) { emit contextMenuRequested(m_view->viewport()->mapToGlobal(pos)); });
     connect(m_view, &QTableView::clicked, this, [this](const QModelIndex &index) {
@@ -173,15 +177,27 @@ bool ResultGrid::restoreLayout(const QString &iniPath)
 
 // --- selection -----------------------------------------------------------------------------
 
+QList<int> ResultGrid::selectedRows() const
+{
+    // Ranges rather than single rows: a select-all over a million rows is one range.
+    std::vector<std::pair<int, int>> ranges;
+    for (const QItemSelectionRange &range : m_view->selectionModel()->selection())
+        ranges.emplace_back(range.top(), range.bottom());
+    std::sort(ranges.begin(), ranges.end());
+    QList<int> rows;
+    int next = 0;
+    for (const auto &[top, bottom] : ranges) {
+        for (int row = std::max(top, next); row <= bottom; ++row)
+            rows.append(row);
+        next = std::max(next, bottom + 1);
+    }
+    return rows;
+}
+
 QList<int> ResultGrid::selectedRecords() const
 {
-    std::set<int> rows;
-    for (const QItemSelectionRange &range : m_view->selectionModel()->selection()) {
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            rows.insert(row);
-    }
     QList<int> records;
-    for (int row : rows) {
+    for (int row : selectedRows()) {
         const int record = m_rows->recordAt(row);
         if (record >= 0)
             records.append(record);

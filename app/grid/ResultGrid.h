@@ -40,6 +40,8 @@ public:
     GridLayout currentLayout() const;
     void applyLayout(const GridLayout &layout);
 
+    // Rows that hold a selected cell, group rows too, in row order.
+    QList<int> selectedRows() const;
     // Selection: the records of the rows that hold a selected cell, in row order.
     QList<int> selectedRecords() const;
     int selectedRowCount() const { return static_cast<int>(selectedRecords().size()); }
@@ -47,6 +49,8 @@ public:
     QList<int> selectedColumns() const;
     // Record of the focused row, -1 when none (or a group row).
     int focusedRecord() const;
+    // Designed positions of the shown columns, in on-screen order.
+    QList<int> visibleColumns() const;
 
     // "Total Items: " and the row count.
     QString itemCountText() const;
@@ -71,6 +75,9 @@ signals:
     // The grid's context menu was asked for at a global position.
     void contextMenuRequested(const QPoint &globalPos);
     void selectionChanged();
+    // Ctrl+C and the Delete key in the rows.
+    void copyRequested();
+    void deleteRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,7 +91,6 @@ private:
     // Shares the grid's width out among the visible columns, keeping their proportions;
     // a column the user just resized keeps its width.
     void fitColumnsToWidth(int keptColumn = -1);
-    QList<int> visibleColumns() const;
     // Grouped columns leave the data area and come back when ungrouped.
     void followGrouping();
 

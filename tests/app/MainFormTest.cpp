@@ -59,6 +59,8 @@ protected:
         options.site = QUrl(QString::fromLatin1(unreachable));
         options.makerSite = QUrl(u"http://maker.example"_s);
         options.browser = BrowserView::Kind::Text;
+        // These tests are not about the version check: no request to the maker, no notice.
+        options.checkVersion = false;
         return std::make_unique<TMainForm>(options);
     }
 
@@ -292,7 +294,7 @@ TEST_F(MainFormTest, LockingARunDisablesTheTabAndEnablesAbort)
 {
     const auto form = createForm();
     HarvestTab &tab = form->harvestTab(TableKind::KeywordSearch);
-    EXPECT_FALSE(form->aboutButton()->isEnabled());
+    EXPECT_TRUE(form->aboutButton()->isEnabled());
     EXPECT_FALSE(form->abortButton()->isEnabled());
     EXPECT_TRUE(tab.resetButton()->isEnabled());
     QList<bool> enabledBefore;
@@ -306,6 +308,7 @@ TEST_F(MainFormTest, LockingARunDisablesTheTabAndEnablesAbort)
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     EXPECT_FALSE(form->mainPageControl()->isEnabled());
     EXPECT_TRUE(form->abortButton()->isEnabled());
+    EXPECT_FALSE(form->aboutButton()->isEnabled());
 
     form->lockControls(tab, false);
     form->setRunning(nullptr);
@@ -315,6 +318,7 @@ TEST_F(MainFormTest, LockingARunDisablesTheTabAndEnablesAbort)
     EXPECT_EQ(enabledAfter, enabledBefore);
     EXPECT_TRUE(form->mainPageControl()->isEnabled());
     EXPECT_FALSE(form->abortButton()->isEnabled());
+    EXPECT_TRUE(form->aboutButton()->isEnabled());
 }
 
 TEST_F(MainFormTest, ShowingStoresTheDesignedLayoutsOverWhateverTheFilesHeld)

@@ -53,6 +53,7 @@ protected:
         options.site = QUrl(u"http://127.0.0.1:1"_s);
         options.makerSite = QUrl(u"http://127.0.0.1:1"_s);
         options.browser = BrowserView::Kind::Text;
+        options.checkVersion = false;
         m_form = std::make_unique<TMainForm>(options);
         m_form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));

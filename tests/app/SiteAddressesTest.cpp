@@ -81,3 +81,11 @@ TEST(SiteAddressesTest, CommandLineRejectsAddressesThatAreNotWebAddresses)
 }
 
 } // namespace
+
+TEST(SiteAddressesTest, NoVersionCheckTurnsTheCheckOffFromTheCommandLine)
+{
+    EXPECT_FALSE(CommandLineOptions::parse({u"vantorel"_s, u"--demo"_s}).noVersionCheck);
+    const CommandLineOptions options = CommandLineOptions::parse({u"vantorel"_s, u"--no-version-check"_s});
+    EXPECT_TRUE(options.error.isEmpty());
+    EXPECT_TRUE(options.noVersionCheck);
+}

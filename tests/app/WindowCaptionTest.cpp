@@ -99,7 +99,7 @@ protected:
         m_program.setProcessChannelMode(QProcess::MergedChannels);
         m_program.setStandardOutputFile(m_dir.filePath(u"output.txt"_s));
         m_program.setProgram(copy);
-        m_program.setArguments({u"--demo"_s});
+        m_program.setArguments({u"--demo"_s, u"--no-version-check"_s});
         m_program.setChildProcessModifier(ownGroupDyingWithParent);
         m_program.start();
         ASSERT_TRUE(m_program.waitForStarted(startSeconds * 1000));

@@ -35,6 +35,7 @@ protected:
         options.site = QUrl(site().baseUrl());
         options.makerSite = QUrl(u"http://127.0.0.1:1"_s);
         options.browser = BrowserView::Kind::Text;
+        options.checkVersion = false;
         m_window = std::make_unique<TMainForm>(options);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));

@@ -218,4 +218,29 @@ TEST(RowsTest, FocusedRowLookupFindsRecordsAndHiddenOnesAreMinusOne)
     EXPECT_EQ(view.recordAt(99), -1);
 }
 
+// Deleting many scattered records reaches the views as one reset, not one removal per run.
+TEST(RowsTest, ScatteredDeletionIsOneResetAndKeepsTheRestInOrder)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < 200; ++i)
+        rows.append({u"C"_s, QString::number(i)});
+    ResultTable table(TableKind::PopularPins);
+    table.appendRows(rows);
+    RowProjection view(&table);
+    view.setSortKeys({{user, true}});
+    QSignalSpy resets(&view, &RowProjection::rowsReset);
+    QSignalSpy removals(&view, &RowProjection::rowsRemoved);
+    QList<int> even;
+    for (int i = 0; i < 200; i += 2)
+        even.append(i);
+    table.deleteRecords(even);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(removals.count(), 0);
+    ASSERT_EQ(view.rowCount(), 100);
+    for (int row = 0; row < 100; ++row) {
+        EXPECT_EQ(view.recordAt(row), 99 - row);
+        EXPECT_EQ(table.cellText(view.recordAt(row), user), QString::number(199 - 2 * row));
+    }
+}
+
 } // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "TableKind.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class HarvestTab;
+class QMenu;
+class QPoint;
+class QWidget;
+class ResultGrid;
+
+// The row commands of one result table: its context menu, deleting and copying rows, the link
+// columns and Repin. Reset and Clear belong to the tab's buttons; the menu's "Reset columns" and
+// "Clear all data" click them, so they behave exactly alike.
+class RowCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    RowCommands(HarvestTab &tab, ResultGrid &grid, QObject *parent = nullptr);
+
+    // "DataGridPopup", "BoardsGridPopup", "TopGridPopup", "SearchGridPopup".
+    static QString popupName(TableKind kind);
+    // Popular Pins and Keyword Search offer "Repin selected item".
+    static bool offersRepin(TableKind kind);
+
+    // The table's context menu; the caller owns it.
+    QMenu *createContextMenu(QWidget *parent);
+
+    // Steps of ClearGrid that touch the table: on a table with records, asks "Clear all data?"
+    // and on Yes removes every record and every filter condition in one batch update.
+    // False when nothing was cleared.
+    static bool clearAllRecords(ResultGrid &grid);
+
+    // Asks "Clear selected data?" and on Yes deletes the records of the selected rows in one
+    // batch; the filter, the layout and the status panels stay.
+    void deleteSelectedRows();
+    // The batch of that command, without the question.
+    void deleteRecords(const QList<int> &records);
+    // Replaces the clipboard with the selected cells, or every row the view shows.
+    void copyToClipboard(bool all);
+    // Opens Pinterest's pin-creation page for the topmost selected row.
+    void repinSelectedItem();
+    // A click on a link cell opens that cell's text.
+    void openLink(int record, int column);
+
+private:
+    void showContextMenu(const QPoint &globalPos);
+
+    HarvestTab &m_tab;
+    ResultGrid &m_grid;
+};

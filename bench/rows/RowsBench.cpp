@@ -1,0 +1,305 @@
+// The row commands on big tables, through the window's own grids: Delete selected rows and Clear
+// at a million records, Copy all at a hundred thousand rows.
+#include "ClipboardText.h"
+#include "HarvestTab.h"
+#include "MainFrm.h"
+#include "ResultGrid.h"
+#include "ResultTable.h"
+#include "RowCommands.h"
+#include "RowProjection.h"
+#include "TableSchema.h"
+#include "UserInteraction.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int millionRecords = 1'000'000;
+constexpr int selectedRows = 100'000;
+constexpr int copiedRows = 100'000;
+constexpr int chunkRows = 10'000;
+
+// Answers every question with Yes and opens nothing.
+class YesToEverything : public UserInteraction
+{
+public:
+    void showWarning(const QString &) override {}
+    void showError(const QString &) override {}
+    bool askYesNo(const QString &) override { return true; }
+    QString chooseSaveFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString chooseOpenFileName(const QString &, const QString &, const QString &) override { return {}; }
+    bool openUrl(const QUrl &) override { return false; }
+};
+
+// Counts the paint events of the rows' viewport.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Counts what the model tells its views: removals, resets and layout changes.
+class AnnouncementCounter
+{
+public:
+    explicit AnnouncementCounter(const QAbstractItemModel *model)
+    {
+        const auto counted = [this] { ++count; };
+        m_connections = {QObject::connect(model, &QAbstractItemModel::rowsRemoved, counted),
+                         QObject::connect(model, &QAbstractItemModel::rowsInserted, counted),
+                         QObject::connect(model, &QAbstractItemModel::modelReset, counted),
+                         QObject::connect(model, &QAbstractItemModel::layoutChanged, counted)};
+    }
+    ~AnnouncementCounter()
+    {
+        for (const QMetaObject::Connection &connection : m_connections)
+            QObject::disconnect(connection);
+    }
+    AnnouncementCounter(const AnnouncementCounter &) = delete;
+    AnnouncementCounter &operator=(const AnnouncementCounter &) = delete;
+
+    int count = 0;
+
+private:
+    QList<QMetaObject::Connection> m_connections;
+};
+
+// Rows like a harvest gives them: whole-number counts, free text and three links.
+QList<QStringList> pinRows(int count, std::mt19937 &random)
+{
+    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    static const QStringList categories = {u"Art"_s, u"Cars"_s, u"Food"_s, u"Travel"_s, u"Gardening"_s};
+    QList<QStringList> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString id = QString::number(random());
+        rows.append({categories.at(pick(static_cast<int>(categories.size()))),
+                     u"pinner"_s + QString::number(pick(200'000)), u"A pin about things, number "_s + id,
+                     QString::number(pick(500)), QString::number(pick(100'000)),
+                     QString::number(pick(50'000)), u"https://www.example.com/post/"_s + id,
+                     u"https://www.pinterest.com/pin/"_s + id + u'/',
+                     u"https://i.pinimg.com/736x/"_s + id + u".jpg"_s});
+    }
+    return rows;
+}
+
+// The window with its Popular Pins tab shown, its grid on screen (offscreen platform).
+class Window
+{
+public:
+    Window()
+    {
+        StartupOptions options;
+        options.CurDir = m_dir.path() + u'/';
+        options.site = QUrl(u"http://127.0.0.1:1"_s);
+        options.makerSite = QUrl(u"http://127.0.0.1:1"_s);
+        options.browser = BrowserView::Kind::Text;
+        m_form = std::make_unique<TMainForm>(options);
+        m_form->resize(1024, 768);
+        m_form->show();
+        m_form->mainPageControl()->setCurrentWidget(&m_form->harvestTab(TableKind::PopularPins));
+        grid().tableView()->viewport()->installEventFilter(&m_paints);
+        settle();
+    }
+
+    ResultGrid &grid() const { return m_form->grid(TableKind::PopularPins); }
+    ResultTable &table() const { return *grid().table(); }
+    HarvestTab &tab() const { return m_form->harvestTab(TableKind::PopularPins); }
+    RowCommands &commands() const { return *tab().findChild<RowCommands *>(); }
+
+    void fill(int count)
+    {
+        std::mt19937 random(20260101);
+        for (int done = 0; done < count; done += chunkRows)
+            table().appendRows(pinRows(std::min(chunkRows, count - done), random));
+        settle();
+    }
+
+    // Lets the window draw what is pending; returns the paints of the rows it took.
+    int settle()
+    {
+        const int before = m_paints.paints;
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return m_paints.paints - before;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    PaintCounter m_paints;
+    std::unique_ptr<TMainForm> m_form;
+};
+
+Window &window()
+{
+    static Window shown;
+    return shown;
+}
+
+// A block of cells over 100,000 rows in the middle of a million, then Delete selected rows.
+void BM_DeleteSelectedBlock(benchmark::State &state)
+{
+    Window &win = window();
+    YesToEverything yes;
+    UserInteraction::setInstance(&yes);
+    int redraws = 0;
+    int announcements = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        win.table().clear();
+        win.fill(millionRecords);
+        QAbstractItemModel *model = win.grid().tableView()->model();
+        AnnouncementCounter told(model);
+        const int first = millionRecords / 2 - selectedRows / 2;
+        win.grid().tableView()->scrollTo(model->index(first, 0));
+        win.grid().tableView()->selectionModel()->select(
+            QItemSelection(model->index(first, PinColumn::Description),
+                           model->index(first + selectedRows - 1, PinColumn::Likes)),
+            QItemSelectionModel::ClearAndSelect);
+        win.settle();
+        state.ResumeTiming();
+        win.commands().deleteSelectedRows();
+        redraws = win.settle();
+        state.PauseTiming();
+        announcements = told.count;
+        state.ResumeTiming();
+        if (win.table().recordCount() != millionRecords - selectedRows)
+            state.SkipWithError("the block was not deleted");
+    }
+    state.counters["redraws"] = redraws;
+    state.counters["announcements"] = announcements;
+    UserInteraction::setInstance(nullptr);
+}
+
+// 100,000 records spread over the million (every tenth): the command's batch without its
+// question, since a selection of 100,000 separate rows is not something a user makes.
+void BM_DeleteScatteredRecords(benchmark::State &state)
+{
+    Window &win = window();
+    int redraws = 0;
+    int announcements = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        win.table().clear();
+        win.fill(millionRecords);
+        QList<int> records;
+        records.reserve(selectedRows);
+        for (int record = 0; record < millionRecords; record += millionRecords / selectedRows)
+            records.append(record);
+        AnnouncementCounter told(win.grid().tableView()->model());
+        state.ResumeTiming();
+        win.commands().deleteRecords(records);
+        redraws = win.settle();
+        state.PauseTiming();
+        announcements = told.count;
+        state.ResumeTiming();
+    }
+    state.counters["redraws"] = redraws;
+    state.counters["announcements"] = announcements;
+}
+
+// For comparison: one record deleted from the million, as the grid draws any change.
+void BM_DeleteOneRecord(benchmark::State &state)
+{
+    Window &win = window();
+    if (win.table().recordCount() < millionRecords / 2)
+        win.fill(millionRecords);
+    int redraws = 0;
+    for (auto _ : state) {
+        win.table().deleteRecord(win.table().recordCount() / 2);
+        redraws = win.settle();
+    }
+    state.counters["redraws"] = redraws;
+}
+
+// Clear on a million records with a threshold filter: the Clear button with Yes.
+void BM_ClearMillion(benchmark::State &state)
+{
+    Window &win = window();
+    YesToEverything yes;
+    UserInteraction::setInstance(&yes);
+    int redraws = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        win.table().clear();
+        win.fill(millionRecords);
+        win.grid().projection()->addThreshold(PinColumn::Likes, u"> 5000"_s);
+        win.settle();
+        state.ResumeTiming();
+        win.tab().clearButton()->click();
+        redraws = win.settle();
+        if (win.table().recordCount() != 0)
+            state.SkipWithError("the table was not cleared");
+    }
+    state.counters["redraws"] = redraws;
+    UserInteraction::setInstance(nullptr);
+}
+
+// Text and HTML of every row of a 100,000-row table.
+void BM_CopyAllText(benchmark::State &state)
+{
+    Window &win = window();
+    win.table().clear();
+    win.grid().projection()->clearFilter();
+    win.fill(copiedRows);
+    qsizetype characters = 0;
+    for (auto _ : state) {
+        const ClipboardText copied =
+            ClipboardText::ofAllRows(*win.grid().projection(), win.grid().visibleColumns());
+        characters = copied.text().size();
+        benchmark::DoNotOptimize(copied.html().size());
+    }
+    state.counters["text_chars"] = double(characters);
+}
+
+// The same through the menu's command, the clipboard included.
+void BM_CopyAllToClipboard(benchmark::State &state)
+{
+    Window &win = window();
+    if (win.table().recordCount() != copiedRows) {
+        win.table().clear();
+        win.fill(copiedRows);
+    }
+    for (auto _ : state)
+        win.commands().copyToClipboard(true);
+}
+
+} // namespace
+
+BENCHMARK(BM_DeleteSelectedBlock)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DeleteScatteredRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DeleteOneRecord)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ClearMillion)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopyAllText)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CopyAllToClipboard)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
