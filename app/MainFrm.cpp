@@ -3,6 +3,7 @@
 #include "AboutFrm.h"
 #include "BrowserView.h"
 #include "ClickableLogo.h"
+#include "ExportCommands.h"
 #include "GridNames.h"
 #include "HarvestController.h"
 #include "HarvestTab.h"
@@ -62,6 +63,7 @@ TMainForm::TMainForm(const StartupOptions &options, QWidget *parent)
     addHarvestController(TableKind::TopPinners, &TMainForm::TopGoBtnClick);
     addHarvestController(TableKind::KeywordSearch, &TMainForm::SearchGoBtnClick);
     m_projectFileCommands = new ProjectFileCommands(*this);
+    m_exportCommands = new ExportCommands(*this, m_projectFileCommands->SavePopup());
     new PreviewCommands(*this);
     setWebpageRefusalNotice([this](const QString &notice) {
         QMetaObject::invokeMethod(m_statusBar, [bar = m_statusBar, notice] { bar->showNotice(notice); });

@@ -15,6 +15,7 @@ class TAboutForm;
 class TVersionForm;
 class VersionCheck;
 class HarvestController;
+class ExportCommands;
 class ProjectFileCommands;
 class HarvestTab;
 struct HarvestTabDesign;
@@ -81,6 +82,7 @@ public:
 
     // The Save and Load buttons' menus and commands.
     ProjectFileCommands &projectFileCommands() const { return *m_projectFileCommands; }
+    ExportCommands &exportCommands() const { return *m_exportCommands; }
 
     // The Go commands of the four tabs.
     void PopularPinsGoBtnClick();
@@ -139,6 +141,7 @@ private:
     QList<ResultGrid *> m_grids;
     QList<HarvestController *> m_harvestControllers;
     ProjectFileCommands *m_projectFileCommands = nullptr;
+    ExportCommands *m_exportCommands = nullptr;
     MainStatusBar *m_statusBar = nullptr;
     TAboutForm *m_aboutForm = nullptr;
     TVersionForm *m_versionForm = nullptr;

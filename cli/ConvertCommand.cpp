@@ -1,9 +1,13 @@
 #include "ConvertCommand.h"
 
+#include "ExportFormat.h"
+#include "ExportView.h"
 #include "ProjectFileInput.h"
 #include "ProjectFileKind.h"
 #include "ProjectFileWriter.h"
 #include "ResultTable.h"
+#include "RowProjection.h"
+#include "SheetLayout.h"
 
 #include <QFileInfo>
 
@@ -14,8 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Writes a whole table to a file; the failure's reason, empty when written.
-using TableWriter = std::function<QString(const ResultTable &table, const QString &fileName)>;
+// Writes a whole table to a file; an error that names the file, empty when written.
+using TableWriter = std::function<ExportResult(const ResultTable &table, const QString &fileName)>;
 
 struct OutputFormat
 {
@@ -24,11 +28,22 @@ struct OutputFormat
 };
 
 // A project file is written only for its own kind, so its extension depends on the table.
+// The export formats take the table as a window shows it when nothing is filtered, sorted,
+// grouped or moved: every record in the order of adding, every column in designed order.
 std::optional<OutputFormat> formatFor(const QString &extension, TableKind kind)
 {
     if (extension == ProjectFileKind::extension(kind))
         return OutputFormat{extension, [](const ResultTable &table, const QString &fileName) {
-                                return ProjectFileWriter::save(table, fileName);
+                                const QString error = ProjectFileWriter::save(table, fileName);
+                                return ExportResult{error.isEmpty() ? QString() : fileName + u": "_s + error};
+                            }};
+    if (const auto format = ExportFormat::fromExtension(extension))
+        return OutputFormat{extension, [format](const ResultTable &table, const QString &fileName) {
+                                QList<int> columns;
+                                for (int column = 0; column < table.columnCount(); ++column)
+                                    columns.append(column);
+                                const RowProjection rows(&table);
+                                return ExportFormat::save(*format, ExportView(rows, columns), fileName);
                             }};
     return std::nullopt;
 }
@@ -47,6 +62,8 @@ QStringList ConvertCommand::outputExtensions()
     QStringList extensions;
     for (TableKind kind : allTableKinds)
         extensions.append(ProjectFileKind::extension(kind));
+    for (ExportFormat::Kind format : ExportFormat::all)
+        extensions.append(ExportFormat::extension(format));
     return extensions;
 }
 
@@ -70,10 +87,16 @@ int ConvertCommand::run()
         return 1;
     }
     const auto format = formatFor(QFileInfo(m_line.output).suffix().toLower(), m_line.kind);
-    error = format->write(table, m_line.output);
-    if (!error.isEmpty()) {
-        printError(m_line.output + u": "_s + error);
+    const ExportResult written = format->write(table, m_line.output);
+    if (!written.ok()) {
+        printError(written.error);
         return 1;
     }
+    if (written.cutCells > 0)
+        printError(
+            u"%1: %2 cell(s) longer than %3 characters, the most a spreadsheet cell holds, were cut there"_s
+                .arg(m_line.output)
+                .arg(written.cutCells)
+                .arg(SheetLayout::maxCellText));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "PreviewPage.h"
 
+#include "HtmlExporter.h"
 #include "ResultTable.h"
 #include "TableSchema.h"
 #include "TextHelpers.h"
@@ -158,7 +159,7 @@ QString cellOf(const ResultTable &table, int record, int column)
 
 QString button(const QString &address, const QString &buttonClass, const QString &caption)
 {
-    return u"<a href=\""_s + PreviewPage::escaped(address) + u"\" class=\""_s + buttonClass +
+    return u"<a href=\""_s + HtmlExporter::escaped(address) + u"\" class=\""_s + buttonClass +
            u"\" target=\"_blank\">"_s + caption + u"</a>"_s;
 }
 
@@ -166,7 +167,7 @@ QStringList rowCells(const ResultTable &table, int record, const PageColumns &co
 {
     QStringList cells;
     for (int column = 0; column < columns.plainCells; ++column)
-        cells.append(PreviewPage::escaped(cellOf(table, record, column)));
+        cells.append(HtmlExporter::escaped(cellOf(table, record, column)));
     const QString image = cellOf(table, record, columns.image);
     QString repinDescription = cellOf(table, record, columns.repinDescription);
     if (columns.quotesOutOfRepin)
@@ -185,7 +186,7 @@ QStringList rowCells(const ResultTable &table, int record, const PageColumns &co
     cells.append(pinterestButton +
                  button(pinCreationAddress(repinUrl, image, repinDescription), u"redbutton"_s, u"Repin"_s));
     cells.append(isWebAddress(image)
-                     ? u"<img src=\""_s + PreviewPage::escaped(image) + u"\" border=\"0\" />"_s
+                     ? u"<img src=\""_s + HtmlExporter::escaped(image) + u"\" border=\"0\" />"_s
                      : QString());
     return cells;
 }
@@ -222,34 +223,6 @@ QString PreviewPage::fileName(TableKind kind)
         return u"keyword-search-preview.html"_s;
     }
     return {};
-}
-
-QString PreviewPage::escaped(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
-            out += u"&amp;"_s;
-            break;
-        case u'<':
-            out += u"&lt;"_s;
-            break;
-        case u'>':
-            out += u"&gt;"_s;
-            break;
-        case u'"':
-            out += u"&quot;"_s;
-            break;
-        case u'\'':
-            out += u"&#39;"_s;
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 QByteArray PreviewPage::build(const ResultTable &table, const QList<int> &records)

@@ -25,7 +25,4 @@ public:
     // Replaces the file only once the page is whole. Returns the failure's reason,
     // empty on success.
     static QString save(const ResultTable &table, const QList<int> &records, const QString &path);
-
-    // & < > " ' as entities: safe in text and in a double-quoted attribute.
-    static QString escaped(const QString &text);
 };

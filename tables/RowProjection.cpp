@@ -51,7 +51,7 @@ std::vector<char> RowProjection::passing(int first, int end) const
     return FilterEvaluator(m_table->cellColumns()).evaluate(m_filter.root(), first, end);
 }
 
-RowMap RowProjection::buildRows() const
+RowMap RowProjection::buildRows(bool allExpanded) const
 {
     RowMap map;
     std::vector<int> records;
@@ -89,13 +89,13 @@ RowMap RowProjection::buildRows() const
         map.rows = std::move(records);
         return map;
     }
-    addGroupRows(map, records, ranks, 0, records.size(), 0, QString());
+    addGroupRows(map, records, ranks, 0, records.size(), 0, QString(), allExpanded);
     return map;
 }
 
 void RowProjection::addGroupRows(RowMap &map, const std::vector<int> &records,
                                  const std::vector<std::vector<int>> &ranks, std::size_t begin,
-                                 std::size_t end, int level, const QString &outerPath) const
+                                 std::size_t end, int level, const QString &outerPath, bool allExpanded) const
 {
     if (level == m_groupColumns.size()) {
         map.rows.insert(map.rows.end(), records.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -116,11 +116,11 @@ void RowProjection::addGroupRows(RowMap &map, const std::vector<int> &records,
         group.value = m_table->cellColumns()[static_cast<std::size_t>(column)].text(records[groupStart]);
         group.path = outerPath + pathSeparator + group.value.toCaseFolded();
         group.recordCount = static_cast<int>(groupEnd - groupStart);
-        group.expanded = m_expandedGroups.contains(group.path);
+        group.expanded = allExpanded || m_expandedGroups.contains(group.path);
         map.rows.push_back(-1 - static_cast<int>(map.groups.size()));
         map.groups.push_back(group);
         if (group.expanded)
-            addGroupRows(map, records, ranks, groupStart, groupEnd, level + 1, group.path);
+            addGroupRows(map, records, ranks, groupStart, groupEnd, level + 1, group.path, allExpanded);
         groupStart = groupEnd;
     }
 }
@@ -414,12 +414,19 @@ QList<int> RowProjection::recordsShownInAddedOrder() const
 
 QString RowProjection::groupRowText(int row) const
 {
-    const GroupRowInfo info = groupRowInfo(row);
-    if (info.column < 0)
-        return {};
-    const QString value = info.value.isEmpty() ? QStringLiteral("(empty)") : info.value;
-    return table().column(info.column).caption + QStringLiteral(": ") + value + QStringLiteral(" (") +
-           QString::number(info.recordCount) + u')';
+    return isGroupRow(row) ? groupText(groupOf(row)) : QString();
+}
+
+QString RowProjection::groupText(const RowGroup &group) const
+{
+    const QString value = group.value.isEmpty() ? QStringLiteral("(empty)") : group.value;
+    return table().column(group.column).caption + QStringLiteral(": ") + value + QStringLiteral(" (") +
+           QString::number(group.recordCount) + u')';
+}
+
+RowMap RowProjection::expandedRows() const
+{
+    return m_groupColumns.isEmpty() ? m_rows : buildRows(true);
 }
 
 GroupRowInfo RowProjection::groupRowInfo(int row) const

@@ -45,6 +45,11 @@ public:
     // What a group row shows, in the grid and wherever the view is copied or exported:
     // "Caption: value (count)"; empty for a data row.
     QString groupRowText(int row) const;
+    // Every row the view would show with all of its groups expanded, built aside so that the
+    // user's own expansion stays; an index map like the view's own (exports walk it).
+    RowMap expandedRows() const;
+    // What a group row of such a map shows.
+    QString groupText(const RowGroup &group) const;
     void setGroupExpanded(int row, bool expanded);
     void setAllGroupsExpanded(bool expanded);
 
@@ -103,10 +108,10 @@ private:
     bool insertionOrdered() const { return m_sortKeys.isEmpty() && m_groupColumns.isEmpty(); }
     bool passes(int record) const;
     std::vector<char> passing(int first, int end) const;
-    RowMap buildRows() const;
+    RowMap buildRows(bool allExpanded = false) const;
     void addGroupRows(RowMap &map, const std::vector<int> &records,
                       const std::vector<std::vector<int>> &ranks, std::size_t begin, std::size_t end,
-                      int level, const QString &outerPath) const;
+                      int level, const QString &outerPath, bool allExpanded) const;
     void rebuild();
     void insertRows(int first, const std::vector<int> &entries);
     void removeRows(int first, int last);

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -431,6 +432,53 @@ TEST_F(CliTest, ConvertWritesTheUtf8FormAndTakesTheKindFromTheExtensionOrOption)
                   .exitCode,
               0);
     EXPECT_EQ(fileBytes(file(u"boards.pbpf"_s)), "\xEF\xBB\xBF" + u"Art|Zoë|b|d|1|2|p|i|\r\n"_s.toUtf8());
+}
+
+TEST_F(CliTest, ConvertExportsByTheExtensionOfOutAndReportsCutCells)
+{
+    QFile project(file(u"pins.pppf"_s));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write("\xEF\xBB\xBF" +
+                  u"Art|Zoë|a <b>|1|2|3|https://s.example/|p|i|\r\nGeek|Ann||4|5|6|s|p|i|\r\n"_s.toUtf8());
+    project.close();
+    struct Case
+    {
+        QString extension;
+        QByteArray start;
+    };
+    for (const Case &c :
+         {Case{u"html"_s, "<!DOCTYPE html>"}, Case{u"XLS"_s, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"},
+          Case{u"txt"_s, "\xEF\xBB\xBF"
+                         "Category\tUser\tDescription\tComments"},
+          Case{u"xlsx"_s, "PK\x03\x04"},
+          Case{u"csv"_s, "\xEF\xBB\xBF"
+                         "Category,User,Description"},
+          Case{u"json"_s, "[\n{\"Category\": \"Art\", \"User\": \"Zoë\", \"Description\": \"a <b>\", "
+                          "\"Comments\": 1"}}) {
+        SCOPED_TRACE(c.extension.toStdString());
+        const QString out = file(u"pins."_s + c.extension);
+        const CliResult result = runCli({u"convert"_s, file(u"pins.pppf"_s), out});
+        EXPECT_EQ(result.exitCode, 0) << result.errorOutput.toStdString();
+        EXPECT_TRUE(fileBytes(out).startsWith(c.start)) << fileBytes(out).left(80).toStdString();
+    }
+    EXPECT_EQ(fileBytes(file(u"pins.txt"_s)).mid(3),
+              u"Category\tUser\tDescription\tComments\tLikes\tRepins\tSource\tPinterest\tImage\r\n"
+              u"Art\tZoë\ta <b>\t1\t2\t3\thttps://s.example/\tp\ti\r\nGeek\tAnn\t\t4\t5\t6\ts\tp\ti\r\n"_s
+                  .toUtf8());
+
+    QFile longCell(file(u"long.pppf"_s));
+    ASSERT_TRUE(longCell.open(QIODevice::WriteOnly));
+    longCell.write("Art|Ann|" + QByteArray(40000, 'x') + "|1|2|3|s|p|i|\r\n");
+    longCell.close();
+    const CliResult cut = runCli({u"convert"_s, file(u"long.pppf"_s), file(u"long.xls"_s)});
+    EXPECT_EQ(cut.exitCode, 0);
+    EXPECT_TRUE(cut.errorOutput.contains(u"1 cell(s) longer than 32767 characters"_s))
+        << cut.errorOutput.toStdString();
+    const CliResult unwritable =
+        runCli({u"convert"_s, file(u"pins.pppf"_s), file(u"no/such/folder/out.csv"_s)});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_TRUE(unwritable.errorOutput.contains(QDir::toNativeSeparators(file(u"no/such/folder/out.csv"_s))))
+        << unwritable.errorOutput.toStdString();
 }
 
 TEST_F(CliTest, ConvertErrorsEndWithStatus1TheWindowsMessageAndNoOutputFile)

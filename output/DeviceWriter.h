@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringView>
+
+class QIODevice;
+
+// Collects small pieces and hands them to the device in large blocks; remembers a failed write.
+class DeviceWriter
+{
+public:
+    explicit DeviceWriter(QIODevice &device);
+    ~DeviceWriter();
+
+    void append(const QByteArray &bytes);
+    void append(const char *bytes, qsizetype size);
+    void append(char byte) { append(&byte, 1); }
+    void appendUtf8(QStringView text);
+    // False once the device took not all of what it was given.
+    bool flush();
+    bool ok() const { return m_ok; }
+
+private:
+    QIODevice &m_device;
+    QByteArray m_buffer;
+    bool m_ok = true;
+};

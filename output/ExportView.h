@@ -1,0 +1,44 @@
+#pragma once
+
+#include "RowMap.h"
+
+#include <QList>
+#include <QString>
+
+class ResultTable;
+class RowProjection;
+
+// What an export writes: the rows and columns as the user sees them (filter, sorting, column
+// order, hidden columns), with every group expanded. The rows are an index map over the
+// table, taken when the export starts; the view the user looks at is not touched.
+class ExportView
+{
+public:
+    // shownColumns: designed positions of the visible columns, in on-screen order.
+    ExportView(const RowProjection &rows, const QList<int> &shownColumns);
+
+    const ResultTable &table() const;
+    // "Popular Pins", ...: the page's title and the sheets' names.
+    QString title() const;
+
+    // Columns of the page formats (HTML, .xls, .txt, .xlsx): the visible ones, on-screen order.
+    const QList<int> &shownColumns() const { return m_shownColumns; }
+    // Columns of the data formats (CSV, JSON): the grouped columns that are not visible,
+    // outermost first, then the visible ones.
+    const QList<int> &dataColumns() const { return m_dataColumns; }
+
+    int rowCount() const { return static_cast<int>(m_rows.rows.size()); }
+    bool isGroupRow(int row) const { return m_rows.rows[static_cast<std::size_t>(row)] < 0; }
+    // Record of a data row, -1 for a group row.
+    int recordAt(int row) const;
+    // What a group row shows, as in the grid; empty for a data row.
+    QString groupRowText(int row) const;
+    int dataRowCount() const { return m_dataRows; }
+
+private:
+    const RowProjection *m_projection;
+    RowMap m_rows;
+    QList<int> m_shownColumns;
+    QList<int> m_dataColumns;
+    int m_dataRows = 0;
+};
