@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HarvestQuery.h"
+#include "RunOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,12 +29,14 @@ struct HarvestCommandLine
     HarvestQuery query;
     QString site;       // base URL without a trailing "/"
     QString outputFile; // with the kind's extension forced
+    RunOptions options;
 };
 
 struct DemoSiteCommandLine
 {
     quint16 port = 0;
     int latencyMs = 0;
+    int jitterMs = 0;
 };
 
 struct CliArguments

@@ -85,6 +85,7 @@ RunOutcome HarvestRun::run(HarvestListener &listener)
         fetcher = std::make_unique<SerialFetcher>(m_context, session);
     fetcher->setWaitReporter([this, &listener](int seconds) {
         listener.itemTextChanged(seconds > 0 ? waitingText(seconds) : m_itemText);
+        listener.siteWaitChanged(seconds);
     });
     walkPages(listener, *fetcher);
     fetcher.reset();

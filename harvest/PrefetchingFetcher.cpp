@@ -142,13 +142,19 @@ QString PrefetchingFetcher::take(const QString &url, int listNumber)
         lock.unlock();
         return fetchHere(url);
     }
+    // Only a wait still going on is shown: one that ended before the run got here is over.
+    bool shown = false;
+    job->waitingChanged = job->waitingSeconds > 0;
     for (;;) {
         if (job->waitingChanged) {
             job->waitingChanged = false;
             const int seconds = job->waitingSeconds;
-            lock.unlock();
-            reportWaiting(seconds);
-            lock.lock();
+            if (seconds > 0 || shown) {
+                shown = seconds > 0;
+                lock.unlock();
+                reportWaiting(seconds);
+                lock.lock();
+            }
             continue;
         }
         if (job->done)

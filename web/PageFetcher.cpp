@@ -4,7 +4,10 @@
 #include "PageDecoder.h"
 #include "TextHelpers.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QRandomGenerator>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -66,6 +69,7 @@ struct Download
     bool awaitingData = false;
     bool sawLocation = false;
     bool redirecting = false;
+    QByteArray retryAfter; // of the last response
     Clock::time_point lastData;
 };
 
@@ -93,6 +97,10 @@ size_t headerArrived(char *data, size_t size, size_t count, void *userData)
     const QByteArrayView line(data, qsizetype(bytes));
     if (bytes >= 9 && qstrnicmp(data, "location:", 9) == 0)
         download->sawLocation = true;
+    if (bytes >= 12 && qstrnicmp(data, "retry-after:", 12) == 0)
+        download->retryAfter = QByteArray(data + 12, qsizetype(bytes) - 12).trimmed();
+    else if (line.startsWith("HTTP/"))
+        download->retryAfter.clear();
     if (line.trimmed().isEmpty()) {
         const long code = responseCode(download->handle);
         download->redirecting = code >= 300 && code < 400 && download->sawLocation;
@@ -229,9 +237,25 @@ enum class PrimaryEnd
 struct PrimaryTry
 {
     PrimaryEnd end = PrimaryEnd::Failed;
-    // Seconds the site asked for (Retry-After), -1 without one.
-    long long retryAfter = -1;
+    // The wait the site asked for (Retry-After), negative without one.
+    std::chrono::milliseconds retryAfter{-1};
 };
+
+// Retry-After holds seconds or an HTTP date; anything else counts as not given.
+std::chrono::milliseconds retryAfterWait(const QByteArray &value)
+{
+    bool isNumber = false;
+    const qlonglong seconds = value.toLongLong(&isNumber);
+    if (isNumber)
+        return std::chrono::milliseconds(seconds < 0 ? -1 : std::min<qlonglong>(seconds, 24 * 3600) * 1000);
+    // The HTTP date: "Sun, 06 Nov 1994 08:49:37 GMT", always in UTC.
+    QDateTime date =
+        QLocale::c().toDateTime(QString::fromLatin1(value), u"ddd, dd MMM yyyy hh:mm:ss 'GMT'"_s);
+    date.setTimeZone(QTimeZone::utc());
+    if (!date.isValid())
+        return std::chrono::milliseconds(-1);
+    return std::chrono::milliseconds(std::max<qint64>(0, QDateTime::currentDateTimeUtc().msecsTo(date)));
+}
 
 // One try of the primary tier. Every failure (no connection, time-out, an HTTP
 // error status, too many redirects or an oversized body) is Failed, except the
@@ -253,12 +277,8 @@ PrimaryTry tryPrimary(const QByteArray &wire, QString &text, const FetchControl 
     if (code != CURLE_OK)
         return {};
     const long status = responseCode(h);
-    if (status == 429 || status == 503) {
-        curl_off_t retryAfter = 0;
-        const bool given =
-            curl_easy_getinfo(h, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0;
-        return {PrimaryEnd::Throttled, given ? (long long)retryAfter : -1};
-    }
+    if (status == 429 || status == 503)
+        return {PrimaryEnd::Throttled, retryAfterWait(download.retryAfter)};
     if (status >= 400)
         return {};
     text = decodePage(download.body, contentType(h));
@@ -325,9 +345,8 @@ PrimaryResult fetchPrimary(const QString &url, QString &text, const RunContext &
         if (tryNumber >= tries)
             return PrimaryResult::Failed;
         const std::chrono::milliseconds pause =
-            attempt.retryAfter >= 0
-                ? std::chrono::milliseconds(
-                      std::min<long long>(attempt.retryAfter, LongestRetryAfter.count()) * 1000)
+            attempt.retryAfter.count() >= 0
+                ? std::min<std::chrono::milliseconds>(attempt.retryAfter, LongestRetryAfter)
                 : backoff(tryNumber);
         const int seconds = int((pause.count() + 999) / 1000);
         if (control.waiting && seconds > 0)
