@@ -2,6 +2,7 @@
 
 #include "BrowserView.h"
 #include "ClickableLogo.h"
+#include "FetchSettings.h"
 #include "GridNames.h"
 #include "HarvestController.h"
 #include "HarvestTab.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -143,7 +145,10 @@ Ribbon *TMainForm::buildRibbon()
     m_abortBtn->setEnabled(false);
     ribbon->addGroup(u"File"_s, {m_closeBtn});
     ribbon->addGroup(u"Other"_s, {m_theHelpBtn, m_aboutBtn, m_orvalenBtn});
-    ribbon->addGroup(u"Controls"_s, {m_abortBtn});
+    m_parallelSpin = Ribbon::smallSpinBox(u"ParallelSpin"_s, u"Pages a harvest fetches at once"_s,
+                                          RunOptions::MinParallelRequests, RunOptions::MaxParallelRequests);
+    m_parallelSpin->setValue(RunOptions::DefaultParallelRequests);
+    ribbon->addGroup(u"Controls"_s, {m_abortBtn}, {Ribbon::captioned(u"Parallel"_s, m_parallelSpin)});
 
     m_topLogo = new ClickableLogo(u":/images/logo.svg"_s, logoSize);
     m_topLogo->setObjectName(u"TopLogo"_s);
@@ -193,7 +198,8 @@ void TMainForm::addHarvestController(TableKind kind, void (TMainForm::*goClick)(
 {
     HarvestTab &tab = harvestTab(kind);
     auto *controller =
-        new HarvestController(tab, grid(kind), *m_statusBar, *this, {siteUrl(), layoutFile(kind)}, this);
+        new HarvestController(tab, grid(kind), *m_statusBar, *this,
+                              {siteUrl(), layoutFile(kind), [this] { return runOptions(); }}, this);
     m_harvestControllers.append(controller);
     tab.connectCommand(tab.goButton(), [this, goClick] { (this->*goClick)(); });
 }
@@ -218,7 +224,15 @@ void TMainForm::FormCreate()
         m_WorkingDir = ini.value(workingDirKey, m_CurDir).toString();
         // Where the user left the window; the first start centres it at its designed size.
         m_geometryRestored = restoreGeometry(ini.value(geometryKey).toByteArray());
+        const RunOptions fetching = FetchSettings::read(ini);
+        m_parallelSpin->setValue(fetching.parallelRequests);
+        m_requestDelayMs = fetching.requestDelayMs;
     }
+}
+
+RunOptions TMainForm::runOptions() const
+{
+    return RunOptions{m_parallelSpin->value(), m_requestDelayMs};
 }
 
 void TMainForm::showEvent(QShowEvent *event)
@@ -272,6 +286,7 @@ void TMainForm::writeSettings() const
     QSettings ini(m_SoftIniFile, QSettings::IniFormat);
     ini.setValue(workingDirKey, m_WorkingDir);
     ini.setValue(geometryKey, saveGeometry());
+    FetchSettings::write(ini, runOptions());
     ini.sync();
 }
 

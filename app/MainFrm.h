@@ -2,6 +2,7 @@
 
 #include "MakerAddresses.h"
 #include "RunHost.h"
+#include "RunOptions.h"
 #include "StartupOptions.h"
 #include "TableKind.h"
 
@@ -15,6 +16,7 @@ class HarvestController;
 class HarvestTab;
 struct HarvestTabDesign;
 class MainStatusBar;
+class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class ResultGrid;
@@ -54,6 +56,10 @@ public:
     ResultGrid &grid(TableKind kind) const;
     QToolButton *aboutButton() const { return m_aboutBtn; }
     QToolButton *abortButton() const { return m_abortBtn; }
+    // The ribbon's "Parallel" box: requests a harvest keeps in flight at once.
+    QSpinBox *parallelSpinBox() const { return m_parallelSpin; }
+    // How the next harvest fetches: the Parallel box and the INI file's RequestDelayMs.
+    RunOptions runOptions() const;
     QTabWidget *mainPageControl() const { return m_pageControl; }
     MainStatusBar *mainStatusBar() const { return m_statusBar; }
     BrowserView *welcomeBrowser() const { return m_welcomeBrowser; }
@@ -114,6 +120,8 @@ private:
     QToolButton *m_aboutBtn = nullptr;
     QToolButton *m_orvalenBtn = nullptr;
     QToolButton *m_abortBtn = nullptr;
+    QSpinBox *m_parallelSpin = nullptr;
+    int m_requestDelayMs = 0;
     ClickableLogo *m_topLogo = nullptr;
     QTabWidget *m_pageControl = nullptr;
     BrowserView *m_welcomeBrowser = nullptr;
