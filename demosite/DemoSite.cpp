@@ -137,6 +137,9 @@ DemoSite::Server::Server(DemoSiteOptions options)
     // Keep-alive connections left open by a client must not hold up stop() for long.
     m_http.set_keep_alive_timeout(1);
     m_http.set_keep_alive_max_count(1000);
+    // Headers and body go out in two writes; on a kept-alive connection Nagle would hold
+    // the second for the client's delayed ACK (40 ms).
+    m_http.set_tcp_nodelay(true);
     m_http.new_task_queue = [] { return new httplib::ThreadPool(ServerThreads); };
     // The library's default adds SO_REUSEPORT, which would let a second site share a taken port.
     m_http.set_socket_options([](socket_t sock) {

@@ -41,13 +41,14 @@ void PrefetchingFetcher::work()
         m_changed.wait(lock, [this, &job] {
             if (m_stopping)
                 return true;
+            // The next list page first: its entries keep the workers busy across the page break.
             for (const JobPtr &queued : m_queue) {
-                if (!queued->started) {
+                if (!queued->started && (queued->listNumber > 0 || !job))
                     job = queued;
-                    return true;
-                }
+                if (job && job->listNumber > 0)
+                    break;
             }
-            return false;
+            return job != nullptr;
         });
         if (m_stopping)
             return;
