@@ -194,13 +194,15 @@ QByteArray hostKey(const QByteArray &wire)
     return url.host().toUtf8() + ':' + QByteArray::number(url.port(url.scheme() == u"https"_s ? 443 : 80));
 }
 
-// Runs the transfer through the session's connection cache when there is one, so
-// a kept-alive connection of an earlier call is reused; a dropped fetch ends at once.
-CURLcode perform(CURL *handle, const FetchControl &control)
+// Runs the transfer through the session's connection cache when shareConnections
+// is set, so a kept-alive connection of an earlier call is reused; a fetch that can
+// be dropped gets a transfer loop of its own, so that a drop ends it at once.
+CURLcode perform(CURL *handle, const FetchControl &control, bool shareConnections)
 {
-    if (!control.session)
+    const bool shared = shareConnections && control.session;
+    if (!shared && !control.dropped)
         return curl_easy_perform(handle);
-    auto *multi = static_cast<CURLM *>(control.session->borrowConnections());
+    auto *multi = static_cast<CURLM *>(shared ? control.session->borrowConnections() : curl_multi_init());
     if (!multi)
         return CURLE_OUT_OF_MEMORY;
     curl_multi_add_handle(multi, handle);
@@ -222,7 +224,10 @@ CURLcode perform(CURL *handle, const FetchControl &control)
         curl_multi_poll(multi, nullptr, 0, PollMs, nullptr);
     }
     curl_multi_remove_handle(multi, handle);
-    control.session->returnConnections(multi);
+    if (shared)
+        control.session->returnConnections(multi);
+    else
+        curl_multi_cleanup(multi);
     return result;
 }
 
@@ -271,7 +276,7 @@ PrimaryTry tryPrimary(const QByteArray &wire, QString &text, const FetchControl 
     CURL *h = handle.get();
     curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(h, CURLOPT_COOKIEFILE, ""); // a cookie engine that dies with this handle
-    const CURLcode code = perform(h, control);
+    const CURLcode code = perform(h, control, true);
     if (isDropped(control))
         return {PrimaryEnd::Dropped};
     if (code != CURLE_OK)
@@ -380,7 +385,8 @@ bool downloadSource(const QString &Url, QString &s, const RunContext &run, const
     const HeaderList noCache(
         curl_slist_append(curl_slist_append(nullptr, "Cache-Control: no-cache"), "Pragma: no-cache"));
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, noCache.get());
-    curl_easy_perform(h);
+    // The other tier keeps no connections; it only stops at once when dropped.
+    perform(h, control, false);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     // The URL counts as opened once a response arrived, whatever its status.
@@ -441,8 +447,8 @@ FetchResult MyGetContents(const QString &curl, const RunContext &run, const Fetc
     // Whatever made the first tier fail, the second one is tried; within a run it
     // counts against the host's places like any request.
     const QByteArray host = hostKey(wireUrl(curl));
-    if (control.session)
-        control.session->enter(host, {});
+    if (control.session && !control.session->enter(host, [&control] { return isDropped(control); }))
+        return FetchResult{{}, std::nullopt, true};
     try {
         result = download(curl, run, control);
     } catch (...) {

@@ -83,8 +83,12 @@ TEST_F(HarvestWindowTest, GoLocksShowsProgressFillsTheTableAndRestores)
     m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::PopularBoards));
     chooseMaxResults(TableKind::PopularBoards, u"48"_s);
     int progressMaximum = -1;
-    QObject::connect(&progressBar(), &QProgressBar::valueChanged, m_window.get(),
-                     [&] { progressMaximum = std::max(progressMaximum, progressBar().maximum()); });
+    bool progressShown = false;
+    // Seen as it moves: a fast run may show and hide the bar between two polls.
+    QObject::connect(&progressBar(), &QProgressBar::valueChanged, m_window.get(), [&] {
+        progressMaximum = std::max(progressMaximum, progressBar().maximum());
+        progressShown = progressShown || progressBar().isVisible();
+    });
 
     // A sorting the user chose goes with the designed layout that the run restores first.
     m_window->grid(TableKind::PopularBoards).projection()->sortByColumn(4, false);
@@ -92,8 +96,8 @@ TEST_F(HarvestWindowTest, GoLocksShowsProgressFillsTheTableAndRestores)
     QTest::mouseClick(tab(TableKind::PopularBoards).goButton(), Qt::LeftButton);
     expectLocked(TableKind::PopularBoards, true);
     EXPECT_TRUE(m_window->grid(TableKind::PopularBoards).projection()->sortKeys().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return progressBar().isVisible(); }, RunTimeoutMs));
     ASSERT_TRUE(waitForDone());
+    EXPECT_TRUE(progressShown);
 
     HarvestQuery query;
     query.kind = TableKind::PopularBoards;
