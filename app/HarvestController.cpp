@@ -49,7 +49,7 @@ void HarvestController::goClick()
         return;
     lock();
     TMainForm::ResetGrid(m_grid, m_site.layoutFile);
-    m_job.start(query(), m_site.baseUrl);
+    m_job.start(query(), m_site.baseUrl, m_site.runOptions ? m_site.runOptions() : RunOptions{});
 }
 
 void HarvestController::requestCancel()

@@ -3,10 +3,13 @@
 #include "HarvestJob.h"
 #include "HarvestListener.h"
 #include "HarvestQuery.h"
+#include "RunOptions.h"
 #include "RunningWork.h"
 
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class HarvestTab;
 class MainStatusBar;
@@ -25,6 +28,8 @@ public:
     {
         QString baseUrl;    // the statistics site, no trailing "/"
         QString layoutFile; // the table's designed layout
+        // How a run fetches, read at each Go; none: the serial run.
+        std::function<RunOptions()> runOptions;
     };
 
     HarvestController(HarvestTab &tab, ResultGrid &grid, MainStatusBar &statusBar, RunHost &host, Site site,

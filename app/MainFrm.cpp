@@ -4,6 +4,7 @@
 #include "BrowserView.h"
 #include "ClickableLogo.h"
 #include "ExportCommands.h"
+#include "FetchSettings.h"
 #include "GridNames.h"
 #include "HarvestController.h"
 #include "HarvestTab.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -156,7 +158,10 @@ Ribbon *TMainForm::buildRibbon()
     m_abortBtn->setEnabled(false);
     ribbon->addGroup(u"File"_s, {m_closeBtn});
     ribbon->addGroup(u"Other"_s, {m_theHelpBtn, m_aboutBtn, m_orvalenBtn});
-    ribbon->addGroup(u"Controls"_s, {m_abortBtn});
+    m_parallelSpin = Ribbon::smallSpinBox(u"ParallelSpin"_s, u"Pages a harvest fetches at once"_s,
+                                          RunOptions::MinParallelRequests, RunOptions::MaxParallelRequests);
+    m_parallelSpin->setValue(RunOptions::DefaultParallelRequests);
+    ribbon->addGroup(u"Controls"_s, {m_abortBtn}, {Ribbon::captioned(u"Parallel"_s, m_parallelSpin)});
 
     m_topLogo = new ClickableLogo(u":/images/logo.svg"_s, logoSize);
     m_topLogo->setObjectName(u"TopLogo"_s);
@@ -220,7 +225,8 @@ void TMainForm::addHarvestController(TableKind kind, void (TMainForm::*goClick)(
 {
     HarvestTab &tab = harvestTab(kind);
     auto *controller =
-        new HarvestController(tab, grid(kind), *m_statusBar, *this, {siteUrl(), layoutFile(kind)}, this);
+        new HarvestController(tab, grid(kind), *m_statusBar, *this,
+                              {siteUrl(), layoutFile(kind), [this] { return runOptions(); }}, this);
     m_harvestControllers.append(controller);
     tab.connectCommand(tab.goButton(), [this, goClick] { (this->*goClick)(); });
 }
@@ -246,7 +252,15 @@ void TMainForm::FormCreate()
         // Where the user left the window; the first start centres it at its designed size.
         m_geometryRestored = restoreGeometry(ini.value(geometryKey).toByteArray());
         m_checkVersion = m_checkVersion && ini.value(checkVersionKey, true).toBool();
+        const RunOptions fetching = FetchSettings::read(ini);
+        m_parallelSpin->setValue(fetching.parallelRequests);
+        m_requestDelayMs = fetching.requestDelayMs;
     }
+}
+
+RunOptions TMainForm::runOptions() const
+{
+    return RunOptions{m_parallelSpin->value(), m_requestDelayMs};
 }
 
 void TMainForm::createAboutAndVersionNotice()
@@ -326,6 +340,7 @@ void TMainForm::writeSettings() const
     QSettings ini(m_SoftIniFile, QSettings::IniFormat);
     ini.setValue(workingDirKey, m_WorkingDir);
     ini.setValue(geometryKey, saveGeometry());
+    FetchSettings::write(ini, runOptions());
     ini.sync();
 }
 

@@ -2,6 +2,7 @@
 
 #include "MakerAddresses.h"
 #include "RunHost.h"
+#include "RunOptions.h"
 #include "StartupOptions.h"
 #include "TableKind.h"
 
@@ -20,6 +21,7 @@ class ProjectFileCommands;
 class HarvestTab;
 struct HarvestTabDesign;
 class MainStatusBar;
+class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class ResultGrid;
@@ -62,6 +64,10 @@ public:
     TVersionForm *versionForm() const { return m_versionForm; }
     VersionCheck *versionCheck() const { return m_versionCheck; }
     QToolButton *abortButton() const { return m_abortBtn; }
+    // The ribbon's "Parallel" box: requests a harvest keeps in flight at once.
+    QSpinBox *parallelSpinBox() const { return m_parallelSpin; }
+    // How the next harvest fetches: the Parallel box and the INI file's RequestDelayMs.
+    RunOptions runOptions() const;
     QTabWidget *mainPageControl() const { return m_pageControl; }
     MainStatusBar *mainStatusBar() const { return m_statusBar; }
     BrowserView *welcomeBrowser() const { return m_welcomeBrowser; }
@@ -133,6 +139,8 @@ private:
     QToolButton *m_aboutBtn = nullptr;
     QToolButton *m_orvalenBtn = nullptr;
     QToolButton *m_abortBtn = nullptr;
+    QSpinBox *m_parallelSpin = nullptr;
+    int m_requestDelayMs = 0;
     ClickableLogo *m_topLogo = nullptr;
     QTabWidget *m_pageControl = nullptr;
     BrowserView *m_welcomeBrowser = nullptr;

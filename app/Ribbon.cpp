@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -73,7 +74,33 @@ QToolButton *Ribbon::largeButton(const QString &objectName, const QString &capti
     return button;
 }
 
-void Ribbon::addGroup(const QString &caption, const QList<QToolButton *> &buttons)
+QSpinBox *Ribbon::smallSpinBox(const QString &objectName, const QString &hint, int minimum, int maximum)
+{
+    auto *spin = new QSpinBox;
+    spin->setObjectName(objectName);
+    spin->setToolTip(hint);
+    spin->setRange(minimum, maximum);
+    spin->setAlignment(Qt::AlignRight);
+    return spin;
+}
+
+QWidget *Ribbon::captioned(const QString &caption, QWidget *widget)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(2, 4, 2, 4);
+    column->setSpacing(2);
+    auto *label = new QLabel(caption);
+    label->setAlignment(Qt::AlignCenter);
+    label->setBuddy(widget);
+    column->addWidget(label);
+    column->addWidget(widget);
+    column->addStretch(1);
+    return box;
+}
+
+void Ribbon::addGroup(const QString &caption, const QList<QToolButton *> &buttons,
+                      const QList<QWidget *> &widgets)
 {
     auto *group = new QWidget;
     auto *column = new QVBoxLayout(group);
@@ -83,6 +110,8 @@ void Ribbon::addGroup(const QString &caption, const QList<QToolButton *> &button
     row->setSpacing(2);
     for (QToolButton *button : buttons)
         row->addWidget(button);
+    for (QWidget *widget : widgets)
+        row->addWidget(widget);
     column->addLayout(row, 1);
     auto *label = new QLabel(caption);
     label->setObjectName(u"RibbonGroupCaption"_s);

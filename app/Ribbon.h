@@ -3,6 +3,7 @@
 #include <QFrame>
 
 class QHBoxLayout;
+class QSpinBox;
 class QToolButton;
 
 // The command strip across the top of the window: groups of large buttons with
@@ -17,7 +18,12 @@ public:
     // A large button with a 32-pixel icon above its caption.
     static QToolButton *largeButton(const QString &objectName, const QString &caption, const QString &hint,
                                     const QString &iconPath);
-    void addGroup(const QString &caption, const QList<QToolButton *> &buttons);
+    // A small spin box with its caption above it, for a group's smaller widgets.
+    static QSpinBox *smallSpinBox(const QString &objectName, const QString &hint, int minimum, int maximum);
+    static QWidget *captioned(const QString &caption, QWidget *widget);
+    // The buttons, then any smaller widgets, in one row above the caption.
+    void addGroup(const QString &caption, const QList<QToolButton *> &buttons,
+                  const QList<QWidget *> &widgets = {});
     void addRightWidget(QWidget *widget);
 
 private:

@@ -363,6 +363,11 @@ void addHarvestOptions(CommandParser &parser, std::optional<TableKind> kind)
                           u" or any whole number from 16 up; N div 16 list pages are read (default: "_s +
                           HarvestChoices::maxResultsItems().constFirst() + u")."_s,
                       u"N"_s});
+    parser.addOption(
+        {u"parallel"_s, u"Requests in flight at once to the site, 1 to 8 (default: 4)."_s, u"N"_s});
+    parser.addOption({u"delay-ms"_s,
+                      u"Least time between the starts of two requests, 0 to 60000 ms (default: 0)."_s,
+                      u"D"_s});
     parser.addOption({u"o"_s,
                       u"The project file to write; it gets the kind's extension (pppf, pbpf, tppf, kspf)."_s,
                       u"FILE"_s},
@@ -459,6 +464,15 @@ void parseHarvest(const QStringList &arguments, CliArguments &parsed)
     }
     if (query.kind == TableKind::KeywordSearch)
         query.phrase = options.required(u"phrase"_s);
+    line.options.parallelRequests = RunOptions::DefaultParallelRequests;
+    if (const auto parallel = options.value(u"parallel"_s)) {
+        line.options.parallelRequests =
+            wholeNumber(u"--parallel"_s, *parallel, RunOptions::MinParallelRequests,
+                        RunOptions::MaxParallelRequests, u"a number of requests from 1 to 8"_s);
+    }
+    if (const auto delay = options.value(u"delay-ms"_s))
+        line.options.requestDelayMs =
+            wholeNumber(u"--delay-ms"_s, *delay, 0, 60000, u"milliseconds from 0 to 60000"_s);
     line.outputFile = ForceExtension(options.required(u"o"_s), HarvestChoices::projectExtension(query.kind));
     parsed.command = CliArguments::Command::Harvest;
     parsed.harvest = line;
@@ -473,6 +487,8 @@ void parseDemoSite(const QStringList &arguments, CliArguments &parsed)
     options.addOption({u"port"_s, u"Port to listen on, 0 to 65535 (default: 0, a free port)."_s, u"N"_s});
     options.addOption(
         {u"latency-ms"_s, u"Delay before every response, 0 to 60000 milliseconds (default: 0)."_s, u"L"_s});
+    options.addOption(
+        {u"jitter-ms"_s, u"A random 0 to J milliseconds more before every response (default: 0)."_s, u"J"_s});
     options.parse(arguments);
     if (options.helpRequested()) {
         options.setUsage({Program + u" demosite "_s + options.synopsis()});
@@ -488,6 +504,8 @@ void parseDemoSite(const QStringList &arguments, CliArguments &parsed)
         line.latencyMs =
             wholeNumber(u"--latency-ms"_s, *latency, 0, 60000, u"milliseconds from 0 to 60000"_s);
     }
+    if (const auto jitter = options.value(u"jitter-ms"_s))
+        line.jitterMs = wholeNumber(u"--jitter-ms"_s, *jitter, 0, 60000, u"milliseconds from 0 to 60000"_s);
     parsed.command = CliArguments::Command::DemoSite;
     parsed.demoSite = line;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HarvestQuery.h"
+#include "RunOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,7 @@ struct HarvestCommandLine
     HarvestQuery query;
     QString site;       // base URL without a trailing "/"
     QString outputFile; // with the kind's extension forced
+    RunOptions options;
 };
 
 struct ConvertCommandLine
@@ -48,6 +50,7 @@ struct DemoSiteCommandLine
 {
     quint16 port = 0;
     int latencyMs = 0;
+    int jitterMs = 0;
 };
 
 struct CliArguments

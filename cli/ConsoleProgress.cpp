@@ -1,5 +1,7 @@
 #include "ConsoleProgress.h"
 
+#include "PageFetcher.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,6 +54,14 @@ void ConsoleProgress::progressStopped()
     breakLine();
     m_barShown = false;
     m_position = 0;
+}
+
+void ConsoleProgress::siteWaitChanged(int seconds)
+{
+    if (seconds <= 0)
+        return;
+    breakLine();
+    print(waitingText(seconds) + u'\n');
 }
 
 void ConsoleProgress::rowReady(const HarvestRow &row)

@@ -21,6 +21,8 @@ public:
     void progressChanged(int position) override;
     void progressStopped() override;
     void rowReady(const HarvestRow &row) override;
+    // "Waiting for the site (5 s) ..." on a line of its own.
+    void siteWaitChanged(int seconds) override;
 
     // Ends a drawn bar's line, so a message can follow on a line of its own.
     void breakLine();

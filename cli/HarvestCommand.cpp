@@ -58,7 +58,7 @@ void printLine(const QString &text)
 
 RunOutcome harvest(const HarvestCommandLine &line, ConsoleProgress &progress, RunContext &context)
 {
-    HarvestRun run(line.query, line.site, context);
+    HarvestRun run(line.query, line.site, context, line.options);
     InterruptGuard interrupt(context);
     try {
         return run.run(progress);

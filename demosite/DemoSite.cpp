@@ -6,9 +6,14 @@
 
 #include <httplib.h>
 
+#include <QHash>
+#include <QMap>
+#include <QRandomGenerator>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +27,28 @@ const QString OwnVersion = u"1.0.0.0"_s;
 #endif
 
 constexpr size_t FillerChunk = 64 * 1024;
+// Enough server threads for eight kept-alive connections of a run and a few more clients.
+constexpr size_t ServerThreads = 24;
+
+struct Throttle
+{
+    int status = 0;
+    QString retryAfter;
+    int remaining = 0; // 0: every request
+};
+
+struct InFlight
+{
+    int now = 0;
+    int most = 0;
+};
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 std::string toStd(const QByteArray &bytes)
 {
@@ -64,6 +91,7 @@ public:
     std::unique_ptr<DemoWorld> m_ownWorld;
     FaultTable m_faults;
     std::atomic<int> m_latencyMs{0};
+    std::atomic<int> m_jitterMs{0};
     std::atomic<bool> m_running{false};
     std::atomic<int> m_port{0};
 
@@ -71,8 +99,14 @@ public:
     QString m_versionText;
     QString m_versionMessage;
     QList<DemoRequest> m_log;
+    QMap<QString, Throttle> m_throttles; // by target prefix
+    QHash<QString, InFlight> m_inFlight; // by Host header
 
 private:
+    // The status and Retry-After of a throttle that answers this request, if any.
+    std::optional<Throttle> takeThrottle(const QString &target);
+    void enter(const QString &host);
+    void leave(const QString &host);
     httplib::Server::HandlerResponse handle(const httplib::Request &request, httplib::Response &response);
     void record(const httplib::Request &request);
     void pause(int ms);
@@ -90,7 +124,7 @@ private:
 };
 
 DemoSite::Server::Server(DemoSiteOptions options)
-    : m_latencyMs(options.latencyMs),
+    : m_latencyMs(options.latencyMs), m_jitterMs(options.jitterMs),
       m_versionText(options.versionText.isEmpty() ? OwnVersion : options.versionText),
       m_versionMessage(options.versionMessage)
 {
@@ -102,6 +136,11 @@ DemoSite::Server::Server(DemoSiteOptions options)
     }
     // Keep-alive connections left open by a client must not hold up stop() for long.
     m_http.set_keep_alive_timeout(1);
+    m_http.set_keep_alive_max_count(1000);
+    // Headers and body go out in two writes; on a kept-alive connection Nagle would hold
+    // the second for the client's delayed ACK (40 ms).
+    m_http.set_tcp_nodelay(true);
+    m_http.new_task_queue = [] { return new httplib::ThreadPool(ServerThreads); };
     // The library's default adds SO_REUSEPORT, which would let a second site share a taken port.
     m_http.set_socket_options([](socket_t sock) {
         const int yes = 1;
@@ -165,6 +204,8 @@ void DemoSite::Server::record(const httplib::Request &request)
     DemoRequest entry;
     entry.target = QString::fromUtf8(request.target.data(), qsizetype(request.target.size()));
     entry.userAgent = QString::fromStdString(request.get_header_value("User-Agent"));
+    entry.receivedMs = steadyMs();
+    entry.remotePort = request.remote_port;
     const std::lock_guard lock(m_mutex);
     m_log.append(entry);
 }
@@ -173,8 +214,25 @@ httplib::Server::HandlerResponse DemoSite::Server::handle(const httplib::Request
                                                           httplib::Response &response)
 {
     record(request);
-    pause(m_latencyMs);
+    const QString host = QString::fromStdString(request.get_header_value("Host"));
+    enter(host);
+    struct Leave
+    {
+        Server *server;
+        const QString &host;
+        ~Leave() { server->leave(host); }
+    } leaveAtEnd{this, host};
+    const int jitter = m_jitterMs.load();
+    pause(m_latencyMs + (jitter > 0 ? int(QRandomGenerator::global()->bounded(jitter + 1)) : 0));
     const QByteArray target = QByteArray::fromStdString(request.target);
+    if (const auto throttle = takeThrottle(QString::fromUtf8(target))) {
+        const SiteResponse page = SiteRouter::errorPage(throttle->status);
+        response.status = page.status;
+        if (!throttle->retryAfter.isEmpty())
+            response.set_header("Retry-After", throttle->retryAfter.toStdString());
+        response.set_content(toStd(page.body), toStd(page.contentType));
+        return httplib::Server::HandlerResponse::Handled;
+    }
     const FaultSet faults = m_faults.faultsFor(QString::fromUtf8(target));
     if (faults.dropConnection) {
         ConnectionDropper::drop(request.local_port, request.remote_port);
@@ -188,6 +246,37 @@ httplib::Server::HandlerResponse DemoSite::Server::handle(const httplib::Request
     }
     serve(target, faults, response);
     return httplib::Server::HandlerResponse::Handled;
+}
+
+std::optional<Throttle> DemoSite::Server::takeThrottle(const QString &target)
+{
+    const std::lock_guard lock(m_mutex);
+    // The longest prefix that matches: map order puts it last.
+    auto found = m_throttles.end();
+    for (auto it = m_throttles.begin(); it != m_throttles.end(); ++it) {
+        if (target.startsWith(it.key()))
+            found = it;
+    }
+    if (found == m_throttles.end() || found->status == 0)
+        return std::nullopt;
+    Throttle throttle = *found;
+    if (found->remaining > 0 && --found->remaining == 0)
+        m_throttles.erase(found);
+    return throttle;
+}
+
+void DemoSite::Server::enter(const QString &host)
+{
+    const std::lock_guard lock(m_mutex);
+    InFlight &count = m_inFlight[host];
+    ++count.now;
+    count.most = std::max(count.most, count.now);
+}
+
+void DemoSite::Server::leave(const QString &host)
+{
+    const std::lock_guard lock(m_mutex);
+    --m_inFlight[host].now;
 }
 
 void DemoSite::Server::serve(const QByteArray &target, const FaultSet &faults, httplib::Response &response)
@@ -290,6 +379,46 @@ void DemoSite::setLatency(int ms)
     m_server->m_latencyMs = ms;
 }
 
+void DemoSite::setJitter(int ms)
+{
+    m_server->m_jitterMs = ms;
+}
+
+void DemoSite::setThrottle(const QString &targetPrefix, int status, const QString &retryAfter, int times)
+{
+    const std::lock_guard lock(m_server->m_mutex);
+    m_server->m_throttles[targetPrefix] = Throttle{status, retryAfter, times};
+}
+
+int DemoSite::requestsInFlight(const QString &host) const
+{
+    const std::lock_guard lock(m_server->m_mutex);
+    int total = 0;
+    for (auto it = m_server->m_inFlight.cbegin(); it != m_server->m_inFlight.cend(); ++it) {
+        if (host.isEmpty() || it.key() == host)
+            total += it->now;
+    }
+    return total;
+}
+
+int DemoSite::mostRequestsInFlight(const QString &host) const
+{
+    const std::lock_guard lock(m_server->m_mutex);
+    int most = 0;
+    for (auto it = m_server->m_inFlight.cbegin(); it != m_server->m_inFlight.cend(); ++it) {
+        if (host.isEmpty() || it.key() == host)
+            most = std::max(most, it->most);
+    }
+    return most;
+}
+
+void DemoSite::resetMostRequestsInFlight()
+{
+    const std::lock_guard lock(m_server->m_mutex);
+    for (InFlight &count : m_server->m_inFlight)
+        count.most = count.now;
+}
+
 void DemoSite::setErrorStatus(const QString &targetPrefix, int status)
 {
     m_server->m_faults.change(targetPrefix, [status](FaultSet &f) { f.errorStatus = status; });
@@ -328,6 +457,8 @@ void DemoSite::setEmptyBody(const QString &targetPrefix)
 void DemoSite::clearFaults()
 {
     m_server->m_faults.clear();
+    const std::lock_guard lock(m_server->m_mutex);
+    m_server->m_throttles.clear();
 }
 
 void DemoSite::setVersionText(const QString &text)

@@ -12,6 +12,8 @@ struct DemoSiteOptions
 {
     quint64 seed = DemoWorld::DefaultSeed;
     int latencyMs = 0;
+    // A random 0..jitterMs more before every response, so that responses overtake each other.
+    int jitterMs = 0;
     // Body of version.php; empty: the program's own version, so that no notice shows.
     QString versionText;
     // Body of versionMessage.php; empty: no message.
@@ -23,6 +25,8 @@ struct DemoRequest
 {
     QString target; // path and query exactly as sent, still percent-encoded
     QString userAgent;
+    qint64 receivedMs = 0; // when it arrived, in ms of a steady clock
+    int remotePort = 0;    // the client's end of the connection: equal for a reused connection
 };
 
 // The demonstration site: the statistics site and the maker's site, served by
@@ -50,6 +54,8 @@ public:
 
     // Delay before every response.
     void setLatency(int ms);
+    // A random 0..ms added to each response's delay.
+    void setJitter(int ms);
     // Answer with this status and a short error page; 0 removes the fault.
     void setErrorStatus(const QString &targetPrefix, int status);
     // Answer through `hops` redirects (302) before the page; each hop adds "__hop=N" to the query.
@@ -64,7 +70,16 @@ public:
     void setZeroBytes(const QString &targetPrefix);
     // Answer 200 with an empty body.
     void setEmptyBody(const QString &targetPrefix);
+    // Answer 429 or 503 ("come back later"), with this Retry-After header unless it is
+    // empty, to the next `times` requests (0: to every request).
+    void setThrottle(const QString &targetPrefix, int status, const QString &retryAfter = {}, int times = 0);
     void clearFaults();
+
+    // Requests being answered at this moment, and the most at once since the last
+    // reset, for one host (the Host header, e.g. "127.0.0.1:8080") or, empty, over all hosts.
+    int requestsInFlight(const QString &host = {}) const;
+    int mostRequestsInFlight(const QString &host = {}) const;
+    void resetMostRequestsInFlight();
 
     void setVersionText(const QString &text);
     void setVersionMessage(const QString &message);

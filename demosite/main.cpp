@@ -49,24 +49,30 @@ int main(int argc, char **argv)
     const QCommandLineOption portOption(u"port"_s, u"Port to listen on (0: a free port)."_s, u"N"_s, u"0"_s);
     const QCommandLineOption latencyOption(u"latency-ms"_s, u"Delay before every response."_s, u"L"_s,
                                            u"0"_s);
+    const QCommandLineOption jitterOption(u"jitter-ms"_s, u"A random 0..J ms more before every response."_s,
+                                          u"J"_s, u"0"_s);
     const QCommandLineOption newerOption(u"newer-version"_s, u"Version that version.php announces."_s,
                                          u"V"_s);
     const QCommandLineOption messageOption(u"version-message"_s, u"Text of versionMessage.php."_s, u"M"_s);
-    parser.addOptions({portOption, latencyOption, newerOption, messageOption});
+    parser.addOptions({portOption, latencyOption, jitterOption, newerOption, messageOption});
     parser.process(app);
 
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
     bool latencyOk = false;
     const int latency = parser.value(latencyOption).toInt(&latencyOk);
+    bool jitterOk = false;
+    const int jitter = parser.value(jitterOption).toInt(&jitterOk);
     QTextStream err(stderr);
-    if (!portOk || port > 65535 || !latencyOk || latency < 0) {
-        err << "vantorel-demosite: --port needs 0 to 65535 and --latency-ms a number of 0 or more\n";
+    if (!portOk || port > 65535 || !latencyOk || latency < 0 || !jitterOk || jitter < 0) {
+        err << "vantorel-demosite: --port needs 0 to 65535, --latency-ms and --jitter-ms a number of 0 or "
+               "more\n";
         return 2;
     }
 
     DemoSiteOptions options;
     options.latencyMs = latency;
+    options.jitterMs = jitter;
     options.versionText = parser.value(newerOption);
     options.versionMessage = parser.value(messageOption);
     DemoSite site(options);

@@ -7,12 +7,16 @@ using namespace Qt::StringLiterals;
 
 namespace EntryReading {
 
-MarkupCursor detailContent(const QString &baseUrl, const QString &entry, RunFetcher &fetcher)
+QString detailUrl(const QString &baseUrl, const QString &entry)
 {
     MarkupCursor st(entry);
     st.cutTo(u"href").cutTo(u"'");
-    const QString curl = baseUrl + trimmed(st.upTo(u"'"));
-    MarkupCursor sw(fetcher.page(curl));
+    return baseUrl + trimmed(st.upTo(u"'"));
+}
+
+MarkupCursor detailContent(const QString &baseUrl, const QString &entry, RunFetcher &fetcher)
+{
+    MarkupCursor sw(fetcher.page(detailUrl(baseUrl, entry)));
     sw.cutTo(u"cont_l").narrowToInner(u"div");
     return sw;
 }

@@ -9,6 +9,9 @@
 // Reading steps that all four commands share when they work one entry.
 namespace EntryReading {
 
+// The entry's detail page URL: the single-quoted link after "href" appended to the base URL unchanged.
+QString detailUrl(const QString &baseUrl, const QString &entry);
+
 // The entry's detail page: the single-quoted link after "href" appended to the base
 // URL unchanged, fetched, cut to "cont_l" and narrowed to that div's content.
 MarkupCursor detailContent(const QString &baseUrl, const QString &entry, RunFetcher &fetcher);

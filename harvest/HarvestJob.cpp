@@ -57,13 +57,13 @@ bool HarvestJob::isRunning() const
     return m_thread != nullptr;
 }
 
-bool HarvestJob::start(const HarvestQuery &query, const QString &baseUrl)
+bool HarvestJob::start(const HarvestQuery &query, const QString &baseUrl, RunOptions options)
 {
     if (isRunning())
         return false;
     // Made here, on the caller's thread, so an Abort pressed right after the start is never lost.
     auto context = std::make_shared<RunContext>();
-    auto run = std::make_shared<HarvestRun>(query, baseUrl, *context);
+    auto run = std::make_shared<HarvestRun>(query, baseUrl, *context, options);
     m_context = context;
     m_thread = QThread::create([this, run, context] {
         SignallingListener listener(*this);

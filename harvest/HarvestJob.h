@@ -3,6 +3,7 @@
 #include "HarvestQuery.h"
 #include "HarvestRow.h"
 #include "RunContext.h"
+#include "RunOptions.h"
 
 #include <QObject>
 #include <QString>
@@ -24,7 +25,7 @@ public:
 
     bool isRunning() const;
     // Starts a run with a context of its own; false (and nothing started) while a run is on.
-    bool start(const HarvestQuery &query, const QString &baseUrl);
+    bool start(const HarvestQuery &query, const QString &baseUrl, RunOptions options = {});
     // Asks the run to stop; the current entry finishes first. Returns at once.
     void requestCancel();
     // Asks the run to stop and waits for the worker; the run's queued signals,

@@ -20,4 +20,7 @@ public:
     virtual void progressStopped() = 0;
     // One entry's row, for the command's table.
     virtual void rowReady(const HarvestRow &row) = 0;
+    // The page the run needs waits this many seconds for a throttled site, 0 when
+    // the wait is over. The item panel has shown it already; a console prints it.
+    virtual void siteWaitChanged(int seconds) { Q_UNUSED(seconds); }
 };

@@ -1,12 +1,18 @@
 #include "HarvestRun.h"
 
+#include "FetchSession.h"
 #include "HarvestListener.h"
 #include "KeywordSearchHarvester.h"
 #include "MarkupCursor.h"
+#include "PageFetcher.h"
 #include "PopularBoardsHarvester.h"
 #include "PopularPinsHarvester.h"
+#include "PrefetchingFetcher.h"
+#include "SerialFetcher.h"
 #include "TextHelpers.h"
 #include "TopPinnersHarvester.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -16,15 +22,22 @@ constexpr int EntriesPerPage = 16;
 
 } // namespace
 
-HarvestRun::HarvestRun(std::unique_ptr<HarvestStrategy> strategy, int totItems, RunContext &context)
-    : m_strategy(std::move(strategy)), m_totItems(totItems), m_context(context), m_fetcher(context)
+HarvestRun::HarvestRun(std::unique_ptr<HarvestStrategy> strategy, int totItems, RunContext &context,
+                       RunOptions options)
+    : m_strategy(std::move(strategy)), m_totItems(totItems), m_context(context), m_options(options)
+{
+    m_options.parallelRequests = std::clamp(m_options.parallelRequests, RunOptions::MinParallelRequests,
+                                            RunOptions::MaxParallelRequests);
+    m_options.requestDelayMs = std::max(0, m_options.requestDelayMs);
+}
+
+HarvestRun::HarvestRun(const HarvestQuery &query, const QString &baseUrl, RunContext &context,
+                       RunOptions options)
+    : HarvestRun(makeStrategy(query, baseUrl), query.totItems, context, options)
 {
 }
 
-HarvestRun::HarvestRun(const HarvestQuery &query, const QString &baseUrl, RunContext &context)
-    : HarvestRun(makeStrategy(query, baseUrl), query.totItems, context)
-{
-}
+HarvestRun::~HarvestRun() = default;
 
 std::unique_ptr<HarvestStrategy> HarvestRun::makeStrategy(const HarvestQuery &query, const QString &baseUrl)
 {
@@ -57,14 +70,35 @@ RunOutcome HarvestRun::run(HarvestListener &listener)
     listener.pageTextChanged(QString());
     listener.itemTextChanged(QString());
     const QString problem = m_strategy->startProblem();
-    if (!problem.isEmpty())
+    if (!problem.isEmpty()) {
         m_context.endWith(RunEnd::NotStarted, problem);
-    else
-        walkPages(listener);
+        return m_context.outcome();
+    }
+    // Both live for this run only: the workers are joined and the connections
+    // closed before the outcome is handed back.
+    FetchSession session(m_options.parallelRequests, std::chrono::milliseconds(m_options.requestDelayMs));
+    std::unique_ptr<RunFetcher> fetcher;
+    if (m_options.parallelRequests > 1) {
+        const FetchPlan &plan = *this;
+        fetcher = std::make_unique<PrefetchingFetcher>(m_context, session, plan, m_options.parallelRequests);
+    } else
+        fetcher = std::make_unique<SerialFetcher>(m_context, session);
+    fetcher->setWaitReporter([this, &listener](int seconds) {
+        listener.itemTextChanged(seconds > 0 ? waitingText(seconds) : m_itemText);
+        listener.siteWaitChanged(seconds);
+    });
+    walkPages(listener, *fetcher);
+    fetcher.reset();
     return m_context.outcome();
 }
 
-void HarvestRun::walkPages(HarvestListener &listener)
+void HarvestRun::showItem(HarvestListener &listener, const QString &text)
+{
+    m_itemText = text;
+    listener.itemTextChanged(text);
+}
+
+void HarvestRun::walkPages(HarvestListener &listener, RunFetcher &fetcher)
 {
     const int totPages = pagesFor(m_totItems);
     listener.progressStarted(m_totItems);
@@ -73,27 +107,62 @@ void HarvestRun::walkPages(HarvestListener &listener)
         if (stopRequested())
             return;
         listener.pageTextChanged(u"Page "_s + QString::number(i) + u" of "_s + QString::number(totPages));
-        const QString page = m_fetcher.page(m_strategy->listUrl(i));
+        const QString page = fetcher.listPage(i, m_strategy->listUrl(i));
         if (m_strategy->listPageHasNoResults(page)) {
             m_context.endWith(RunEnd::NoResults, u"No results were found"_s);
             return;
         }
-        MarkupCursor s = entryList(page);
-        while (s.find(u"</div") > 0) {
+        for (const QString &st : entries(page)) {
             if (stopRequested())
                 return;
-            listener.itemTextChanged(m_strategy->entryWord() + QString::number(cnt) + u" of "_s +
-                                     QString::number(m_totItems));
-            // The element's length is deleted from the start of s, not from where it began.
-            const QString st = trimControl(ParseITags(s.takeElement(u"div"), u"div")).toString();
+            showItem(listener, m_strategy->entryWord() + QString::number(cnt) + u" of "_s +
+                                   QString::number(m_totItems));
             if (st.isEmpty())
                 continue;
-            if (const auto row = m_strategy->workEntry(st, m_fetcher))
+            if (const auto row = m_strategy->workEntry(st, fetcher))
                 listener.rowReady(*row);
             listener.progressChanged(cnt);
             ++cnt;
         }
     }
+}
+
+QStringList HarvestRun::entries(const QString &page) const
+{
+    QStringList found;
+    MarkupCursor s = entryList(page);
+    while (s.find(u"</div") > 0) {
+        // The element's length is deleted from the start of s, not from where it began.
+        found.append(trimControl(ParseITags(s.takeElement(u"div"), u"div")).toString());
+    }
+    return found;
+}
+
+int HarvestRun::listPageCount() const
+{
+    return pagesFor(m_totItems);
+}
+
+QString HarvestRun::listPageUrl(int number) const
+{
+    return m_strategy->listUrl(number);
+}
+
+QStringList HarvestRun::detailUrls(const QString &listPage) const
+{
+    QStringList urls;
+    if (m_strategy->listPageHasNoResults(listPage))
+        return urls;
+    for (const QString &st : entries(listPage)) {
+        if (!st.isEmpty())
+            urls.append(m_strategy->detailUrl(st));
+    }
+    return urls;
+}
+
+bool HarvestRun::endsRun(const QString &listPage) const
+{
+    return m_strategy->listPageHasNoResults(listPage);
 }
 
 MarkupCursor HarvestRun::entryList(const QString &page) const

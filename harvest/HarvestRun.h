@@ -1,11 +1,14 @@
 #pragma once
 
+#include "FetchPlan.h"
 #include "HarvestQuery.h"
 #include "HarvestStrategy.h"
 #include "RunContext.h"
 #include "RunFetcher.h"
+#include "RunOptions.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -16,11 +19,16 @@ class MarkupCursor;
 // walk over each page's entries, the checks of the run's stop request and the
 // status texts. Locking and restoring the window's controls, showing the outcome's
 // message and the closing texts (showEnded) are the caller's part, in that order.
-class HarvestRun
+// With more than one parallel request, pages are fetched ahead of the walk; the
+// walk itself, and so everything it shows, stays that of the serial run.
+class HarvestRun : private FetchPlan
 {
 public:
-    HarvestRun(std::unique_ptr<HarvestStrategy> strategy, int totItems, RunContext &context);
-    HarvestRun(const HarvestQuery &query, const QString &baseUrl, RunContext &context);
+    HarvestRun(std::unique_ptr<HarvestStrategy> strategy, int totItems, RunContext &context,
+               RunOptions options = {});
+    HarvestRun(const HarvestQuery &query, const QString &baseUrl, RunContext &context,
+               RunOptions options = {});
+    ~HarvestRun() override;
 
     static std::unique_ptr<HarvestStrategy> makeStrategy(const HarvestQuery &query, const QString &baseUrl);
     // 16 entries a list page, the fraction dropped.
@@ -34,11 +42,20 @@ public:
 
 private:
     bool stopRequested() const { return m_context.cancelRequested(); }
-    void walkPages(HarvestListener &listener);
+    void walkPages(HarvestListener &listener, RunFetcher &fetcher);
+    void showItem(HarvestListener &listener, const QString &text);
     MarkupCursor entryList(const QString &page) const;
+    // The entries of a list page in order, as step 7.5 takes them (empty ones included).
+    QStringList entries(const QString &page) const;
+
+    int listPageCount() const override;
+    QString listPageUrl(int number) const override;
+    QStringList detailUrls(const QString &listPage) const override;
+    bool endsRun(const QString &listPage) const override;
 
     std::unique_ptr<HarvestStrategy> m_strategy;
     int m_totItems;
     RunContext &m_context;
-    RunFetcher m_fetcher;
+    RunOptions m_options;
+    QString m_itemText; // what the item panel shows, back after a wait for the site
 };

@@ -1,5 +1,7 @@
 #include "HarvestStrategy.h"
 
+#include "EntryReading.h"
+
 HarvestStrategy::HarvestStrategy(QString baseUrl) : m_baseUrl(std::move(baseUrl)) {}
 
 HarvestStrategy::~HarvestStrategy() = default;
@@ -12,4 +14,9 @@ QString HarvestStrategy::startProblem() const
 bool HarvestStrategy::listPageHasNoResults(const QString &) const
 {
     return false;
+}
+
+QString HarvestStrategy::detailUrl(const QString &entry) const
+{
+    return EntryReading::detailUrl(m_baseUrl, entry);
 }

@@ -25,6 +25,8 @@ public:
     virtual bool listPageHasNoResults(const QString &page) const;
     // The boards and pinners lists put "sadf<div " before the list container's rest.
     virtual bool prefixesListContent() const = 0;
+    // The detail page that workEntry will fetch for this entry.
+    virtual QString detailUrl(const QString &entry) const;
     // Reads the entry's detail page; a row when its key values were found.
     virtual std::optional<HarvestRow> workEntry(const QString &entry, RunFetcher &fetcher) const = 0;
 

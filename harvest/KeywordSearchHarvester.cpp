@@ -5,7 +5,6 @@
 #include "TextHelpers.h"
 #include "UrlEncoding.h"
 
-
 using namespace Qt::StringLiterals;
 
 KeywordSearchHarvester::KeywordSearchHarvester(const QString &baseUrl, const HarvestQuery &query)

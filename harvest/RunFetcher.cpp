@@ -1,12 +1,15 @@
 #include "RunFetcher.h"
 
-#include "PageFetcher.h"
-#include "RunContext.h"
+RunFetcher::~RunFetcher() = default;
 
-QString RunFetcher::page(const QString &url)
+QString RunFetcher::listPage(int number, const QString &url)
 {
-    FetchResult result = MyGetContents(url, m_run);
-    if (result.failure)
-        m_run.endWith(result.failure->end, result.failure->message);
-    return std::move(result.text);
+    Q_UNUSED(number);
+    return page(url);
+}
+
+void RunFetcher::reportWaiting(int seconds) const
+{
+    if (m_waitReporter)
+        m_waitReporter(seconds);
 }

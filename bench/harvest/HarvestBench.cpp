@@ -1,38 +1,78 @@
-// A 320-result Popular Pins harvest against the demonstration site with 20 ms of
-// latency per response: the wall time against the sum of the latencies.
-#include "DemoSite.h"
+// A 320-result Popular Pins harvest against the demonstration site, which waits
+// 20 or 50 ms before every response, at 1, 4 and 8 parallel requests: the wall
+// time against the bound requests x latency / N, and the CPU time per request.
+// The site runs as a process of its own (vantorel-demosite), so the CPU time
+// measured here is the harvest's alone.
 #include "HarvestListener.h"
 #include "HarvestRun.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int LatencyMs = 20;
 
 class CountingListener : public HarvestListener
 {
 public:
-    void pageTextChanged(const QString &) override {}
+    void pageTextChanged(const QString &text) override
+    {
+        if (!text.isEmpty())
+            ++pages;
+    }
     void itemTextChanged(const QString &) override {}
     void progressStarted(int) override {}
-    void progressChanged(int) override {}
+    void progressChanged(int) override { ++entries; }
     void progressStopped() override {}
     void rowReady(const HarvestRow &) override { ++rows; }
 
+    int pages = 0;
+    int entries = 0;
     int rows = 0;
 };
 
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+std::map<int, std::unique_ptr<QProcess>> sites;
+std::map<int, QString> addresses;
+
+// One site process per latency, started on first use and ended before the program ends.
+QString siteFor(int latencyMs)
+{
+    if (const auto found = addresses.find(latencyMs); found != addresses.end())
+        return found->second;
+    auto process = std::make_unique<QProcess>();
+    process->start(QString::fromUtf8(VANTOREL_DEMOSITE_PROGRAM),
+                   {u"--latency-ms"_s, QString::number(latencyMs)});
+    if (!process->waitForStarted() || !process->waitForReadyRead(10000))
+        return {};
+    const QString address = QString::fromUtf8(process->readLine()).trimmed();
+    sites[latencyMs] = std::move(process);
+    addresses[latencyMs] = address;
+    return address;
+}
+
 void BM_PopularPins320(benchmark::State &state)
 {
-    DemoSiteOptions options;
-    options.latencyMs = LatencyMs;
-    DemoSite site(options);
-    if (!site.start()) {
+    const int latencyMs = int(state.range(0));
+    const int parallel = int(state.range(1));
+    const QString site = siteFor(latencyMs);
+    if (site.isEmpty()) {
         state.SkipWithError("the demonstration site did not start");
         return;
     }
@@ -41,28 +81,37 @@ void BM_PopularPins320(benchmark::State &state)
     query.totItems = 320;
 
     double wallSeconds = 0;
-    double latencySeconds = 0;
+    double cpu = 0;
+    int requests = 0;
     int rows = 0;
     for (auto _ : state) {
-        site.clearRequestLog();
         CountingListener listener;
+        const double cpuBefore = cpuSeconds();
         const auto started = std::chrono::steady_clock::now();
         RunContext context;
-        HarvestRun(query, site.baseUrl(), context).run(listener);
+        HarvestRun(query, site, context, RunOptions{parallel, 0}).run(listener);
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+        cpu += cpuSeconds() - cpuBefore;
         state.SetIterationTime(wall.count());
         wallSeconds += wall.count();
-        latencySeconds += double(site.requestLog().size()) * LatencyMs / 1000.0;
-        rows += listener.rows;
+        requests = listener.pages + listener.entries;
+        rows = listener.rows;
     }
     const double iterations = double(state.iterations());
-    state.counters["requests"] = double(site.requestLog().size());
-    state.counters["rows"] = rows / iterations;
-    state.counters["latency_sum_s"] = latencySeconds / iterations;
+    const double bound = double(requests) * latencyMs / 1000.0 / parallel;
+    state.counters["requests"] = requests;
+    state.counters["rows"] = rows;
     state.counters["wall_s"] = wallSeconds / iterations;
-    state.counters["overhead_pct"] = 100.0 * (wallSeconds - latencySeconds) / latencySeconds;
+    state.counters["bound_s"] = bound;
+    state.counters["wall_per_bound"] = wallSeconds / iterations / bound;
+    state.counters["cpu_ms_per_request"] = 1000.0 * cpu / iterations / requests;
 }
-BENCHMARK(BM_PopularPins320)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PopularPins320)
+    ->ArgNames({"latency_ms", "parallel"})
+    ->ArgsProduct({{20, 50}, {1, 4, 8}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
@@ -72,5 +121,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (auto &[latency, process] : sites) {
+        process->terminate();
+        process->waitForFinished();
+    }
+    sites.clear();
     return 0;
 }

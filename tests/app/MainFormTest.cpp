@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -371,6 +372,41 @@ TEST_F(MainFormTest, ClosingWithoutRowsAsksNothingAndWritesTheWorkingDir)
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(m_user.questions().isEmpty());
     EXPECT_EQ(QSettings(iniPath(), QSettings::IniFormat).value(workingDirKey).toString(), u"/data/exports"_s);
+}
+
+TEST_F(MainFormTest, ParallelBoxComesFromTheIniFileAndIsSavedOnClose)
+{
+    struct Case
+    {
+        const char *name;
+        QString ini; // empty: no file
+        int parallel;
+        int delayMs;
+    };
+    for (const Case &c :
+         {Case{"no file", QString(), 4, 0},
+          Case{"both keys", u"[SETTINGS]\nParallelRequests=2\nRequestDelayMs=150\n"_s, 2, 150},
+          Case{"out of range", u"[SETTINGS]\nParallelRequests=99\nRequestDelayMs=-5\n"_s, 8, 0},
+          Case{"not a number", u"[SETTINGS]\nParallelRequests=many\n"_s, 4, 0}}) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(iniPath());
+        if (!c.ini.isEmpty())
+            writeIni(c.ini);
+        const auto form = createForm();
+        QSpinBox *spin = form->parallelSpinBox();
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin, form->findChild<QSpinBox *>(u"ParallelSpin"_s));
+        EXPECT_EQ(spin->minimum(), 1);
+        EXPECT_EQ(spin->maximum(), 8);
+        EXPECT_EQ(form->runOptions(), (RunOptions{c.parallel, c.delayMs}));
+    }
+    const auto form = createForm();
+    form->show();
+    form->parallelSpinBox()->setValue(6);
+    EXPECT_TRUE(form->close());
+    const QSettings ini(iniPath(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(u"SETTINGS/ParallelRequests"_s).toInt(), 6);
+    EXPECT_EQ(ini.value(u"SETTINGS/RequestDelayMs"_s).toInt(), 0);
 }
 
 TEST_F(MainFormTest, ClosingWithoutAnIniFileWritesAnEmptyWorkingDir)

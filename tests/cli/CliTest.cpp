@@ -128,6 +128,25 @@ TEST_F(CliTest, HarvestWritesTheRowsAsProjectFileLinesAndPrintsPageLines)
     EXPECT_FALSE(QFile::exists(file(u"popular.txt"_s)));
 }
 
+TEST_F(CliTest, ParallelRequestsWriteTheSameRowsAndPrintTheWaitsForTheSite)
+{
+    site().setJitter(10);
+    site().setThrottle(u"/pin/"_s, 429, u"1"_s, 1);
+    const CliResult result =
+        runCli({u"harvest"_s, u"pins"_s, u"--site"_s, site().baseUrl(), u"--max"_s, u"48"_s, u"--parallel"_s,
+                u"8"_s, u"--delay-ms"_s, u"2"_s, u"-o"_s, file(u"fast"_s)});
+    site().setJitter(0);
+    EXPECT_EQ(result.exitCode, 0) << result.errorOutput.toStdString();
+    HarvestQuery query;
+    query.totItems = 48;
+    const ExpectedRun want = ExpectedRows(site().world(), site().baseUrl()).forQuery(query);
+    EXPECT_EQ(fileBytes(file(u"fast.pppf"_s)), projectFile(TableKind::PopularPins, want.rows));
+    EXPECT_LE(site().mostRequestsInFlight(), 8);
+    // The first detail page is the one the run waits for: its wait is shown.
+    EXPECT_TRUE(result.errorOutput.contains(u"Waiting for the site (1 s) ...\n"_s))
+        << result.errorOutput.toStdString();
+}
+
 struct OptionsCase
 {
     const char *name;
@@ -267,6 +286,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"harvest"_s, u"search"_s, u"--site"_s, u"SITE"_s, u"--phrase"_s, u"cake"_s, u"--period"_s,
                    u"Yesterday"_s, u"-o"_s, u"FILE"_s},
                   {u"--period"_s, u"\"All Time\", \"Last 30 Days\", \"Last 7 Days\""_s}},
+        UsageCase{
+            "ParallelAboveEight",
+            {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"--parallel"_s, u"9"_s, u"-o"_s, u"FILE"_s},
+            {u"--parallel"_s, u"from 1 to 8"_s}},
+        UsageCase{"DelayNotANumber",
+                  {u"harvest"_s, u"boards"_s, u"--site"_s, u"SITE"_s, u"--delay-ms"_s, u"soon"_s, u"-o"_s,
+                   u"FILE"_s},
+                  {u"--delay-ms"_s, u"milliseconds from 0 to 60000"_s}},
         UsageCase{"MaxBelow16",
                   {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"--max"_s, u"15"_s, u"-o"_s, u"FILE"_s},
                   {u"--max"_s, u"16, 48, 80, 128, 160, 320"_s}},
@@ -374,19 +401,19 @@ INSTANTIATE_TEST_SUITE_P(
             "Harvest",
             {u"harvest"_s, u"--help"_s},
             {u"Usage: vantorel-cli harvest pins    --site URL [--category NAME] "
-             u"[--by repins|likes|comments|date] [--period PERIOD] [--max N] -o FILE\n"_s,
+             u"[--by repins|likes|comments|date] [--period PERIOD] [--max N] [--parallel N] [--delay-ms D] -o FILE\n"_s,
              u"       vantorel-cli harvest boards  --site URL [--category NAME] [--by followers|pins] "
-             u"[--max N] -o FILE\n"_s,
-             u"       vantorel-cli harvest pinners --site URL [--by followers|boards|pins] [--max N] -o FILE\n"_s,
+             u"[--max N] [--parallel N] [--delay-ms D] -o FILE\n"_s,
+             u"       vantorel-cli harvest pinners --site URL [--by followers|boards|pins] [--max N] [--parallel N] [--delay-ms D] -o FILE\n"_s,
              u"       vantorel-cli harvest search  --site URL --phrase TEXT [--by "
              u"repins|likes|comments|date] "
-             u"[--period PERIOD] [--max N] -o FILE\n"_s,
+             u"[--period PERIOD] [--max N] [--parallel N] [--delay-ms D] -o FILE\n"_s,
              u"\"Cars & Motorcycles\","_s, u"any whole\n"_s},
             {u"demosite"_s}},
         HelpCase{"HarvestKind",
                  {u"harvest"_s, u"boards"_s, u"-h"_s},
                  {u"Usage: vantorel-cli harvest boards --site URL [--category NAME] [--by followers|pins] "
-                  u"[--max N] -o FILE\n"_s,
+                  u"[--max N] [--parallel N] [--delay-ms D] -o FILE\n"_s,
                   u"\"followers\" or \"pins\""_s},
                  {u"--period"_s, u"--phrase"_s}},
         HelpCase{"HarvestHelpNeedsNoOtherOption",
@@ -399,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"--site"_s}},
         HelpCase{"Demosite",
                  {u"demosite"_s, u"--help"_s},
-                 {u"Usage: vantorel-cli demosite [--port N] [--latency-ms L]\n"_s, u"0 to 65535"_s},
+                 {u"Usage: vantorel-cli demosite [--port N] [--latency-ms L] [--jitter-ms J]\n"_s, u"0 to 65535"_s},
                  {u"--site"_s}}),
     [](const ::testing::TestParamInfo<HelpCase> &info) { return std::string(info.param.name); });
 
@@ -558,8 +585,9 @@ TEST_F(CliTest, InterruptAbortsLikeTheAbortButtonAndWritesTheRowsSoFar)
 {
     site().setLatency(30);
     QProcess process;
-    startCli(process, {u"harvest"_s, u"pins"_s, u"--site"_s, site().baseUrl(), u"--max"_s, u"320"_s, u"-o"_s,
-                       file(u"cut"_s)});
+    // One request at a time: the detail pages fetched are the entries worked.
+    startCli(process, {u"harvest"_s, u"pins"_s, u"--site"_s, site().baseUrl(), u"--max"_s, u"320"_s,
+                       u"--parallel"_s, u"1"_s, u"-o"_s, file(u"cut"_s)});
     const QDeadlineTimer deadline(30000);
     while (requestsTo(u"/pin/"_s).size() < 5 && !deadline.hasExpired())
         QThread::msleep(10);

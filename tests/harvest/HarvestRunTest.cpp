@@ -205,19 +205,6 @@ TEST_F(HarvestSiteTest, BlankPhraseWarnsAndFetchesNothing)
     EXPECT_TRUE(listener.stopped);
 }
 
-// A phrase whose results fill more than one list page but fewer than two.
-QString phraseWithTwoPagesOfResults(const DemoWorld &world)
-{
-    for (const QString &word :
-         {u"puppy"_s, u"kitten"_s, u"horse"_s, u"villa"_s, u"bridge"_s, u"sketch"_s, u"mural"_s, u"logo"_s,
-          u"robot"_s, u"castle"_s, u"canoe"_s, u"sunset"_s, u"poem"_s, u"island"_s}) {
-        const qsizetype found = world.searchPins(word, PinOrder::Repins, PinPeriod::AllTime).size();
-        if (found > 16 && found <= 32)
-            return word;
-    }
-    return {};
-}
-
 TEST_F(HarvestSiteTest, SearchEndsOnTheFirstPageWithoutResultsAndKeepsEarlierRows)
 {
     const QString phrase = phraseWithTwoPagesOfResults(site().world());

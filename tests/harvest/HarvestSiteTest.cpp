@@ -45,15 +45,18 @@ void HarvestSiteTest::SetUp()
 {
     s_site->clearFaults();
     s_site->setLatency(0);
+    s_site->setJitter(0);
+    s_site->resetMostRequestsInFlight();
     s_site->clearRequestLog();
     m_user = std::make_unique<ScriptedUserInteraction>();
 }
 
 RunOutcome HarvestSiteTest::harvest(const HarvestQuery &query, RecordingListener &listener,
-                                    const QString &baseUrl, RunContext *context)
+                                    const QString &baseUrl, RunContext *context, RunOptions options)
 {
     RunContext ownContext;
-    HarvestRun run(query, baseUrl.isEmpty() ? s_site->baseUrl() : baseUrl, context ? *context : ownContext);
+    HarvestRun run(query, baseUrl.isEmpty() ? s_site->baseUrl() : baseUrl, context ? *context : ownContext,
+                   options);
     const RunOutcome outcome = run.run(listener);
     if (!outcome.message.isEmpty())
         listener.messages.append(outcome.message);
@@ -69,4 +72,18 @@ QStringList HarvestSiteTest::requestsTo(const QString &prefix)
             matching.append(target);
     }
     return matching;
+}
+
+// A phrase whose results fill more than one list page but fewer than two.
+QString phraseWithTwoPagesOfResults(const DemoWorld &world)
+{
+    using namespace Qt::StringLiterals;
+    for (const QString &word :
+         {u"puppy"_s, u"kitten"_s, u"horse"_s, u"villa"_s, u"bridge"_s, u"sketch"_s, u"mural"_s, u"logo"_s,
+          u"robot"_s, u"castle"_s, u"canoe"_s, u"sunset"_s, u"poem"_s, u"island"_s}) {
+        const qsizetype found = world.searchPins(word, PinOrder::Repins, PinPeriod::AllTime).size();
+        if (found > 16 && found <= 32)
+            return word;
+    }
+    return {};
 }

@@ -5,6 +5,7 @@
 #include "HarvestQuery.h"
 #include "RecordingListener.h"
 #include "RunContext.h"
+#include "RunOptions.h"
 #include "ScriptedUserInteraction.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ inline void PrintTo(const RunOutcome &outcome, std::ostream *out)
 
 HarvestQuery makeQuery(TableKind kind, int categoryIndex, int sortIndex, int periodIndex, int totItems,
                        const QString &phrase = {});
+// A phrase whose search results fill more than one list page but fewer than two.
+QString phraseWithTwoPagesOfResults(const DemoWorld &world);
 // Every record's cells as text, in the order added.
 QList<QStringList> tableRows(const ResultTable &table);
 
@@ -37,7 +40,8 @@ protected:
     // Runs on this thread against the site (or another base URL) as a caller does:
     // the run, its message, then the closing texts. A context given is the run's.
     static RunOutcome harvest(const HarvestQuery &query, RecordingListener &listener,
-                              const QString &baseUrl = {}, RunContext *context = nullptr);
+                              const QString &baseUrl = {}, RunContext *context = nullptr,
+                              RunOptions options = {});
     // Requests whose target starts with the prefix, in order.
     static QStringList requestsTo(const QString &prefix);
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,8 +84,12 @@ TEST_F(HarvestWindowTest, GoLocksShowsProgressFillsTheTableAndRestores)
     m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::PopularBoards));
     chooseMaxResults(TableKind::PopularBoards, u"48"_s);
     int progressMaximum = -1;
-    QObject::connect(&progressBar(), &QProgressBar::valueChanged, m_window.get(),
-                     [&] { progressMaximum = std::max(progressMaximum, progressBar().maximum()); });
+    bool progressShown = false;
+    // Seen as it moves: a fast run may show and hide the bar between two polls.
+    QObject::connect(&progressBar(), &QProgressBar::valueChanged, m_window.get(), [&] {
+        progressMaximum = std::max(progressMaximum, progressBar().maximum());
+        progressShown = progressShown || progressBar().isVisible();
+    });
 
     // A sorting the user chose goes with the designed layout that the run restores first.
     m_window->grid(TableKind::PopularBoards).projection()->sortByColumn(4, false);
@@ -92,8 +97,8 @@ TEST_F(HarvestWindowTest, GoLocksShowsProgressFillsTheTableAndRestores)
     QTest::mouseClick(tab(TableKind::PopularBoards).goButton(), Qt::LeftButton);
     expectLocked(TableKind::PopularBoards, true);
     EXPECT_TRUE(m_window->grid(TableKind::PopularBoards).projection()->sortKeys().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return progressBar().isVisible(); }, RunTimeoutMs));
     ASSERT_TRUE(waitForDone());
+    EXPECT_TRUE(progressShown);
 
     HarvestQuery query;
     query.kind = TableKind::PopularBoards;
@@ -108,6 +113,8 @@ TEST_F(HarvestWindowTest, GoLocksShowsProgressFillsTheTableAndRestores)
 TEST_F(HarvestWindowTest, AbortEndsTheRunAfterTheCurrentEntry)
 {
     site().setLatency(20);
+    // One request at a time: the detail pages fetched are the entries worked.
+    m_window->parallelSpinBox()->setValue(1);
     m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::PopularPins));
     chooseMaxResults(TableKind::PopularPins, u"320"_s);
     QTest::mouseClick(tab(TableKind::PopularPins).goButton(), Qt::LeftButton);
@@ -120,6 +127,27 @@ TEST_F(HarvestWindowTest, AbortEndsTheRunAfterTheCurrentEntry)
     HarvestQuery query;
     query.totItems = 320;
     EXPECT_EQ(tableRows(TableKind::PopularPins), expected().forQuery(query, worked).rows);
+    expectLocked(TableKind::PopularPins, false);
+}
+
+TEST_F(HarvestWindowTest, AbortWithParallelRequestsKeepsAPrefixOfTheRows)
+{
+    site().setLatency(20);
+    m_window->parallelSpinBox()->setValue(4);
+    m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::PopularPins));
+    chooseMaxResults(TableKind::PopularPins, u"320"_s);
+    QTest::mouseClick(tab(TableKind::PopularPins).goButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo(u"/pin/"_s).size() >= 8; }, RunTimeoutMs));
+
+    QTest::mouseClick(m_window->abortButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitForDone());
+    const QList<QStringList> rows = tableRows(TableKind::PopularPins);
+    HarvestQuery query;
+    query.totItems = 320;
+    const QList<QStringList> all = expected().forQuery(query).rows;
+    EXPECT_LT(rows.size(), all.size());
+    EXPECT_EQ(rows, all.mid(0, rows.size()));
+    EXPECT_TRUE(m_user->warnings().isEmpty());
     expectLocked(TableKind::PopularPins, false);
 }
 

@@ -1,0 +1,205 @@
+#include "PrefetchingFetcher.h"
+
+#include "FetchPlan.h"
+#include "FetchSession.h"
+#include "RunContext.h"
+
+#include <algorithm>
+
+PrefetchingFetcher::PrefetchingFetcher(RunContext &run, FetchSession &session, const FetchPlan &plan,
+                                       int workers)
+    : m_run(run), m_session(session), m_plan(plan)
+{
+    for (int i = 0; i < workers; ++i)
+        m_workers.emplace_back([this] { work(); });
+}
+
+PrefetchingFetcher::~PrefetchingFetcher()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        for (const JobPtr &job : m_queue)
+            job->abandoned = true;
+        m_queue.clear();
+    }
+    m_changed.notify_all();
+    for (std::thread &worker : m_workers)
+        worker.join();
+}
+
+bool PrefetchingFetcher::isDropped(const Job &job) const
+{
+    return m_stopping || job.abandoned || (m_run.cancelRequested() && !job.claimed);
+}
+
+void PrefetchingFetcher::work()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        JobPtr job;
+        m_changed.wait(lock, [this, &job] {
+            if (m_stopping)
+                return true;
+            // The next list page first: its entries keep the workers busy across the page break.
+            for (const JobPtr &queued : m_queue) {
+                if (!queued->started && (queued->listNumber > 0 || !job))
+                    job = queued;
+                if (job && job->listNumber > 0)
+                    break;
+            }
+            return job != nullptr;
+        });
+        if (m_stopping)
+            return;
+        job->started = true;
+        FetchResult result;
+        QStringList details;
+        if (isDropped(*job)) {
+            result.dropped = true;
+        } else {
+            lock.unlock();
+            FetchControl control;
+            control.session = &m_session;
+            control.dropped = [this, job] { return isDropped(*job); };
+            control.waiting = [this, job](int seconds) {
+                {
+                    const std::lock_guard waitingLock(m_mutex);
+                    job->waitingSeconds = seconds;
+                    job->waitingChanged = true;
+                }
+                m_changed.notify_all();
+            };
+            result = MyGetContents(job->url, m_run, control);
+            if (isDropped(*job))
+                result = FetchResult{{}, std::nullopt, true};
+            // The list page's entries are known as soon as it arrives: their pages queue behind it.
+            if (job->listNumber > 0 && !result.dropped) {
+                try {
+                    details = m_plan.detailUrls(result.text);
+                } catch (...) {
+                    details.clear();
+                }
+            }
+            lock.lock();
+        }
+        job->result = std::move(result);
+        job->done = true;
+        if (!details.isEmpty()) {
+            auto at = std::find(m_queue.begin(), m_queue.end(), job);
+            if (at != m_queue.end()) {
+                ++at;
+                for (const QString &url : std::as_const(details)) {
+                    auto detail = std::make_shared<Job>();
+                    detail->url = url;
+                    at = m_queue.insert(at, std::move(detail)) + 1;
+                }
+            }
+        }
+        m_changed.notify_all();
+    }
+}
+
+void PrefetchingFetcher::enqueueLocked(const QString &url, int listNumber)
+{
+    auto job = std::make_shared<Job>();
+    job->url = url;
+    job->listNumber = listNumber;
+    m_queue.push_back(std::move(job));
+}
+
+PrefetchingFetcher::JobPtr PrefetchingFetcher::claimLocked(const QString &url, int listNumber)
+{
+    const auto at = std::find_if(m_queue.begin(), m_queue.end(), [&](const JobPtr &job) {
+        return job->listNumber == listNumber && job->url == url;
+    });
+    if (at == m_queue.end())
+        return nullptr;
+    // Pages queued before it would never be asked for.
+    for (auto it = m_queue.begin(); it != at; ++it)
+        (*it)->abandoned = true;
+    JobPtr job = *at;
+    job->claimed = true;
+    // It stays queued until it is done, so a worker still picks it up and its entries queue behind it.
+    m_queue.erase(m_queue.begin(), at);
+    return job;
+}
+
+QString PrefetchingFetcher::take(const QString &url, int listNumber)
+{
+    std::unique_lock lock(m_mutex);
+    JobPtr job = claimLocked(url, listNumber);
+    if (!job && listNumber > 0) {
+        // Not queued yet (the first page): queue it, so its entries follow it.
+        for (const JobPtr &queued : m_queue)
+            queued->abandoned = true;
+        m_queue.clear();
+        enqueueLocked(url, listNumber);
+        job = m_queue.front();
+        job->claimed = true;
+        m_changed.notify_all();
+    }
+    if (!job) {
+        lock.unlock();
+        return fetchHere(url);
+    }
+    // Only a wait still going on is shown: one that ended before the run got here is over.
+    bool shown = false;
+    job->waitingChanged = job->waitingSeconds > 0;
+    for (;;) {
+        if (job->waitingChanged) {
+            job->waitingChanged = false;
+            const int seconds = job->waitingSeconds;
+            if (seconds > 0 || shown) {
+                shown = seconds > 0;
+                lock.unlock();
+                reportWaiting(seconds);
+                lock.lock();
+            }
+            continue;
+        }
+        if (job->done)
+            break;
+        m_changed.wait(lock);
+    }
+    FetchResult result = std::move(job->result);
+    const auto at = std::find(m_queue.begin(), m_queue.end(), job);
+    if (at != m_queue.end())
+        m_queue.erase(at);
+    lock.unlock();
+    // Dropped in the moment before the run claimed it: the run fetches it itself.
+    if (result.dropped)
+        return fetchHere(url);
+    if (result.failure)
+        m_run.endWith(result.failure->end, result.failure->message);
+    return std::move(result.text);
+}
+
+QString PrefetchingFetcher::listPage(int number, const QString &url)
+{
+    QString text = take(url, number);
+    if (number < m_plan.listPageCount() && !m_run.cancelRequested() && !m_plan.endsRun(text)) {
+        {
+            const std::lock_guard lock(m_mutex);
+            enqueueLocked(m_plan.listPageUrl(number + 1), number + 1);
+        }
+        m_changed.notify_all();
+    }
+    return text;
+}
+
+QString PrefetchingFetcher::page(const QString &url)
+{
+    return take(url, 0);
+}
+
+QString PrefetchingFetcher::fetchHere(const QString &url)
+{
+    FetchControl control;
+    control.session = &m_session;
+    control.waiting = [this](int seconds) { reportWaiting(seconds); };
+    FetchResult result = MyGetContents(url, m_run, control);
+    if (result.failure)
+        m_run.endWith(result.failure->end, result.failure->message);
+    return std::move(result.text);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "PageFetcher.h"
+#include "RunFetcher.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class FetchPlan;
+class FetchSession;
+class RunContext;
+
+// Fetches the run's pages ahead of it on a few worker threads: the detail pages of
+// the list page being worked and the next list page, in the order the run will
+// ask for them. The run still takes every page in its own order, so a failure is
+// recorded when the run reaches its page, never earlier. After an abort, pages
+// fetched ahead are dropped silently; the page the run is waiting for is not.
+class PrefetchingFetcher : public RunFetcher
+{
+public:
+    PrefetchingFetcher(RunContext &run, FetchSession &session, const FetchPlan &plan, int workers);
+    // Drops what is still in flight and joins the workers.
+    ~PrefetchingFetcher() override;
+
+    QString listPage(int number, const QString &url) override;
+    QString page(const QString &url) override;
+
+private:
+    struct Job
+    {
+        QString url;
+        int listNumber = 0; // 0 for a detail page
+        bool started = false;
+        bool done = false;
+        FetchResult result;
+        std::atomic<bool> claimed{false};   // the run waits for it: an abort no longer drops it
+        std::atomic<bool> abandoned{false}; // the run will not ask for it
+        int waitingSeconds = 0;
+        bool waitingChanged = false;
+    };
+    using JobPtr = std::shared_ptr<Job>;
+
+    void work();
+    bool isDropped(const Job &job) const;
+    void enqueueLocked(const QString &url, int listNumber);
+    // The queued job for this page, the jobs before it abandoned; null when none.
+    JobPtr claimLocked(const QString &url, int listNumber);
+    QString take(const QString &url, int listNumber);
+    QString fetchHere(const QString &url);
+
+    RunContext &m_run;
+    FetchSession &m_session;
+    const FetchPlan &m_plan;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<JobPtr> m_queue; // in the order the run will ask for the pages
+    std::atomic<bool> m_stopping{false};
+    std::vector<std::thread> m_workers;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+// How a run fetches: the requests it keeps in flight to one host and the spacing of
+// their starts. One request at a time is the serial run; the window and the command
+// line start with DefaultParallelRequests.
+struct RunOptions
+{
+    static constexpr int MinParallelRequests = 1;
+    static constexpr int MaxParallelRequests = 8;
+    static constexpr int DefaultParallelRequests = 4;
+
+    int parallelRequests = 1;
+    int requestDelayMs = 0;
+
+    bool operator==(const RunOptions &) const = default;
+};
