@@ -55,6 +55,7 @@ void PrefetchingFetcher::work()
         job->started = true;
         FetchResult result;
         QStringList details;
+        bool continues = false;
         if (isDropped(*job)) {
             result.dropped = true;
         } else {
@@ -77,6 +78,7 @@ void PrefetchingFetcher::work()
             if (job->listNumber > 0 && !result.dropped) {
                 try {
                     details = m_plan.detailUrls(result.text);
+                    continues = !result.failure && !m_plan.endsRun(result.text);
                 } catch (...) {
                     details.clear();
                 }
@@ -85,23 +87,40 @@ void PrefetchingFetcher::work()
         }
         job->result = std::move(result);
         job->done = true;
-        if (!details.isEmpty()) {
-            auto at = std::find(m_queue.begin(), m_queue.end(), job);
-            if (at != m_queue.end()) {
-                ++at;
+        const auto at = std::find(m_queue.begin(), m_queue.end(), job);
+        const bool wanted = at != m_queue.end() && !isDropped(*job);
+        if (wanted && !details.isEmpty()) {
+            {
+                auto next = at + 1;
                 for (const QString &url : std::as_const(details)) {
                     auto detail = std::make_shared<Job>();
                     detail->url = url;
-                    at = m_queue.insert(at, std::move(detail)) + 1;
+                    next = m_queue.insert(next, std::move(detail)) + 1;
                 }
             }
+        }
+        // One list page more while the run is still on the page before this one, so
+        // that the workers never run dry at a page break.
+        if (wanted && continues) {
+            m_lastListIn = std::max(m_lastListIn, job->listNumber);
+            if (job->listNumber <= m_runPage + 1)
+                queueListLocked(job->listNumber + 1);
         }
         m_changed.notify_all();
     }
 }
 
+void PrefetchingFetcher::queueListLocked(int number)
+{
+    if (number > m_plan.listPageCount() || number <= m_highestListQueued)
+        return;
+    enqueueLocked(m_plan.listPageUrl(number), number);
+}
+
 void PrefetchingFetcher::enqueueLocked(const QString &url, int listNumber)
 {
+    if (listNumber > 0)
+        m_highestListQueued = std::max(m_highestListQueued, listNumber);
     auto job = std::make_shared<Job>();
     job->url = url;
     job->listNumber = listNumber;
@@ -177,11 +196,17 @@ QString PrefetchingFetcher::take(const QString &url, int listNumber)
 
 QString PrefetchingFetcher::listPage(int number, const QString &url)
 {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_runPage = number;
+    }
     QString text = take(url, number);
-    if (number < m_plan.listPageCount() && !m_run.cancelRequested() && !m_plan.endsRun(text)) {
+    if (!m_run.cancelRequested() && !m_plan.endsRun(text)) {
         {
             const std::lock_guard lock(m_mutex);
-            enqueueLocked(m_plan.listPageUrl(number + 1), number + 1);
+            queueListLocked(number + 1);
+            if (m_lastListIn > number)
+                queueListLocked(number + 2);
         }
         m_changed.notify_all();
     }

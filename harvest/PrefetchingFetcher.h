@@ -15,10 +15,10 @@ class FetchPlan;
 class FetchSession;
 class RunContext;
 
-// Fetches the run's pages ahead of it on a few worker threads: the detail pages of
-// the list page being worked and the next list page, in the order the run will
-// ask for them. The run still takes every page in its own order, so a failure is
-// recorded when the run reaches its page, never earlier. After an abort, pages
+// Fetches the run's pages ahead of it on a few worker threads, in the order the run
+// will ask for them: the detail pages of the list page being worked, the next list
+// page and, once it is in, its detail pages and the list page after it. The run still takes every page in its
+// own order, so a failure is recorded when the run reaches its page, never earlier. After an abort, pages
 // fetched ahead are dropped silently; the page the run is waiting for is not.
 class PrefetchingFetcher : public RunFetcher
 {
@@ -48,6 +48,8 @@ private:
     void work();
     bool isDropped(const Job &job) const;
     void enqueueLocked(const QString &url, int listNumber);
+    // Queues list page `number` unless it is past the last or queued already.
+    void queueListLocked(int number);
     // The queued job for this page, the jobs before it abandoned; null when none.
     JobPtr claimLocked(const QString &url, int listNumber);
     QString take(const QString &url, int listNumber);
@@ -60,5 +62,8 @@ private:
     std::condition_variable m_changed;
     std::deque<JobPtr> m_queue; // in the order the run will ask for the pages
     std::atomic<bool> m_stopping{false};
+    int m_runPage = 0;           // the list page the run works
+    int m_highestListQueued = 0; // list pages are queued once, in order
+    int m_lastListIn = 0;        // the last list page that arrived and leads on
     std::vector<std::thread> m_workers;
 };

@@ -7,11 +7,13 @@
 #include "HarvestRun.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <map>
@@ -48,6 +50,19 @@ double cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// CPU seconds the process has used so far (user + system), from /proc.
+double processCpuSeconds(qint64 pid)
+{
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields.at(11).toDouble() + fields.at(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
 std::map<int, std::unique_ptr<QProcess>> sites;
 std::map<int, QString> addresses;
 
@@ -82,16 +97,20 @@ void BM_PopularPins320(benchmark::State &state)
 
     double wallSeconds = 0;
     double cpu = 0;
+    double siteCpu = 0;
+    const qint64 sitePid = sites.at(latencyMs)->processId();
     int requests = 0;
     int rows = 0;
     for (auto _ : state) {
         CountingListener listener;
         const double cpuBefore = cpuSeconds();
+        const double siteCpuBefore = processCpuSeconds(sitePid);
         const auto started = std::chrono::steady_clock::now();
         RunContext context;
         HarvestRun(query, site, context, RunOptions{parallel, 0}).run(listener);
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
         cpu += cpuSeconds() - cpuBefore;
+        siteCpu += processCpuSeconds(sitePid) - siteCpuBefore;
         state.SetIterationTime(wall.count());
         wallSeconds += wall.count();
         requests = listener.pages + listener.entries;
@@ -105,6 +124,7 @@ void BM_PopularPins320(benchmark::State &state)
     state.counters["bound_s"] = bound;
     state.counters["wall_per_bound"] = wallSeconds / iterations / bound;
     state.counters["cpu_ms_per_request"] = 1000.0 * cpu / iterations / requests;
+    state.counters["site_cpu_ms_per_request"] = 1000.0 * siteCpu / iterations / requests;
 }
 BENCHMARK(BM_PopularPins320)
     ->ArgNames({"latency_ms", "parallel"})
