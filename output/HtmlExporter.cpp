@@ -1,5 +1,7 @@
 #include "HtmlExporter.h"
 
+#include "TextHelpers.h"
+
 #include "DeviceWriter.h"
 #include "ExportFile.h"
 #include "ExportView.h"
@@ -33,42 +35,14 @@ tr.group td { background: #f4f4f4; font-weight: bold; }
 
 } // namespace
 
-QString HtmlExporter::escaped(const QString &text)
-{
-    QString html;
-    html.reserve(text.size() + 16);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
-            html.append(u"&amp;");
-            break;
-        case u'<':
-            html.append(u"&lt;");
-            break;
-        case u'>':
-            html.append(u"&gt;");
-            break;
-        case u'"':
-            html.append(u"&quot;");
-            break;
-        case u'\'':
-            html.append(u"&#39;");
-            break;
-        default:
-            html.append(c);
-        }
-    }
-    return html;
-}
-
 ExportResult HtmlExporter::write(const ExportView &view, QIODevice &device)
 {
     const ResultTable &table = view.table();
     const QList<int> &columns = view.shownColumns();
     DeviceWriter out(device);
-    out.appendUtf8(QString::fromUtf8(pageStart).arg(escaped(view.title())));
+    out.appendUtf8(QString::fromUtf8(pageStart).arg(htmlEscaped(view.title())));
     for (int column : columns)
-        out.appendUtf8(QString(QStringLiteral("<th>") + escaped(table.column(column).caption) +
+        out.appendUtf8(QString(QStringLiteral("<th>") + htmlEscaped(table.column(column).caption) +
                                QStringLiteral("</th>")));
     out.append("</tr>\n</thead>\n<tbody>\n");
     const QByteArray groupStart = "<tr class=\"group\"><td colspan=\"" +
@@ -77,7 +51,7 @@ ExportResult HtmlExporter::write(const ExportView &view, QIODevice &device)
         const int record = view.recordAt(row);
         if (record < 0) {
             out.append(groupStart);
-            out.appendUtf8(escaped(view.groupRowText(row)));
+            out.appendUtf8(htmlEscaped(view.groupRowText(row)));
             out.append("</td></tr>\n");
             continue;
         }
@@ -89,12 +63,12 @@ ExportResult HtmlExporter::write(const ExportView &view, QIODevice &device)
                 out.append("<td class=\"number\">");
                 out.appendUtf8(text);
             } else if (def.isLink && isWebAddress(text)) {
-                const QString html = escaped(text);
+                const QString html = htmlEscaped(text);
                 out.appendUtf8(QString(QStringLiteral("<td><a href=\"") + html + QStringLiteral("\">") +
                                        html + QStringLiteral("</a>")));
             } else {
                 out.append("<td>");
-                out.appendUtf8(escaped(text));
+                out.appendUtf8(htmlEscaped(text));
             }
             out.append("</td>");
         }

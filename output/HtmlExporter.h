@@ -14,6 +14,4 @@ class HtmlExporter
 public:
     static ExportResult write(const ExportView &view, QIODevice &device);
     static ExportResult save(const ExportView &view, const QString &fileName);
-    // Text made safe for element content and quoted attribute values.
-    static QString escaped(const QString &text);
 };

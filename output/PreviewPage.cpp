@@ -1,6 +1,5 @@
 #include "PreviewPage.h"
 
-#include "HtmlExporter.h"
 #include "ResultTable.h"
 #include "TableSchema.h"
 #include "TextHelpers.h"
@@ -159,7 +158,7 @@ QString cellOf(const ResultTable &table, int record, int column)
 
 QString button(const QString &address, const QString &buttonClass, const QString &caption)
 {
-    return u"<a href=\""_s + HtmlExporter::escaped(address) + u"\" class=\""_s + buttonClass +
+    return u"<a href=\""_s + htmlEscaped(address) + u"\" class=\""_s + buttonClass +
            u"\" target=\"_blank\">"_s + caption + u"</a>"_s;
 }
 
@@ -167,7 +166,7 @@ QStringList rowCells(const ResultTable &table, int record, const PageColumns &co
 {
     QStringList cells;
     for (int column = 0; column < columns.plainCells; ++column)
-        cells.append(HtmlExporter::escaped(cellOf(table, record, column)));
+        cells.append(htmlEscaped(cellOf(table, record, column)));
     const QString image = cellOf(table, record, columns.image);
     QString repinDescription = cellOf(table, record, columns.repinDescription);
     if (columns.quotesOutOfRepin)
@@ -185,9 +184,8 @@ QStringList rowCells(const ResultTable &table, int record, const PageColumns &co
     // The program builds the Repin address itself, so its button always stays.
     cells.append(pinterestButton +
                  button(pinCreationAddress(repinUrl, image, repinDescription), u"redbutton"_s, u"Repin"_s));
-    cells.append(isWebAddress(image)
-                     ? u"<img src=\""_s + HtmlExporter::escaped(image) + u"\" border=\"0\" />"_s
-                     : QString());
+    cells.append(isWebAddress(image) ? u"<img src=\""_s + htmlEscaped(image) + u"\" border=\"0\" />"_s
+                                     : QString());
     return cells;
 }
 

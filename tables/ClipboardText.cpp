@@ -2,37 +2,12 @@
 
 #include "ResultTable.h"
 #include "RowProjection.h"
+#include "TextHelpers.h"
 
 #include <numeric>
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void appendEscaped(QString &html, const QString &text)
-{
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
-            html += u"&amp;"_s;
-            break;
-        case u'<':
-            html += u"&lt;"_s;
-            break;
-        case u'>':
-            html += u"&gt;"_s;
-            break;
-        case u'"':
-            html += u"&quot;"_s;
-            break;
-        default:
-            html += c;
-        }
-    }
-}
-
-} // namespace
 
 template <typename Rows>
 ClipboardText ClipboardText::build(const RowProjection &view, const Rows &rows, const QList<int> &columns)
@@ -52,7 +27,7 @@ ClipboardText ClipboardText::build(const RowProjection &view, const Rows &rows, 
             const QString groupText = view.groupRowText(row);
             result.m_text += groupText;
             result.m_html += u"<td colspan=\""_s + colspan + u"\">"_s;
-            appendEscaped(result.m_html, groupText);
+            result.m_html += htmlEscaped(groupText);
             result.m_html += u"</td></tr>"_s;
             continue;
         }
@@ -62,7 +37,7 @@ ClipboardText ClipboardText::build(const RowProjection &view, const Rows &rows, 
                 result.m_text += u'\t';
             result.m_text += cell;
             result.m_html += u"<td>"_s;
-            appendEscaped(result.m_html, cell);
+            result.m_html += htmlEscaped(cell);
             result.m_html += u"</td>"_s;
         }
         result.m_html += u"</tr>"_s;

@@ -187,3 +187,31 @@ QString blankDataSeperators(QString text)
 {
     return text.replace(vantorel::dataSeperator, u" "_s);
 }
+
+QString htmlEscaped(QStringView text)
+{
+    QString html;
+    html.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&':
+            html.append(u"&amp;");
+            break;
+        case u'<':
+            html.append(u"&lt;");
+            break;
+        case u'>':
+            html.append(u"&gt;");
+            break;
+        case u'"':
+            html.append(u"&quot;");
+            break;
+        case u'\'':
+            html.append(u"&#39;");
+            break;
+        default:
+            html.append(c);
+        }
+    }
+    return html;
+}

@@ -24,6 +24,10 @@ QString ForceExtension(const QString &fullname, QStringView ftype);
 // project-file line.
 QString blankDataSeperators(QString text);
 
+// & < > " ' as entities: safe in element content and in quoted attribute values, for
+// every page and table the program writes (exports, previews, clipboard HTML).
+QString htmlEscaped(QStringView text);
+
 // Offsets of one element found by the balanced walk of ParseBTags, so callers can
 // take it without copying. When the text holds no opening tag the walk's result
 // starts with a "<" that is not in the text (syntheticOpen) and continues with the

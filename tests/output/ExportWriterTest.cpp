@@ -8,6 +8,7 @@
 #include "ResultTable.h"
 #include "RowProjection.h"
 #include "TextExporter.h"
+#include "TextHelpers.h"
 #include "XlsExporter.h"
 #include "XlsxExporter.h"
 
@@ -73,7 +74,7 @@ TEST(ExportWriterTest, JsonHasNumbersNullsAndEscapesWithoutABom)
 
 TEST(ExportWriterTest, HtmlEscapesEveryText)
 {
-    EXPECT_EQ(HtmlExporter::escaped(u"<a href=\"x\">Tom & 'Jerry'</a>"_s),
+    EXPECT_EQ(htmlEscaped(u"<a href=\"x\">Tom & 'Jerry'</a>"_s),
               u"&lt;a href=&quot;x&quot;&gt;Tom &amp; &#39;Jerry&#39;&lt;/a&gt;"_s);
 }
 
