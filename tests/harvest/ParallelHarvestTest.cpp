@@ -150,16 +150,21 @@ TEST_F(ParallelHarvestTest, RequestsInFlightNeverExceedTheSetting)
 TEST_F(ParallelHarvestTest, DelaySpacesTheStartsOfRequests)
 {
     const HarvestQuery query = makeQuery(TableKind::TopPinners, 0, 0, 0, 16);
+    const qint64 runStarted = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now().time_since_epoch())
+                                  .count();
     const Shown shown = harvestAt(query, 4, 40);
     EXPECT_EQ(shown.listener.rows, expected().forQuery(query).rows);
     const QList<DemoRequest> requests = site().requests();
     ASSERT_EQ(requests.size(), 17);
-    QList<qint64> starts;
+    QList<qint64> arrivals;
     for (const DemoRequest &request : requests)
-        starts.append(request.receivedMs);
-    std::sort(starts.begin(), starts.end());
-    for (qsizetype i = 1; i < starts.size(); ++i)
-        EXPECT_GE(starts.at(i) - starts.at(i - 1), 35) << i;
+        arrivals.append(request.receivedMs);
+    std::sort(arrivals.begin(), arrivals.end());
+    // A request arrives after it started, so the i-th arrival comes no sooner than the
+    // i-th start: i spacings after the run began. A busy machine only delays arrivals.
+    for (qsizetype i = 1; i < arrivals.size(); ++i)
+        EXPECT_GE(arrivals.at(i) - runStarted, i * 40 - 1) << i;
 }
 
 TEST_F(ParallelHarvestTest, ThrottledPageShowsTheWaitAndKeepsTheRows)
