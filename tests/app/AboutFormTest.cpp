@@ -2,6 +2,7 @@
 #include "ClickableLogo.h"
 #include "MainFrm.h"
 #include "ScriptedUserInteraction.h"
+#include "TestWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,15 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        StartupOptions options;
-        options.CurDir = m_dir.path() + u'/';
-        options.site = QUrl(u"http://127.0.0.1:1"_s);
-        options.makerSite = QUrl(u"http://maker.example"_s);
-        options.browser = BrowserView::Kind::Text;
-        options.checkVersion = false;
-        m_form = std::make_unique<TMainForm>(options);
-        m_form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form = shownTestWindow(m_dir.path() + u'/', u"http://maker.example"_s);
     }
 
     TAboutForm &openAbout()

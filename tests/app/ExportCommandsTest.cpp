@@ -8,6 +8,7 @@
 #include "ResultTable.h"
 #include "RowProjection.h"
 #include "ScriptedUserInteraction.h"
+#include "TestWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -38,15 +39,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        StartupOptions options;
-        options.CurDir = m_dir.path() + u'/';
-        options.site = QUrl(u"http://127.0.0.1:1"_s);
-        options.makerSite = QUrl(u"http://127.0.0.1:1"_s);
-        options.browser = BrowserView::Kind::Text;
-        options.checkVersion = false;
-        m_form = std::make_unique<TMainForm>(options);
-        m_form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form = shownTestWindow(m_dir.path() + u'/');
         m_form->setWorkingDir(m_dir.path() + u'/');
         m_form->setWhichGrid(u"DataGrid"_s);
     }

@@ -6,6 +6,7 @@
 #include "ResultTable.h"
 #include "RowProjection.h"
 #include "ScriptedUserInteraction.h"
+#include "TestWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,19 +23,7 @@ namespace {
 class PreviewCommandsTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TMainForm> createForm(const QString &curDir)
-    {
-        StartupOptions options;
-        options.CurDir = curDir;
-        options.site = QUrl(u"http://127.0.0.1:1"_s);
-        options.makerSite = QUrl(u"http://127.0.0.1:1"_s);
-        options.browser = BrowserView::Kind::Text;
-        options.checkVersion = false;
-        auto form = std::make_unique<TMainForm>(options);
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        return form;
-    }
+    static std::unique_ptr<TMainForm> createForm(const QString &curDir) { return shownTestWindow(curDir); }
 
     static void addBoard(TMainForm &form, const QString &followers)
     {

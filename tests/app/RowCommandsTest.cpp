@@ -6,6 +6,7 @@
 #include "ResultTable.h"
 #include "ScriptedUserInteraction.h"
 #include "TableSchema.h"
+#include "TestWindow.h"
 #include "UrlEncoding.h"
 
 #include <QAction>
@@ -34,18 +35,7 @@ namespace {
 class RowCommandsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        StartupOptions options;
-        options.CurDir = m_dir.path() + u'/';
-        options.site = QUrl(u"http://127.0.0.1:1"_s); // nothing listens: the welcome page fails quietly
-        options.makerSite = QUrl(u"http://maker.example"_s);
-        options.browser = BrowserView::Kind::Text;
-        options.checkVersion = false;
-        m_form = std::make_unique<TMainForm>(options);
-        m_form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
-    }
+    void SetUp() override { m_form = shownTestWindow(m_dir.path() + u'/'); }
 
     // Shows the tab and fills its table: row i has user "u<i>", a count of 10 * i (Likes,
     // Followers or Following) and links that name the row.
