@@ -100,7 +100,7 @@ void ProjectFileCommands::SaveData(ResultGrid &TheGrid)
     const QString error =
         ProjectFileWriter::save(*TheGrid.table(), TheGrid.projection()->recordsShownInAddedOrder(), fileName);
     if (!error.isEmpty()) {
-        UserInteraction::instance().showError(fileName + u": "_s + error);
+        UserInteraction::instance().showError(error);
         return;
     }
     m_window.setWorkingDir(FileChoice::folderOf(fileName));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QSettings>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -32,6 +33,9 @@ void prepareWebEngine()
 
 int main(int argc, char **argv)
 {
+    // Past a file-size limit a write then fails with EFBIG, which the save reports and
+    // survives, instead of the signal killing the program with its unsaved rows.
+    std::signal(SIGXFSZ, SIG_IGN);
     prepareWebEngine();
     QApplication app(argc, argv);
     // No display name: Qt would append it to every window caption.

@@ -34,8 +34,7 @@ std::optional<OutputFormat> formatFor(const QString &extension, TableKind kind)
 {
     if (extension == ProjectFileKind::extension(kind))
         return OutputFormat{extension, [](const ResultTable &table, const QString &fileName) {
-                                const QString error = ProjectFileWriter::save(table, fileName);
-                                return ExportResult{error.isEmpty() ? QString() : fileName + u": "_s + error};
+                                return ExportResult{ProjectFileWriter::save(table, fileName)};
                             }};
     if (const auto format = ExportFormat::fromExtension(extension))
         return OutputFormat{extension, [format](const ResultTable &table, const QString &fileName) {

@@ -95,7 +95,7 @@ int HarvestCommand::run()
 
     const QString saveError = ProjectFileWriter::save(table, m_line.outputFile);
     if (!saveError.isEmpty()) {
-        interaction.showError(m_line.outputFile + u": "_s + saveError);
+        interaction.showError(saveError);
         return 1;
     }
     printLine(QString::number(table.recordCount()) + u" rows written to "_s + m_line.outputFile);

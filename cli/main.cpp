@@ -6,10 +6,14 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
+    // Past a file-size limit a write then fails with EFBIG, which the save reports and
+    // survives, instead of the signal killing the program with its unsaved rows.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     CliArguments arguments;
     try {

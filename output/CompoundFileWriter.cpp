@@ -1,5 +1,7 @@
 #include "CompoundFileWriter.h"
 
+#include "DeviceWriter.h"
+
 #include <QIODevice>
 #include <QtEndian>
 
@@ -130,8 +132,8 @@ bool CompoundFileWriter::write(QIODevice &device, const QString &streamName, con
     }
 
     const qsizetype padding = static_cast<qsizetype>(streamSectors) * sectorSize - stream.size();
-    return device.write(header) == header.size() && device.write(stream) == stream.size() &&
-           device.write(QByteArray(padding, '\0')) == padding &&
-           device.write(directory) == directory.size() && device.write(fat) == fat.size() &&
-           device.write(difat) == difat.size();
+    return DeviceWriter::writeAll(device, header) && DeviceWriter::writeAll(device, stream) &&
+           DeviceWriter::writeAll(device, QByteArray(padding, '\0')) &&
+           DeviceWriter::writeAll(device, directory) && DeviceWriter::writeAll(device, fat) &&
+           DeviceWriter::writeAll(device, difat);
 }

@@ -37,7 +37,18 @@ void DeviceWriter::appendUtf8(QStringView text)
 bool DeviceWriter::flush()
 {
     if (m_ok && !m_buffer.isEmpty())
-        m_ok = m_device.write(m_buffer) == m_buffer.size();
+        m_ok = writeAll(m_device, m_buffer);
     m_buffer.clear();
     return m_ok;
+}
+
+bool DeviceWriter::writeAll(QIODevice &device, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const qint64 written = device.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
 }

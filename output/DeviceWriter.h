@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QStringView>
 
 class QIODevice;
@@ -19,6 +20,10 @@ public:
     // False once the device took not all of what it was given.
     bool flush();
     bool ok() const { return m_ok; }
+
+    // Writes on after a short write, as a file takes what fits below a size limit and only
+    // the next write fails with the reason (EFBIG, ENOSPC) in the device's error string.
+    static bool writeAll(QIODevice &device, QByteArrayView bytes);
 
 private:
     QIODevice &m_device;

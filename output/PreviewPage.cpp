@@ -1,5 +1,7 @@
 #include "PreviewPage.h"
 
+#include "DeviceWriter.h"
+
 #include "ResultTable.h"
 #include "TableSchema.h"
 #include "TextHelpers.h"
@@ -241,7 +243,7 @@ QString PreviewPage::save(const ResultTable &table, const QList<int> &records, c
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     const QByteArray bytes = build(table, records);
-    if (file.write(bytes) != bytes.size()) {
+    if (!DeviceWriter::writeAll(file, bytes)) {
         const QString error = file.errorString();
         file.cancelWriting();
         return error;

@@ -1,5 +1,7 @@
 #include "ProjectFileWriter.h"
 
+#include "DeviceWriter.h"
+#include "ExportFile.h"
 #include "Globals.h"
 #include "ResultTable.h"
 #include "TextHelpers.h"
@@ -86,7 +88,7 @@ bool ProjectFileWriter::write(const ResultTable &table, const QList<int> &record
     QByteArray out = QByteArrayLiteral("\xEF\xBB\xBF");
     out.reserve(FlushBytes + (FlushBytes >> 2));
     const auto flush = [&out, &device] {
-        const bool written = device.write(out) == out.size();
+        const bool written = DeviceWriter::writeAll(device, out);
         out.resize(0);
         return written;
     };
@@ -111,13 +113,13 @@ QString ProjectFileWriter::save(const ResultTable &table, const QList<int> &reco
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return ExportFile::failure(fileName, file.errorString());
     if (!write(table, records, file)) {
-        const QString error = file.errorString();
+        const QString error = ExportFile::failure(fileName, file.errorString());
         file.cancelWriting();
         return error;
     }
     if (!file.commit())
-        return file.errorString();
+        return ExportFile::failure(fileName, file.errorString());
     return {};
 }

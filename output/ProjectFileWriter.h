@@ -23,8 +23,9 @@ public:
     // The given records, in the given order.
     static bool write(const ResultTable &table, const QList<int> &records, QIODevice &device);
 
-    // Replaces fileName only once every byte is written, so a failed save keeps the
-    // previous file. Returns the failure's message, empty on success.
+    // Replaces fileName only once every byte is written, so a failed save (a full disk,
+    // a killed process) keeps the previous file whole. Returns "Cannot write <name>:
+    // <reason>", empty on success.
     static QString save(const ResultTable &table, const QString &fileName);
     static QString save(const ResultTable &table, const QList<int> &records, const QString &fileName);
 };

@@ -1,5 +1,8 @@
 #include "XlsxExporter.h"
 
+#include "DeviceWriter.h"
+#include "XlsxPackageCheck.h"
+
 #include "ExportFile.h"
 #include "ExportView.h"
 #include "ResultTable.h"
@@ -133,7 +136,9 @@ ExportResult XlsxExporter::save(const ExportView &view, const QString &fileName)
     }
     const QString temporaryName = temporary.fileName();
     temporary.close();
-    const QString failure = writeWorkbook(view, temporaryName, &result.cutCells);
+    QString failure = writeWorkbook(view, temporaryName, &result.cutCells);
+    if (failure.isEmpty())
+        failure = XlsxPackageCheck::problem(temporaryName);
     if (!failure.isEmpty()) {
         result.error = ExportFile::failure(fileName, failure);
         return result;
@@ -156,7 +161,9 @@ ExportResult XlsxExporter::write(const ExportView &view, QIODevice &device)
     ExportResult result;
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("export.xlsx"));
-    const QString failure = writeWorkbook(view, fileName, &result.cutCells);
+    QString failure = writeWorkbook(view, fileName, &result.cutCells);
+    if (failure.isEmpty())
+        failure = XlsxPackageCheck::problem(fileName);
     if (!failure.isEmpty()) {
         result.error = failure;
         return result;
@@ -167,5 +174,5 @@ ExportResult XlsxExporter::write(const ExportView &view, QIODevice &device)
         return result;
     }
     const QByteArray bytes = file.readAll();
-    return ExportFile::written(device.write(bytes) == bytes.size(), device, result.cutCells);
+    return ExportFile::written(DeviceWriter::writeAll(device, bytes), device, result.cutCells);
 }

@@ -12,6 +12,7 @@
 #include "TestWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
@@ -23,6 +24,11 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -184,6 +190,32 @@ TEST_F(ProjectFileCommandsTest, ANameTheExtensionChangedIsReplacedOnlyAfterAskin
         EXPECT_TRUE(m_user.questions().constLast().contains(u"already exists"_s));
         EXPECT_EQ(readFile(u"kept.pppf"_s), replace ? projectBytes({RowA}) : QByteArray("earlier"));
     }
+}
+
+// A disk that fills up: the process stands in for the program, which ignores SIGXFSZ,
+// and a file-size limit makes the write fail with EFBIG.
+TEST_F(ProjectFileCommandsTest, ASaveThatRunsOutOfRoomSaysWhyAndKeepsTheEarlierFile)
+{
+    for (int row = 0; row < 5000; ++row)
+        addRows({RowA, RowB});
+    writeFile(u"full.pppf"_s, projectBytes({RowC}));
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit limited = previous;
+    limited.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    m_user.setNextFileName(path(u"full.pppf"_s));
+    run(&ProjectFileCommands::Savetoprojectfile1Click);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(m_user.errors(), QStringList{u"Cannot write "_s + path(u"full.pppf"_s) + u": "_s +
+                                           QString::fromLocal8Bit(std::strerror(EFBIG))});
+    EXPECT_EQ(readFile(u"full.pppf"_s), projectBytes({RowC}));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"full"_s),
+              QStringList{u"full.pppf"_s});
+    EXPECT_EQ(m_form->WorkingDir(), m_dir.path() + u'/');
 }
 
 TEST_F(ProjectFileCommandsTest, AFieldANumberColumnCannotTakeStopsTheLoadWithItsLine)

@@ -535,7 +535,8 @@ TEST_F(CliTest, ConvertErrorsEndWithStatus1TheWindowsMessageAndNoOutputFile)
     const QString unwritable = file(u"no/such/folder/out.pppf"_s);
     const CliResult result = runCli({u"convert"_s, file(u"good.pppf"_s), unwritable});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.errorOutput.startsWith(unwritable + u": "_s)) << result.errorOutput.toStdString();
+    EXPECT_TRUE(result.errorOutput.startsWith(u"Cannot write "_s + unwritable + u": "_s))
+        << result.errorOutput.toStdString();
 }
 
 TEST_F(CliTest, PreviewWritesThePageThroughTheColumnTypesAndFailsOnAnUnreadableFile)

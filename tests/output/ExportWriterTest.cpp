@@ -11,8 +11,12 @@
 #include "TextHelpers.h"
 #include "XlsExporter.h"
 #include "XlsxExporter.h"
+#include "XlsxPackageCheck.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +91,46 @@ TEST(ExportWriterTest, XlsIsACompoundDocumentAndXlsxAZipPackage)
     EXPECT_TRUE(xls.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
     EXPECT_EQ(xls.size() % 512, 0);
     EXPECT_TRUE(written<XlsxExporter>(view).startsWith("PK\x03\x04"));
+}
+
+// The spreadsheet library packs parts cut short by a full disk and reports success.
+TEST(ExportWriterTest, XlsxPackageCheckFindsAWorkbookOrAPartCutShort)
+{
+    const auto table = pins();
+    RowProjection rows(table.get());
+    const QByteArray workbook = written<XlsxExporter>(ExportView(rows, {user, description, likes}));
+    QTemporaryDir dir;
+    const auto check = [&dir](const QByteArray &bytes) {
+        const QString fileName = dir.filePath(u"book.xlsx"_s);
+        QFile file(fileName);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        return XlsxPackageCheck::problem(fileName);
+    };
+    EXPECT_EQ(check(workbook), QString());
+    for (const qsizetype size : {qsizetype(0), workbook.size() / 2, workbook.size() - 1}) {
+        SCOPED_TRACE(size);
+        EXPECT_FALSE(check(workbook.left(size)).isEmpty());
+    }
+
+    // Repacked whole, with the sheet's last tags missing.
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s,
+                 {u"-c"_s, u"import io, sys, zipfile\n"
+                           "src = zipfile.ZipFile(io.BytesIO(sys.stdin.buffer.read()))\n"
+                           "out = io.BytesIO()\n"
+                           "with zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED) as dst:\n"
+                           "    for name in src.namelist():\n"
+                           "        data = src.read(name)\n"
+                           "        dst.writestr(name, data[:-20] if name.endswith('sheet1.xml') else data)\n"
+                           "sys.stdout.buffer.write(out.getvalue())\n"_s});
+    python.write(workbook);
+    python.closeWriteChannel();
+    ASSERT_TRUE(python.waitForFinished());
+    const QByteArray repacked = python.readAllStandardOutput();
+    ASSERT_TRUE(repacked.startsWith("PK")) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(check(repacked), u"the workbook came out incomplete; the disk may be full"_s);
 }
 
 TEST(ExportViewTest, TakesEveryGroupExpandedWithoutTouchingTheUsersExpansion)
