@@ -26,8 +26,10 @@ mkdir -p "$dir/findings" "$dir/logs"
 # Runs one target; its log keeps libFuzzer's output.
 run_target() {
     local target=$1
+    local dict=()
+    [[ -f fuzz/$target.dict ]] && dict=(-dict="fuzz/$target.dict")
     mkdir -p "$dir/corpus/$target"
-    nice -n 10 "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
+    nice -n 10 "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 "${dict[@]}" \
         -artifact_prefix="$dir/findings/$target-" "$dir/corpus/$target" "fuzz/corpus/$target" \
         >"$dir/logs/$target.log" 2>&1
 }
