@@ -1,7 +1,7 @@
 // The HTML export on arbitrary cell texts. Input: a selector byte (table kind, grouping,
 // columns shown), then UTF-8 cells separated by zero bytes. The parsed page holds only
 // the template's elements and attributes, links are http(s) addresses, and every row
-// has one cell per column shown (a group row one cell).
+// of the view comes back as its cells' texts (a group row as its one text).
 #include "ExportView.h"
 #include "FuzzTable.h"
 #include "HtmlExporter.h"
@@ -26,7 +26,28 @@ QList<int> shownColumns(const ResultTable &table, int choice)
     return columns;
 }
 
-QByteArray exported(const ResultTable &table, int groupChoice, int columnChoice, int *rows = nullptr)
+// The header row, then each row of the view with the texts of its cells.
+void checkRows(const HtmlShape &shape, const ExportView &view)
+{
+    const ResultTable &table = view.table();
+    FUZZ_CHECK_EQ(shape.rows.size(), qsizetype(view.rowCount() + 1));
+    FUZZ_CHECK_EQ(shape.rows.value(0).size(), view.shownColumns().size());
+    for (int row = 0; row < view.rowCount(); ++row) {
+        QStringList texts;
+        if (view.isGroupRow(row)) {
+            texts.append(parsedText(view.groupRowText(row)));
+        } else {
+            for (int column : view.shownColumns())
+                texts.append(parsedText(table.cellText(view.recordAt(row), column)));
+        }
+        FUZZ_CHECK_EQ(shape.groupRows[row + 1], view.isGroupRow(row));
+        FUZZ_CHECK_EQ(shape.rows[row + 1], texts);
+    }
+}
+
+// The page, and its check against the table when a shape to keep to is given.
+QByteArray exported(const ResultTable &table, int groupChoice, int columnChoice,
+                    const HtmlShape *templateShape = nullptr)
 {
     RowProjection projection(&table);
     if (groupChoice > 0) {
@@ -38,20 +59,15 @@ QByteArray exported(const ResultTable &table, int groupChoice, int columnChoice,
         }
     }
     const ExportView view(projection, shownColumns(table, columnChoice));
-    if (rows)
-        *rows = view.rowCount();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     FUZZ_CHECK(HtmlExporter::write(view, buffer).ok());
+    if (templateShape) {
+        const HtmlShape shape = HtmlShape::of(buffer.data());
+        shape.checkWithin(*templateShape);
+        checkRows(shape, view);
+    }
     return buffer.data();
-}
-
-void checkRows(const HtmlShape &shape, int rows, int columns)
-{
-    FUZZ_CHECK_EQ(shape.rowCells.size(), qsizetype(rows + 1));
-    FUZZ_CHECK_EQ(shape.rowCells.value(0), columns);
-    for (qsizetype row = 1; row < shape.rowCells.size(); ++row)
-        FUZZ_CHECK_EQ(shape.rowCells[row], shape.groupRows[row] ? 1 : columns);
 }
 
 } // namespace
@@ -63,17 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const TableKind kind = fuzzTableKind(data[0]);
     const int groupChoice = (data[0] >> 2) % 3;
     const int columnChoice = (data[0] >> 4) & 3;
-    const auto table = fuzzTable(kind, data + 1, size - 1);
-    const int columns = int(shownColumns(*table, columnChoice).size());
 
     static const HtmlShape templateShape[4] = {
         HtmlShape::of(exported(*harmlessTable(fuzzTableKind(0)), 2, 0)),
         HtmlShape::of(exported(*harmlessTable(fuzzTableKind(1)), 2, 0)),
         HtmlShape::of(exported(*harmlessTable(fuzzTableKind(2)), 2, 0)),
         HtmlShape::of(exported(*harmlessTable(fuzzTableKind(3)), 2, 0))};
-    int rows = 0;
-    const HtmlShape shape = HtmlShape::of(exported(*table, groupChoice, columnChoice, &rows));
-    shape.checkWithin(templateShape[data[0] & 3]);
-    checkRows(shape, rows, columns);
+    exported(*fuzzTable(kind, data + 1, size - 1), groupChoice, columnChoice, &templateShape[data[0] & 3]);
     return 0;
 }
