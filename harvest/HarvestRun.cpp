@@ -65,15 +65,28 @@ void HarvestRun::showEnded(HarvestListener &listener)
     listener.itemTextChanged(u"Done"_s);
 }
 
-RunOutcome HarvestRun::run(HarvestListener &listener)
+bool HarvestRun::start(HarvestListener &listener)
 {
     listener.pageTextChanged(QString());
     listener.itemTextChanged(QString());
     const QString problem = m_strategy->startProblem();
-    if (!problem.isEmpty()) {
-        m_context.endWith(RunEnd::NotStarted, problem);
+    if (problem.isEmpty())
+        return true;
+    m_context.endWith(RunEnd::NotStarted, problem);
+    return false;
+}
+
+RunOutcome HarvestRun::run(HarvestListener &listener, RunFetcher &fetcher)
+{
+    if (start(listener))
+        walkPages(listener, fetcher);
+    return m_context.outcome();
+}
+
+RunOutcome HarvestRun::run(HarvestListener &listener)
+{
+    if (!start(listener))
         return m_context.outcome();
-    }
     // Both live for this run only: the workers are joined and the connections
     // closed before the outcome is handed back.
     FetchSession session(m_options.parallelRequests, std::chrono::milliseconds(m_options.requestDelayMs));

@@ -39,8 +39,12 @@ public:
     // Runs on the calling thread until the pages are done or the run is asked to
     // stop. An error that escapes leaves through an exception.
     RunOutcome run(HarvestListener &listener);
+    // The same run over pages that the given fetcher hands out, with no site behind it.
+    RunOutcome run(HarvestListener &listener, RunFetcher &fetcher);
 
 private:
+    // The panels cleared and the query checked; false when the run cannot start.
+    bool start(HarvestListener &listener);
     bool stopRequested() const { return m_context.cancelRequested(); }
     void walkPages(HarvestListener &listener, RunFetcher &fetcher);
     void showItem(HarvestListener &listener, const QString &text);

@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libbenchmark-dev python3-xlrd python3-openpyxl python3-html5lib
     xvfb xauth x11-utils imagemagick xdotool fonts-dejavu-core
     chromium
+    clang-14 libfuzzer-14-dev libclang-rt-14-dev libgumbo-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a normal build, then a second build under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short pass of every fuzz
+# target over its corpus (clang-14, build-fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -24,3 +25,6 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # WebEngine's Chromium does not run under the sanitizers; that build uses the text browser.
 build build-asan -DVANTOREL_SANITIZE=ON -DVANTOREL_WEBENGINE=OFF -DVANTOREL_BENCHMARKS=OFF
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# 15 s for each fuzz target, so a regression in reading outside input shows on every run.
+scripts/fuzz.sh 15

@@ -42,7 +42,10 @@ qsizetype LastPos(QStringView SubStr, QStringView S)
         return 0;
     if (SubStr.isEmpty())
         return S.size();
-    return S.lastIndexOf(SubStr) + 1;
+    if (SubStr.size() > S.size())
+        return 0;
+    // An explicit start: Qt 6.4 otherwise matches a one-character NUL needle at S.size().
+    return S.lastIndexOf(SubStr, S.size() - SubStr.size()) + 1;
 }
 
 ElementSpan findElementIn(QStringView lower, qsizetype begin, qsizetype end, MarkerFinder &finder,

@@ -5,6 +5,7 @@
 
 #include "HarvestRun.h"
 #include "RunContext.h"
+#include "RunFetcher.h"
 
 #include <QMap>
 
@@ -172,6 +173,45 @@ TEST_F(CraftedPagesTest, EntryLoopDeletesEachElementsLengthFromTheStartOfTheList
     EXPECT_EQ(listener.itemTexts,
               (QStringList{QString(), u"Pin 1 of 16"_s, u"Pin 2 of 16"_s, u"Pin 3 of 16"_s, u"Pin 4 of 16"_s,
                            u"Pin 4 of 16"_s, u"Pin 5 of 16"_s, u"Done"_s}));
+}
+
+// Hands out fixed bodies by path and logs what the run asked for, with no site behind it.
+class PageTableFetcher : public RunFetcher
+{
+public:
+    PageTableFetcher(QString baseUrl, QMap<QString, QString> bodies)
+        : m_baseUrl(std::move(baseUrl)), m_bodies(std::move(bodies))
+    {
+    }
+
+    QString page(const QString &url) override
+    {
+        const QString target = url.mid(m_baseUrl.size());
+        targets.append(target);
+        return m_bodies.value(target.section(u'?', 0, 0));
+    }
+
+    QStringList targets;
+
+private:
+    QString m_baseUrl;
+    QMap<QString, QString> m_bodies;
+};
+
+TEST_F(CraftedPagesTest, ARunOverAGivenFetcherReadsWhatItHandsOutAsOverASite)
+{
+    const QString list = u"<div class=\"hp_c_board\"><div class=\"grid\">"_s + entry(u"/pin/1/"_s) +
+                         entry(u"/pin/3/"_s) + u"</div></div>"_s;
+    PageTableFetcher fetcher(u"http://no.site.example"_s, {{u"/popular_pins.aspx"_s, list},
+                                                           {u"/pin/1/"_s, PinWithEdgeValues},
+                                                           {u"/pin/3/"_s, plainPin(u"Carol"_s)}});
+    RunContext context;
+    HarvestRun run(queryFor(TableKind::PopularPins), u"http://no.site.example"_s, context);
+    RecordingListener listener;
+    EXPECT_EQ(run.run(listener, fetcher), RunOutcome{});
+    EXPECT_EQ(fetcher.targets,
+              (QStringList{u"/popular_pins.aspx?p=1&by=repins&t=0&cat="_s, u"/pin/1/"_s, u"/pin/3/"_s}));
+    EXPECT_EQ(listener.rows, (QList<QStringList>{PinWithEdgeValuesRow, PlainPinRow}));
 }
 
 TEST_F(CraftedPagesTest, PinListTakesTheFirstInnerDivWhereBoardsAndPinnersTakeTheWholeContainer)

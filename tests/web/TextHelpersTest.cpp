@@ -95,6 +95,10 @@ TEST(LastPos, FindsTheLastOccurrence)
         {QString(), u"abc"_s, 3},
         {QString(), QString(), 0},
         {u"aa"_s, u"aaa"_s, 2},
+        // A NUL is looked for in the text only, never in the terminator behind it.
+        {QString(QChar(0)), u"x"_s, 0},
+        {QString(QChar(0)), QString(QChar(0)), 1},
+        {QString(QChar(0)), QString(QChar(0)) + u"x"_s, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString(c.sub + u" in "_s + c.s).toStdString());
