@@ -21,6 +21,12 @@ QString listPath(TableKind kind)
     return {};
 }
 
+std::string kindName(TableKind kind)
+{
+    const char *names[] = {"PopularPins", "PopularBoards", "TopPinners", "KeywordSearch"};
+    return names[int(kind)];
+}
+
 QString cliWord(TableKind kind)
 {
     switch (kind) {
@@ -39,6 +45,20 @@ QString cliWord(TableKind kind)
 QString entry(const QString &link)
 {
     return u"<div class=\"e\"><a href='"_s + link + u"'>entry</a></div>"_s;
+}
+
+QString detailPath(int n)
+{
+    return u"/d/"_s + QString::number(n);
+}
+
+QString plainEntries(int count)
+{
+    QString entries;
+    entries.reserve(qsizetype(count) * 48);
+    for (int n = 1; n <= count; ++n)
+        entries += entry(detailPath(n));
+    return entries;
 }
 
 QString listPage(TableKind kind, const QString &entries)

@@ -31,6 +31,8 @@ HostileServer::HostileServer()
 {
     // Stalled handlers hold their threads; the default pool of 8 would run dry.
     m_server.new_task_queue = [] { return new httplib::ThreadPool(48); };
+    // Without it Nagle holds each small response of a kept-alive connection for 40 ms.
+    m_server.set_tcp_nodelay(true);
     m_server.Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
         Handler handler;
         {
@@ -98,6 +100,15 @@ void HostileServer::holdUntilShutdown()
 {
     std::unique_lock lock(m_mutex);
     m_shutdown.wait_for(lock, std::chrono::minutes(5), [this] { return m_stopping; });
+}
+
+void HostileServer::plainDetails(TableKind kind)
+{
+    onPrefix(u"/d/"_s, [kind](const httplib::Request &request, httplib::Response &response) {
+        const int n = QString::fromStdString(request.path).section(u'/', 2, 2).toInt();
+        response.set_content(HostilePages::detailPage(kind, HostilePages::plainRow(kind, n)).toStdString(),
+                             "text/html; charset=utf-8");
+    });
 }
 
 void HostileServer::page(const QString &path, const QByteArray &body, const std::string &contentType)

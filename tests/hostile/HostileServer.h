@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TableKind.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,8 @@ public:
     // Paths starting with the prefix that have no handler of their own.
     void onPrefix(const QString &prefix, Handler handler);
 
+    // "/d/N" answers with the plain detail page of entry N for this kind.
+    void plainDetails(TableKind kind);
     // Answers 200 with these bytes.
     void page(const QString &path, const QByteArray &body,
               const std::string &contentType = "text/html; charset=utf-8");

@@ -59,26 +59,10 @@ void PrintTo(const FaultCase &c, std::ostream *out)
     *out << c.name;
 }
 
-QString detailPath(int n)
-{
-    return u"/d/"_s + QString::number(n);
-}
-
-QString plainEntries(int count)
-{
-    QString entries;
-    for (int n = 1; n <= count; ++n)
-        entries += entry(detailPath(n));
-    return entries;
-}
-
 void servePlainSite(HostileServer &server, TableKind kind)
 {
     server.page(listPath(kind), listPage(kind, plainEntries(3)));
-    server.onPrefix(u"/d/"_s, [kind](const httplib::Request &request, httplib::Response &response) {
-        const int n = QString::fromStdString(request.path).section(u'/', 2, 2).toInt();
-        response.set_content(detailPage(kind, plainRow(kind, n)).toStdString(), "text/html; charset=utf-8");
-    });
+    server.plainDetails(kind);
 }
 
 std::function<Rows(TableKind)> plainRows(QList<int> entries)
@@ -383,8 +367,7 @@ TEST_P(HostileSiteTest, EndsAsTheFailureTablesSay)
 
 std::string caseName(const ::testing::TestParamInfo<HostileSiteTest::ParamType> &info)
 {
-    const char *kinds[] = {"PopularPins", "PopularBoards", "TopPinners", "KeywordSearch"};
-    return std::string(std::get<0>(info.param).name) + "_" + kinds[int(std::get<1>(info.param))];
+    return std::string(std::get<0>(info.param).name) + "_" + kindName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHarvester, HostileSiteTest,
