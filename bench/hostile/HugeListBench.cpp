@@ -1,7 +1,7 @@
 // One list page of 10,000 and of 100,000 entries for each harvester, every entry
 // with its detail page, at 4 parallel requests against a site in this process. The
 // goal: the cost stays linear, 100,000 entries cost at most 12 times what 10,000 do.
-// The ratios are printed after the runs.
+// The ratios of the mean times are printed after the runs (--benchmark_repetitions=N).
 #include "HarvestListener.h"
 #include "HarvestRun.h"
 #include "HostilePages.h"
@@ -34,8 +34,14 @@ public:
     int rows = 0;
 };
 
-// Seconds per run, by kind and entries.
-std::map<int, std::map<int, double>> measured;
+// Seconds and runs (repetitions add up), by kind and entries.
+struct Measured
+{
+    double seconds = 0;
+    int runs = 0;
+    double mean() const { return seconds / runs; }
+};
+std::map<int, std::map<int, Measured>> measured;
 
 void BM_HugeList(benchmark::State &state)
 {
@@ -64,7 +70,8 @@ void BM_HugeList(benchmark::State &state)
     if (rows != entries)
         state.SkipWithError("not every entry gave its row");
     const double perRun = total / double(state.iterations());
-    measured[int(kind)][entries] = perRun;
+    measured[int(kind)][entries].seconds += total;
+    measured[int(kind)][entries].runs += int(state.iterations());
     state.counters["rows"] = rows;
     state.counters["us_per_entry"] = 1e6 * perRun / entries;
 }
@@ -85,8 +92,10 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     for (const auto &[kind, times] : measured) {
         if (times.count(10000) && times.count(100000))
-            std::printf("%-14s 100,000 / 10,000 entries: %.2f (goal: at most 12)\n",
-                        kindName(TableKind(kind)).c_str(), times.at(100000) / times.at(10000));
+            std::printf(
+                "%-14s 10,000: %.2f s, 100,000: %.2f s, ratio %.2f (goal: at most 12; means of %d runs)\n",
+                kindName(TableKind(kind)).c_str(), times.at(10000).mean(), times.at(100000).mean(),
+                times.at(100000).mean() / times.at(10000).mean(), times.at(100000).runs);
     }
     return 0;
 }
