@@ -52,6 +52,8 @@ struct FaultCase
     bool serialToo = true;
     // Entries the run counts (progress positions), -1: not checked.
     int counted = -1;
+    // The paths the site is asked for, in sorted order; empty: not checked.
+    QStringList sitePaths = {};
 };
 
 void PrintTo(const FaultCase &c, std::ostream *out)
@@ -310,7 +312,10 @@ const FaultCase FaultCases[] = {
      },
      QString(), rowsWithBrokenSecond(u"\u00E2\u201A"_s)},
     // Off-site links are not fetched and read as empty pages; their entries still count.
-    {"LinksToOtherHostsAndFiles", serveOffSiteLinks, QString(), plainRows({1, 3}), 0, true, 10},
+    // Only the two links on the site are fetched, and the two redirects, which end at
+    // once in both tiers: libcurl follows them to http(s) only.
+    {"LinksToOtherHostsAndFiles", serveOffSiteLinks, QString(), plainRows({1, 3}), 0, true, 10,
+     QStringList{u"/d/1"_s, u"/d/3"_s, u"/to-file"_s, u"/to-file"_s, u"/to-other"_s, u"/to-other"_s}},
     {"ScriptAndMarkupInEveryField",
      [](Sites &s, TableKind k) {
          s.site.page(listPath(k), listPage(k, markupEntries()));
@@ -361,6 +366,15 @@ TEST_P(HostileSiteTest, EndsAsTheFailureTablesSay)
         EXPECT_EQ(sites.otherHost.targets(), QStringList());
         if (fault.counted >= 0) {
             EXPECT_EQ(listener.positions.size(), fault.counted);
+        }
+        if (!fault.sitePaths.isEmpty()) {
+            QStringList paths;
+            for (const QString &target : sites.site.targets()) {
+                if (!target.startsWith(listPath(kind)))
+                    paths.append(target);
+            }
+            paths.sort();
+            EXPECT_EQ(paths, fault.sitePaths);
         }
     }
 }
