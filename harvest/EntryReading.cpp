@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "TextHelpers.h"
+#include "WebAddress.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,12 +12,16 @@ QString detailUrl(const QString &baseUrl, const QString &entry)
 {
     MarkupCursor st(entry);
     st.cutTo(u"href").cutTo(u"'");
-    return baseUrl + trimmed(st.upTo(u"'"));
+    const QString url = baseUrl + trimmed(st.upTo(u"'"));
+    return staysOnSite(baseUrl, url) ? url : QString();
 }
 
 MarkupCursor detailContent(const QString &baseUrl, const QString &entry, RunFetcher &fetcher)
 {
-    MarkupCursor sw(fetcher.page(detailUrl(baseUrl, entry)));
+    const QString url = detailUrl(baseUrl, entry);
+    if (url.isEmpty())
+        return MarkupCursor();
+    MarkupCursor sw(fetcher.page(url));
     sw.cutTo(u"cont_l").narrowToInner(u"div");
     return sw;
 }

@@ -9,11 +9,12 @@
 // Reading steps that all four commands share when they work one entry.
 namespace EntryReading {
 
-// The entry's detail page URL: the single-quoted link after "href" appended to the base URL unchanged.
+// The entry's detail page URL: the single-quoted link after "href" appended to the
+// base URL unchanged. Empty when that URL leaves the base URL's site (staysOnSite).
 QString detailUrl(const QString &baseUrl, const QString &entry);
 
-// The entry's detail page: the single-quoted link after "href" appended to the base
-// URL unchanged, fetched, cut to "cont_l" and narrowed to that div's content.
+// The entry's detail page (detailUrl), fetched, cut to "cont_l" and narrowed to that
+// div's content. A detail URL off the site is not fetched and reads as an empty page.
 MarkupCursor detailContent(const QString &baseUrl, const QString &entry, RunFetcher &fetcher);
 
 // "Text of the tag" after cutting to the marker.

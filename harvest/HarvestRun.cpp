@@ -167,8 +167,11 @@ QStringList HarvestRun::detailUrls(const QString &listPage) const
     if (m_strategy->listPageHasNoResults(listPage))
         return urls;
     for (const QString &st : entries(listPage)) {
-        if (!st.isEmpty())
-            urls.append(m_strategy->detailUrl(st));
+        if (st.isEmpty())
+            continue;
+        // An entry whose link leaves the site is worked without a fetch.
+        if (QString url = m_strategy->detailUrl(st); !url.isEmpty())
+            urls.append(std::move(url));
     }
     return urls;
 }

@@ -22,6 +22,7 @@ PrefetchingFetcher::~PrefetchingFetcher()
         for (const JobPtr &job : m_queue)
             job->abandoned = true;
         m_queue.clear();
+        m_startedPrefix = 0;
     }
     m_changed.notify_all();
     for (std::thread &worker : m_workers)
@@ -41,13 +42,7 @@ void PrefetchingFetcher::work()
         m_changed.wait(lock, [this, &job] {
             if (m_stopping)
                 return true;
-            // The next list page first: its entries keep the workers busy across the page break.
-            for (const JobPtr &queued : m_queue) {
-                if (!queued->started && (queued->listNumber > 0 || !job))
-                    job = queued;
-                if (job && job->listNumber > 0)
-                    break;
-            }
+            job = nextJobLocked();
             return job != nullptr;
         });
         if (m_stopping)
@@ -92,6 +87,7 @@ void PrefetchingFetcher::work()
         if (wanted && !details.isEmpty()) {
             {
                 auto next = at + 1;
+                m_startedPrefix = std::min(m_startedPrefix, size_t(next - m_queue.begin()));
                 for (const QString &url : std::as_const(details)) {
                     auto detail = std::make_shared<Job>();
                     detail->url = url;
@@ -110,6 +106,20 @@ void PrefetchingFetcher::work()
     }
 }
 
+PrefetchingFetcher::JobPtr PrefetchingFetcher::nextJobLocked()
+{
+    // The next list page first: its entries keep the workers busy across the page break.
+    // A list page that is neither started nor abandoned is still queued.
+    while (!m_listsToStart.empty() && (m_listsToStart.front()->started || m_listsToStart.front()->abandoned))
+        m_listsToStart.pop_front();
+    if (!m_listsToStart.empty())
+        return m_listsToStart.front();
+    m_startedPrefix = std::min(m_startedPrefix, m_queue.size());
+    while (m_startedPrefix < m_queue.size() && m_queue[m_startedPrefix]->started)
+        ++m_startedPrefix;
+    return m_startedPrefix < m_queue.size() ? m_queue[m_startedPrefix] : nullptr;
+}
+
 void PrefetchingFetcher::queueListLocked(int number)
 {
     if (number > m_plan.listPageCount() || number <= m_highestListQueued)
@@ -124,6 +134,8 @@ void PrefetchingFetcher::enqueueLocked(const QString &url, int listNumber)
     auto job = std::make_shared<Job>();
     job->url = url;
     job->listNumber = listNumber;
+    if (listNumber > 0)
+        m_listsToStart.push_back(job);
     m_queue.push_back(std::move(job));
 }
 
@@ -140,7 +152,9 @@ PrefetchingFetcher::JobPtr PrefetchingFetcher::claimLocked(const QString &url, i
     JobPtr job = *at;
     job->claimed = true;
     // It stays queued until it is done, so a worker still picks it up and its entries queue behind it.
+    const auto erased = size_t(at - m_queue.begin());
     m_queue.erase(m_queue.begin(), at);
+    m_startedPrefix -= std::min(m_startedPrefix, erased);
     return job;
 }
 
@@ -153,6 +167,7 @@ QString PrefetchingFetcher::take(const QString &url, int listNumber)
         for (const JobPtr &queued : m_queue)
             queued->abandoned = true;
         m_queue.clear();
+        m_startedPrefix = 0;
         enqueueLocked(url, listNumber);
         job = m_queue.front();
         job->claimed = true;
@@ -183,8 +198,11 @@ QString PrefetchingFetcher::take(const QString &url, int listNumber)
     }
     FetchResult result = std::move(job->result);
     const auto at = std::find(m_queue.begin(), m_queue.end(), job);
-    if (at != m_queue.end())
+    if (at != m_queue.end()) {
+        if (size_t(at - m_queue.begin()) < m_startedPrefix)
+            --m_startedPrefix;
         m_queue.erase(at);
+    }
     lock.unlock();
     // Dropped in the moment before the run claimed it: the run fetches it itself.
     if (result.dropped)

@@ -53,6 +53,9 @@ private:
     // The queued job for this page, the jobs before it abandoned; null when none.
     JobPtr claimLocked(const QString &url, int listNumber);
     QString take(const QString &url, int listNumber);
+    // The job a worker takes next: the first list page not started, else the first
+    // page not started; null when every queued page is started.
+    JobPtr nextJobLocked();
     QString fetchHere(const QString &url);
 
     RunContext &m_run;
@@ -61,6 +64,11 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<JobPtr> m_queue; // in the order the run will ask for the pages
+    // So that picking a job costs no walk over the whole queue (a list page may hold
+    // 100,000 entries): the first m_startedPrefix jobs of m_queue are started, and
+    // m_listsToStart holds the list pages queued, in order, some perhaps started since.
+    size_t m_startedPrefix = 0;
+    std::deque<JobPtr> m_listsToStart;
     std::atomic<bool> m_stopping{false};
     int m_runPage = 0;           // the list page the run works
     int m_highestListQueued = 0; // list pages are queued once, in order

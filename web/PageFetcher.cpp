@@ -59,6 +59,9 @@ struct Download
     CURL *handle = nullptr;
     QByteArray body;
     bool tooLarge = false;
+    // The body comes in a content coding (gzip and the like). We never ask for one,
+    // so such bytes are not the page's text; nothing is inflated, and it is not read.
+    bool encoded = false;
     // The fallback stops reading once its run is asked to stop.
     const RunContext *stopWith = nullptr;
     // A fetch made ahead stops as soon as it is dropped.
@@ -99,8 +102,13 @@ size_t headerArrived(char *data, size_t size, size_t count, void *userData)
         download->sawLocation = true;
     if (bytes >= 12 && qstrnicmp(data, "retry-after:", 12) == 0)
         download->retryAfter = QByteArray(data + 12, qsizetype(bytes) - 12).trimmed();
-    else if (line.startsWith("HTTP/"))
+    else if (line.startsWith("HTTP/")) {
         download->retryAfter.clear();
+        download->encoded = false;
+    } else if (bytes >= 17 && qstrnicmp(data, "content-encoding:", 17) == 0) {
+        const QByteArray coding = QByteArray(data + 17, qsizetype(bytes) - 17).trimmed().toLower();
+        download->encoded = !coding.isEmpty() && coding != "identity";
+    }
     if (line.trimmed().isEmpty()) {
         const long code = responseCode(download->handle);
         download->redirecting = code >= 300 && code < 400 && download->sawLocation;
@@ -115,6 +123,8 @@ size_t appendBody(char *data, size_t size, size_t count, void *userData)
     const size_t bytes = size * count;
     download->lastData = Clock::now();
     if (download->stopWith && download->stopWith->cancelRequested())
+        return 0;
+    if (download->encoded)
         return 0;
     if (download->body.size() + qsizetype(bytes) > MaxBodyBytes) {
         download->tooLarge = true;
@@ -263,7 +273,7 @@ std::chrono::milliseconds retryAfterWait(const QByteArray &value)
 }
 
 // One try of the primary tier. Every failure (no connection, time-out, an HTTP
-// error status, too many redirects or an oversized body) is Failed, except the
+// error status, too many redirects, an oversized or encoded body) is Failed, except the
 // statuses that ask the client to come back later.
 PrimaryTry tryPrimary(const QByteArray &wire, QString &text, const FetchControl &control)
 {
@@ -279,12 +289,13 @@ PrimaryTry tryPrimary(const QByteArray &wire, QString &text, const FetchControl 
     const CURLcode code = perform(h, control, true);
     if (isDropped(control))
         return {PrimaryEnd::Dropped};
-    if (code != CURLE_OK)
+    // An encoded body ends its transfer at its first bytes, but its status still counts.
+    if (code != CURLE_OK && !download.encoded)
         return {};
     const long status = responseCode(h);
     if (status == 429 || status == 503)
         return {PrimaryEnd::Throttled, retryAfterWait(download.retryAfter)};
-    if (status >= 400)
+    if (status >= 400 || download.encoded)
         return {};
     text = decodePage(download.body, contentType(h));
     return {PrimaryEnd::Read};
@@ -394,6 +405,8 @@ bool downloadSource(const QString &Url, QString &s, const RunContext &run, const
         return false;
     if (download.tooLarge)
         throw std::length_error("page larger than 64 MiB");
+    if (download.encoded)
+        throw std::runtime_error("page in a content coding that was not asked for");
     // Whatever arrived before an abort, a time-out or a dropped connection is kept.
     s = decodePage(download.body, contentType(h));
     return true;

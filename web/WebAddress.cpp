@@ -4,9 +4,33 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The URL as the fetcher hands it to the HTTP layer, read back strictly.
+QUrl onTheWire(const QString &text)
+{
+    return QUrl::fromEncoded(QUrl(text, QUrl::TolerantMode).toEncoded(), QUrl::StrictMode);
+}
+
+int portOf(const QUrl &url)
+{
+    return url.port(url.scheme() == "https"_L1 ? 443 : 80);
+}
+
+} // namespace
+
 bool isWebAddress(const QString &text)
 {
     const QUrl url(text, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == "http"_L1 || scheme == "https"_L1) && !url.host().isEmpty();
+}
+
+bool staysOnSite(const QString &baseUrl, const QString &url)
+{
+    const QUrl base = onTheWire(baseUrl);
+    const QUrl target = onTheWire(url);
+    return isWebAddress(baseUrl) && target.isValid() && !target.host().isEmpty() &&
+           target.scheme() == base.scheme() && target.host() == base.host() &&
+           portOf(target) == portOf(base) && target.userInfo() == base.userInfo();
 }

@@ -6,3 +6,9 @@
 // with a host. The one rule for what the program opens and what exports and preview
 // pages turn into links; everything else in a cell stays plain text.
 bool isWebAddress(const QString &text);
+
+// Whether url, as the fetcher puts it on the wire, goes to the base URL's site: the
+// same scheme, host, port and user info. Pages of the site hand us links that are
+// appended to the base URL as they stand, and a link such as "@other.host/x" or
+// ".evil/x" would otherwise move the request to another host.
+bool staysOnSite(const QString &baseUrl, const QString &url);

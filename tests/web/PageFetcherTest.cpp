@@ -160,6 +160,11 @@ void PageFetcherTest::addRoutes()
                                      return sink.write(block.data(), std::min(length, block.size()));
                                  });
     });
+    routes.Get("/encoded", [](const httplib::Request &req, httplib::Response &res) {
+        // Bytes that would read as a page; the coding is not one we asked for.
+        res.set_header("Content-Encoding", req.get_param_value("coding"));
+        res.set_content("<html>the page</html>", "text/html");
+    });
     routes.Get("/query", [](const httplib::Request &req, httplib::Response &res) {
         res.set_content(req.target, "text/plain");
     });
@@ -265,6 +270,16 @@ TEST_F(PageFetcherTest, BodyOverSixtyFourMebibytesFailsBothTiersSilently)
 {
     EXPECT_EQ(fetch(url(u"/large"_s)), QString());
     EXPECT_EQ(m_server.userAgents(), agents(1, 1));
+    EXPECT_TRUE(m_failures.isEmpty());
+}
+
+TEST_F(PageFetcherTest, BodyInAContentCodingNotAskedForFailsBothTiersSilently)
+{
+    EXPECT_EQ(fetch(url(u"/encoded?coding=gzip"_s)), QString());
+    EXPECT_EQ(fetch(url(u"/encoded?coding=identity"_s)), u"<html>the page</html>"_s);
+    std::vector<std::string> expected = agents(1, 1);
+    expected.push_back(agents(1, 0).front());
+    EXPECT_EQ(m_server.userAgents(), expected);
     EXPECT_TRUE(m_failures.isEmpty());
 }
 

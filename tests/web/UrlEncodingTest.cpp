@@ -57,4 +57,39 @@ TEST(IsWebAddress, TakesHttpAndHttpsWithAHostOnly)
     }
 }
 
+TEST(StaysOnSite, OnlyLinksThatKeepTheBaseUrlsSchemeHostAndPort)
+{
+    // The harvesters append a page's link to the base URL as it stands.
+    const QString base = u"http://127.0.0.1:8080"_s;
+    struct Case
+    {
+        QString link;
+        bool onSite;
+    };
+    for (const Case &c :
+         {Case{u"/pin/1/"_s, true}, Case{u"/pin/a b/?x=1&y=%26#top"_s, true}, Case{QString(), true},
+          Case{u"?p=2"_s, true}, Case{u"/../../etc/passwd"_s, true}, Case{u"@other.host/x"_s, false},
+          Case{u"@127.0.0.1:9090/x"_s, false}, Case{u"@127.0.0.1:8080/x"_s, false}, Case{u".evil/x"_s, false},
+          Case{u"0/x"_s, false}, Case{u":81/x"_s, false}, Case{u"http://other/x"_s, false},
+          Case{u"file:///etc/passwd"_s, false}, Case{u"pin/1/"_s, false}, Case{u"\\@other.host/x"_s, false},
+          Case{u"%2F@other.host/x"_s, false}}) {
+        EXPECT_EQ(staysOnSite(base, base + c.link), c.onSite) << c.link.toStdString();
+    }
+    struct Pair
+    {
+        QString base;
+        QString url;
+        bool onSite;
+    };
+    for (const Pair &c : {Pair{u"http://a.example"_s, u"http://A.EXAMPLE:80/x"_s, true},
+                          Pair{u"https://a.example"_s, u"https://a.example:443/x"_s, true},
+                          Pair{u"https://a.example"_s, u"http://a.example/x"_s, false},
+                          Pair{u"http://a.example"_s, u"http://a.example:8080/x"_s, false},
+                          Pair{u"http://a.example"_s, u"file:///etc/passwd"_s, false},
+                          Pair{u"http://a.example"_s, u"javascript:alert(1)"_s, false},
+                          Pair{u"not a url"_s, u"not a url/x"_s, false}}) {
+        EXPECT_EQ(staysOnSite(c.base, c.url), c.onSite) << c.url.toStdString();
+    }
+}
+
 } // namespace

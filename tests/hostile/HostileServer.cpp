@@ -1,0 +1,199 @@
+#include "HostileServer.h"
+
+#include "HostilePages.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr size_t FillerChunk = 64 * 1024;
+
+const std::string &filler()
+{
+    static const std::string chunk = [] {
+        std::string text;
+        while (text.size() < FillerChunk)
+            text += "<div class=\"x\">filler</div>\n";
+        text.resize(FillerChunk);
+        return text;
+    }();
+    return chunk;
+}
+
+} // namespace
+
+HostileServer::HostileServer()
+{
+    // Stalled handlers hold their threads; the default pool of 8 would run dry.
+    m_server.new_task_queue = [] { return new httplib::ThreadPool(48); };
+    // Without it Nagle holds each small response of a kept-alive connection for 40 ms.
+    m_server.set_tcp_nodelay(true);
+    m_server.Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
+        Handler handler;
+        {
+            std::lock_guard lock(m_mutex);
+            m_targets.append(QString::fromStdString(request.target));
+            if (const auto found = m_handlers.find(request.path); found != m_handlers.end())
+                handler = found->second;
+            else {
+                for (const auto &[prefix, prefixHandler] : m_prefixHandlers) {
+                    if (request.path.rfind(prefix, 0) == 0)
+                        handler = prefixHandler;
+                }
+            }
+        }
+        if (handler)
+            handler(request, response);
+        else {
+            response.status = 404;
+            response.set_content("Not found", "text/html");
+        }
+    });
+    m_port = m_server.bind_to_any_port("127.0.0.1");
+    if (m_port <= 0)
+        throw std::runtime_error("no free port on 127.0.0.1");
+    m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    while (!m_server.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+HostileServer::~HostileServer()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_shutdown.notify_all();
+    m_server.stop();
+    m_thread.join();
+}
+
+QString HostileServer::baseUrl() const
+{
+    return u"http://127.0.0.1:"_s + QString::number(m_port);
+}
+
+QStringList HostileServer::targets() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_targets;
+}
+
+void HostileServer::on(const QString &path, Handler handler)
+{
+    std::lock_guard lock(m_mutex);
+    m_handlers[path.toStdString()] = std::move(handler);
+}
+
+void HostileServer::onPrefix(const QString &prefix, Handler handler)
+{
+    std::lock_guard lock(m_mutex);
+    m_prefixHandlers[prefix.toStdString()] = std::move(handler);
+}
+
+void HostileServer::holdUntilShutdown()
+{
+    std::unique_lock lock(m_mutex);
+    m_shutdown.wait_for(lock, std::chrono::minutes(5), [this] { return m_stopping; });
+}
+
+void HostileServer::plainDetails(TableKind kind)
+{
+    onPrefix(u"/d/"_s, [kind](const httplib::Request &request, httplib::Response &response) {
+        const int n = QString::fromStdString(request.path).section(u'/', 2, 2).toInt();
+        response.set_content(HostilePages::detailPage(kind, HostilePages::plainRow(kind, n)).toStdString(),
+                             "text/html; charset=utf-8");
+    });
+}
+
+void HostileServer::page(const QString &path, const QByteArray &body, const std::string &contentType)
+{
+    on(path, [body = body.toStdString(), contentType](const httplib::Request &, httplib::Response &response) {
+        response.set_content(body, contentType);
+    });
+}
+
+void HostileServer::page(const QString &path, const QString &body)
+{
+    page(path, body.toUtf8());
+}
+
+void HostileServer::stallBeforeHeaders(const QString &path)
+{
+    on(path, [this](const httplib::Request &, httplib::Response &response) {
+        holdUntilShutdown();
+        response.set_content("late", "text/html");
+    });
+}
+
+void HostileServer::stallInBody(const QString &path, const QByteArray &first)
+{
+    on(path, [this, first = first.toStdString()](const httplib::Request &, httplib::Response &response) {
+        response.set_chunked_content_provider("text/html; charset=utf-8",
+                                              [this, first](size_t, httplib::DataSink &sink) {
+                                                  sink.write(first.data(), first.size());
+                                                  holdUntilShutdown();
+                                                  return false;
+                                              });
+    });
+}
+
+void HostileServer::resetInBody(const QString &path, const QByteArray &body, qsizetype sent)
+{
+    on(path, [part = body.left(sent).toStdString(),
+              length = size_t(body.size())](const httplib::Request &, httplib::Response &response) {
+        response.set_content_provider(length, "text/html; charset=utf-8",
+                                      [part](size_t offset, size_t, httplib::DataSink &sink) {
+                                          // The announced length never arrives: the connection is closed.
+                                          if (offset == 0)
+                                              sink.write(part.data(), part.size());
+                                          return false;
+                                      });
+    });
+}
+
+void HostileServer::redirectLoop(const QString &path)
+{
+    redirectTo(path, path);
+}
+
+void HostileServer::redirectTo(const QString &path, const QString &location)
+{
+    on(path, [location = location.toStdString()](const httplib::Request &, httplib::Response &response) {
+        response.set_redirect(location, 302);
+    });
+}
+
+void HostileServer::endlessBody(const QString &path, qint64 bytes)
+{
+    on(path, [bytes](const httplib::Request &, httplib::Response &response) {
+        response.set_content_provider(size_t(bytes), "text/html; charset=utf-8",
+                                      [](size_t, size_t length, httplib::DataSink &sink) {
+                                          const std::string &chunk = filler();
+                                          return sink.write(chunk.data(), std::min(length, chunk.size()));
+                                      });
+    });
+}
+
+void HostileServer::gzipBody(const QString &path, const QByteArray &compressed)
+{
+    on(path, [body = compressed.toStdString()](const httplib::Request &, httplib::Response &response) {
+        response.set_header("Content-Encoding", "gzip");
+        response.set_content(body, "text/html; charset=utf-8");
+    });
+}
+
+QByteArray HostileServer::gzipBomb(const QByteArray &page, qint64 inflatedBytes)
+{
+    constexpr qint64 Mebibyte = 1024 * 1024;
+    const QByteArray spaces = HostilePages::gzipped(QByteArray(Mebibyte, ' '));
+    QByteArray bomb = HostilePages::gzipped(page);
+    for (qint64 inflated = 0; inflated < inflatedBytes; inflated += Mebibyte)
+        bomb += spaces;
+    return bomb;
+}
