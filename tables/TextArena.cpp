@@ -47,7 +47,8 @@ TextRef TextArena::add(QStringView text)
         if (m_chunks.size() > maxChunk)
             throw std::length_error("too much text for one table column");
         Chunk chunk;
-        chunk.capacity = std::max(chunkSize, length);
+        const std::size_t doublings = std::min<std::size_t>(m_chunks.size(), 8);
+        chunk.capacity = std::max(std::min(chunkSize, firstChunkSize << doublings), length);
         chunk.data.reset(allocateChunk(chunk.capacity));
         m_chunks.push_back(std::move(chunk));
     }

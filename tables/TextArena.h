@@ -39,8 +39,11 @@ public:
 
 private:
     static constexpr std::size_t chunkSize = std::size_t(1) << 20; // fits the 20-bit offset
+    // The first chunks are small and double up to chunkSize: most tables stay small, and
+    // a full-size chunk for each of their columns costs a fresh mapping each time.
     static constexpr std::size_t maxLength = (std::size_t(1) << 28) - 1;
     static constexpr std::size_t maxChunk = 0xFFFF;
+    static constexpr std::size_t firstChunkSize = std::size_t(1) << 12;
 
     struct FreeChunk
     {
