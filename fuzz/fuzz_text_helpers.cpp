@@ -1,6 +1,7 @@
 // The markup and text helpers on arbitrary UTF-16 text, each compared with the literal
 // transcription of its rule. Input: a header of 9 bytes (tag and filler, then eight
 // reading steps), the rest UTF-16 LE code units.
+#include "CursorWalk.h"
 #include "FuzzCheck.h"
 #include "LiteralWalk.h"
 #include "MarkupCursor.h"
@@ -19,24 +20,6 @@ constexpr qsizetype LiteralLoopLimit = 2048;
 const std::array<QString, 6> Tags = {u"div"_s, u"a"_s, u"span"_s, u"divx"_s, u"DIV"_s, QString()};
 const std::array<QString, 8> Markers = {u"<div"_s, u"</div"_s, u"hp_c_board"_s, u"href"_s,
                                         u"'"_s,    u">"_s,     u"</"_s,         u"HREF"_s};
-
-QStringList cursorEntries(MarkupCursor s)
-{
-    QStringList out;
-    while (s.find(u"</div") > 0)
-        out.append(trimControl(ParseITags(s.takeElement(u"div"), u"div")).toString());
-    return out;
-}
-
-QStringList cursorListEntries(const QString &text, const QString &filler)
-{
-    MarkupCursor s(text);
-    s.cutTo(u"hp_c_board");
-    if (!filler.isEmpty())
-        s.prepend(filler);
-    s.narrowToInner(u"div");
-    return cursorEntries(s);
-}
 
 QString literalDeletesub(const QString &sub, QString s)
 {
@@ -181,9 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkTextRoutines(input, sub);
 
     if (input.size() <= LiteralLoopLimit) {
-        FUZZ_CHECK_EQ(cursorEntries(MarkupCursor(input)), literal::entries(input));
+        FUZZ_CHECK_EQ(cursorWalk::entries(MarkupCursor(input)), literal::entries(input));
         const QString filler = (data[0] & 0x40) ? u"sadf<div "_s : QString();
-        FUZZ_CHECK_EQ(cursorListEntries(input, filler), literal::listEntries(input, filler));
+        FUZZ_CHECK_EQ(cursorWalk::listEntries(input, filler), literal::listEntries(input, filler));
     }
     return 0;
 }

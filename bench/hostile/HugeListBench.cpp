@@ -50,11 +50,7 @@ void BM_HugeList(benchmark::State &state)
     HostileServer server;
     server.page(listPath(kind), listPage(kind, plainEntries(entries)));
     server.plainDetails(kind);
-    HarvestQuery query;
-    query.kind = kind;
-    query.totItems = 16;
-    if (kind == TableKind::KeywordSearch)
-        query.phrase = u"cake"_s;
+    const HarvestQuery query = queryFor(kind);
     double total = 0;
     int rows = 0;
     for (auto _ : state) {

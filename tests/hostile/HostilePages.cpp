@@ -6,6 +6,16 @@ using namespace Qt::StringLiterals;
 
 namespace HostilePages {
 
+HarvestQuery queryFor(TableKind kind)
+{
+    HarvestQuery query;
+    query.kind = kind;
+    query.totItems = 16;
+    if (kind == TableKind::KeywordSearch)
+        query.phrase = u"cake"_s;
+    return query;
+}
+
 QString listPath(TableKind kind)
 {
     switch (kind) {

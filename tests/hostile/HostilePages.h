@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HarvestQuery.h"
 #include "TableKind.h"
 
 #include <QByteArray>
@@ -11,6 +12,9 @@
 // Pages in the statistics site's markup for each harvester, written so that the
 // reading steps take each field back exactly as it stands in the page.
 namespace HostilePages {
+
+// One page of 16 results; a Keyword Search for "cake".
+HarvestQuery queryFor(TableKind kind);
 
 // The list page's path for the kind (no query).
 QString listPath(TableKind kind);

@@ -54,28 +54,14 @@ HostileServer::HostileServer()
             response.set_content("Not found", "text/html");
         }
     });
-    m_port = m_server.bind_to_any_port("127.0.0.1");
-    if (m_port <= 0)
-        throw std::runtime_error("no free port on 127.0.0.1");
-    m_thread = std::thread([this] { m_server.listen_after_bind(); });
-    while (!m_server.is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_running.emplace(m_server);
 }
 
-HostileServer::~HostileServer()
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_shutdown.notify_all();
-    m_server.stop();
-    m_thread.join();
-}
+HostileServer::~HostileServer() = default;
 
 QString HostileServer::baseUrl() const
 {
-    return u"http://127.0.0.1:"_s + QString::number(m_port);
+    return u"http://127.0.0.1:"_s + QString::number(port());
 }
 
 QStringList HostileServer::targets() const
@@ -98,8 +84,7 @@ void HostileServer::onPrefix(const QString &prefix, Handler handler)
 
 void HostileServer::holdUntilShutdown()
 {
-    std::unique_lock lock(m_mutex);
-    m_shutdown.wait_for(lock, std::chrono::minutes(5), [this] { return m_stopping; });
+    m_running->holdUntilShutdown(std::chrono::minutes(5));
 }
 
 void HostileServer::plainDetails(TableKind kind)

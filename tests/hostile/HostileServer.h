@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoopbackServerThread.h"
 #include "TableKind.h"
 
 #include <QByteArray>
@@ -8,12 +9,11 @@
 
 #include <httplib.h>
 
-#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 
 // A site on 127.0.0.1 that misbehaves on purpose. Behaviours are set per path (the
 // request's path without its query) and may change between runs; every request is
@@ -28,7 +28,7 @@ public:
     HostileServer(const HostileServer &) = delete;
     HostileServer &operator=(const HostileServer &) = delete;
 
-    int port() const { return m_port; }
+    int port() const { return m_running->port(); }
     // "http://127.0.0.1:PORT", no trailing "/".
     QString baseUrl() const;
     // Targets received so far (path and query), oldest first.
@@ -68,12 +68,10 @@ private:
     void holdUntilShutdown();
 
     httplib::Server m_server;
-    int m_port = -1;
-    std::thread m_thread;
     mutable std::mutex m_mutex;
-    std::condition_variable m_shutdown;
-    bool m_stopping = false;
     std::map<std::string, Handler> m_handlers;
     std::map<std::string, Handler> m_prefixHandlers;
     QStringList m_targets;
+    // Last, so that it stops before the handlers it calls go.
+    std::optional<LoopbackServerThread> m_running;
 };

@@ -328,16 +328,6 @@ const FaultCase FaultCases[] = {
      0, true, 4},
 };
 
-HarvestQuery queryFor(TableKind kind)
-{
-    HarvestQuery query;
-    query.kind = kind;
-    query.totItems = 16;
-    if (kind == TableKind::KeywordSearch)
-        query.phrase = u"cake"_s;
-    return query;
-}
-
 class HostileSiteTest : public ::testing::TestWithParam<std::tuple<FaultCase, TableKind>>
 {
 };

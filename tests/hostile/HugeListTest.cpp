@@ -31,11 +31,7 @@ TEST_P(HugeListTest, EveryEntryOfA100000EntryListGivesItsRowInOrder)
     HostileServer server;
     server.page(listPath(kind), listPage(kind, plainEntries(Entries)));
     server.plainDetails(kind);
-    HarvestQuery query;
-    query.kind = kind;
-    query.totItems = 16;
-    if (kind == TableKind::KeywordSearch)
-        query.phrase = u"cake"_s;
+    const HarvestQuery query = queryFor(kind);
 
     RecordingListener listener;
     RunContext context;

@@ -1,5 +1,6 @@
 // Compares the offset-based helpers with a plain transcription of the reading
 // rules, which walks by deleting from the front of copies, on generated markup.
+#include "CursorWalk.h"
 #include "LiteralWalk.h"
 #include "MarkupCursor.h"
 #include "TextHelpers.h"
@@ -15,24 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList cursorEntries(MarkupCursor s)
-{
-    QStringList out;
-    while (s.find(u"</div") > 0)
-        out.append(trimControl(ParseITags(s.takeElement(u"div"), u"div")).toString());
-    return out;
-}
-
-QStringList cursorListEntries(const QString &text, const QString &filler)
-{
-    MarkupCursor s(text);
-    s.cutTo(u"hp_c_board");
-    if (!filler.isEmpty())
-        s.prepend(filler);
-    s.narrowToInner(u"div");
-    return cursorEntries(s);
-}
 
 // Markup made of pieces that trip the walk: tags whose names begin with another
 // tag's name, capitals, unclosed and stray tags, non-ASCII text and bare brackets.
@@ -152,10 +135,10 @@ TEST(ElementWalkDifferential, EntryLoopMatchesTheLiteralLoop)
     for (int n = 0; n < GeneratedInputs; ++n) {
         const QString input = generator.next();
         SCOPED_TRACE(traceOf(input, u"div"_s));
-        ASSERT_EQ(cursorEntries(MarkupCursor(input)), literal::entries(input));
+        ASSERT_EQ(cursorWalk::entries(MarkupCursor(input)), literal::entries(input));
         for (const QString &filler : {QString(), u"sadf<div "_s}) {
             SCOPED_TRACE(filler.toStdString());
-            ASSERT_EQ(cursorListEntries(input, filler), literal::listEntries(input, filler));
+            ASSERT_EQ(cursorWalk::listEntries(input, filler), literal::listEntries(input, filler));
         }
     }
 }

@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <stdexcept>
 
 LocalHttpServer::LocalHttpServer()
@@ -18,29 +17,14 @@ LocalHttpServer::LocalHttpServer()
                               req.get_header_value("Cookie")});
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    m_port = m_server.bind_to_any_port("127.0.0.1");
-    if (m_port <= 0)
-        throw std::runtime_error("no free port on 127.0.0.1");
-    m_thread = std::thread([this] { m_server.listen_after_bind(); });
-    // stop() does nothing until the server runs, and would then leave it running.
-    while (!m_server.is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_running.emplace(m_server);
 }
 
-LocalHttpServer::~LocalHttpServer()
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_shutdown.notify_all();
-    m_server.stop();
-    m_thread.join();
-}
+LocalHttpServer::~LocalHttpServer() = default;
 
 QString LocalHttpServer::url(const QString &pathAndQuery) const
 {
-    return QStringLiteral("http://127.0.0.1:") + QString::number(m_port) + pathAndQuery;
+    return QStringLiteral("http://127.0.0.1:") + QString::number(m_running->port()) + pathAndQuery;
 }
 
 std::vector<LocalHttpServer::Request> LocalHttpServer::requests() const
@@ -59,8 +43,7 @@ std::vector<std::string> LocalHttpServer::userAgents() const
 
 void LocalHttpServer::holdUntilShutdown()
 {
-    std::unique_lock lock(m_mutex);
-    m_shutdown.wait(lock, [this] { return m_stopping; });
+    m_running->holdUntilShutdown();
 }
 
 int closedPort()

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "LoopbackServerThread.h"
+
 #include <QString>
 
 #include <httplib.h>
 
-#include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 // A real HTTP server on 127.0.0.1 for the fetching tests. It listens on a free port
@@ -41,12 +42,10 @@ public:
 
 private:
     httplib::Server m_server;
-    int m_port = -1;
-    std::thread m_thread;
     mutable std::mutex m_mutex;
-    std::condition_variable m_shutdown;
-    bool m_stopping = false;
     std::vector<Request> m_requests;
+    // Last, so that it stops before the log it writes to goes.
+    std::optional<LoopbackServerThread> m_running;
 };
 
 // A port on 127.0.0.1 where nothing listens, so connections are refused.
