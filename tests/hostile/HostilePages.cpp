@@ -1,10 +1,18 @@
 #include "HostilePages.h"
 
+#include <sys/resource.h>
 #include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
 namespace HostilePages {
+
+qint64 peakResidentBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024; // kilobytes on Linux
+}
 
 HarvestQuery queryFor(TableKind kind)
 {

@@ -13,6 +13,10 @@
 // reading steps take each field back exactly as it stands in the page.
 namespace HostilePages {
 
+// The process's peak resident memory so far. ctest runs each test case in a process of
+// its own, so this is that case's peak, the site's threads included.
+qint64 peakResidentBytes();
+
 // One page of 16 results; a Keyword Search for "cake".
 HarvestQuery queryFor(TableKind kind);
 

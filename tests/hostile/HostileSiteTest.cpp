@@ -367,6 +367,9 @@ TEST_P(HostileSiteTest, EndsAsTheFailureTablesSay)
             EXPECT_EQ(paths, fault.sitePaths);
         }
     }
+#ifndef VANTOREL_SANITIZED
+    EXPECT_LT(peakResidentBytes(), qint64(1) << 30);
+#endif
 }
 
 std::string caseName(const ::testing::TestParamInfo<HostileSiteTest::ParamType> &info)

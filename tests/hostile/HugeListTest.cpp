@@ -47,6 +47,7 @@ TEST_P(HugeListTest, EveryEntryOfA100000EntryListGivesItsRowInOrder)
     EXPECT_EQ(listener.positions.last(), Entries);
     // One list page and one detail page per entry; no time-out comes into it.
     EXPECT_EQ(server.targets().size(), Entries + 1);
+    EXPECT_LT(peakResidentBytes(), qint64(1) << 30);
     std::cout << "100,000 entries took "
               << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n";
 }
