@@ -175,7 +175,7 @@ QString PrefetchingFetcher::take(const QString &url, int listNumber)
     }
     if (!job) {
         lock.unlock();
-        return fetchHere(url);
+        return fetchInRun(url, m_run, m_session);
     }
     // Only a wait still going on is shown: one that ended before the run got here is over.
     bool shown = false;
@@ -206,7 +206,7 @@ QString PrefetchingFetcher::take(const QString &url, int listNumber)
     lock.unlock();
     // Dropped in the moment before the run claimed it: the run fetches it itself.
     if (result.dropped)
-        return fetchHere(url);
+        return fetchInRun(url, m_run, m_session);
     if (result.failure)
         m_run.endWith(result.failure->end, result.failure->message);
     return std::move(result.text);
@@ -234,15 +234,4 @@ QString PrefetchingFetcher::listPage(int number, const QString &url)
 QString PrefetchingFetcher::page(const QString &url)
 {
     return take(url, 0);
-}
-
-QString PrefetchingFetcher::fetchHere(const QString &url)
-{
-    FetchControl control;
-    control.session = &m_session;
-    control.waiting = [this](int seconds) { reportWaiting(seconds); };
-    FetchResult result = MyGetContents(url, m_run, control);
-    if (result.failure)
-        m_run.endWith(result.failure->end, result.failure->message);
-    return std::move(result.text);
 }

@@ -56,7 +56,6 @@ private:
     // The job a worker takes next: the first list page not started, else the first
     // page not started; null when every queued page is started.
     JobPtr nextJobLocked();
-    QString fetchHere(const QString &url);
 
     RunContext &m_run;
     FetchSession &m_session;

@@ -1,5 +1,8 @@
 #include "RunFetcher.h"
 
+#include "PageFetcher.h"
+#include "RunContext.h"
+
 RunFetcher::~RunFetcher() = default;
 
 QString RunFetcher::listPage(int number, const QString &url)
@@ -12,4 +15,15 @@ void RunFetcher::reportWaiting(int seconds) const
 {
     if (m_waitReporter)
         m_waitReporter(seconds);
+}
+
+QString RunFetcher::fetchInRun(const QString &url, RunContext &run, FetchSession &session) const
+{
+    FetchControl control;
+    control.session = &session;
+    control.waiting = [this](int seconds) { reportWaiting(seconds); };
+    FetchResult result = MyGetContents(url, run, control);
+    if (result.failure)
+        run.endWith(result.failure->end, result.failure->message);
+    return std::move(result.text);
 }

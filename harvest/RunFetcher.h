@@ -4,6 +4,9 @@
 
 #include <functional>
 
+class FetchSession;
+class RunContext;
+
 // Fetches the pages of one run, in the order the run asks for them. A page that
 // cannot be read at all ends the run through its context; the caller gets empty
 // text and finishes its entry.
@@ -22,6 +25,9 @@ public:
 
 protected:
     void reportWaiting(int seconds) const;
+    // Fetches on the calling thread within the run's session; a page that cannot be
+    // read at all ends the run.
+    QString fetchInRun(const QString &url, RunContext &run, FetchSession &session) const;
 
 private:
     std::function<void(int seconds)> m_waitReporter;
