@@ -1,7 +1,7 @@
 #include "AboutFrm.h"
 
 #include "ClickableLogo.h"
-#include "ShowWebpage.h"
+#include "WebpageOpener.h"
 #include "WindowCentring.h"
 
 #include <QFrame>
@@ -25,7 +25,8 @@ QPushButton *buttonAt(QWidget *panel, const QString &name, const QString &captio
     return button;
 }
 
-QLabel *richLabel(QWidget *panel, const QString &name, const QString &html, const QRect &place)
+QLabel *richLabel(QWidget *panel, const QString &name, const QString &html, const QRect &place,
+                  WebpageOpener &opener)
 {
     auto *label = new QLabel(html, panel);
     label->setObjectName(name);
@@ -33,17 +34,20 @@ QLabel *richLabel(QWidget *panel, const QString &name, const QString &html, cons
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(place);
-    // The links go through ShowWebpage like every other address the program opens.
+    // The links go through the opener like every other address the program opens.
     label->setOpenExternalLinks(false);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    QObject::connect(label, &QLabel::linkActivated, label, [](const QString &link) { ShowWebpage(link); });
+    QObject::connect(label, &QLabel::linkActivated, label,
+                     [&opener](const QString &link) { opener.ShowWebpage(link); });
     return label;
 }
 
 } // namespace
 
-TAboutForm::TAboutForm(const QString &SOFTVERSION, const MakerAddresses &maker, QWidget *mainForm)
-    : QDialog(mainForm, Qt::Dialog | Qt::FramelessWindowHint), m_SOFTVERSION(SOFTVERSION), m_maker(maker)
+TAboutForm::TAboutForm(const QString &SOFTVERSION, const MakerAddresses &maker, WebpageOpener &opener,
+                       QWidget *mainForm)
+    : QDialog(mainForm, Qt::Dialog | Qt::FramelessWindowHint), m_SOFTVERSION(SOFTVERSION), m_maker(maker),
+      m_opener(opener)
 {
     setObjectName(u"AboutForm"_s);
     setWindowTitle(u"About"_s);
@@ -81,12 +85,12 @@ TAboutForm::TAboutForm(const QString &SOFTVERSION, const MakerAddresses &maker, 
     m_htmlLabel1 = richLabel(panel2, u"HTMLabel1"_s,
                              u"Vantorel is an <b>Orvalen</b> product.<br><br><a href=\""_s + site + u"\">"_s +
                                  site + u"</a>"_s,
-                             QRect(19, 354, 225, 125));
+                             QRect(19, 354, 225, 125), m_opener);
     // The icons were drawn for the program, so their source is the maker's site.
     m_htmlLabel2 = richLabel(panel2, u"HTMLabel2"_s,
                              u"Icons Licensed for Commercial-use Free found at:<br><br><a href=\""_s + site +
                                  u"\">Orvalen</a>"_s,
-                             QRect(249, 354, 121, 83));
+                             QRect(249, 354, 121, 83), m_opener);
 
     m_resourcesBtn = buttonAt(panel2, u"ResourcesBtn"_s, u"Orvalen"_s, u":/icons/orvalen.svg"_s, 19);
     m_helpBtn = buttonAt(panel2, u"HelpBtn"_s, u"Help"_s, u":/icons/help.svg"_s, 153);
@@ -112,17 +116,17 @@ void TAboutForm::FormShow()
 
 void TAboutForm::Image1Click()
 {
-    ShowWebpage(m_maker.OrvalenURL);
+    m_opener.ShowWebpage(m_maker.OrvalenURL);
 }
 
 void TAboutForm::ResourcesBtnClick()
 {
-    ShowWebpage(m_maker.OrvalenURL);
+    m_opener.ShowWebpage(m_maker.OrvalenURL);
 }
 
 void TAboutForm::HelpBtnClick()
 {
-    ShowWebpage(m_maker.HelpURL);
+    m_opener.ShowWebpage(m_maker.HelpURL);
 }
 
 void TAboutForm::CloseBtnClick()

@@ -7,6 +7,7 @@
 class ClickableLogo;
 class QLabel;
 class QPushButton;
+class WebpageOpener;
 
 // The About box: product, version, the maker's credit and where the icons come
 // from. Borderless, created once and centred on the main window each time it opens.
@@ -20,7 +21,8 @@ public:
     static constexpr QColor backgroundColour{149, 208, 95};
 
     // mainForm: the window the box is centred on.
-    TAboutForm(const QString &SOFTVERSION, const MakerAddresses &maker, QWidget *mainForm);
+    TAboutForm(const QString &SOFTVERSION, const MakerAddresses &maker, WebpageOpener &opener,
+               QWidget *mainForm);
 
     QLabel *titleLabel() const { return m_label1; }
     QLabel *versionLabel() const { return m_versionLabel; }
@@ -43,6 +45,7 @@ private:
 
     QString m_SOFTVERSION;
     MakerAddresses m_maker;
+    WebpageOpener &m_opener;
 
     ClickableLogo *m_image1 = nullptr;
     QLabel *m_label1 = nullptr;

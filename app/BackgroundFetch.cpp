@@ -1,54 +1,22 @@
 #include "BackgroundFetch.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-
-#include <thread>
-
-// What the reading thread and the owner share. The owner leaves (sets receiver to
-// nullptr) under the mutex, so the thread never posts to an object being destroyed.
-struct BackgroundFetch::Delivery
-{
-    QMutex mutex;
-    BackgroundFetch *receiver = nullptr;
-    RunContext context;
-};
-
 BackgroundFetch::BackgroundFetch(QObject *parent) : QObject(parent) {}
-
-BackgroundFetch::~BackgroundFetch()
-{
-    if (!m_delivery)
-        return;
-    m_delivery->context.requestCancel();
-    QMutexLocker lock(&m_delivery->mutex);
-    m_delivery->receiver = nullptr;
-}
 
 void BackgroundFetch::start(const QString &url, Done done)
 {
-    if (m_delivery) {
-        m_delivery->context.requestCancel();
-        QMutexLocker lock(&m_delivery->mutex);
-        m_delivery->receiver = nullptr;
-    }
-    m_delivery = std::make_shared<Delivery>();
-    m_delivery->receiver = this;
-    m_pending = true;
-    std::thread([delivery = m_delivery, url, done = std::move(done)] {
-        FetchResult result = MyGetContents(url, delivery->context);
-        QMutexLocker lock(&delivery->mutex);
-        if (!delivery->receiver)
+    // A read still going is dropped: its reading stops at once and its page is not handed on.
+    const quint64 generation = ++m_generation;
+    m_worker.stop();
+    m_worker.start([this, generation, url, done = std::move(done)](WorkerThread &thread) {
+        const RunContext &context = thread.context();
+        FetchControl control;
+        control.dropped = [&context] { return context.cancelRequested(); };
+        FetchResult result = MyGetContents(url, context, control);
+        if (result.dropped)
             return;
-        // Posted events of an object that is destroyed later are dropped with it.
-        QMetaObject::invokeMethod(
-            delivery->receiver,
-            [receiver = delivery->receiver, delivery, done, result = std::move(result)] {
-                if (receiver->m_delivery != delivery)
-                    return;
-                receiver->m_pending = false;
+        thread.post([this, generation, done, result = std::move(result)] {
+            if (generation == m_generation)
                 done(result);
-            },
-            Qt::QueuedConnection);
-    }).detach();
+        });
+    });
 }

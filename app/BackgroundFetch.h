@@ -1,16 +1,15 @@
 #pragma once
 
 #include "PageFetcher.h"
+#include "Worker.h"
 
 #include <QObject>
 
 #include <functional>
-#include <memory>
 
-// Reads one page at a time through MyGetContents on a thread of its own, with a
-// RunContext of its own, and hands the result to `done` on the owner's thread. Nobody
-// waits for the thread: destroying the fetch asks the reading to stop and drops the
-// result, so closing a window never waits for a slow site.
+// Reads one page at a time through MyGetContents on a worker, and hands the result to `done`
+// on the owner's thread. Starting again, or destroying the fetch, drops the page being read:
+// its reading stops at once, so closing a window never waits for a slow site.
 class BackgroundFetch : public QObject
 {
     Q_OBJECT
@@ -19,15 +18,12 @@ public:
     using Done = std::function<void(const FetchResult &)>;
 
     explicit BackgroundFetch(QObject *parent = nullptr);
-    ~BackgroundFetch() override;
 
-    // Starts reading url, dropping a result still to come from an earlier start.
+    // Starts reading url, dropping a read still going from an earlier start.
     void start(const QString &url, Done done);
-    bool isPending() const { return m_pending; }
+    bool isPending() const { return m_worker.isRunning(); }
 
 private:
-    struct Delivery;
-
-    std::shared_ptr<Delivery> m_delivery;
-    bool m_pending = false;
+    Worker m_worker;
+    quint64 m_generation = 0;
 };

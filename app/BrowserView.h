@@ -26,4 +26,8 @@ public:
     virtual void setHtml(const QString &html) = 0;
     // Loads an address; the browser shows its own message when that fails.
     virtual void navigate(const QUrl &url) = 0;
+
+signals:
+    // A link the page does not open itself was clicked; the window opens it.
+    void linkClicked(const QString &url);
 };

@@ -1,37 +1,28 @@
 #pragma once
 
+#include "ExportFormat.h"
+
 #include <QObject>
-#include <QString>
 
-class QMenu;
-class QTableView;
-class ResultGrid;
-class TMainForm;
+class HarvestPage;
+class UserInteraction;
+struct ProgramSettings;
 
-// The export entries of the Save menu: each writes the table whichGrid names as the user
-// sees it (filter, sorting, column order, hidden columns; groups expanded) and leaves the
-// table's layout as it was.
+// The export entries of the Save menus: each writes a page's table as the user sees it
+// (filter, sorting, column order, hidden columns; groups expanded) and leaves the table's
+// layout as it was.
 class ExportCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    // Appends the entries to savePopup.
-    ExportCommands(TMainForm &window, QMenu *savePopup);
+    ExportCommands(ProgramSettings &settings, UserInteraction &interaction, QObject *parent = nullptr);
 
-    void ExporttoHTML1Click();
-    void ExporttoEXCEL1Click();
-    void ExporttoTEXT1Click();
-    void ExporttoXLSX1Click();
-    void ExporttoCSV1Click();
-    void ExporttoJSON1Click();
-
-    // ftype: "html", "xls", "txt", "xlsx", "csv" or "json", the extension written.
-    // TheTableView gives the columns in their on-screen order, TheGrid the rows.
-    void ExportData(const QTableView &TheTableView, ResultGrid &TheGrid, const QString &ftype);
+    void ExportData(HarvestPage &page, ExportFormat format);
 
 private:
-    void exportChosenTable(const QString &ftype);
+    void reportCutCells(int cutCells);
 
-    TMainForm &m_window;
+    ProgramSettings &m_settings;
+    UserInteraction &m_interaction;
 };

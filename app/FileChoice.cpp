@@ -23,9 +23,9 @@ QString dialogFilter(const QString &filter)
     return display.left(close) + u' ' + pattern.toLower() + display.mid(close);
 }
 
-QString fileToWrite(const QString &filter, const QString &folder, const QString &extension)
+QString fileToWrite(UserInteraction &user, const QString &filter, const QString &folder,
+                    const QString &extension)
 {
-    UserInteraction &user = UserInteraction::instance();
     const QString proposed = QDir(folder).filePath(u"untitled."_s + extension);
     const QString chosen = user.chooseSaveFileName(QString(), proposed, dialogFilter(filter));
     if (chosen.isEmpty())
@@ -39,9 +39,9 @@ QString fileToWrite(const QString &filter, const QString &folder, const QString 
     return fileName;
 }
 
-QString fileToRead(const QString &filter, const QString &folder)
+QString fileToRead(UserInteraction &user, const QString &filter, const QString &folder)
 {
-    return UserInteraction::instance().chooseOpenFileName(QString(), folder, dialogFilter(filter));
+    return user.chooseOpenFileName(QString(), folder, dialogFilter(filter));
 }
 
 QString folderOf(const QString &fileName)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class UserInteraction;
+
 // The file dialogs of the file commands. Filters come as "display text|pattern";
 // the pattern is offered in both letter cases, since it matches without regard to case.
 namespace FileChoice {
@@ -10,10 +12,11 @@ namespace FileChoice {
 // then gets the extension through ForceExtension. When that changed the name and a
 // file of the new name exists, the user is asked before it is replaced. Empty when
 // the user cancelled or kept the existing file.
-QString fileToWrite(const QString &filter, const QString &folder, const QString &extension);
+QString fileToWrite(UserInteraction &user, const QString &filter, const QString &folder,
+                    const QString &extension);
 
 // The open dialog, starting in folder; empty when the user cancelled.
-QString fileToRead(const QString &filter, const QString &folder);
+QString fileToRead(UserInteraction &user, const QString &filter, const QString &folder);
 
 // The folder part of a file's full name, with its trailing separator: the next WorkingDir.
 QString folderOf(const QString &fileName);

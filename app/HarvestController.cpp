@@ -1,18 +1,17 @@
 #include "HarvestController.h"
 
-#include "CellConversionError.h"
-#include "HarvestRowSink.h"
+#include "HarvestPage.h"
 #include "HarvestRun.h"
 #include "HarvestTab.h"
-#include "MainFrm.h"
+#include "HarvestWork.h"
 #include "MainStatusBar.h"
-#include "ResultGrid.h"
+#include "ProblemText.h"
+#include "ResultTable.h"
 #include "RunHost.h"
 #include "UserInteraction.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -23,78 +22,71 @@ int selectedIndex(const QComboBox *list)
 
 } // namespace
 
-HarvestController::HarvestController(HarvestTab &tab, ResultGrid &grid, MainStatusBar &statusBar,
-                                     RunHost &host, Site site, QObject *parent)
-    : QObject(parent), m_tab(tab), m_grid(grid), m_statusBar(statusBar), m_host(host), m_site(std::move(site))
+HarvestController::HarvestController(HarvestPage &page, MainStatusBar &statusBar, RunHost &host,
+                                     UserInteraction &interaction, Site site, QObject *parent)
+    : QObject(parent), m_page(page), m_statusBar(statusBar), m_host(host), m_interaction(interaction),
+      m_site(std::move(site))
 {
-    connectJob();
+    connect(&m_worker, &Worker::finished, this, &HarvestController::runFinished);
 }
 
 HarvestQuery HarvestController::query() const
 {
+    const HarvestTab &tab = m_page.tab();
     HarvestQuery query;
-    query.kind = m_tab.design().kind;
-    query.categoryIndex = selectedIndex(m_tab.categoryList());
-    query.sortIndex = selectedIndex(m_tab.sortByList());
-    query.periodIndex = selectedIndex(m_tab.periodList());
-    query.totItems = m_tab.totalList()->currentText().toInt();
-    if (m_tab.keywordEdit())
-        query.phrase = m_tab.keywordEdit()->text();
+    query.kind = m_page.kind();
+    query.categoryIndex = selectedIndex(tab.categoryList());
+    query.sortIndex = selectedIndex(tab.sortByList());
+    query.periodIndex = selectedIndex(tab.periodList());
+    query.totItems = tab.totalList()->currentText().toInt();
+    if (tab.keywordEdit())
+        query.phrase = tab.keywordEdit()->text();
     return query;
 }
 
 void HarvestController::goClick()
 {
-    if (m_job.isRunning())
+    if (m_worker.isRunning())
         return;
     lock();
-    TMainForm::ResetGrid(m_grid, m_site.layoutFile);
-    m_job.start(query(), m_site.baseUrl, m_site.runOptions ? m_site.runOptions() : RunOptions{});
+    m_page.ResetGrid();
+    const RunOptions options = m_site.runOptions ? m_site.runOptions() : RunOptions{};
+    m_worker.start(harvestWork(query(), m_site.baseUrl, options, *this));
 }
 
 void HarvestController::requestCancel()
 {
-    m_job.requestCancel();
+    m_worker.requestCancel();
 }
 
 void HarvestController::stopAndWait()
 {
-    m_job.stop();
+    m_worker.stop();
 }
 
 void HarvestController::lock()
 {
-    m_host.lockControls(m_tab, true);
+    m_host.lockControls(m_page.tab(), true);
     m_host.setRunning(this);
 }
 
 void HarvestController::restore()
 {
-    m_host.lockControls(m_tab, false);
+    m_host.lockControls(m_page.tab(), false);
     m_host.setRunning(nullptr);
-}
-
-void HarvestController::connectJob()
-{
-    connect(&m_job, &HarvestJob::pageTextChanged, this, &HarvestController::pageTextChanged);
-    connect(&m_job, &HarvestJob::itemTextChanged, this, &HarvestController::itemTextChanged);
-    connect(&m_job, &HarvestJob::progressStarted, this, &HarvestController::progressStarted);
-    connect(&m_job, &HarvestJob::progressChanged, this, &HarvestController::progressChanged);
-    connect(&m_job, &HarvestJob::progressStopped, this, &HarvestController::progressStopped);
-    connect(&m_job, &HarvestJob::rowReady, this, &HarvestController::rowReady);
-    connect(&m_job, &HarvestJob::finished, this, &HarvestController::runFinished);
 }
 
 void HarvestController::runFinished(const RunOutcome &outcome)
 {
-    // A warning comes while the run's last panels still show; an escaped error is
-    // shown as the window shows any uncaught error, after the controls came back.
-    if (outcome.end != RunEnd::Failed && !outcome.message.isEmpty())
-        UserInteraction::instance().showWarning(outcome.message);
+    // A warning comes while the run's last panels still show; a failure is shown as the
+    // window shows any error, after the controls came back.
+    const bool failed = outcome.end == RunEnd::Failed;
+    if (!failed && outcome.problem)
+        m_interaction.showWarning(problemText(*outcome.problem));
     restore();
     HarvestRun::showEnded(*this);
-    if (outcome.end == RunEnd::Failed)
-        UserInteraction::instance().showError(outcome.message);
+    if (failed && outcome.problem)
+        m_interaction.showError(problemText(*outcome.problem));
 }
 
 void HarvestController::pageTextChanged(const QString &text)
@@ -124,9 +116,6 @@ void HarvestController::progressStopped()
 
 void HarvestController::rowReady(const HarvestRow &row)
 {
-    try {
-        HarvestRowSink(*m_grid.table()).append(row);
-    } catch (const CellConversionError &error) {
-        UserInteraction::instance().showError(error.message());
-    }
+    if (const std::optional<Problem> problem = m_page.table().appendRow(row.cells))
+        m_interaction.showError(problemText(*problem));
 }

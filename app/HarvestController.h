@@ -1,24 +1,24 @@
 #pragma once
 
-#include "HarvestJob.h"
 #include "HarvestListener.h"
 #include "HarvestQuery.h"
 #include "RunOptions.h"
 #include "RunningWork.h"
+#include "Worker.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
-class HarvestTab;
+class HarvestPage;
 class MainStatusBar;
-class ResultGrid;
 class RunHost;
+class UserInteraction;
 
 // The Go command of one harvesting tab (PopularPinsGoBtnClick, BoardsGoBtnClick,
 // TopGoBtnClick, SearchGoBtnClick): locks the window, runs the harvest on a worker
-// thread and fills the tab's table on the GUI thread, row by row.
+// and fills the tab's table on the window's thread, row by row.
 class HarvestController : public QObject, public RunningWork, private HarvestListener
 {
     Q_OBJECT
@@ -26,16 +26,15 @@ class HarvestController : public QObject, public RunningWork, private HarvestLis
 public:
     struct Site
     {
-        QString baseUrl;    // the statistics site, no trailing "/"
-        QString layoutFile; // the table's designed layout
+        QString baseUrl; // the statistics site, no trailing "/"
         // How a run fetches, read at each Go; none: the serial run.
         std::function<RunOptions()> runOptions;
     };
 
-    HarvestController(HarvestTab &tab, ResultGrid &grid, MainStatusBar &statusBar, RunHost &host, Site site,
-                      QObject *parent = nullptr);
+    HarvestController(HarvestPage &page, MainStatusBar &statusBar, RunHost &host,
+                      UserInteraction &interaction, Site site, QObject *parent = nullptr);
 
-    bool isRunning() const { return m_job.isRunning(); }
+    bool isRunning() const { return m_worker.isRunning(); }
     // The query the tab's controls hold now.
     HarvestQuery query() const;
     void goClick();
@@ -44,7 +43,6 @@ public:
     void stopAndWait() override;
 
 private:
-    void connectJob();
     void lock();
     void restore();
     void runFinished(const RunOutcome &outcome);
@@ -56,10 +54,10 @@ private:
     void progressStopped() override;
     void rowReady(const HarvestRow &row) override;
 
-    HarvestTab &m_tab;
-    ResultGrid &m_grid;
+    HarvestPage &m_page;
     MainStatusBar &m_statusBar;
     RunHost &m_host;
+    UserInteraction &m_interaction;
     Site m_site;
-    HarvestJob m_job;
+    Worker m_worker;
 };

@@ -1,6 +1,6 @@
 #include "HarvestTab.h"
 
-#include "HarvestChoices.h"
+#include "QueryChoices.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -35,8 +35,8 @@ QWidget *labelled(const QString &label, QWidget *control)
 
 } // namespace
 
-HarvestTab::HarvestTab(const HarvestTabDesign &design, QWidget *grid, QWidget *parent)
-    : QWidget(parent), m_design(design)
+HarvestTab::HarvestTab(const KindDescription &kind, QWidget *grid, QWidget *parent)
+    : QWidget(parent), m_kind(kind)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -62,25 +62,24 @@ QWidget *HarvestTab::buildQueryStrip()
     row->setContentsMargins(gridBorder, 4, gridBorder, 6);
     row->setSpacing(12);
 
-    if (!m_design.keywordEditName.isEmpty()) {
+    const TabNames &names = m_kind.tab;
+    if (m_kind.query.phrase) {
         m_keywordEdit = new QLineEdit;
-        m_keywordEdit->setObjectName(m_design.keywordEditName);
+        m_keywordEdit->setObjectName(names.keywordEdit);
         m_keywordEdit->setFixedWidth(260);
         m_keywordEdit->setClearButtonEnabled(true);
         row->addWidget(labelled(u"Keyword Phrase:"_s, m_keywordEdit));
     }
-    if (!m_design.categoryListName.isEmpty())
+    if (m_kind.query.category)
         m_categoryList =
-            addList(strip, m_design.categoryListName, u"Category:"_s, HarvestChoices::categoryItems(), 190);
-    m_sortByList = addList(strip, m_design.sortByListName, u"Extract By:"_s, m_design.sortWords, 110);
-    if (!m_design.periodListName.isEmpty())
-        m_periodList =
-            addList(strip, m_design.periodListName, u"Period:"_s, HarvestChoices::periodItems(), 120);
-    m_totalList =
-        addList(strip, m_design.totalListName, u"Max Results:"_s, HarvestChoices::maxResultsItems(), 90);
+            addList(strip, names.categoryList, u"Category:"_s, QueryChoices::categoryItems(), 190);
+    m_sortByList = addList(strip, names.sortByList, u"Extract By:"_s, m_kind.query.sortWords, 110);
+    if (m_kind.query.period)
+        m_periodList = addList(strip, names.periodList, u"Period:"_s, QueryChoices::periodItems(), 120);
+    m_totalList = addList(strip, names.totalList, u"Max Results:"_s, QueryChoices::maxResultsItems(), 90);
 
     m_goButton = new QPushButton(QIcon(u":/icons/go.svg"_s), u"Go"_s);
-    m_goButton->setObjectName(m_design.goButtonName);
+    m_goButton->setObjectName(names.goButton);
     m_goButton->setFixedWidth(goButtonWidth);
     row->addWidget(m_goButton, 0, Qt::AlignBottom);
     row->addStretch();
@@ -110,11 +109,12 @@ QWidget *HarvestTab::buildButtonStrip()
     row->setContentsMargins(gridBorder, 0, gridBorder, gridBorder);
     row->setSpacing(6);
     row->addStretch();
-    m_previewButton = commandButton(m_design.previewButtonName, u"Preview"_s, u":/icons/preview.svg"_s);
-    m_resetButton = commandButton(m_design.resetButtonName, u"Reset"_s, u":/icons/reset.svg"_s);
-    m_clearButton = commandButton(m_design.clearButtonName, u"Clear"_s, u":/icons/clear.svg"_s);
-    m_saveButton = commandButton(m_design.saveButtonName, u"Save"_s, u":/icons/save.svg"_s);
-    m_loadButton = commandButton(m_design.loadButtonName, u"Load"_s, u":/icons/load.svg"_s);
+    const TabNames &names = m_kind.tab;
+    m_previewButton = commandButton(names.previewButton, u"Preview"_s, u":/icons/preview.svg"_s);
+    m_resetButton = commandButton(names.resetButton, u"Reset"_s, u":/icons/reset.svg"_s);
+    m_clearButton = commandButton(names.clearButton, u"Clear"_s, u":/icons/clear.svg"_s);
+    m_saveButton = commandButton(names.saveButton, u"Save"_s, u":/icons/save.svg"_s);
+    m_loadButton = commandButton(names.loadButton, u"Load"_s, u":/icons/load.svg"_s);
     for (QPushButton *button : {m_previewButton, m_resetButton, m_clearButton, m_saveButton, m_loadButton})
         row->addWidget(button);
     return strip;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HarvestTabDesign.h"
+#include "KindDescription.h"
 
 #include <QWidget>
 
@@ -18,9 +18,9 @@ class HarvestTab : public QWidget
     Q_OBJECT
 
 public:
-    HarvestTab(const HarvestTabDesign &design, QWidget *grid, QWidget *parent = nullptr);
+    HarvestTab(const KindDescription &kind, QWidget *grid, QWidget *parent = nullptr);
 
-    const HarvestTabDesign &design() const { return m_design; }
+    const KindDescription &kind() const { return m_kind; }
 
     // Query controls; nullptr where the tab has none.
     QLineEdit *keywordEdit() const { return m_keywordEdit; }
@@ -51,7 +51,7 @@ private:
     QPushButton *commandButton(const QString &objectName, const QString &caption, const QString &iconPath);
     void updateButtonStates();
 
-    HarvestTabDesign m_design;
+    const KindDescription &m_kind;
     QLineEdit *m_keywordEdit = nullptr;
     QComboBox *m_categoryList = nullptr;
     QComboBox *m_sortByList = nullptr;

@@ -5,20 +5,14 @@
 #include "ClickableLogo.h"
 #include "ExportCommands.h"
 #include "FetchSettings.h"
-#include "GridNames.h"
-#include "HarvestController.h"
+#include "HarvestPage.h"
 #include "HarvestTab.h"
 #include "MainStatusBar.h"
 #include "PreviewCommands.h"
 #include "ProgramFolders.h"
 #include "ProjectFileCommands.h"
-#include "ResultGrid.h"
-#include "ResultTable.h"
 #include "Ribbon.h"
-#include "RowCommands.h"
-#include "ShowWebpage.h"
 #include "SoftwareVersion.h"
-#include "TableSchema.h"
 #include "UserInteraction.h"
 #include "VersionCheck.h"
 #include "VersionFrm.h"
@@ -26,12 +20,10 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,30 +45,24 @@ const QString checkVersionKey = u"SETTINGS/CheckVersion"_s;
 
 } // namespace
 
-TMainForm::TMainForm(const StartupOptions &options, QWidget *parent)
-    : QMainWindow(parent), m_CurDir(options.CurDir), m_site(options.site), m_makerSite(options.makerSite),
+TMainForm::TMainForm(const StartupOptions &options, UserInteraction &interaction, QWidget *parent)
+    : QMainWindow(parent), m_interaction(interaction), m_opener(interaction), m_makerSite(options.makerSite),
       m_checkVersion(options.checkVersion)
 {
+    m_settings.CurDir = options.CurDir;
+    m_settings.siteUrl = options.site.toString(QUrl::StripTrailingSlash);
     buildWindow(options.browser);
     FormCreate();
     createAboutAndVersionNotice();
-    addHarvestController(TableKind::PopularPins, &TMainForm::PopularPinsGoBtnClick);
-    addHarvestController(TableKind::PopularBoards, &TMainForm::BoardsGoBtnClick);
-    addHarvestController(TableKind::TopPinners, &TMainForm::TopGoBtnClick);
-    addHarvestController(TableKind::KeywordSearch, &TMainForm::SearchGoBtnClick);
-    m_projectFileCommands = new ProjectFileCommands(*this);
-    m_exportCommands = new ExportCommands(*this, m_projectFileCommands->SavePopup());
-    new PreviewCommands(*this);
-    setWebpageRefusalNotice([this](const QString &notice) {
-        QMetaObject::invokeMethod(m_statusBar, [bar = m_statusBar, notice] { bar->showNotice(notice); });
-    });
+    addHarvestPages();
+    m_opener.setRefusalNotice([this](const QString &notice) { m_statusBar->showNotice(notice); });
 }
 
 TMainForm::~TMainForm()
 {
     // A run still going reports to the tables and panels: it ends while they exist.
     stopRunningWork();
-    setWebpageRefusalNotice({});
+    m_opener.setRefusalNotice({});
 }
 
 QString TMainForm::captionFor(const QString &version)
@@ -90,29 +76,9 @@ QString TMainForm::closeQuestion()
            u"\"NO\" to close the software."_s;
 }
 
-QString TMainForm::siteUrl() const
+HarvestPage &TMainForm::page(TableKind kind) const
 {
-    return m_site.toString(QUrl::StripTrailingSlash);
-}
-
-QString TMainForm::layoutFile(TableKind kind) const
-{
-    return m_CurDir + GridNames::layoutFileName(kind);
-}
-
-HarvestTab &TMainForm::harvestTab(TableKind kind) const
-{
-    return *m_harvestTabs.at(static_cast<int>(kind));
-}
-
-ResultTable &TMainForm::table(TableKind kind) const
-{
-    return *m_tables.at(static_cast<int>(kind));
-}
-
-ResultGrid &TMainForm::grid(TableKind kind) const
-{
-    return *m_grids.at(static_cast<int>(kind));
+    return *m_pages[static_cast<std::size_t>(kind)];
 }
 
 // --- building the window ------------------------------------------------------------------
@@ -138,9 +104,6 @@ void TMainForm::buildWindow(BrowserView::Kind browser)
     m_pageControl->setDocumentMode(true);
     m_pageControl->setIconSize(QSize(16, 16));
     m_pageControl->addTab(buildWelcomeTab(browser), QIcon(u":/icons/tab-welcome.svg"_s), u" Welcome "_s);
-    for (const HarvestTabDesign &design : {HarvestTabDesign::popularPins(), HarvestTabDesign::popularBoards(),
-                                           HarvestTabDesign::topPinners(), HarvestTabDesign::keywordSearch()})
-        addHarvestTab(design);
     layout->addWidget(m_pageControl, 1);
     setCentralWidget(central);
 }
@@ -183,72 +146,47 @@ QWidget *TMainForm::buildWelcomeTab(BrowserView::Kind browser)
     layout->setContentsMargins(browserBorder, browserBorder, browserBorder, browserBorder);
     m_welcomeBrowser = BrowserView::create(browser, tab);
     m_welcomeBrowser->setObjectName(u"WelcomeBrowser"_s);
+    connect(m_welcomeBrowser, &BrowserView::linkClicked, this,
+            [this](const QString &url) { m_opener.ShowWebpage(url); });
     layout->addWidget(m_welcomeBrowser);
     return tab;
 }
 
-void TMainForm::ResetGrid(ResultGrid &TheTableView, const QString &theGridIniFile)
+void TMainForm::addHarvestPages()
 {
-    TheTableView.restoreLayout(theGridIniFile);
-}
-
-void TMainForm::ClearGrid(ResultGrid &TheTableView, const QString &theGridIniFile)
-{
-    if (!RowCommands::clearAllRecords(TheTableView))
-        return;
-    m_statusBar->setCountText(QString());
-    m_statusBar->setPageText(QString());
-    m_statusBar->setItemText(QString());
-    ResetGrid(TheTableView, theGridIniFile);
-}
-
-void TMainForm::addHarvestTab(const HarvestTabDesign &design)
-{
-    auto *table = new ResultTable(design.kind);
-    auto *grid = new ResultGrid(table);
-    // Owned by its grid, so it is deleted after the grid's views stopped using it.
-    table->setParent(grid);
-    auto *tab = new HarvestTab(design, grid);
-    tab->connectCommand(tab->resetButton(),
-                        [this, grid, kind = design.kind] { ResetGrid(*grid, layoutFile(kind)); });
-    tab->connectCommand(tab->clearButton(),
-                        [this, grid, kind = design.kind] { ClearGrid(*grid, layoutFile(kind)); });
-    new RowCommands(*tab, *grid, tab);
-    connect(grid, &ResultGrid::drawn, m_statusBar, &MainStatusBar::setCountText);
-    m_harvestTabs.append(tab);
-    m_tables.append(table);
-    m_grids.append(grid);
-    m_pageControl->addTab(tab, QIcon(design.iconPath), design.caption);
-}
-
-void TMainForm::addHarvestController(TableKind kind, void (TMainForm::*goClick)())
-{
-    HarvestTab &tab = harvestTab(kind);
-    auto *controller =
-        new HarvestController(tab, grid(kind), *m_statusBar, *this,
-                              {siteUrl(), layoutFile(kind), [this] { return runOptions(); }}, this);
-    m_harvestControllers.append(controller);
-    tab.connectCommand(tab.goButton(), [this, goClick] { (this->*goClick)(); });
-}
-
-HarvestController &TMainForm::harvestController(TableKind kind) const
-{
-    return *m_harvestControllers.at(static_cast<int>(kind));
+    m_projectFileCommands = new ProjectFileCommands(m_settings, m_interaction, *m_statusBar, *this, this);
+    m_exportCommands = new ExportCommands(m_settings, m_interaction, this);
+    m_previewCommands = new PreviewCommands(m_settings, m_interaction, m_opener, this);
+    const HarvestPage::Services services{*m_statusBar,
+                                         *this,
+                                         m_interaction,
+                                         m_opener,
+                                         m_settings,
+                                         *m_projectFileCommands,
+                                         *m_exportCommands,
+                                         *m_previewCommands,
+                                         [this] { return runOptions(); }};
+    for (TableKind kind : allTableKinds) {
+        auto *page = new HarvestPage(kind, services, this);
+        m_pages[static_cast<std::size_t>(kind)] = page;
+        const TabNames &names = page->description().tab;
+        m_pageControl->addTab(&page->tab(), QIcon(names.iconPath), names.caption);
+    }
 }
 
 // --- start, show, close ---------------------------------------------------------------------
 
 void TMainForm::FormCreate()
 {
-    m_SoftIniFile = ProgramFolders::softIniFile(m_CurDir);
+    m_SoftIniFile = ProgramFolders::softIniFile(m_settings.CurDir);
     m_SOFTVERSION = GetSoftwareVersion(QString(), u"%d.%d.%d.%d"_s);
     setWindowTitle(captionFor(m_SOFTVERSION));
-    m_maker = MakerAddresses::onSite(m_makerSite);
-    m_orvalenBtn->setToolTip(u"Go to "_s + m_maker.OrvalenURL);
-    m_topLogo->setToolTip(u"Go to "_s + m_maker.OrvalenURL);
+    m_settings.maker = MakerAddresses::onSite(m_makerSite);
+    m_orvalenBtn->setToolTip(u"Go to "_s + m_settings.maker.OrvalenURL);
+    m_topLogo->setToolTip(u"Go to "_s + m_settings.maker.OrvalenURL);
     if (QFileInfo::exists(m_SoftIniFile)) {
         const QSettings ini(m_SoftIniFile, QSettings::IniFormat);
-        m_WorkingDir = ini.value(workingDirKey, m_CurDir).toString();
+        m_settings.WorkingDir = ini.value(workingDirKey, m_settings.CurDir).toString();
         // Where the user left the window; the first start centres it at its designed size.
         m_geometryRestored = restoreGeometry(ini.value(geometryKey).toByteArray());
         m_checkVersion = m_checkVersion && ini.value(checkVersionKey, true).toBool();
@@ -265,9 +203,11 @@ RunOptions TMainForm::runOptions() const
 
 void TMainForm::createAboutAndVersionNotice()
 {
-    m_aboutForm = new TAboutForm(m_SOFTVERSION, m_maker, this);
-    m_versionForm = new TVersionForm(m_SOFTVERSION, m_maker, this);
-    m_versionCheck = new VersionCheck(m_maker.VersionURL, m_SOFTVERSION, m_checkVersion, this);
+    const MakerAddresses &maker = m_settings.maker;
+    m_aboutForm = new TAboutForm(m_SOFTVERSION, maker, m_opener, this);
+    m_versionForm = new TVersionForm(m_SOFTVERSION, maker, m_opener, this);
+    m_versionCheck = new VersionCheck(maker.VersionURL, m_SOFTVERSION, m_checkVersion, this);
+    m_versionCheck->setObjectName(u"VersionCheck"_s);
     connect(m_versionCheck, &VersionCheck::newerVersionFound, m_versionForm, &TVersionForm::popUp);
     connect(m_versionForm, &QDialog::finished, m_versionCheck, &VersionCheck::noticeClosed);
     // Queued: the notice's click has finished before the close question may come.
@@ -291,11 +231,12 @@ void TMainForm::FormShow()
     WebLoadHTML(*m_welcomeBrowser,
                 u"<html><body><strong><span style=\"font-family:arial\">Page loading, please "
                 u"wait ... </span></strong></body></html>"_s);
-    QTimer::singleShot(0, m_welcomeBrowser,
-                       [this] { m_welcomeBrowser->navigate(QUrl(m_maker.WelcomeURL, QUrl::StrictMode)); });
+    QTimer::singleShot(0, m_welcomeBrowser, [this] {
+        m_welcomeBrowser->navigate(QUrl(m_settings.maker.WelcomeURL, QUrl::StrictMode));
+    });
     m_pageControl->setCurrentIndex(0);
-    for (TableKind kind : allTableKinds)
-        grid(kind).storeLayout(layoutFile(kind));
+    for (HarvestPage *page : m_pages)
+        page->storeDesignedLayout();
 }
 
 void TMainForm::changeEvent(QEvent *event)
@@ -322,7 +263,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 bool TMainForm::FormClose()
 {
-    if (anyTableShowsRows() && UserInteraction::instance().askYesNo(closeQuestion()))
+    if (anyTableShowsRows() && m_interaction.askYesNo(closeQuestion()))
         return false;
     stopRunningWork();
     writeSettings();
@@ -331,14 +272,14 @@ bool TMainForm::FormClose()
 
 bool TMainForm::anyTableShowsRows() const
 {
-    return std::any_of(m_grids.cbegin(), m_grids.cend(),
-                       [](const ResultGrid *grid) { return grid->projection()->rowCount() > 0; });
+    return std::any_of(m_pages.cbegin(), m_pages.cend(),
+                       [](const HarvestPage *page) { return page->showsRows(); });
 }
 
 void TMainForm::writeSettings() const
 {
     QSettings ini(m_SoftIniFile, QSettings::IniFormat);
-    ini.setValue(workingDirKey, m_WorkingDir);
+    ini.setValue(workingDirKey, m_settings.WorkingDir);
     ini.setValue(geometryKey, saveGeometry());
     FetchSettings::write(ini, runOptions());
     ini.sync();
@@ -367,26 +308,6 @@ void TMainForm::stopRunningWork()
         m_runningWork->stopAndWait();
 }
 
-void TMainForm::PopularPinsGoBtnClick()
-{
-    harvestController(TableKind::PopularPins).goClick();
-}
-
-void TMainForm::BoardsGoBtnClick()
-{
-    harvestController(TableKind::PopularBoards).goClick();
-}
-
-void TMainForm::TopGoBtnClick()
-{
-    harvestController(TableKind::TopPinners).goClick();
-}
-
-void TMainForm::SearchGoBtnClick()
-{
-    harvestController(TableKind::KeywordSearch).goClick();
-}
-
 // --- ribbon commands --------------------------------------------------------------------------
 
 void TMainForm::CloseBtnClick()
@@ -396,7 +317,7 @@ void TMainForm::CloseBtnClick()
 
 void TMainForm::TheHelpBtnClick()
 {
-    ShowWebpage(m_maker.HelpURL);
+    m_opener.ShowWebpage(m_settings.maker.HelpURL);
 }
 
 void TMainForm::AboutBtnClick()
@@ -406,12 +327,12 @@ void TMainForm::AboutBtnClick()
 
 void TMainForm::OrvalenBtnClick()
 {
-    ShowWebpage(m_maker.OrvalenURL);
+    m_opener.ShowWebpage(m_settings.maker.OrvalenURL);
 }
 
 void TMainForm::TopLogoClick()
 {
-    ShowWebpage(m_maker.OrvalenURL);
+    m_opener.ShowWebpage(m_settings.maker.OrvalenURL);
 }
 
 void TMainForm::AbortBtnClick()

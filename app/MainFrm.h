@@ -1,100 +1,60 @@
 #pragma once
 
-#include "MakerAddresses.h"
+#include "BrowserView.h"
+#include "ProgramSettings.h"
 #include "RunHost.h"
 #include "RunOptions.h"
 #include "StartupOptions.h"
 #include "TableKind.h"
+#include "WebpageOpener.h"
 
 #include <QMainWindow>
 
-#include <functional>
+#include <array>
 
-class BrowserView;
 class ClickableLogo;
-class TAboutForm;
-class TVersionForm;
-class VersionCheck;
-class HarvestController;
 class ExportCommands;
-class ProjectFileCommands;
-class HarvestTab;
-struct HarvestTabDesign;
+class HarvestPage;
 class MainStatusBar;
+class PreviewCommands;
+class ProjectFileCommands;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
-class ResultGrid;
-class ResultTable;
 class Ribbon;
+class TAboutForm;
+class TVersionForm;
+class UserInteraction;
+class VersionCheck;
 
-// The main window: the ribbon, the welcome tab, the four harvesting tabs with
-// their tables, and the status bar. It holds the program's start-up settings.
+// The main window: the ribbon, the welcome tab, one page per harvest tab, and the status
+// bar; start-up and close. Each page does its own commands.
 class TMainForm : public QMainWindow, public RunHost
 {
     Q_OBJECT
 
 public:
-    explicit TMainForm(const StartupOptions &options, QWidget *parent = nullptr);
+    // Everything the window shows or asks goes through interaction.
+    TMainForm(const StartupOptions &options, UserInteraction &interaction, QWidget *parent = nullptr);
     ~TMainForm() override;
 
     static QString captionFor(const QString &version);
     static QString closeQuestion();
 
-    // Start-up settings.
-    const QString &CurDir() const { return m_CurDir; }
+    HarvestPage &page(TableKind kind) const;
+    // Folders and sites; the file commands move WorkingDir.
+    ProgramSettings &settings() { return m_settings; }
     const QString &SoftIniFile() const { return m_SoftIniFile; }
-    const QString &SOFTVERSION() const { return m_SOFTVERSION; }
-    const MakerAddresses &makerAddresses() const { return m_maker; }
-    // Base address of the statistics site (scheme and host, no trailing "/").
-    QString siteUrl() const;
-    // DataGridIniFile, BoardsGridIniFile, TopGridIniFile or SearchGridIniFile.
-    QString layoutFile(TableKind kind) const;
-    const QString &WorkingDir() const { return m_WorkingDir; }
-    void setWorkingDir(const QString &folder) { m_WorkingDir = folder; }
-    const QString &whichGrid() const { return m_whichGrid; }
-    void setWhichGrid(const QString &gridName) { m_whichGrid = gridName; }
-
-    // Widgets the commands of the tabs work with.
-    HarvestTab &harvestTab(TableKind kind) const;
-    ResultTable &table(TableKind kind) const;
-    ResultGrid &grid(TableKind kind) const;
-    QToolButton *aboutButton() const { return m_aboutBtn; }
-    TAboutForm *aboutForm() const { return m_aboutForm; }
-    TVersionForm *versionForm() const { return m_versionForm; }
-    VersionCheck *versionCheck() const { return m_versionCheck; }
-    QToolButton *abortButton() const { return m_abortBtn; }
-    // The ribbon's "Parallel" box: requests a harvest keeps in flight at once.
-    QSpinBox *parallelSpinBox() const { return m_parallelSpin; }
     // How the next harvest fetches: the Parallel box and the INI file's RequestDelayMs.
     RunOptions runOptions() const;
-    QTabWidget *mainPageControl() const { return m_pageControl; }
-    MainStatusBar *mainStatusBar() const { return m_statusBar; }
-    BrowserView *welcomeBrowser() const { return m_welcomeBrowser; }
 
-    // Restores a table view's designed layout from its layout file; records and the filter stay.
-    static void ResetGrid(ResultGrid &TheTableView, const QString &theGridIniFile);
-    // Asks "Clear all data?" and on Yes empties the table and its filter, empties the status
-    // panels 0 to 2 and restores the designed layout. Nothing happens on a table without records.
-    void ClearGrid(ResultGrid &TheTableView, const QString &theGridIniFile);
-
-    // A harvest's lock: About, the tab's command buttons and the page control. About comes
-    // back as it was before the lock.
+    // A run's lock: About, the tab's command buttons and the page control. About comes back
+    // as it was before the lock.
     void lockControls(HarvestTab &tab, bool locked) override;
     // While a harvest or a load runs, Abort is enabled and asks it to stop; closing the
     // window stops it first.
     void setRunning(RunningWork *work) override;
     bool isRunning() const { return m_runningWork != nullptr; }
-
-    // The Save and Load buttons' menus and commands.
-    ProjectFileCommands &projectFileCommands() const { return *m_projectFileCommands; }
-    ExportCommands &exportCommands() const { return *m_exportCommands; }
-
-    // The Go commands of the four tabs.
-    void PopularPinsGoBtnClick();
-    void BoardsGoBtnClick();
-    void TopGoBtnClick();
-    void SearchGoBtnClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -105,9 +65,7 @@ private:
     void buildWindow(BrowserView::Kind browser);
     Ribbon *buildRibbon();
     QWidget *buildWelcomeTab(BrowserView::Kind browser);
-    void addHarvestTab(const HarvestTabDesign &design);
-    void addHarvestController(TableKind kind, void (TMainForm::*goClick)());
-    HarvestController &harvestController(TableKind kind) const;
+    void addHarvestPages();
     void stopRunningWork();
 
     void FormCreate();
@@ -125,14 +83,12 @@ private:
     void TopLogoClick();
     void AbortBtnClick();
 
-    QString m_CurDir;
+    UserInteraction &m_interaction;
+    WebpageOpener m_opener;
+    ProgramSettings m_settings;
     QString m_SoftIniFile;
     QString m_SOFTVERSION;
-    QUrl m_site;
     QUrl m_makerSite;
-    MakerAddresses m_maker;
-    QString m_WorkingDir;
-    QString m_whichGrid;
 
     QToolButton *m_closeBtn = nullptr;
     QToolButton *m_theHelpBtn = nullptr;
@@ -144,13 +100,11 @@ private:
     ClickableLogo *m_topLogo = nullptr;
     QTabWidget *m_pageControl = nullptr;
     BrowserView *m_welcomeBrowser = nullptr;
-    QList<HarvestTab *> m_harvestTabs;
-    QList<ResultTable *> m_tables;
-    QList<ResultGrid *> m_grids;
-    QList<HarvestController *> m_harvestControllers;
+    MainStatusBar *m_statusBar = nullptr;
     ProjectFileCommands *m_projectFileCommands = nullptr;
     ExportCommands *m_exportCommands = nullptr;
-    MainStatusBar *m_statusBar = nullptr;
+    PreviewCommands *m_previewCommands = nullptr;
+    std::array<HarvestPage *, std::size(allTableKinds)> m_pages{};
     TAboutForm *m_aboutForm = nullptr;
     TVersionForm *m_versionForm = nullptr;
     VersionCheck *m_versionCheck = nullptr;

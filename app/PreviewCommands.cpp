@@ -1,45 +1,36 @@
 #include "PreviewCommands.h"
 
-#include "HarvestTab.h"
-#include "MainFrm.h"
+#include "HarvestPage.h"
 #include "PreviewPage.h"
+#include "ProblemText.h"
+#include "ProgramSettings.h"
 #include "ResultGrid.h"
 #include "RowProjection.h"
-#include "ShowWebpage.h"
 #include "UserInteraction.h"
-
-#include <QPushButton>
+#include "WebpageOpener.h"
 
 using namespace Qt::StringLiterals;
 
-PreviewCommands::PreviewCommands(TMainForm &window) : QObject(&window), m_window(window)
+PreviewCommands::PreviewCommands(const ProgramSettings &settings, UserInteraction &interaction,
+                                 WebpageOpener &opener, QObject *parent)
+    : QObject(parent), m_settings(settings), m_interaction(interaction), m_opener(opener)
 {
-    connectButton(TableKind::PopularPins, &PreviewCommands::PopularPinsPreviewBtnClick);
-    connectButton(TableKind::PopularBoards, &PreviewCommands::PopularBoardsPreviewBtnClick);
-    connectButton(TableKind::TopPinners, &PreviewCommands::TopPinnersPreviewBtnClick);
-    connectButton(TableKind::KeywordSearch, &PreviewCommands::SearchPreviewBtnClick);
 }
 
-void PreviewCommands::connectButton(TableKind kind, void (PreviewCommands::*handler)())
+void PreviewCommands::preview(HarvestPage &page)
 {
-    HarvestTab &tab = m_window.harvestTab(kind);
-    tab.connectCommand(tab.previewButton(), [this, handler] { (this->*handler)(); });
-}
-
-void PreviewCommands::preview(TableKind kind)
-{
-    ResultGrid &grid = m_window.grid(kind);
+    ResultGrid &grid = page.grid();
     if (grid.projection()->rowCount() == 0) {
-        ShowWarningMessage(u"There is no data to preview"_s);
+        m_interaction.showWarning(u"There is no data to preview"_s);
         return;
     }
-    const QString path = m_window.CurDir() + PreviewPage::fileName(kind);
-    TMainForm::ResetGrid(grid, m_window.layoutFile(kind));
-    const QString error = PreviewPage::save(*grid.table(), grid.projection()->recordsShownInAddedOrder(), path);
-    if (!error.isEmpty()) {
-        UserInteraction::instance().showError(path + u": "_s + error);
+    const QString path = m_settings.CurDir + page.description().preview.fileName;
+    page.ResetGrid();
+    if (const std::optional<Problem> problem =
+            PreviewPage::save(page.table(), grid.projection()->recordsShownInAddedOrder(), path)) {
+        m_interaction.showError(problemText(*problem));
         return;
     }
-    registerOwnFile(path);
-    ShowWebpage(path);
+    m_opener.registerOwnFile(path);
+    m_opener.ShowWebpage(path);
 }

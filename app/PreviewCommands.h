@@ -1,28 +1,26 @@
 #pragma once
 
-#include "TableKind.h"
-
 #include <QObject>
 
-class TMainForm;
+class HarvestPage;
+class UserInteraction;
+class WebpageOpener;
+struct ProgramSettings;
 
-// The Preview buttons of the four tabs: each writes its table's page into CurDir and
-// opens it in the default browser.
+// The Preview buttons: each writes its page's table as a page into CurDir and opens it in
+// the default browser.
 class PreviewCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit PreviewCommands(TMainForm &window);
+    PreviewCommands(const ProgramSettings &settings, UserInteraction &interaction, WebpageOpener &opener,
+                    QObject *parent = nullptr);
 
-    void PopularPinsPreviewBtnClick() { preview(TableKind::PopularPins); }
-    void PopularBoardsPreviewBtnClick() { preview(TableKind::PopularBoards); }
-    void TopPinnersPreviewBtnClick() { preview(TableKind::TopPinners); }
-    void SearchPreviewBtnClick() { preview(TableKind::KeywordSearch); }
+    void preview(HarvestPage &page);
 
 private:
-    void connectButton(TableKind kind, void (PreviewCommands::*handler)());
-    void preview(TableKind kind);
-
-    TMainForm &m_window;
+    const ProgramSettings &m_settings;
+    UserInteraction &m_interaction;
+    WebpageOpener &m_opener;
 };

@@ -1,20 +1,18 @@
 #include "ProjectFileCommands.h"
 
 #include "FileChoice.h"
-#include "GridNames.h"
+#include "HarvestPage.h"
 #include "HarvestTab.h"
-#include "MainFrm.h"
 #include "MainStatusBar.h"
-#include "ProjectFileKind.h"
+#include "ProblemText.h"
+#include "ProgramSettings.h"
 #include "ProjectFileWriter.h"
-#include "ProjectRowAppender.h"
+#include "ProjectLoad.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
+#include "RunHost.h"
 #include "UserInteraction.h"
-
-#include <QMenu>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -28,162 +26,98 @@ const QString LoadQuestion =
 
 } // namespace
 
-ProjectFileCommands::ProjectFileCommands(TMainForm &window)
-    : QObject(&window), m_window(window), m_savePopup(new QMenu(&window)), m_loadPopup(new QMenu(&window))
+ProjectFileCommands::ProjectFileCommands(ProgramSettings &settings, UserInteraction &interaction,
+                                         MainStatusBar &statusBar, RunHost &host, QObject *parent)
+    : QObject(parent), m_settings(settings), m_interaction(interaction), m_statusBar(statusBar), m_host(host)
 {
-    m_savePopup->setObjectName(u"SavePopup"_s);
-    m_loadPopup->setObjectName(u"LoadPopup"_s);
-    m_savePopup->addAction(u"Save to project file"_s, this, &ProjectFileCommands::Savetoprojectfile1Click);
-    m_savePopup->addSeparator();
-    m_loadPopup->addAction(u"Load project file"_s, this, &ProjectFileCommands::LoadProjectFile1Click);
-    m_loadPopup->addAction(u"Append project file"_s, this, &ProjectFileCommands::AppendProjectFile1Click);
-    for (TableKind kind : allTableKinds)
-        connectButtons(kind);
-    connect(&m_job, &ProjectLoadJob::linesRead, this, &ProjectFileCommands::addLines);
-    connect(&m_job, &ProjectLoadJob::progressChanged, this, &ProjectFileCommands::showProgress);
-    connect(&m_job, &ProjectLoadJob::finished, this, &ProjectFileCommands::loadFinished);
+    connect(&m_worker, &Worker::finished, this, &ProjectFileCommands::loadFinished);
 }
 
 ProjectFileCommands::~ProjectFileCommands() = default;
 
-void ProjectFileCommands::connectButtons(TableKind kind)
+void ProjectFileCommands::SaveData(HarvestPage &page)
 {
-    HarvestTab &tab = m_window.harvestTab(kind);
-    QPushButton *save = tab.saveButton();
-    QPushButton *load = tab.loadButton();
-    tab.connectCommand(save, [this, save, kind] { openMenu(m_savePopup, save, kind); });
-    tab.connectCommand(load, [this, load, kind] { openMenu(m_loadPopup, load, kind); });
-}
-
-void ProjectFileCommands::openMenu(QMenu *menu, QPushButton *button, TableKind kind)
-{
-    m_window.setWhichGrid(GridNames::gridName(kind));
-    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
-}
-
-std::optional<TableKind> ProjectFileCommands::chosenKind() const
-{
-    return GridNames::kindOfGridName(m_window.whichGrid());
-}
-
-void ProjectFileCommands::Savetoprojectfile1Click()
-{
-    if (const auto kind = chosenKind())
-        SaveData(m_window.grid(*kind));
-}
-
-void ProjectFileCommands::LoadProjectFile1Click()
-{
-    if (const auto kind = chosenKind())
-        LoadData(m_window.grid(*kind), u"load"_s);
-}
-
-void ProjectFileCommands::AppendProjectFile1Click()
-{
-    if (const auto kind = chosenKind())
-        LoadData(m_window.grid(*kind), u"append"_s);
-}
-
-void ProjectFileCommands::SaveData(ResultGrid &TheGrid)
-{
-    if (TheGrid.projection()->rowCount() == 0) {
-        ShowWarningMessage(u"There is no data to save"_s);
+    ResultGrid &grid = page.grid();
+    if (grid.projection()->rowCount() == 0) {
+        m_interaction.showWarning(u"There is no data to save"_s);
         return;
     }
-    const TableKind kind = TheGrid.table()->kind();
-    const QString fileName = FileChoice::fileToWrite(ProjectFileKind::dialogFilter(kind),
-                                                     m_window.WorkingDir(), ProjectFileKind::extension(kind));
+    const KindDescription &kind = page.description();
+    const QString fileName = FileChoice::fileToWrite(m_interaction, kind.projectFilter, m_settings.WorkingDir,
+                                                     kind.projectExtension);
     if (fileName.isEmpty())
         return;
-    TMainForm::ResetGrid(TheGrid, m_window.layoutFile(kind));
+    page.ResetGrid();
     // With a filter only the rows shown are written, still in the order they were added.
-    const QString error =
-        ProjectFileWriter::save(*TheGrid.table(), TheGrid.projection()->recordsShownInAddedOrder(), fileName);
-    if (!error.isEmpty()) {
-        UserInteraction::instance().showError(error);
+    const std::optional<Problem> problem =
+        ProjectFileWriter::save(page.table(), grid.projection()->recordsShownInAddedOrder(), fileName);
+    if (problem) {
+        m_interaction.showError(problemText(*problem));
         return;
     }
-    m_window.setWorkingDir(FileChoice::folderOf(fileName));
+    m_settings.WorkingDir = FileChoice::folderOf(fileName);
 }
 
-void ProjectFileCommands::LoadData(ResultGrid &TheTableView, const QString &ftype)
+void ProjectFileCommands::LoadData(HarvestPage &page, LoadMode mode)
 {
-    if (m_job.isRunning())
+    if (m_worker.isRunning())
         return;
-    ResultTable &table = *TheTableView.table();
-    const bool replacing = ftype == u"load"_s;
-    if (replacing && table.recordCount() > 0 && UserInteraction::instance().askYesNo(LoadQuestion))
+    ResultTable &table = page.table();
+    const bool replacing = mode == LoadMode::Replace && table.recordCount() > 0;
+    if (replacing && m_interaction.askYesNo(LoadQuestion))
         return;
-    const TableKind kind = table.kind();
     const QString fileName =
-        FileChoice::fileToRead(ProjectFileKind::dialogFilter(kind), m_window.WorkingDir());
+        FileChoice::fileToRead(m_interaction, page.description().projectFilter, m_settings.WorkingDir);
     if (fileName.isEmpty())
         return;
-    if (replacing && table.recordCount() > 0) {
+    if (replacing) {
         table.clear();
-        m_window.mainStatusBar()->setCountText(QString());
-        m_window.mainStatusBar()->setPageText(QString());
+        m_statusBar.setCountText(QString());
+        m_statusBar.setPageText(QString());
     }
-    TMainForm::ResetGrid(TheTableView, m_window.layoutFile(kind));
-    startLoad(kind, fileName);
+    page.ResetGrid();
+    startLoad(page, fileName);
 }
 
-void ProjectFileCommands::startLoad(TableKind kind, const QString &fileName)
+void ProjectFileCommands::startLoad(HarvestPage &page, const QString &fileName)
 {
-    m_loadingKind = kind;
+    m_loadingPage = &page;
     m_loadingFile = fileName;
-    m_appender = std::make_unique<ProjectRowAppender>(*m_window.grid(kind).table(), fileName);
-    m_takingLines = true;
-    m_window.lockControls(m_window.harvestTab(kind), true);
-    m_window.setRunning(this);
-    MainStatusBar &statusBar = *m_window.mainStatusBar();
-    statusBar.startProgress(ProgressSteps);
-    statusBar.setPageText(u"Loading data from file ..."_s);
-    m_job.start(fileName);
-}
-
-void ProjectFileCommands::addLines(const QList<ProjectLine> &lines)
-{
-    // Lines read ahead of an Abort or an error are not added.
-    if (!m_takingLines)
-        return;
-    const QString error = m_appender->append(lines);
-    if (!error.isEmpty()) {
-        m_takingLines = false;
-        m_job.fail(error);
-    }
+    m_load = std::make_unique<ProjectLoad>(page.table(), fileName);
+    m_host.lockControls(page.tab(), true);
+    m_host.setRunning(this);
+    m_statusBar.startProgress(ProgressSteps);
+    m_statusBar.setPageText(u"Loading data from file ..."_s);
+    m_worker.start(m_load->work([this](qint64 read, qint64 total) { showProgress(read, total); }));
 }
 
 void ProjectFileCommands::showProgress(qint64 read, qint64 total)
 {
     if (total > 0)
-        m_window.mainStatusBar()->setProgress(int(qMax<qint64>(1, read * ProgressSteps / total)));
+        m_statusBar.setProgress(int(qMax<qint64>(1, read * ProgressSteps / total)));
 }
 
-void ProjectFileCommands::loadFinished(const RunOutcome &outcome)
+void ProjectFileCommands::loadFinished(const RunOutcome &workerOutcome)
 {
-    m_takingLines = false;
-    m_appender.reset();
-    m_window.lockControls(m_window.harvestTab(m_loadingKind), false);
-    m_window.setRunning(nullptr);
-    MainStatusBar &statusBar = *m_window.mainStatusBar();
-    statusBar.stopProgress();
-    statusBar.setPageText(u"Done"_s);
+    const RunOutcome outcome = m_load->outcome(workerOutcome);
+    m_load.reset();
+    m_host.lockControls(m_loadingPage->tab(), false);
+    m_host.setRunning(nullptr);
+    m_statusBar.stopProgress();
+    m_statusBar.setPageText(u"Done"_s);
     // Only a load that read every line moves the working folder.
     if (outcome.end == RunEnd::Completed)
-        m_window.setWorkingDir(FileChoice::folderOf(m_loadingFile));
-    else if (outcome.end == RunEnd::Failed)
-        UserInteraction::instance().showError(outcome.message);
+        m_settings.WorkingDir = FileChoice::folderOf(m_loadingFile);
+    else if (outcome.end == RunEnd::Failed && outcome.problem)
+        m_interaction.showError(problemText(*outcome.problem));
 }
 
 void ProjectFileCommands::requestCancel()
 {
-    m_takingLines = false;
-    m_job.requestCancel();
+    m_worker.requestCancel();
 }
 
 void ProjectFileCommands::stopAndWait()
 {
-    m_takingLines = false;
-    m_job.stop();
+    m_worker.stop();
 }

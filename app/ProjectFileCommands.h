@@ -1,62 +1,56 @@
 #pragma once
 
-#include "ProjectLoadJob.h"
 #include "RunningWork.h"
-#include "TableKind.h"
+#include "Worker.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
-class ProjectRowAppender;
-class QMenu;
-class QPushButton;
-class ResultGrid;
-class TMainForm;
+class HarvestPage;
+class MainStatusBar;
+class ProjectLoad;
+class RunHost;
+class UserInteraction;
+struct ProgramSettings;
 
-// The Save and Load buttons of the four tabs and their menus: saving a table to a
-// project file, and loading or appending one, the load running off the window's
-// thread while the window is locked as during a harvest.
+// Saving a page's table to a project file, and loading or appending one, the load running
+// on a worker while the window is locked as during a harvest.
 class ProjectFileCommands : public QObject, public RunningWork
 {
     Q_OBJECT
 
 public:
-    explicit ProjectFileCommands(TMainForm &window);
+    enum class LoadMode
+    {
+        Replace, // "Load project file": the table's rows go first
+        Append   // "Append project file"
+    };
+
+    ProjectFileCommands(ProgramSettings &settings, UserInteraction &interaction, MainStatusBar &statusBar,
+                        RunHost &host, QObject *parent = nullptr);
     ~ProjectFileCommands() override;
 
-    QMenu *SavePopup() const { return m_savePopup; }
-    QMenu *LoadPopup() const { return m_loadPopup; }
-    bool isLoading() const { return m_job.isRunning(); }
+    bool isLoading() const { return m_worker.isRunning(); }
 
-    // The menus' entries; each acts on the table whichGrid names.
-    void Savetoprojectfile1Click();
-    void LoadProjectFile1Click();
-    void AppendProjectFile1Click();
-
-    void SaveData(ResultGrid &TheGrid);
-    // ftype: "load" replaces the table's rows, "append" adds to them.
-    void LoadData(ResultGrid &TheTableView, const QString &ftype);
+    void SaveData(HarvestPage &page);
+    void LoadData(HarvestPage &page, LoadMode mode);
 
     void requestCancel() override;
     void stopAndWait() override;
 
 private:
-    void connectButtons(TableKind kind);
-    void openMenu(QMenu *menu, QPushButton *button, TableKind kind);
-    std::optional<TableKind> chosenKind() const;
-    void startLoad(TableKind kind, const QString &fileName);
-    void addLines(const QList<ProjectLine> &lines);
+    void startLoad(HarvestPage &page, const QString &fileName);
     void showProgress(qint64 read, qint64 total);
     void loadFinished(const RunOutcome &outcome);
 
-    TMainForm &m_window;
-    QMenu *m_savePopup;
-    QMenu *m_loadPopup;
-    ProjectLoadJob m_job;
-    TableKind m_loadingKind = TableKind::PopularPins;
+    ProgramSettings &m_settings;
+    UserInteraction &m_interaction;
+    MainStatusBar &m_statusBar;
+    RunHost &m_host;
+    Worker m_worker;
+    HarvestPage *m_loadingPage = nullptr;
     QString m_loadingFile;
-    std::unique_ptr<ProjectRowAppender> m_appender;
-    bool m_takingLines = false;
+    std::unique_ptr<ProjectLoad> m_load;
 };

@@ -2,13 +2,13 @@
 
 #include "ClipboardText.h"
 #include "HarvestTab.h"
+#include "KindDescription.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
-#include "ShowWebpage.h"
-#include "TableSchema.h"
 #include "UrlEncoding.h"
 #include "UserInteraction.h"
+#include "WebpageOpener.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -21,35 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Object names of each table's menu entries, named like the window's other components.
-struct MenuNames
-{
-    QString repin;
-    QString copySelected;
-    QString copyAll;
-    QString deleteSelected;
-    QString clearAll;
-    QString resetColumns;
-};
-
-MenuNames menuNames(TableKind kind)
-{
-    switch (kind) {
-    case TableKind::PopularPins:
-        return {u"Repinselecteditem1"_s,  u"Copyselecteditemstoclipboard1"_s,
-                u"Copyalltoclipboard1"_s, u"Deleteselectedrows2"_s,
-                u"Clearalldata2"_s,       u"Resetcolumns2"_s};
-    case TableKind::PopularBoards:
-        return {{}, u"MenuItem3"_s, u"MenuItem4"_s, u"MenuItem6"_s, u"MenuItem7"_s, u"MenuItem9"_s};
-    case TableKind::TopPinners:
-        return {{}, u"MenuItem1"_s, u"MenuItem2"_s, u"MenuItem11"_s, u"MenuItem12"_s, u"MenuItem14"_s};
-    case TableKind::KeywordSearch:
-        break;
-    }
-    return {u"MenuItem15"_s, u"MenuItem17"_s, u"MenuItem18"_s,
-            u"MenuItem20"_s, u"MenuItem21"_s, u"MenuItem23"_s};
-}
 
 // Closes a batch update also when a step in it throws, so the grid is never left locked.
 class BatchUpdate
@@ -66,8 +37,9 @@ private:
 
 } // namespace
 
-RowCommands::RowCommands(HarvestTab &tab, ResultGrid &grid, QObject *parent)
-    : QObject(parent), m_tab(tab), m_grid(grid)
+RowCommands::RowCommands(HarvestTab &tab, ResultGrid &grid, UserInteraction &interaction,
+                         WebpageOpener &opener, QObject *parent)
+    : QObject(parent), m_tab(tab), m_grid(grid), m_interaction(interaction), m_opener(opener)
 {
     setObjectName(u"RowCommands"_s);
     connect(&grid, &ResultGrid::contextMenuRequested, this, &RowCommands::showContextMenu);
@@ -76,38 +48,22 @@ RowCommands::RowCommands(HarvestTab &tab, ResultGrid &grid, QObject *parent)
     connect(&grid, &ResultGrid::deleteRequested, this, &RowCommands::deleteSelectedRows);
 }
 
-QString RowCommands::popupName(TableKind kind)
+bool RowCommands::offersRepin() const
 {
-    switch (kind) {
-    case TableKind::PopularPins:
-        return u"DataGridPopup"_s;
-    case TableKind::PopularBoards:
-        return u"BoardsGridPopup"_s;
-    case TableKind::TopPinners:
-        return u"TopGridPopup"_s;
-    case TableKind::KeywordSearch:
-        break;
-    }
-    return u"SearchGridPopup"_s;
-}
-
-bool RowCommands::offersRepin(TableKind kind)
-{
-    return kind == TableKind::PopularPins || kind == TableKind::KeywordSearch;
+    return !KindDescription::of(m_grid.table()->kind()).grid.repin.isEmpty();
 }
 
 QMenu *RowCommands::createContextMenu(QWidget *parent)
 {
-    const TableKind kind = m_grid.table()->kind();
-    const MenuNames names = menuNames(kind);
+    const GridNames &names = KindDescription::of(m_grid.table()->kind()).grid;
     auto *menu = new QMenu(parent);
-    menu->setObjectName(popupName(kind));
+    menu->setObjectName(names.popup);
     const auto add = [menu](const QString &name, const QString &caption, auto slot) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(name);
         QObject::connect(action, &QAction::triggered, menu, slot);
     };
-    if (offersRepin(kind)) {
+    if (offersRepin()) {
         add(names.repin, u"Repin selected item"_s, [this] { repinSelectedItem(); });
         menu->addSeparator();
     }
@@ -128,12 +84,12 @@ void RowCommands::showContextMenu(const QPoint &globalPos)
     menu->popup(globalPos);
 }
 
-bool RowCommands::clearAllRecords(ResultGrid &grid)
+bool RowCommands::clearAllRecords(ResultGrid &grid, UserInteraction &interaction)
 {
     ResultTable &table = *grid.table();
     if (table.recordCount() == 0)
         return false;
-    if (!UserInteraction::instance().askYesNo(u"Clear all data?"_s))
+    if (!interaction.askYesNo(u"Clear all data?"_s))
         return false;
     BatchUpdate batch(table);
     // The records go first, so the filter's removal rebuilds an empty view.
@@ -151,7 +107,7 @@ void RowCommands::deleteSelectedRows()
     const QList<int> records = m_grid.selectedRecords();
     if (records.isEmpty())
         return;
-    if (UserInteraction::instance().askYesNo(u"Clear selected data?"_s))
+    if (m_interaction.askYesNo(u"Clear selected data?"_s))
         deleteRecords(records);
 }
 
@@ -179,16 +135,17 @@ void RowCommands::copyToClipboard(bool all)
 
 void RowCommands::repinSelectedItem()
 {
-    if (!offersRepin(m_grid.table()->kind()))
+    if (!offersRepin())
         return;
     const QList<int> records = m_grid.selectedRecords();
     if (records.isEmpty())
         return;
     const ResultTable &table = *m_grid.table();
+    const RepinColumns &repin = KindDescription::of(table.kind()).repin;
     const int record = records.first();
-    ShowWebpage(pinCreationAddress(table.cellText(record, PinColumn::Source),
-                                   table.cellText(record, PinColumn::Image),
-                                   table.cellText(record, PinColumn::Description)));
+    m_opener.ShowWebpage(pinCreationAddress(table.cellText(record, repin.url),
+                                            table.cellText(record, repin.image),
+                                            table.cellText(record, repin.description)));
 }
 
 void RowCommands::openLink(int record, int column)
@@ -197,5 +154,5 @@ void RowCommands::openLink(int record, int column)
     if (record < 0 || record >= table.recordCount() || column < 0 || column >= table.columnCount() ||
         !table.column(column).isLink)
         return;
-    ShowWebpage(table.cellText(record, column));
+    m_opener.ShowWebpage(table.cellText(record, column));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "TableKind.h"
-
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,6 +9,8 @@ class QMenu;
 class QPoint;
 class QWidget;
 class ResultGrid;
+class UserInteraction;
+class WebpageOpener;
 
 // The row commands of one result table: its context menu, deleting and copying rows, the link
 // columns and Repin. Reset and Clear belong to the tab's buttons; the menu's "Reset columns" and
@@ -20,12 +20,8 @@ class RowCommands : public QObject
     Q_OBJECT
 
 public:
-    RowCommands(HarvestTab &tab, ResultGrid &grid, QObject *parent = nullptr);
-
-    // "DataGridPopup", "BoardsGridPopup", "TopGridPopup", "SearchGridPopup".
-    static QString popupName(TableKind kind);
-    // Popular Pins and Keyword Search offer "Repin selected item".
-    static bool offersRepin(TableKind kind);
+    RowCommands(HarvestTab &tab, ResultGrid &grid, UserInteraction &interaction, WebpageOpener &opener,
+                QObject *parent = nullptr);
 
     // The table's context menu; the caller owns it.
     QMenu *createContextMenu(QWidget *parent);
@@ -33,7 +29,7 @@ public:
     // Steps of ClearGrid that touch the table: on a table with records, asks "Clear all data?"
     // and on Yes removes every record and every filter condition in one batch update.
     // False when nothing was cleared.
-    static bool clearAllRecords(ResultGrid &grid);
+    static bool clearAllRecords(ResultGrid &grid, UserInteraction &interaction);
 
     // Asks "Clear selected data?" and on Yes deletes the records of the selected rows in one
     // batch; the filter, the layout and the status panels stay.
@@ -42,7 +38,7 @@ public:
     void deleteRecords(const QList<int> &records);
     // Replaces the clipboard with the selected cells, or every row the view shows.
     void copyToClipboard(bool all);
-    // Opens Pinterest's pin-creation page for the topmost selected row.
+    // Opens Pinterest's pin-creation page for the topmost selected row, where the menu offers it.
     void repinSelectedItem();
     // A click on a link cell opens that cell's text.
     void openLink(int record, int column);
@@ -50,6 +46,10 @@ public:
 private:
     void showContextMenu(const QPoint &globalPos);
 
+    bool offersRepin() const;
+
     HarvestTab &m_tab;
     ResultGrid &m_grid;
+    UserInteraction &m_interaction;
+    WebpageOpener &m_opener;
 };

@@ -1,7 +1,5 @@
 #include "TextBrowserView.h"
 
-#include "ShowWebpage.h"
-
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTextBrowser>
@@ -17,7 +15,7 @@ TextBrowserView::TextBrowserView(QWidget *parent)
     layout->addWidget(m_browser);
     m_browser->setOpenLinks(false);
     connect(m_browser, &QTextBrowser::anchorClicked, this,
-            [](const QUrl &url) { ShowWebpage(url.toString()); });
+            [this](const QUrl &url) { emit linkClicked(url.toString()); });
     connect(m_network, &QNetworkAccessManager::finished, this, &TextBrowserView::showReply);
 }
 

@@ -3,10 +3,9 @@
 #include <QString>
 #include <QUrl>
 
-// Everything the program asks of the user or the desktop goes through here, so
-// that tests can answer it. The window installs its message boxes, the command
-// line its console; with neither installed nothing is shown and every question is
-// answered No.
+// Everything the program asks of the user or the desktop goes through here, so that tests
+// can answer it. The window passes its message boxes, the command line its console, to the
+// code that asks.
 class UserInteraction
 {
 public:
@@ -24,11 +23,4 @@ public:
                                        const QString &filter) = 0;
     // Hands a web address or a local file to the desktop's default program.
     virtual bool openUrl(const QUrl &url) = 0;
-
-    static UserInteraction &instance();
-    // Installs the implementation the program uses; nullptr restores the console one.
-    static void setInstance(UserInteraction *interaction);
 };
-
-// A modal warning with a single OK button.
-void ShowWarningMessage(const QString &msg);

@@ -2,10 +2,10 @@
 
 #include "BackgroundFetch.h"
 #include "GradientBox.h"
-#include "ShowWebpage.h"
 #include "TextHelpers.h"
 #include "UrlEncoding.h"
 #include "VersionCheck.h"
+#include "WebpageOpener.h"
 #include "WindowCentring.h"
 
 #include <QLabel>
@@ -51,9 +51,10 @@ void fitWidth(QLabel *label, int width)
 
 } // namespace
 
-TVersionForm::TVersionForm(const QString &SOFTVERSION, const MakerAddresses &maker, QWidget *mainForm)
+TVersionForm::TVersionForm(const QString &SOFTVERSION, const MakerAddresses &maker, WebpageOpener &opener,
+                           QWidget *mainForm)
     : QDialog(mainForm, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_SOFTVERSION(SOFTVERSION), m_maker(maker), m_messageFetch(new BackgroundFetch(this))
+      m_SOFTVERSION(SOFTVERSION), m_maker(maker), m_opener(opener), m_messageFetch(new BackgroundFetch(this))
 {
     setObjectName(u"VersionForm"_s);
     setWindowTitle(caption());
@@ -128,7 +129,8 @@ TVersionForm::TVersionForm(const QString &SOFTVERSION, const MakerAddresses &mak
     m_messageLabel->setPalette(messageColours);
     m_messageLabel->setOpenExternalLinks(false);
     m_messageLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    connect(m_messageLabel, &QLabel::linkActivated, this, [](const QString &link) { ShowWebpage(link); });
+    connect(m_messageLabel, &QLabel::linkActivated, this,
+            [this](const QString &link) { m_opener.ShowWebpage(link); });
 
     setClientHeight(designedHeight);
 }
@@ -226,7 +228,7 @@ bool TVersionForm::eventFilter(QObject *watched, QEvent *event)
 
 void TVersionForm::VersionsLabelClick()
 {
-    ShowWebpage(downloadAddress());
+    m_opener.ShowWebpage(downloadAddress());
     // The notice closes (the check counts), then the program closes as the Close
     // button would, so unsaved rows still get the save question.
     accept();

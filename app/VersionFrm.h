@@ -8,6 +8,7 @@ class BackgroundFetch;
 class GradientBox;
 class QLabel;
 class QPushButton;
+class WebpageOpener;
 struct FetchResult;
 
 // The notice that a newer version is available: both versions, the maker's optional
@@ -24,7 +25,8 @@ public:
     static constexpr int heightWithoutMessage = 335;
 
     // mainForm: the window the notice is centred on and whose caption the download address carries.
-    TVersionForm(const QString &SOFTVERSION, const MakerAddresses &maker, QWidget *mainForm);
+    TVersionForm(const QString &SOFTVERSION, const MakerAddresses &maker, WebpageOpener &opener,
+                 QWidget *mainForm);
 
     static QString caption();
     static QString versionsLabelText();
@@ -65,6 +67,7 @@ private:
 
     QString m_SOFTVERSION;
     MakerAddresses m_maker;
+    WebpageOpener &m_opener;
     QString m_SOFTCHECKEDVERSION;
     BackgroundFetch *m_messageFetch;
 

@@ -66,13 +66,7 @@ int main(int argc, char **argv)
     startup.checkVersion = !options.noVersionCheck;
 
     MessageBoxInteraction interaction;
-    UserInteraction::setInstance(&interaction);
-    int exitCode = 0;
-    {
-        TMainForm MainForm(startup);
-        MainForm.show();
-        exitCode = QApplication::exec();
-    }
-    UserInteraction::setInstance(nullptr);
-    return exitCode;
+    TMainForm MainForm(startup, interaction);
+    MainForm.show();
+    return QApplication::exec();
 }

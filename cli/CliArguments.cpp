@@ -1,7 +1,8 @@
 #include "CliArguments.h"
 
 #include "ConvertCommand.h"
-#include "ProjectFileKind.h"
+#include "KindDescription.h"
+#include "QueryChoices.h"
 
 #include "TextHelpers.h"
 
@@ -263,105 +264,82 @@ private:
 
 // --- harvest --------------------------------------------------------------------------------
 
-const QList<std::pair<QString, TableKind>> &harvestKinds()
-{
-    static const QList<std::pair<QString, TableKind>> kinds = {{u"pins"_s, TableKind::PopularPins},
-                                                               {u"boards"_s, TableKind::PopularBoards},
-                                                               {u"pinners"_s, TableKind::TopPinners},
-                                                               {u"search"_s, TableKind::KeywordSearch}};
-    return kinds;
-}
-
-QStringList harvestKindWords()
-{
-    QStringList words;
-    for (const auto &[word, kind] : harvestKinds())
-        words.append(word);
-    return words;
-}
-
 TableKind harvestKind(const QString &word)
 {
-    for (const auto &[name, kind] : harvestKinds()) {
-        if (name == word)
-            return kind;
-    }
-    throw UsageError(u"harvest takes one of "_s + quotedList(harvestKindWords()) + u"; \""_s + word +
+    if (const std::optional<TableKind> kind = kindOfCliWord(word))
+        return *kind;
+    throw UsageError(u"harvest takes one of "_s + quotedList(cliWords()) + u"; \""_s + word +
                      u"\" is none of them"_s);
 }
 
-QString harvestKindDescription(TableKind kind)
+const QueryShape &queryOf(TableKind kind)
 {
-    switch (kind) {
-    case TableKind::PopularPins:
-        return u"Harvests the Popular Pins list into a project file."_s;
-    case TableKind::PopularBoards:
-        return u"Harvests the Popular Boards list into a project file."_s;
-    case TableKind::TopPinners:
-        return u"Harvests the Top Pinners list into a project file."_s;
-    case TableKind::KeywordSearch:
-        return u"Harvests the pins a keyword search finds into a project file."_s;
-    }
-    return {};
+    return KindDescription::of(kind).query;
 }
 
-QStringList sortItems(TableKind kind)
+// "pins and search: repins|likes|comments|date; boards: ...": each kind's sort words, kinds with
+// the same words named together.
+QString sortWordsOfAllKinds()
 {
-    switch (kind) {
-    case TableKind::PopularBoards:
-        return HarvestChoices::boardSortItems();
-    case TableKind::TopPinners:
-        return HarvestChoices::pinnerSortItems();
-    default:
-        return HarvestChoices::pinSortItems();
+    QList<std::pair<QStringList, QStringList>> groups; // sort words, the kinds' words
+    for (TableKind kind : allTableKinds) {
+        const QStringList &words = queryOf(kind).sortWords;
+        const auto group =
+            std::find_if(groups.begin(), groups.end(), [&words](const auto &g) { return g.first == words; });
+        if (group == groups.end())
+            groups.append({words, {KindDescription::of(kind).cliWord}});
+        else
+            group->second.append(KindDescription::of(kind).cliWord);
     }
-}
-
-// True when the options are built for every kind or for one of these.
-bool forKinds(std::optional<TableKind> kind, std::initializer_list<TableKind> kinds)
-{
-    return !kind || std::find(kinds.begin(), kinds.end(), *kind) != kinds.end();
+    QStringList parts;
+    for (const auto &[words, kinds] : groups)
+        parts.append(kinds.join(u" and "_s) + u": "_s + words.join(u'|'));
+    return parts.join(u"; "_s);
 }
 
 // The options of one kind, or of all kinds for "harvest --help"; their order is the order
 // of the usage line and of the list a usage error gives.
 void addHarvestOptions(CommandParser &parser, std::optional<TableKind> kind)
 {
-    using enum TableKind;
     using Presence = CommandParser::Presence;
+    // Every option of some kind when no kind is given.
+    const auto takes = [kind](bool QueryShape::*part) {
+        if (kind)
+            return queryOf(*kind).*part;
+        return std::any_of(std::begin(allTableKinds), std::end(allTableKinds),
+                           [part](TableKind each) { return queryOf(each).*part; });
+    };
     parser.addOption({u"site"_s, u"The statistics site's http:// or https:// address."_s, u"URL"_s},
                      Presence::Required);
-    if (forKinds(kind, {PopularPins, PopularBoards})) {
+    if (takes(&QueryShape::category)) {
         parser.addOption(
             {u"category"_s,
              u"A category of the list below, letter case ignored (default: \"All Categories\")."_s,
              u"NAME"_s});
     }
-    if (forKinds(kind, {KeywordSearch}))
+    if (takes(&QueryShape::phrase))
         parser.addOption({u"phrase"_s, u"The keyword search phrase."_s, u"TEXT"_s}, Presence::Required);
     if (kind) {
+        const QStringList &sortWords = queryOf(*kind).sortWords;
         parser.addOption({u"by"_s,
-                          u"Sort order: "_s + alternatives(sortItems(*kind)) + u" (default: \""_s +
-                              sortItems(*kind).constFirst() + u"\")."_s,
+                          u"Sort order: "_s + alternatives(sortWords) + u" (default: \""_s +
+                              sortWords.constFirst() + u"\")."_s,
                           u"SORT"_s},
-                         Presence::Optional, sortItems(*kind).join(u'|'));
+                         Presence::Optional, sortWords.join(u'|'));
     } else {
-        parser.addOption({u"by"_s,
-                          u"Sort order; pins and search: "_s + sortItems(PopularPins).join(u'|') +
-                              u"; boards: "_s + sortItems(PopularBoards).join(u'|') + u"; pinners: "_s +
-                              sortItems(TopPinners).join(u'|') + u" (default: the first)."_s,
-                          u"SORT"_s});
+        parser.addOption(
+            {u"by"_s, u"Sort order; "_s + sortWordsOfAllKinds() + u" (default: the first)."_s, u"SORT"_s});
     }
-    if (forKinds(kind, {PopularPins, KeywordSearch})) {
+    if (takes(&QueryShape::period)) {
         parser.addOption({u"period"_s,
-                          u"Time span: "_s + alternatives(HarvestChoices::periodItems()) +
-                              u" (default: \""_s + HarvestChoices::periodItems().constFirst() + u"\")."_s,
+                          u"Time span: "_s + alternatives(QueryChoices::periodItems()) + u" (default: \""_s +
+                              QueryChoices::periodItems().constFirst() + u"\")."_s,
                           u"PERIOD"_s});
     }
     parser.addOption({u"max"_s,
-                      u"Entries to harvest: "_s + HarvestChoices::maxResultsItems().join(u", "_s) +
+                      u"Entries to harvest: "_s + QueryChoices::maxResultsItems().join(u", "_s) +
                           u" or any whole number from 16 up; N div 16 list pages are read (default: "_s +
-                          HarvestChoices::maxResultsItems().constFirst() + u")."_s,
+                          QueryChoices::maxResultsItems().constFirst() + u")."_s,
                       u"N"_s});
     parser.addOption(
         {u"parallel"_s, u"Requests in flight at once to the site, 1 to 8 (default: 4)."_s, u"N"_s});
@@ -384,7 +362,7 @@ QString harvestSynopsis(const QString &word, TableKind kind, qsizetype width = 0
 
 QString categoriesEpilogue()
 {
-    QStringList words = quoted(HarvestChoices::categoryItems());
+    QStringList words = quoted(QueryChoices::categoryItems());
     for (qsizetype i = 0; i + 1 < words.size(); ++i)
         words[i] += u',';
     return u"\nCategories:\n"_s + wrapped(words, u"  "_s);
@@ -414,8 +392,8 @@ void parseHarvestWithoutKind(const QStringList &arguments, CliArguments &parsed)
     }
     if (understood && parser.helpRequested()) {
         QStringList usage;
-        for (const auto &[word, kind] : harvestKinds())
-            usage.append(harvestSynopsis(word, kind, 7));
+        for (TableKind kind : allTableKinds)
+            usage.append(harvestSynopsis(KindDescription::of(kind).cliWord, kind, 7));
         parser.setUsage(usage);
         parser.setEpilogue(categoriesEpilogue());
         parsed.command = CliArguments::Command::Help;
@@ -423,7 +401,7 @@ void parseHarvestWithoutKind(const QStringList &arguments, CliArguments &parsed)
         return;
     }
     if (arguments.isEmpty())
-        throw UsageError(u"harvest takes one of "_s + quotedList(harvestKindWords()));
+        throw UsageError(u"harvest takes one of "_s + quotedList(cliWords()));
     harvestKind(arguments.first());
 }
 
@@ -437,12 +415,12 @@ void parseHarvest(const QStringList &arguments, CliArguments &parsed)
     HarvestCommandLine line;
     HarvestQuery &query = line.query;
     query.kind = harvestKind(word);
-    CommandParser options(u"harvest "_s + word, harvestKindDescription(query.kind));
+    CommandParser options(u"harvest "_s + word, KindDescription::of(query.kind).cliSummary);
     addHarvestOptions(options, query.kind);
     options.parse(arguments.mid(1));
     if (options.helpRequested()) {
         options.setUsage({harvestSynopsis(word, query.kind)});
-        if (forKinds(query.kind, {TableKind::PopularPins, TableKind::PopularBoards}))
+        if (queryOf(query.kind).category)
             options.setEpilogue(categoriesEpilogue());
         parsed.command = CliArguments::Command::Help;
         parsed.text = options.helpText();
@@ -451,18 +429,18 @@ void parseHarvest(const QStringList &arguments, CliArguments &parsed)
 
     line.site = siteUrl(options.required(u"site"_s));
     if (const auto category = options.value(u"category"_s))
-        query.categoryIndex = itemIndex(u"--category"_s, HarvestChoices::categoryItems(), *category);
+        query.categoryIndex = itemIndex(u"--category"_s, QueryChoices::categoryItems(), *category);
     if (const auto by = options.value(u"by"_s))
-        query.sortIndex = itemIndex(u"--by"_s, sortItems(query.kind), *by);
+        query.sortIndex = itemIndex(u"--by"_s, queryOf(query.kind).sortWords, *by);
     if (const auto period = options.value(u"period"_s))
-        query.periodIndex = itemIndex(u"--period"_s, HarvestChoices::periodItems(), *period);
-    query.totItems = HarvestChoices::maxResultsItems().first().toInt();
+        query.periodIndex = itemIndex(u"--period"_s, QueryChoices::periodItems(), *period);
+    query.totItems = QueryChoices::maxResultsItems().first().toInt();
     if (const auto max = options.value(u"max"_s)) {
-        query.totItems = wholeNumber(u"--max"_s, *max, 16, std::numeric_limits<int>::max(),
-                                     HarvestChoices::maxResultsItems().join(u", "_s) +
-                                         u" or any whole number from 16 up"_s);
+        query.totItems =
+            wholeNumber(u"--max"_s, *max, 16, std::numeric_limits<int>::max(),
+                        QueryChoices::maxResultsItems().join(u", "_s) + u" or any whole number from 16 up"_s);
     }
-    if (query.kind == TableKind::KeywordSearch)
+    if (queryOf(query.kind).phrase)
         query.phrase = options.required(u"phrase"_s);
     line.options.parallelRequests = RunOptions::DefaultParallelRequests;
     if (const auto parallel = options.value(u"parallel"_s)) {
@@ -473,7 +451,8 @@ void parseHarvest(const QStringList &arguments, CliArguments &parsed)
     if (const auto delay = options.value(u"delay-ms"_s))
         line.options.requestDelayMs =
             wholeNumber(u"--delay-ms"_s, *delay, 0, 60000, u"milliseconds from 0 to 60000"_s);
-    line.outputFile = ForceExtension(options.required(u"o"_s), HarvestChoices::projectExtension(query.kind));
+    line.outputFile =
+        ForceExtension(options.required(u"o"_s), KindDescription::of(query.kind).projectExtension);
     parsed.command = CliArguments::Command::Harvest;
     parsed.harvest = line;
 }
@@ -518,19 +497,19 @@ void addKindOption(CommandParser &options)
                        u"The kind of table IN holds (default: the kind IN's extension names: pppf, pbpf, "
                        u"tppf or kspf)."_s,
                        u"KIND"_s},
-                      CommandParser::Presence::Optional, harvestKindWords().join(u'|'));
+                      CommandParser::Presence::Optional, cliWords().join(u'|'));
 }
 
 // --kind when given, else the kind IN's extension names.
 TableKind projectFileKind(const CommandParser &options, const QString &input)
 {
     if (const auto kind = options.value(u"kind"_s)) {
-        if (!harvestKindWords().contains(*kind))
-            throw UsageError(u"--kind takes one of "_s + quotedList(harvestKindWords()) + u"; \""_s + *kind +
-                             u"\" is none of them"_s);
-        return harvestKind(*kind);
+        if (const std::optional<TableKind> named = kindOfCliWord(*kind))
+            return *named;
+        throw UsageError(u"--kind takes one of "_s + quotedList(cliWords()) + u"; \""_s + *kind +
+                         u"\" is none of them"_s);
     }
-    if (const auto kind = ProjectFileKind::ofFileName(input))
+    if (const auto kind = kindOfProjectFile(input))
         return *kind;
     throw UsageError(
         u"\""_s + input +

@@ -2,15 +2,7 @@
 
 #include "ConsoleProgress.h"
 
-CliUserInteraction::CliUserInteraction(ConsoleProgress &progress) : m_progress(progress)
-{
-    UserInteraction::setInstance(this);
-}
-
-CliUserInteraction::~CliUserInteraction()
-{
-    UserInteraction::setInstance(nullptr);
-}
+CliUserInteraction::CliUserInteraction(ConsoleProgress &progress) : m_progress(progress) {}
 
 void CliUserInteraction::showWarning(const QString &message)
 {

@@ -9,7 +9,6 @@ class CliUserInteraction : public ConsoleUserInteraction
 {
 public:
     explicit CliUserInteraction(ConsoleProgress &progress);
-    ~CliUserInteraction() override;
 
     void showWarning(const QString &message) override;
     void showError(const QString &message) override;

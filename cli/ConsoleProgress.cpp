@@ -12,8 +12,8 @@ namespace {
 constexpr int BarWidth = 30;
 } // namespace
 
-ConsoleProgress::ConsoleProgress(std::FILE *stream, RowSink rowSink)
-    : m_stream(stream), m_rowSink(std::move(rowSink)), m_terminal(isatty(fileno(stream)) == 1)
+ConsoleProgress::ConsoleProgress(std::FILE *stream)
+    : m_stream(stream), m_terminal(isatty(fileno(stream)) == 1)
 {
 }
 
@@ -66,7 +66,8 @@ void ConsoleProgress::siteWaitChanged(int seconds)
 
 void ConsoleProgress::rowReady(const HarvestRow &row)
 {
-    m_rowSink(row);
+    if (m_rowSink)
+        m_rowSink(row);
 }
 
 void ConsoleProgress::breakLine()

@@ -13,7 +13,10 @@ class ConsoleProgress : public HarvestListener
 {
 public:
     using RowSink = std::function<void(const HarvestRow &row)>;
-    ConsoleProgress(std::FILE *stream, RowSink rowSink);
+    explicit ConsoleProgress(std::FILE *stream);
+
+    // Where the rows go; without one they are dropped.
+    void setRowSink(RowSink rowSink) { m_rowSink = std::move(rowSink); }
 
     void pageTextChanged(const QString &text) override;
     void itemTextChanged(const QString &text) override;

@@ -2,8 +2,9 @@
 
 #include "ExportFormat.h"
 #include "ExportView.h"
+#include "KindDescription.h"
+#include "ProblemText.h"
 #include "ProjectFileInput.h"
-#include "ProjectFileKind.h"
 #include "ProjectFileWriter.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
@@ -32,17 +33,18 @@ struct OutputFormat
 // grouped or moved: every record in the order of adding, every column in designed order.
 std::optional<OutputFormat> formatFor(const QString &extension, TableKind kind)
 {
-    if (extension == ProjectFileKind::extension(kind))
+    if (extension == KindDescription::of(kind).projectExtension)
         return OutputFormat{extension, [](const ResultTable &table, const QString &fileName) {
                                 return ExportResult{ProjectFileWriter::save(table, fileName)};
                             }};
-    if (const auto format = ExportFormat::fromExtension(extension))
+    if (const auto format = ExportFormatDescription::ofExtension(extension))
         return OutputFormat{extension, [format](const ResultTable &table, const QString &fileName) {
                                 QList<int> columns;
                                 for (int column = 0; column < table.columnCount(); ++column)
                                     columns.append(column);
                                 const RowProjection rows(&table);
-                                return ExportFormat::save(*format, ExportView(rows, columns), fileName);
+                                return ExportFormatDescription::of(*format).save(ExportView(rows, columns),
+                                                                                 fileName);
                             }};
     return std::nullopt;
 }
@@ -60,9 +62,9 @@ QStringList ConvertCommand::outputExtensions()
 {
     QStringList extensions;
     for (TableKind kind : allTableKinds)
-        extensions.append(ProjectFileKind::extension(kind));
-    for (ExportFormat::Kind format : ExportFormat::all)
-        extensions.append(ExportFormat::extension(format));
+        extensions.append(KindDescription::of(kind).projectExtension);
+    for (ExportFormat format : allExportFormats)
+        extensions.append(ExportFormatDescription::of(format).extension);
     return extensions;
 }
 
@@ -71,7 +73,7 @@ QString ConvertCommand::outputProblem(const QString &output, TableKind kind)
     const QString extension = QFileInfo(output).suffix().toLower();
     if (formatFor(extension, kind))
         return {};
-    if (ProjectFileKind::ofFileName(output))
+    if (kindOfProjectFile(output))
         return u"\""_s + output + u"\" is a project file of another kind than IN's"_s;
     return u"\""_s + output + u"\" has no extension of a format convert writes: "_s +
            outputExtensions().join(u", "_s);
@@ -80,15 +82,14 @@ QString ConvertCommand::outputProblem(const QString &output, TableKind kind)
 int ConvertCommand::run()
 {
     ResultTable table(m_line.kind);
-    QString error = loadProjectFile(m_line.input, table);
-    if (!error.isEmpty()) {
-        printError(error);
+    if (const std::optional<Problem> problem = loadProjectFile(m_line.input, table)) {
+        printError(problemText(*problem));
         return 1;
     }
     const auto format = formatFor(QFileInfo(m_line.output).suffix().toLower(), m_line.kind);
     const ExportResult written = format->write(table, m_line.output);
-    if (!written.ok()) {
-        printError(written.error);
+    if (written.problem) {
+        printError(problemText(*written.problem));
         return 1;
     }
     if (written.cutCells > 0)

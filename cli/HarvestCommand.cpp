@@ -2,15 +2,14 @@
 
 #include "CliUserInteraction.h"
 #include "ConsoleProgress.h"
-#include "HarvestRowSink.h"
 #include "HarvestRun.h"
+#include "ProblemText.h"
 #include "ProjectFileWriter.h"
 #include "ResultTable.h"
 
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -60,12 +59,7 @@ RunOutcome harvest(const HarvestCommandLine &line, ConsoleProgress &progress, Ru
 {
     HarvestRun run(line.query, line.site, context, line.options);
     InterruptGuard interrupt(context);
-    try {
-        return run.run(progress);
-    } catch (const std::exception &error) {
-        context.endWith(RunEnd::Failed, QString::fromLocal8Bit(error.what()));
-    }
-    return context.outcome();
+    return run.run(progress);
 }
 
 } // namespace
@@ -75,27 +69,31 @@ HarvestCommand::HarvestCommand(HarvestCommandLine line) : m_line(std::move(line)
 int HarvestCommand::run()
 {
     ResultTable table(m_line.query.kind);
-    HarvestRowSink sink(table);
-    ConsoleProgress progress(stderr, [&sink](const HarvestRow &row) { sink.append(row); });
+    ConsoleProgress progress(stderr);
     CliUserInteraction interaction(progress);
+    progress.setRowSink([&table, &interaction](const HarvestRow &row) {
+        if (const std::optional<Problem> problem = table.appendRow(row.cells))
+            interaction.showError(problemText(*problem));
+    });
     RunContext context;
 
     const RunOutcome outcome = harvest(m_line, progress, context);
     // A query that cannot start is a command line that cannot be run.
     if (outcome.end == RunEnd::NotStarted) {
-        std::fputs(UsageError(outcome.message, u"harvest"_s).report().toLocal8Bit().constData(), stderr);
+        const QString message = outcome.problem ? problemText(*outcome.problem) : QString();
+        std::fputs(UsageError(message, u"harvest"_s).report().toLocal8Bit().constData(), stderr);
         return 2;
     }
-    // As in the window: a warning before the closing texts, an escaped error after them.
-    if (outcome.end != RunEnd::Failed && !outcome.message.isEmpty())
-        interaction.showWarning(outcome.message);
+    // As in the window: a warning before the closing texts, a failure after them.
+    const bool failed = outcome.end == RunEnd::Failed;
+    if (!failed && outcome.problem)
+        interaction.showWarning(problemText(*outcome.problem));
     HarvestRun::showEnded(progress);
-    if (outcome.end == RunEnd::Failed)
-        interaction.showError(outcome.message);
+    if (failed && outcome.problem)
+        interaction.showError(problemText(*outcome.problem));
 
-    const QString saveError = ProjectFileWriter::save(table, m_line.outputFile);
-    if (!saveError.isEmpty()) {
-        interaction.showError(saveError);
+    if (const std::optional<Problem> problem = ProjectFileWriter::save(table, m_line.outputFile)) {
+        interaction.showError(problemText(*problem));
         return 1;
     }
     printLine(QString::number(table.recordCount()) + u" rows written to "_s + m_line.outputFile);

@@ -7,17 +7,14 @@ namespace {
 constexpr int LinesPerBatch = 10000;
 } // namespace
 
-QString loadProjectFile(const QString &fileName, ResultTable &table)
+std::optional<Problem> loadProjectFile(const QString &fileName, ResultTable &table)
 {
-    QString error;
-    std::optional<ProjectFileReader> reader = ProjectFileReader::open(fileName, error);
+    std::optional<Problem> problem;
+    std::optional<ProjectFileReader> reader = ProjectFileReader::open(fileName, problem);
     if (!reader)
-        return error;
+        return problem;
     ProjectRowAppender appender(table, fileName);
-    while (!reader->atEnd()) {
-        error = appender.append(reader->nextLines(LinesPerBatch));
-        if (!error.isEmpty())
-            return error;
-    }
-    return {};
+    while (!reader->atEnd() && !problem)
+        problem = appender.append(reader->nextLines(LinesPerBatch));
+    return problem;
 }

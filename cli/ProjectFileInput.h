@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Problem.h"
+
 #include <QString>
+
+#include <optional>
 
 class ResultTable;
 
-// Reads a project file into a table as the window loads it. Returns the error's
-// message as the window shows it, empty when every line was taken.
-QString loadProjectFile(const QString &fileName, ResultTable &table);
+// Reads a project file into a table as the window loads it; none when every line was taken.
+std::optional<Problem> loadProjectFile(const QString &fileName, ResultTable &table);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CellConversionError.h"
 #include "ResultTable.h"
 
 #include <QByteArray>
@@ -19,10 +18,8 @@ inline std::unique_ptr<ResultTable> fuzzTable(TableKind kind, const uint8_t *dat
     for (qsizetype at = 0; at < cells.size(); at += columns) {
         const int record = table->appendRecord();
         for (int column = 0; column < columns && at + column < cells.size(); ++column) {
-            try {
-                table->setCellText(record, column, QString::fromUtf8(cells[at + column]));
-            } catch (const CellConversionError &) {
-            }
+            // A text a number column cannot take leaves its cell empty.
+            table->setCellText(record, column, QString::fromUtf8(cells[at + column]));
         }
     }
     return table;

@@ -5,7 +5,6 @@
 // promises of the cleaning rules, and must go into its table.
 #include "FuzzCheck.h"
 #include "HarvestListener.h"
-#include "HarvestRowSink.h"
 #include "HarvestRun.h"
 #include "ResultTable.h"
 #include "RunContext.h"
@@ -75,52 +74,72 @@ void checkLink(const QString &link, QChar end)
     FUZZ_CHECK(link.isEmpty() || (link.front().unicode() > 0x20 && link.back().unicode() > 0x20));
 }
 
-void checkRow(const PinRow &row)
+void checkPin(const HarvestRow &row)
 {
-    FUZZ_CHECK(!row.category.isEmpty() && !row.user.isEmpty());
-    checkTagText(row.category);
-    checkTagText(row.user);
-    checkFreeText(row.description);
-    for (const QString *count : {&row.comments, &row.likes, &row.repins})
-        checkCount(*count);
-    for (const QString *link : {&row.source, &row.pinterest, &row.image})
-        checkLink(*link, u'"');
+    const QString source = row.cell(u"Source");
+    const QString pinterest = row.cell(u"Pinterest");
+    FUZZ_CHECK(!row.cell(u"Category").isEmpty() && !row.cell(u"User").isEmpty());
+    checkTagText(row.cell(u"Category"));
+    checkTagText(row.cell(u"User"));
+    checkFreeText(row.cell(u"Description"));
+    for (const char16_t *count : {u"Comments", u"Likes", u"Repins"})
+        checkCount(row.cell(count));
+    for (const char16_t *link : {u"Source", u"Pinterest", u"Image"})
+        checkLink(row.cell(link), u'"');
     // A missing or placeholder source gives way to the Pinterest page.
-    FUZZ_CHECK(!row.source.isEmpty() || row.pinterest.isEmpty());
-    FUZZ_CHECK(!row.source.contains(u"../#") || row.source == row.pinterest);
+    FUZZ_CHECK(!source.isEmpty() || pinterest.isEmpty());
+    FUZZ_CHECK(!source.contains(u"../#") || source == pinterest);
 }
 
-void checkRow(const BoardRow &row)
+void checkBoard(const HarvestRow &row)
 {
-    FUZZ_CHECK(!row.category.isEmpty() && !row.user.isEmpty());
-    checkTagText(row.category);
-    checkTagText(row.user);
-    checkTagText(row.board);
-    checkFreeText(row.description);
-    checkCount(row.followers);
-    checkCount(row.pins);
-    checkLink(row.pinterest, u'"');
-    checkLink(row.image, u')');
+    FUZZ_CHECK(!row.cell(u"Category").isEmpty() && !row.cell(u"User").isEmpty());
+    checkTagText(row.cell(u"Category"));
+    checkTagText(row.cell(u"User"));
+    checkTagText(row.cell(u"Board"));
+    checkFreeText(row.cell(u"Description"));
+    checkCount(row.cell(u"Followers"));
+    checkCount(row.cell(u"Pins"));
+    checkLink(row.cell(u"Pinterest"), u'"');
+    checkLink(row.cell(u"Image"), u')');
 }
 
-void checkRow(const PinnerRow &row)
+void checkPinner(const HarvestRow &row)
 {
-    FUZZ_CHECK(!row.user.isEmpty());
-    checkTagText(row.user);
+    const QString location = row.cell(u"Location");
+    FUZZ_CHECK(!row.cell(u"User").isEmpty());
+    checkTagText(row.cell(u"User"));
     // The location keeps "|" and the entities; it is on one line all the same.
-    FUZZ_CHECK(!row.location.contains(u'<'));
-    FUZZ_CHECK(!row.location.contains(u'\r') && !row.location.contains(u'\n'));
-    checkFreeText(row.biography);
-    for (const QString *count : {&row.followers, &row.following, &row.boards, &row.likes, &row.pins})
-        checkCount(*count);
-    checkLink(row.pinterest, u'"');
-    checkLink(row.image, u'"');
+    FUZZ_CHECK(!location.contains(u'<'));
+    FUZZ_CHECK(!location.contains(u'\r') && !location.contains(u'\n'));
+    checkFreeText(row.cell(u"Biography"));
+    for (const char16_t *count : {u"Followers", u"Following", u"Boards", u"Likes", u"Pins"})
+        checkCount(row.cell(count));
+    checkLink(row.cell(u"Pinterest"), u'"');
+    checkLink(row.cell(u"Image"), u'"');
+}
+
+// Each harvester's own reading rules.
+void checkRow(const HarvestRow &row)
+{
+    switch (row.kind) {
+    case TableKind::PopularPins:
+    case TableKind::KeywordSearch:
+        checkPin(row);
+        break;
+    case TableKind::PopularBoards:
+        checkBoard(row);
+        break;
+    case TableKind::TopPinners:
+        checkPinner(row);
+        break;
+    }
 }
 
 class CheckingListener : public HarvestListener
 {
 public:
-    explicit CheckingListener(TableKind kind) : m_table(kind), m_sink(m_table) {}
+    explicit CheckingListener(TableKind kind) : m_table(kind) {}
 
     void pageTextChanged(const QString &) override {}
     void itemTextChanged(const QString &) override {}
@@ -133,9 +152,9 @@ public:
     void progressStopped() override {}
     void rowReady(const HarvestRow &row) override
     {
-        std::visit([](const auto &typed) { checkRow(typed); }, row);
-        // Throws, and so aborts, when a count does not fit its column.
-        m_sink.append(row);
+        FUZZ_CHECK(row.kind == m_table.kind());
+        checkRow(row);
+        FUZZ_CHECK(!m_table.appendRow(row.cells));
         ++m_rows;
     }
 
@@ -144,7 +163,6 @@ public:
 
 private:
     ResultTable m_table;
-    HarvestRowSink m_sink;
     int m_position = 0;
     int m_rows = 0;
 };

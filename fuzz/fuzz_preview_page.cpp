@@ -5,7 +5,6 @@
 #include "FuzzTable.h"
 #include "HtmlShape.h"
 #include "PreviewPage.h"
-#include "TableSchema.h"
 #include "TextHelpers.h"
 
 #include <numeric>
@@ -27,17 +26,17 @@ QList<int> records(const ResultTable &table, bool reversed)
 // buttons' captions, where a button stands only for an http(s) address (Repin always).
 QStringList expectedTexts(const ResultTable &table, int record)
 {
+    // Written out per kind, apart from the page's own reading of the kind's description.
     const bool pins = table.kind() == TableKind::PopularPins || table.kind() == TableKind::KeywordSearch;
-    const int pinterest = pins                                       ? int(PinColumn::Pinterest)
-                          : table.kind() == TableKind::PopularBoards ? int(BoardColumn::Pinterest)
-                                                                     : int(PinnerColumn::Pinterest);
-    const int plainCells = pins ? int(PinColumn::Source) : pinterest;
+    const int source = pins ? 6 : -1;
+    const int pinterest = pins ? 7 : table.kind() == TableKind::PopularBoards ? 6 : 8;
+    const int plainCells = pins ? source : pinterest;
     const auto cell = [&](int column) { return RemoveNewlines(table.cellText(record, column)); };
     QStringList texts;
     for (int column = 0; column < plainCells; ++column)
         texts.append(parsedText(cell(column)));
     if (pins)
-        texts.append(isWebAddress(cell(PinColumn::Source)) ? u"Source"_s : QString());
+        texts.append(isWebAddress(cell(source)) ? u"Source"_s : QString());
     texts.append((isWebAddress(cell(pinterest)) ? u"Pinterest"_s : QString()) + u"Repin"_s);
     texts.append(QString());
     return texts;

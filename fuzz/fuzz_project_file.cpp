@@ -1,6 +1,6 @@
 // The project-file reader and the row appender on arbitrary bytes. Input: a selector
 // byte (the table kind, the lines per batch), then the file. The lines must be the
-// text's lines; adding them gives rows, or stops with a message naming the line.
+// text's lines; adding them gives rows, or stops with a problem naming the file and the line.
 #include "FuzzCheck.h"
 #include "PageDecoder.h"
 #include "ProjectFileReader.h"
@@ -110,17 +110,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     ResultTable table(kind);
     ProjectRowAppender appender(table, u"/data/fuzz.pppf"_s);
-    QString error;
-    for (qsizetype at = 0; at < lines.size() && error.isEmpty(); at += batch)
-        error = appender.append(lines.mid(at, batch));
+    std::optional<Problem> problem;
+    for (qsizetype at = 0; at < lines.size() && !problem; at += batch)
+        problem = appender.append(lines.mid(at, batch));
 
     // A stop names the file and the line, whose record is the last one.
     int complete = table.recordCount();
-    if (error.isEmpty()) {
+    if (!problem) {
         FUZZ_CHECK_EQ(qsizetype(table.recordCount()), lines.size());
     } else {
-        const QString where = u"fuzz.pppf, line "_s + QString::number(table.recordCount()) + u": "_s;
-        FUZZ_CHECK(error.startsWith(where));
+        FUZZ_CHECK(problem->file == u"/data/fuzz.pppf"_s);
+        FUZZ_CHECK_EQ(problem->line, qint64(table.recordCount()));
         FUZZ_CHECK(table.recordCount() >= 1);
         --complete;
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "HarvestChoices.h"
+#include "TableKind.h"
 
 #include <QString>
 
-// What a tab's query controls hold when Go is pressed. Indexes address the lists
-// of HarvestChoices; -1 stands for a list without a selection.
+// What a tab's query controls hold when Go is pressed. Indexes address the lists of
+// QueryChoices and the kind's sort words; -1 stands for a list without a selection.
 struct HarvestQuery
 {
     TableKind kind = TableKind::PopularPins;

@@ -69,10 +69,10 @@ bool HarvestRun::start(HarvestListener &listener)
 {
     listener.pageTextChanged(QString());
     listener.itemTextChanged(QString());
-    const QString problem = m_strategy->startProblem();
-    if (problem.isEmpty())
+    std::optional<Problem> problem = m_strategy->startProblem();
+    if (!problem)
         return true;
-    m_context.endWith(RunEnd::NotStarted, problem);
+    m_context.endWith(RunEnd::NotStarted, std::move(problem));
     return false;
 }
 
@@ -122,7 +122,7 @@ void HarvestRun::walkPages(HarvestListener &listener, RunFetcher &fetcher)
         listener.pageTextChanged(u"Page "_s + QString::number(i) + u" of "_s + QString::number(totPages));
         const QString page = fetcher.listPage(i, m_strategy->listUrl(i));
         if (m_strategy->listPageHasNoResults(page)) {
-            m_context.endWith(RunEnd::NoResults, u"No results were found"_s);
+            m_context.endWith(RunEnd::NoResults, Problem::of(Problem::What::NoResults));
             return;
         }
         for (const QString &st : entries(page)) {

@@ -37,7 +37,7 @@ public:
     static void showEnded(HarvestListener &listener);
 
     // Runs on the calling thread until the pages are done or the run is asked to
-    // stop. An error that escapes leaves through an exception.
+    // stop.
     RunOutcome run(HarvestListener &listener);
     // The same run over pages that the given fetcher hands out, with no site behind it.
     RunOutcome run(HarvestListener &listener, RunFetcher &fetcher);

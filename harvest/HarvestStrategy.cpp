@@ -6,9 +6,9 @@ HarvestStrategy::HarvestStrategy(QString baseUrl) : m_baseUrl(std::move(baseUrl)
 
 HarvestStrategy::~HarvestStrategy() = default;
 
-QString HarvestStrategy::startProblem() const
+std::optional<Problem> HarvestStrategy::startProblem() const
 {
-    return {};
+    return std::nullopt;
 }
 
 bool HarvestStrategy::listPageHasNoResults(const QString &) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HarvestRow.h"
+#include "Problem.h"
 
 #include <QString>
 
@@ -18,8 +19,8 @@ public:
 
     // The word for one entry in the item panel, "Pin " and the like.
     virtual QString entryWord() const = 0;
-    // Why the query cannot start, checked after the panels are cleared; empty when it can.
-    virtual QString startProblem() const;
+    // Why the query cannot start, checked after the panels are cleared; none when it can.
+    virtual std::optional<Problem> startProblem() const;
     virtual QString listUrl(int page) const = 0;
     // A fetched list page that says the results ran out ends the run.
     virtual bool listPageHasNoResults(const QString &page) const;

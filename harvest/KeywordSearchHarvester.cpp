@@ -1,6 +1,7 @@
 #include "KeywordSearchHarvester.h"
 
 #include "EntryReading.h"
+#include "KindDescription.h"
 #include "QueryValues.h"
 #include "TextHelpers.h"
 #include "UrlEncoding.h"
@@ -9,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 KeywordSearchHarvester::KeywordSearchHarvester(const QString &baseUrl, const HarvestQuery &query)
     : HarvestStrategy(baseUrl), m_searchTerm(EntryReading::trimmed(query.phrase)),
-      m_sortWord(HarvestChoices::pinSortItems().value(query.sortIndex)),
-      m_pPeriod(QueryValues::periodValue(query.periodIndex)), m_reader(baseUrl)
+      m_sortWord(KindDescription::of(query.kind).query.sortWords.value(query.sortIndex)),
+      m_pPeriod(QueryValues::periodValue(query.periodIndex)), m_reader(query.kind, baseUrl)
 {
 }
 
@@ -19,9 +20,11 @@ QString KeywordSearchHarvester::entryWord() const
     return u"Pin "_s;
 }
 
-QString KeywordSearchHarvester::startProblem() const
+std::optional<Problem> KeywordSearchHarvester::startProblem() const
 {
-    return m_searchTerm.isEmpty() ? u"Enter a keyword search phrase"_s : QString();
+    if (m_searchTerm.isEmpty())
+        return Problem::of(Problem::What::EmptyPhrase);
+    return std::nullopt;
 }
 
 QString KeywordSearchHarvester::listUrl(int page) const

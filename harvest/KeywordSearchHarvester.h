@@ -12,7 +12,7 @@ public:
     KeywordSearchHarvester(const QString &baseUrl, const HarvestQuery &query);
 
     QString entryWord() const override;
-    QString startProblem() const override;
+    std::optional<Problem> startProblem() const override;
     QString listUrl(int page) const override;
     bool listPageHasNoResults(const QString &page) const override;
     bool prefixesListContent() const override;

@@ -45,7 +45,10 @@ QString readUser(MarkupCursor swt)
 
 } // namespace
 
-PinDetailReader::PinDetailReader(QString baseUrl) : m_baseUrl(std::move(baseUrl)) {}
+PinDetailReader::PinDetailReader(TableKind kind, QString baseUrl)
+    : m_kind(kind), m_baseUrl(std::move(baseUrl))
+{
+}
 
 std::optional<HarvestRow> PinDetailReader::read(const QString &entry, RunFetcher &fetcher) const
 {
@@ -61,13 +64,15 @@ std::optional<HarvestRow> PinDetailReader::read(const QString &entry, RunFetcher
 
     if (pCat.isEmpty() || pUser.isEmpty())
         return std::nullopt;
-    return PinRow{pCat,
-                  pUser,
-                  pDescription,
-                  validCount(pComments),
-                  validCount(pLikes),
-                  validCount(pRepins),
-                  links.pSourceLink,
-                  links.pLink,
-                  pImageLink};
+    HarvestRow row(m_kind);
+    row.set(u"Category", pCat);
+    row.set(u"User", pUser);
+    row.set(u"Description", pDescription);
+    row.set(u"Comments", validCount(pComments));
+    row.set(u"Likes", validCount(pLikes));
+    row.set(u"Repins", validCount(pRepins));
+    row.set(u"Source", links.pSourceLink);
+    row.set(u"Pinterest", links.pLink);
+    row.set(u"Image", pImageLink);
+    return row;
 }

@@ -55,6 +55,14 @@ std::optional<HarvestRow> PopularBoardsHarvester::workEntry(const QString &entry
 
     if (pCat.isEmpty() || pUser.isEmpty())
         return std::nullopt;
-    return BoardRow{pCat,  pUser,     pBoard, pDescription, validCount(pFollowers), validCount(pPins),
-                    pLink, pImageLink};
+    HarvestRow row(TableKind::PopularBoards);
+    row.set(u"Category", pCat);
+    row.set(u"User", pUser);
+    row.set(u"Board", pBoard);
+    row.set(u"Description", pDescription);
+    row.set(u"Followers", validCount(pFollowers));
+    row.set(u"Pins", validCount(pPins));
+    row.set(u"Pinterest", pLink);
+    row.set(u"Image", pImageLink);
+    return row;
 }

@@ -1,13 +1,15 @@
 #include "PopularPinsHarvester.h"
 
+#include "KindDescription.h"
 #include "QueryValues.h"
 
 using namespace Qt::StringLiterals;
 
 PopularPinsHarvester::PopularPinsHarvester(const QString &baseUrl, const HarvestQuery &query)
-    : HarvestStrategy(baseUrl), m_sortWord(HarvestChoices::pinSortItems().value(query.sortIndex)),
+    : HarvestStrategy(baseUrl),
+      m_sortWord(KindDescription::of(query.kind).query.sortWords.value(query.sortIndex)),
       m_pPeriod(QueryValues::periodValue(query.periodIndex)),
-      m_category(QueryValues::categoryValue(query.categoryIndex)), m_reader(baseUrl)
+      m_category(QueryValues::categoryValue(query.categoryIndex)), m_reader(query.kind, baseUrl)
 {
 }
 

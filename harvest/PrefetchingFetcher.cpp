@@ -71,12 +71,8 @@ void PrefetchingFetcher::work()
                 result = FetchResult{{}, std::nullopt, true};
             // The list page's entries are known as soon as it arrives: their pages queue behind it.
             if (job->listNumber > 0 && !result.dropped) {
-                try {
-                    details = m_plan.detailUrls(result.text);
-                    continues = !result.failure && !m_plan.endsRun(result.text);
-                } catch (...) {
-                    details.clear();
-                }
+                details = m_plan.detailUrls(result.text);
+                continues = !result.failure && !m_plan.endsRun(result.text);
             }
             lock.lock();
         }
@@ -208,7 +204,7 @@ QString PrefetchingFetcher::take(const QString &url, int listNumber)
     if (result.dropped)
         return fetchInRun(url, m_run, m_session);
     if (result.failure)
-        m_run.endWith(result.failure->end, result.failure->message);
+        m_run.endWith(result.failure->end, result.failure->problem);
     return std::move(result.text);
 }
 

@@ -1,6 +1,6 @@
 #include "QueryValues.h"
 
-#include "HarvestChoices.h"
+#include "QueryChoices.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +24,7 @@ QString categoryValue(int categoryIndex)
 {
     if (categoryIndex <= 0)
         return {};
-    return HarvestChoices::categoryItems().value(categoryIndex).replace(u"&"_s, u"%26"_s);
+    return QueryChoices::categoryItems().value(categoryIndex).replace(u"&"_s, u"%26"_s);
 }
 
 } // namespace QueryValues

@@ -24,6 +24,6 @@ QString RunFetcher::fetchInRun(const QString &url, RunContext &run, FetchSession
     control.waiting = [this](int seconds) { reportWaiting(seconds); };
     FetchResult result = MyGetContents(url, run, control);
     if (result.failure)
-        run.endWith(result.failure->end, result.failure->message);
+        run.endWith(result.failure->end, result.failure->problem);
     return std::move(result.text);
 }

@@ -70,14 +70,16 @@ std::optional<HarvestRow> TopPinnersHarvester::workEntry(const QString &entry, R
 
     if (pUser.isEmpty())
         return std::nullopt;
-    return PinnerRow{pUser,
-                     pLocation,
-                     pBio,
-                     validCount(pFollowers),
-                     validCount(pFollowing),
-                     validCount(pBoards),
-                     validCount(pLikes),
-                     validCount(pPins),
-                     pLink,
-                     pImageLink};
+    HarvestRow row(TableKind::TopPinners);
+    row.set(u"User", pUser);
+    row.set(u"Location", pLocation);
+    row.set(u"Biography", pBio);
+    row.set(u"Followers", validCount(pFollowers));
+    row.set(u"Following", validCount(pFollowing));
+    row.set(u"Boards", validCount(pBoards));
+    row.set(u"Likes", validCount(pLikes));
+    row.set(u"Pins", validCount(pPins));
+    row.set(u"Pinterest", pLink);
+    row.set(u"Image", pImageLink);
+    return row;
 }

@@ -13,10 +13,10 @@ class QIODevice;
 class ExportFile
 {
 public:
-    // write gives the device's reason as its error when the device took not all of it.
+    // write's problem names the reason; save adds the file's name.
     static ExportResult save(const QString &fileName, const std::function<ExportResult(QIODevice &)> &write);
-    // "Cannot write <name>: <reason>"
-    static QString failure(const QString &fileName, const QString &reason);
-    // The device's reason for a failed write.
+    // The device's reason for a failed write, as a problem without a file.
     static ExportResult written(bool ok, const QIODevice &device, int cutCells = 0);
+    // A write that failed for reason, as a problem without a file.
+    static ExportResult failed(const QString &reason, int cutCells = 0);
 };

@@ -7,87 +7,35 @@
 #include "XlsExporter.h"
 #include "XlsxExporter.h"
 
-QString ExportFormat::extension(Kind kind)
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+const ExportFormatDescription &ExportFormatDescription::of(ExportFormat format)
 {
-    switch (kind) {
-    case Html:
-        return QStringLiteral("html");
-    case Xls:
-        return QStringLiteral("xls");
-    case Text:
-        return QStringLiteral("txt");
-    case Xlsx:
-        return QStringLiteral("xlsx");
-    case Csv:
-        return QStringLiteral("csv");
-    case Json:
-        return QStringLiteral("json");
-    }
-    return {};
+    // In the order of the enum, and never changed.
+    static const std::array<ExportFormatDescription, std::size(allExportFormats)> formats = {{
+        {ExportFormat::Html, u"html"_s, u"Web page Files (*.HTML)|*.HTML"_s, u"Export to HTML"_s,
+         u"ExporttoHTML1"_s, HtmlExporter::save},
+        {ExportFormat::Xls, u"xls"_s, u"Microsoft Excel Files (*.XLS)|*.XLS"_s, u"Export to Excel"_s,
+         u"ExporttoEXCEL1"_s, XlsExporter::save},
+        {ExportFormat::Text, u"txt"_s, u"Text Files (*.TXT)|*.TXT"_s, u"Export to Text"_s, u"ExporttoTEXT1"_s,
+         TextExporter::save},
+        {ExportFormat::Xlsx, u"xlsx"_s, u"Excel Workbook Files (*.XLSX)|*.XLSX"_s,
+         u"Export to Excel 2007+ (XLSX)"_s, u"ExporttoXLSX1"_s, XlsxExporter::save},
+        {ExportFormat::Csv, u"csv"_s, u"CSV Files (*.CSV)|*.CSV"_s, u"Export to CSV"_s, u"ExporttoCSV1"_s,
+         CsvExporter::save},
+        {ExportFormat::Json, u"json"_s, u"JSON Files (*.JSON)|*.JSON"_s, u"Export to JSON"_s,
+         u"ExporttoJSON1"_s, JsonExporter::save},
+    }};
+    return formats[static_cast<std::size_t>(format)];
 }
 
-std::optional<ExportFormat::Kind> ExportFormat::fromExtension(const QString &extension)
+std::optional<ExportFormat> ExportFormatDescription::ofExtension(const QString &extension)
 {
-    for (Kind kind : all) {
-        if (extension.compare(ExportFormat::extension(kind), Qt::CaseInsensitive) == 0)
-            return kind;
+    for (ExportFormat format : allExportFormats) {
+        if (extension.compare(of(format).extension, Qt::CaseInsensitive) == 0)
+            return format;
     }
     return std::nullopt;
-}
-
-QString ExportFormat::dialogFilter(Kind kind)
-{
-    switch (kind) {
-    case Html:
-        return QStringLiteral("Web page Files (*.HTML)|*.HTML");
-    case Xls:
-        return QStringLiteral("Microsoft Excel Files (*.XLS)|*.XLS");
-    case Text:
-        return QStringLiteral("Text Files (*.TXT)|*.TXT");
-    case Xlsx:
-        return QStringLiteral("Excel Workbook Files (*.XLSX)|*.XLSX");
-    case Csv:
-        return QStringLiteral("CSV Files (*.CSV)|*.CSV");
-    case Json:
-        return QStringLiteral("JSON Files (*.JSON)|*.JSON");
-    }
-    return {};
-}
-
-QString ExportFormat::menuText(Kind kind)
-{
-    switch (kind) {
-    case Html:
-        return QStringLiteral("Export to HTML");
-    case Xls:
-        return QStringLiteral("Export to Excel");
-    case Text:
-        return QStringLiteral("Export to Text");
-    case Xlsx:
-        return QStringLiteral("Export to Excel 2007+ (XLSX)");
-    case Csv:
-        return QStringLiteral("Export to CSV");
-    case Json:
-        return QStringLiteral("Export to JSON");
-    }
-    return {};
-}
-
-ExportResult ExportFormat::save(Kind kind, const ExportView &view, const QString &fileName)
-{
-    switch (kind) {
-    case Html:
-        return HtmlExporter::save(view, fileName);
-    case Xls:
-        return XlsExporter::save(view, fileName);
-    case Text:
-        return TextExporter::save(view, fileName);
-    case Xlsx:
-        return XlsxExporter::save(view, fileName);
-    case Csv:
-        return CsvExporter::save(view, fileName);
-    case Json:
-        return JsonExporter::save(view, fileName);
-    }
-    return {};
 }

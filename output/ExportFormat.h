@@ -8,30 +8,32 @@
 
 class ExportView;
 
-// The export formats, with what the Save menu and the command line need to know of them.
-class ExportFormat
+// The export formats.
+enum class ExportFormat
 {
-public:
-    enum Kind
-    {
-        Html,
-        Xls,
-        Text,
-        Xlsx,
-        Csv,
-        Json
-    };
-
-    static constexpr Kind all[] = {Html, Xls, Text, Xlsx, Csv, Json};
-
-    // "html", "xls", "txt", "xlsx", "csv", "json": the extension and the save command's type.
-    static QString extension(Kind kind);
-    // By extension, in any letter case.
-    static std::optional<Kind> fromExtension(const QString &extension);
-    // The save dialog's filter: display text and pattern joined by "|".
-    static QString dialogFilter(Kind kind);
-    // The Save menu's entry.
-    static QString menuText(Kind kind);
-
-    static ExportResult save(Kind kind, const ExportView &view, const QString &fileName);
+    Html,
+    Xls,
+    Text,
+    Xlsx,
+    Csv,
+    Json
 };
+
+// What the Save menu, the file dialog and the command line know of one format, and its writer.
+struct ExportFormatDescription
+{
+    ExportFormat format;
+    QString extension;    // "html": what the file gets, in lower case
+    QString dialogFilter; // the save dialog's "display text|pattern"
+    QString menuText;     // the Save menu's entry
+    QString menuItemName; // and its object name
+    ExportResult (*save)(const ExportView &view, const QString &fileName);
+
+    static const ExportFormatDescription &of(ExportFormat format);
+    // By extension, in any letter case.
+    static std::optional<ExportFormat> ofExtension(const QString &extension);
+};
+
+inline constexpr ExportFormat allExportFormats[] = {ExportFormat::Html, ExportFormat::Xls,
+                                                    ExportFormat::Text, ExportFormat::Xlsx,
+                                                    ExportFormat::Csv,  ExportFormat::Json};

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "Problem.h"
 
-// How an export ended. The window and the command line show it.
+#include <optional>
+
+// How an export ended. The window and the command line word it.
 struct ExportResult
 {
-    QString error;    // empty on success; otherwise the file's name and the system's reason
-    int cutCells = 0; // cells longer than the format allows, written cut at its limit
+    std::optional<Problem> problem; // none on success
+    int cutCells = 0;               // cells longer than the format allows, written cut at its limit
 
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return !problem; }
 };

@@ -1,5 +1,6 @@
 #include "ExportView.h"
 
+#include "KindDescription.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
 
@@ -29,17 +30,7 @@ const ResultTable &ExportView::table() const
 
 QString ExportView::title() const
 {
-    switch (table().kind()) {
-    case TableKind::PopularPins:
-        return QStringLiteral("Popular Pins");
-    case TableKind::PopularBoards:
-        return QStringLiteral("Popular Boards");
-    case TableKind::TopPinners:
-        return QStringLiteral("Top Pinners");
-    case TableKind::KeywordSearch:
-        return QStringLiteral("Keyword Search");
-    }
-    return {};
+    return KindDescription::of(table().kind()).tableName;
 }
 
 int ExportView::recordAt(int row) const

@@ -2,8 +2,8 @@
 
 #include "DeviceWriter.h"
 
+#include "KindDescription.h"
 #include "ResultTable.h"
-#include "TableSchema.h"
 #include "TextHelpers.h"
 #include "UrlEncoding.h"
 #include "WebAddress.h"
@@ -108,49 +108,14 @@ QString styleBlock()
     return style;
 }
 
-QStringList headerCaptions(TableKind kind)
+// The plain cells first, in designed order, then the button and picture columns.
+QStringList headerCaptions(const KindDescription &kind)
 {
-    switch (kind) {
-    case TableKind::PopularPins:
-    case TableKind::KeywordSearch:
-        return {u"Category"_s, u"User"_s,   u"Description"_s, u"Comments"_s, u"Likes"_s,
-                u"Repins"_s,   u"Source"_s, u"Pinterest"_s,   u"Image"_s};
-    case TableKind::PopularBoards:
-        return {u"Category"_s,  u"User"_s, u"Board"_s,     u"Description"_s,
-                u"Followers"_s, u"Pins"_s, u"Pinterest"_s, u"Image"_s};
-    case TableKind::TopPinners:
-        return {u"User"_s,   u"location"_s, u"Biography"_s, u"Followers"_s, u"Following"_s,
-                u"Boards"_s, u"Likes"_s,    u"Pins"_s,      u"Pinterest"_s, u"Image"_s};
-    }
-    return {};
-}
-
-// Where a page's cells come from: the plain cells first, then the buttons and the picture.
-struct PageColumns
-{
-    int plainCells;
-    int source; // -1 where the page has no Source button
-    int pinterest;
-    int image;
-    int repinDescription;
-    bool quotesOutOfRepin;
-};
-
-PageColumns pageColumns(TableKind kind)
-{
-    switch (kind) {
-    case TableKind::PopularPins:
-    case TableKind::KeywordSearch:
-        return {PinColumn::Source, PinColumn::Source,      PinColumn::Pinterest,
-                PinColumn::Image,  PinColumn::Description, false};
-    case TableKind::PopularBoards:
-        return {BoardColumn::Pinterest,   -1,  BoardColumn::Pinterest, BoardColumn::Image,
-                BoardColumn::Description, true};
-    case TableKind::TopPinners:
-        return {PinnerColumn::Pinterest, -1,  PinnerColumn::Pinterest, PinnerColumn::Image,
-                PinnerColumn::Biography, true};
-    }
-    return {};
+    QStringList plain;
+    QStringList links;
+    for (const ColumnDef &column : kind.columns)
+        (column.isLink ? links : plain).append(column.previewCaption);
+    return plain + links;
 }
 
 QString cellOf(const ResultTable &table, int record, int column)
@@ -164,21 +129,22 @@ QString button(const QString &address, const QString &buttonClass, const QString
            u"\" target=\"_blank\">"_s + caption + u"</a>"_s;
 }
 
-QStringList rowCells(const ResultTable &table, int record, const PageColumns &columns)
+QStringList rowCells(const ResultTable &table, int record, const KindDescription &kind)
 {
     QStringList cells;
-    for (int column = 0; column < columns.plainCells; ++column)
-        cells.append(htmlEscaped(cellOf(table, record, column)));
-    const QString image = cellOf(table, record, columns.image);
-    QString repinDescription = cellOf(table, record, columns.repinDescription);
-    if (columns.quotesOutOfRepin)
+    for (const ColumnDef &column : kind.columns) {
+        if (!column.isLink)
+            cells.append(htmlEscaped(cellOf(table, record, column.position)));
+    }
+    const QString image = cellOf(table, record, kind.preview.picture);
+    QString repinDescription = cellOf(table, record, kind.repin.description);
+    if (kind.repin.quotesOutOfDescription)
         repinDescription = deletesub(u"\"", repinDescription);
-    const QString pinterest = cellOf(table, record, columns.pinterest);
-    // The Repin link's url is the Source where the page has one, else the Pinterest page.
-    QString repinUrl = pinterest;
-    if (columns.source >= 0) {
-        repinUrl = cellOf(table, record, columns.source);
-        cells.append(isWebAddress(repinUrl) ? button(repinUrl, u"bluebutton"_s, u"Source"_s) : QString());
+    const QString pinterest = cellOf(table, record, kind.preview.pinterestButton);
+    const QString repinUrl = cellOf(table, record, kind.repin.url);
+    if (kind.preview.sourceButton >= 0) {
+        const QString source = cellOf(table, record, kind.preview.sourceButton);
+        cells.append(isWebAddress(source) ? button(source, u"bluebutton"_s, u"Source"_s) : QString());
     }
     const QString pinterestButton =
         isWebAddress(pinterest) ? u"<p>"_s + button(pinterest, u"redbutton"_s, u"Pinterest"_s) + u"</p>"_s
@@ -194,14 +160,14 @@ QStringList rowCells(const ResultTable &table, int record, const PageColumns &co
 QString tableText(const ResultTable &table, const QList<int> &records)
 {
     QString text = u"<table width=\"100%\" border=\"0\" cellspacing=\"1\" cellpadding=\"5\"><tr>"_s;
-    for (const QString &caption : headerCaptions(table.kind()))
+    const KindDescription &kind = KindDescription::of(table.kind());
+    for (const QString &caption : headerCaptions(kind))
         text += u"<td class=\"ttt\"><strong>"_s + caption + u"</strong></td>"_s;
     text += u"</tr>"_s;
-    const PageColumns columns = pageColumns(table.kind());
     for (qsizetype r = 0; r < records.size(); ++r) {
         const QString open = r % 2 == 1 ? u"<td class=\"att\">"_s : u"<td>"_s;
         text += u"<tr>"_s;
-        for (const QString &cell : rowCells(table, records[r], columns))
+        for (const QString &cell : rowCells(table, records[r], kind))
             text += open + cell + u"</td>"_s;
         text += u"</tr>"_s;
     }
@@ -209,21 +175,6 @@ QString tableText(const ResultTable &table, const QList<int> &records)
 }
 
 } // namespace
-
-QString PreviewPage::fileName(TableKind kind)
-{
-    switch (kind) {
-    case TableKind::PopularPins:
-        return u"popular-pins-preview.html"_s;
-    case TableKind::PopularBoards:
-        return u"popular-boards-preview.html"_s;
-    case TableKind::TopPinners:
-        return u"top-pinners-preview.html"_s;
-    case TableKind::KeywordSearch:
-        return u"keyword-search-preview.html"_s;
-    }
-    return {};
-}
 
 QByteArray PreviewPage::build(const ResultTable &table, const QList<int> &records)
 {
@@ -237,18 +188,22 @@ QByteArray PreviewPage::build(const ResultTable &table, const QList<int> &record
     return page.toUtf8();
 }
 
-QString PreviewPage::save(const ResultTable &table, const QList<int> &records, const QString &path)
+std::optional<Problem> PreviewPage::save(const ResultTable &table, const QList<int> &records,
+                                         const QString &path)
 {
+    const auto failed = [&path](const QString &reason) {
+        return Problem{.what = Problem::What::CannotWritePage, .file = path, .reason = reason};
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return failed(file.errorString());
     const QByteArray bytes = build(table, records);
     if (!DeviceWriter::writeAll(file, bytes)) {
-        const QString error = file.errorString();
+        std::optional<Problem> problem = failed(file.errorString());
         file.cancelWriting();
-        return error;
+        return problem;
     }
     if (!file.commit())
-        return file.errorString();
-    return {};
+        return failed(file.errorString());
+    return std::nullopt;
 }

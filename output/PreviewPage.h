@@ -1,10 +1,12 @@
 #pragma once
 
-#include "TableKind.h"
+#include "Problem.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class ResultTable;
 
@@ -15,14 +17,11 @@ class ResultTable;
 class PreviewPage
 {
 public:
-    // "popular-pins-preview.html" and the like; the file lies in CurDir.
-    static QString fileName(TableKind kind);
-
     // The page of the records, in the given order: UTF-8 without a byte-order mark,
     // ended by CR LF.
     static QByteArray build(const ResultTable &table, const QList<int> &records);
 
-    // Replaces the file only once the page is whole. Returns the failure's reason,
-    // empty on success.
-    static QString save(const ResultTable &table, const QList<int> &records, const QString &path);
+    // Replaces the file only once the page is whole. None on success.
+    static std::optional<Problem> save(const ResultTable &table, const QList<int> &records,
+                                       const QString &path);
 };

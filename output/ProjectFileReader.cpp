@@ -49,16 +49,17 @@ ProjectFileReader::ProjectFileReader(QByteArray bytes) : m_bytes(std::move(bytes
     m_ended = m_offset >= m_bytes.size();
 }
 
-std::optional<ProjectFileReader> ProjectFileReader::open(const QString &fileName, QString &error)
+std::optional<ProjectFileReader> ProjectFileReader::open(const QString &fileName,
+                                                         std::optional<Problem> &problem)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = fileName + u": "_s + file.errorString();
+        problem = Problem::cannotRead(fileName, file.errorString());
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        error = fileName + u": "_s + file.errorString();
+        problem = Problem::cannotRead(fileName, file.errorString());
         return std::nullopt;
     }
     return ProjectFileReader(std::move(bytes));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Problem.h"
 #include "ProjectLine.h"
 
 #include <QByteArray>
@@ -20,8 +21,8 @@ class ProjectFileReader
 public:
     explicit ProjectFileReader(QByteArray bytes);
 
-    // The whole file's bytes, or the failure's message with the file's name.
-    static std::optional<ProjectFileReader> open(const QString &fileName, QString &error);
+    // The whole file's bytes, or the problem that kept them out.
+    static std::optional<ProjectFileReader> open(const QString &fileName, std::optional<Problem> &problem);
 
     // Up to maxLines further lines; empty once the text ended.
     QList<ProjectLine> nextLines(int maxLines);

@@ -104,22 +104,23 @@ bool ProjectFileWriter::write(const ResultTable &table, const QList<int> &record
     return flush();
 }
 
-QString ProjectFileWriter::save(const ResultTable &table, const QString &fileName)
+std::optional<Problem> ProjectFileWriter::save(const ResultTable &table, const QString &fileName)
 {
     return save(table, allRecords(table), fileName);
 }
 
-QString ProjectFileWriter::save(const ResultTable &table, const QList<int> &records, const QString &fileName)
+std::optional<Problem> ProjectFileWriter::save(const ResultTable &table, const QList<int> &records,
+                                               const QString &fileName)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return ExportFile::failure(fileName, file.errorString());
+        return Problem::cannotWrite(fileName, file.errorString());
     if (!write(table, records, file)) {
-        const QString error = ExportFile::failure(fileName, file.errorString());
+        std::optional<Problem> problem = Problem::cannotWrite(fileName, file.errorString());
         file.cancelWriting();
-        return error;
+        return problem;
     }
     if (!file.commit())
-        return ExportFile::failure(fileName, file.errorString());
-    return {};
+        return Problem::cannotWrite(fileName, file.errorString());
+    return std::nullopt;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Problem.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QIODevice;
 class ResultTable;
@@ -24,8 +28,8 @@ public:
     static bool write(const ResultTable &table, const QList<int> &records, QIODevice &device);
 
     // Replaces fileName only once every byte is written, so a failed save (a full disk,
-    // a killed process) keeps the previous file whole. Returns "Cannot write <name>:
-    // <reason>", empty on success.
-    static QString save(const ResultTable &table, const QString &fileName);
-    static QString save(const ResultTable &table, const QList<int> &records, const QString &fileName);
+    // a killed process) keeps the previous file whole. None on success.
+    static std::optional<Problem> save(const ResultTable &table, const QString &fileName);
+    static std::optional<Problem> save(const ResultTable &table, const QList<int> &records,
+                                       const QString &fileName);
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Problem.h"
 #include "ProjectLine.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class ResultTable;
 
@@ -16,13 +19,13 @@ class ProjectRowAppender
 public:
     ProjectRowAppender(ResultTable &table, QString fileName);
 
-    // Adds the lines in one update of the table. Returns the message for a line that
-    // could not be taken, naming the file and the line; empty when all were taken.
-    QString append(const QList<ProjectLine> &lines);
+    // Adds the lines in one update of the table. The problem of a line that could not be
+    // taken names the file and the line; none when all were taken.
+    std::optional<Problem> append(const QList<ProjectLine> &lines);
 
 private:
-    QString appendLine(const ProjectLine &line);
+    std::optional<Problem> appendLine(const ProjectLine &line);
 
     ResultTable &m_table;
-    QString m_shownName;
+    QString m_fileName;
 };

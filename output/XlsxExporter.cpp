@@ -131,7 +131,7 @@ ExportResult XlsxExporter::save(const ExportView &view, const QString &fileName)
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                              QStringLiteral(".XXXXXX"));
     if (!temporary.open()) {
-        result.error = ExportFile::failure(fileName, temporary.errorString());
+        result.problem = Problem::cannotWrite(fileName, temporary.errorString());
         return result;
     }
     const QString temporaryName = temporary.fileName();
@@ -140,7 +140,7 @@ ExportResult XlsxExporter::save(const ExportView &view, const QString &fileName)
     if (failure.isEmpty())
         failure = XlsxPackageCheck::problem(temporaryName);
     if (!failure.isEmpty()) {
-        result.error = ExportFile::failure(fileName, failure);
+        result.problem = Problem::cannotWrite(fileName, failure);
         return result;
     }
     // A new file gets the usual permissions, a replaced one keeps its own.
@@ -152,7 +152,7 @@ ExportResult XlsxExporter::save(const ExportView &view, const QString &fileName)
     std::filesystem::rename(std::filesystem::path(temporaryName.toStdU16String()),
                             std::filesystem::path(fileName.toStdU16String()), error);
     if (error)
-        result.error = ExportFile::failure(fileName, QString::fromLocal8Bit(error.message()));
+        result.problem = Problem::cannotWrite(fileName, QString::fromLocal8Bit(error.message()));
     return result;
 }
 
@@ -164,15 +164,11 @@ ExportResult XlsxExporter::write(const ExportView &view, QIODevice &device)
     QString failure = writeWorkbook(view, fileName, &result.cutCells);
     if (failure.isEmpty())
         failure = XlsxPackageCheck::problem(fileName);
-    if (!failure.isEmpty()) {
-        result.error = failure;
-        return result;
-    }
+    if (!failure.isEmpty())
+        return ExportFile::failed(failure, result.cutCells);
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return ExportFile::failed(file.errorString(), result.cutCells);
     const QByteArray bytes = file.readAll();
     return ExportFile::written(DeviceWriter::writeAll(device, bytes), device, result.cutCells);
 }

@@ -1,7 +1,5 @@
 #include "CellColumn.h"
 
-#include "CellConversionError.h"
-
 #include <QLocale>
 
 #include <cmath>
@@ -45,7 +43,7 @@ bool isBlankAtEdges(QStringView text)
 
 } // namespace
 
-CellColumn::CellColumn(const ColumnDef &def) : m_type(def.type), m_caption(def.caption) {}
+CellColumn::CellColumn(const ColumnDef &def) : m_type(def.type) {}
 
 void CellColumn::appendEmpty()
 {
@@ -59,7 +57,7 @@ void CellColumn::appendEmpty()
         m_texts.resize(newSize);
 }
 
-void CellColumn::setText(int index, QStringView text)
+bool CellColumn::setText(int index, QStringView text)
 {
     const auto at = static_cast<std::size_t>(index);
     if (!isNumber()) {
@@ -68,12 +66,12 @@ void CellColumn::setText(int index, QStringView text)
         m_set[at] = 1;
         if (m_arena.garbage() > (std::size_t(1) << 22))
             m_arena.compact(m_texts);
-        return;
+        return true;
     }
     const QStringView trimmed = isBlankAtEdges(text) ? text.trimmed() : text;
     if (trimmed.isEmpty()) {
         m_set[at] = 0;
-        return;
+        return true;
     }
     qint64 whole = 0;
     const bool isWhole = parseWholeNumber(trimmed, &whole);
@@ -81,15 +79,16 @@ void CellColumn::setText(int index, QStringView text)
     if (m_type == ValueType::LargeInt) {
         const qint64 value = isWhole ? whole : trimmed.toLongLong(&ok, 10);
         if (!ok)
-            throw CellConversionError(m_caption, text.toString());
+            return false;
         m_integers[at] = value;
     } else {
         const double value = isWhole ? static_cast<double>(whole) : trimmed.toDouble(&ok);
         if (!ok || !std::isfinite(value))
-            throw CellConversionError(m_caption, text.toString());
+            return false;
         m_doubles[at] = value;
     }
     m_set[at] = 1;
+    return true;
 }
 
 QString CellColumn::text(int index) const

@@ -20,8 +20,8 @@ public:
     bool isNumber() const { return m_type == ValueType::LargeInt || m_type == ValueType::Float; }
 
     void appendEmpty();
-    // Throws CellConversionError when a number column cannot take the text.
-    void setText(int index, QStringView text);
+    // False, and the cell as it was, when a number column cannot take the text.
+    [[nodiscard]] bool setText(int index, QStringView text);
     QString text(int index) const;
     QStringView textView(int index) const;
     bool hasValue(int index) const { return m_set[static_cast<size_t>(index)] != 0; }
@@ -34,7 +34,6 @@ public:
 
 private:
     ValueType m_type;
-    QString m_caption;
     BlockVector<std::uint8_t> m_set;
     BlockVector<qint64> m_integers; // LargeInt
     BlockVector<double> m_doubles;  // Float

@@ -1,5 +1,7 @@
 #include "ResultTable.h"
 
+#include "KindDescription.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -21,7 +23,7 @@ private:
 } // namespace
 
 ResultTable::ResultTable(TableKind kind, QObject *parent)
-    : QObject(parent), m_kind(kind), m_columns(TableSchema::columns(kind))
+    : QObject(parent), m_kind(kind), m_columns(KindDescription::of(kind).columns)
 {
     m_cells.reserve(static_cast<std::size_t>(m_columns.size()));
     for (const ColumnDef &def : m_columns)
@@ -52,44 +54,58 @@ int ResultTable::appendRecord()
     return record;
 }
 
-int ResultTable::appendRow(const QStringList &texts)
+std::optional<Problem> ResultTable::appendRow(const QStringList &texts)
 {
     return appendTexts(texts);
 }
 
-int ResultTable::appendRowViews(const QList<QStringView> &texts)
+std::optional<Problem> ResultTable::appendRowViews(const QList<QStringView> &texts)
 {
     return appendTexts(texts);
 }
 
-template <typename Texts> int ResultTable::appendTexts(const Texts &texts)
+template <typename Texts> std::optional<Problem> ResultTable::appendTexts(const Texts &texts)
 {
     if (texts.size() > columnCount())
         throw std::out_of_range("more fields than the table has columns");
     UpdateGuard update(*this);
     const int record = appendRecord();
-    for (int column = 0; column < texts.size(); ++column)
-        m_cells[static_cast<std::size_t>(column)].setText(record, texts.at(column));
-    return record;
+    for (int column = 0; column < texts.size(); ++column) {
+        if (std::optional<Problem> problem = writeCell(record, column, texts.at(column)))
+            return problem;
+    }
+    return std::nullopt;
 }
 
-void ResultTable::appendRows(const QList<QStringList> &rows)
+std::optional<Problem> ResultTable::appendRows(const QList<QStringList> &rows)
 {
     UpdateGuard update(*this);
-    for (const QStringList &row : rows)
-        appendRow(row);
+    for (const QStringList &row : rows) {
+        if (std::optional<Problem> problem = appendRow(row))
+            return problem;
+    }
+    return std::nullopt;
 }
 
-void ResultTable::setCellText(int record, int column, const QString &text)
+std::optional<Problem> ResultTable::setCellText(int record, int column, const QString &text)
 {
     checkRecord(record);
     checkColumn(column);
-    m_cells[static_cast<std::size_t>(column)].setText(record, text);
+    if (std::optional<Problem> problem = writeCell(record, column, text))
+        return problem;
     // A record not announced yet is announced with its new value.
     if (record < m_announcedRecords) {
         m_changedRecords.push_back(record);
         announce();
     }
+    return std::nullopt;
+}
+
+std::optional<Problem> ResultTable::writeCell(int record, int column, QStringView text)
+{
+    if (m_cells[static_cast<std::size_t>(column)].setText(record, text))
+        return std::nullopt;
+    return Problem::notANumber(m_columns.at(column).caption, text.toString());
 }
 
 QString ResultTable::cellText(int record, int column) const

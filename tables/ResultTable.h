@@ -1,10 +1,9 @@
 #pragma once
 
 #include "CellColumn.h"
-#include "CellConversionError.h"
 #include "ColumnDef.h"
+#include "Problem.h"
 #include "TableKind.h"
-#include "TableSchema.h"
 
 #include <QList>
 #include <QObject>
@@ -12,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 // A result table: records of typed cells in the order they were added. Which of them a view
@@ -37,15 +37,16 @@ public:
     // Appends one record with every cell without a value; returns its record index.
     int appendRecord();
     // Appends one record from texts by designed position (missing texts leave cells without a
-    // value). Throws CellConversionError; the record then keeps the cells before the failing one.
-    int appendRow(const QStringList &texts);
+    // value). A text a number column cannot take is the problem returned; the record then keeps
+    // the cells before the failing one.
+    std::optional<Problem> appendRow(const QStringList &texts);
     // The same over views, so a caller that holds whole lines copies each text once.
-    int appendRowViews(const QList<QStringView> &texts);
-    // Appends a batch with one announcement.
-    void appendRows(const QList<QStringList> &rows);
-    // Converts text by the column's type. Empty text leaves a number cell empty.
-    // Throws CellConversionError when a number column cannot take the text.
-    void setCellText(int record, int column, const QString &text);
+    std::optional<Problem> appendRowViews(const QList<QStringView> &texts);
+    // Appends a batch with one announcement, up to the first row that fails.
+    std::optional<Problem> appendRows(const QList<QStringList> &rows);
+    // Converts text by the column's type. Empty text leaves a number cell empty. A text a
+    // number column cannot take leaves the cell as it was and is the problem returned.
+    std::optional<Problem> setCellText(int record, int column, const QString &text);
     // Numbers as plain decimal digits; a cell without a value reads as empty text.
     QString cellText(int record, int column) const;
     // False until the cell is written, and for an empty number cell.
@@ -77,7 +78,8 @@ signals:
     void cleared();
 
 private:
-    template <typename Texts> int appendTexts(const Texts &texts);
+    template <typename Texts> std::optional<Problem> appendTexts(const Texts &texts);
+    std::optional<Problem> writeCell(int record, int column, QStringView text);
     void announce();
     void checkRecord(int record) const;
     void checkColumn(int column) const;

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -340,12 +339,7 @@ PrimaryResult fetchPrimary(const QString &url, QString &text, const RunContext &
     for (int tryNumber = 1;; ++tryNumber) {
         if (control.session && !control.session->enter(host, dropped))
             return PrimaryResult::Dropped;
-        PrimaryTry attempt;
-        try {
-            attempt = tryPrimary(wire, text, control);
-        } catch (...) {
-            attempt = {};
-        }
+        const PrimaryTry attempt = tryPrimary(wire, text, control);
         if (control.session)
             control.session->leave(host);
         switch (attempt.end) {
@@ -382,6 +376,8 @@ PrimaryResult fetchPrimary(const QString &url, QString &text, const RunContext &
 
 namespace {
 
+// The URL counts as opened once a response arrived, whatever its status. A body over the
+// size limit or in a content coding we never asked for is no text: it reads as empty.
 bool downloadSource(const QString &Url, QString &s, const RunContext &run, const FetchControl &control)
 {
     s.clear();
@@ -398,15 +394,10 @@ bool downloadSource(const QString &Url, QString &s, const RunContext &run, const
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, noCache.get());
     // The other tier keeps no connections; it only stops at once when dropped.
     perform(h, control, false);
-    long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    // The URL counts as opened once a response arrived, whatever its status.
-    if (status == 0)
+    if (responseCode(h) == 0)
         return false;
-    if (download.tooLarge)
-        throw std::length_error("page larger than 64 MiB");
-    if (download.encoded)
-        throw std::runtime_error("page in a content coding that was not asked for");
+    if (download.tooLarge || download.encoded)
+        return true;
     // Whatever arrived before an abort, a time-out or a dropped connection is kept.
     s = decodePage(download.body, contentType(h));
     return true;
@@ -417,11 +408,10 @@ FetchResult download(const QString &curl, const RunContext &run, const FetchCont
     FetchResult result;
     if (!downloadSource(curl, result.text, run, control)) {
         if (run.cancelRequested())
-            result.failure = RunOutcome{RunEnd::Cancelled, u"The process has been aborted."_s};
+            result.failure = RunOutcome{RunEnd::Cancelled, Problem::of(Problem::What::Aborted)};
         else
-            result.failure = RunOutcome{
-                RunEnd::ConnectionFailed,
-                u"There was an error connecting to the internet. Please check your connection and try again."_s};
+            result.failure =
+                RunOutcome{RunEnd::ConnectionFailed, Problem::of(Problem::What::ConnectionFailed)};
     }
     return result;
 }
@@ -447,12 +437,7 @@ FetchResult MyGetContents(const QString &curl, const RunContext &run)
 FetchResult MyGetContents(const QString &curl, const RunContext &run, const FetchControl &control)
 {
     FetchResult result;
-    PrimaryResult read = PrimaryResult::Failed;
-    try {
-        read = fetchPrimary(curl, result.text, run, control);
-    } catch (...) {
-        read = PrimaryResult::Failed;
-    }
+    const PrimaryResult read = fetchPrimary(curl, result.text, run, control);
     if (read == PrimaryResult::Read)
         return result;
     if (read == PrimaryResult::Dropped || isDropped(control))
@@ -462,11 +447,7 @@ FetchResult MyGetContents(const QString &curl, const RunContext &run, const Fetc
     const QByteArray host = hostKey(wireUrl(curl));
     if (control.session && !control.session->enter(host, [&control] { return isDropped(control); }))
         return FetchResult{{}, std::nullopt, true};
-    try {
-        result = download(curl, run, control);
-    } catch (...) {
-        result = {};
-    }
+    result = download(curl, run, control);
     if (control.session)
         control.session->leave(host);
     if (isDropped(control))

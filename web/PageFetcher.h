@@ -43,7 +43,7 @@ FetchResult MyGetContents(const QString &curl, const RunContext &run, const Fetc
 QString waitingText(int seconds);
 
 // The fallback tier: reads through DownloadSource; a URL it cannot open is a
-// failure, worded by whether the run was already asked to stop.
+// failure: an aborted read or a connection failure, by whether the run was already asked to stop.
 FetchResult MyDownload(const QString &ftype, const QString &curl, const RunContext &run);
 
 // The fallback reader; fills s with what was read and returns whether the URL could be opened.

@@ -4,9 +4,9 @@
 #include "FilterBuilderDialog.h"
 #include "FilterPanel.h"
 #include "GridHeaderView.h"
-#include "GridNames.h"
 #include "GridTableView.h"
 #include "GroupByBox.h"
+#include "KindDescription.h"
 #include "ResultTableModel.h"
 #include "ThresholdList.h"
 
@@ -27,16 +27,6 @@ namespace {
 
 constexpr int minimumColumnWidth = 20;
 
-// Starting widths in proportion to what the columns hold; the grid then stretches them to its width.
-int designedColumnWidth(const ColumnDef &column)
-{
-    if (column.hasThreshold)
-        return 90; // room for eight digits in the smallest window
-    if (column.isLink)
-        return 70; // an address is cut short at any width
-    return column.type == ValueType::WideString ? 150 : 100;
-}
-
 } // namespace
 
 ResultGrid::ResultGrid(ResultTable *table, QWidget *parent)
@@ -45,8 +35,9 @@ ResultGrid::ResultGrid(ResultTable *table, QWidget *parent)
       m_header(new GridHeaderView(table, m_view)), m_groupByBox(new GroupByBox(m_rows, this)),
       m_filterPanel(new FilterPanel(m_rows, this))
 {
-    setObjectName(GridNames::gridName(table->kind()));
-    m_view->setObjectName(GridNames::viewName(table->kind()));
+    const KindDescription &kind = KindDescription::of(table->kind());
+    setObjectName(kind.grid.grid);
+    m_view->setObjectName(kind.grid.view);
     m_view->setHorizontalHeader(m_header);
     m_view->setModel(m_model);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -55,8 +46,9 @@ ResultGrid::ResultGrid(ResultTable *table, QWidget *parent)
     m_view->viewport()->installEventFilter(this);
     m_hiddenWidths.reserve(table->columnCount());
     for (int column = 0; column < table->columnCount(); ++column) {
-        m_hiddenWidths.append(designedColumnWidth(table->column(column)));
+        m_hiddenWidths.append(table->column(column).width);
         m_header->resizeSection(column, m_hiddenWidths.last());
+        m_header->setSectionHidden(column, !table->column(column).visible);
     }
     m_visibleBeforeGrouping = QList<bool>(table->columnCount(), true);
 

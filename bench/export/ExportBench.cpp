@@ -4,7 +4,7 @@
 // /proc/self/clear_refs, less the resident size before the export (the table's own).
 #include "ExportFormat.h"
 #include "ExportView.h"
-#include "HarvestChoices.h"
+#include "QueryChoices.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
 
@@ -26,7 +26,7 @@ constexpr int rowCount = 100'000;
 
 QStringList storedCategories()
 {
-    QStringList texts = HarvestChoices::categoryItems().mid(1);
+    QStringList texts = QueryChoices::categoryItems().mid(1);
     for (QString &text : texts)
         text = text.trimmed();
     return texts;
@@ -89,15 +89,15 @@ int main(int argc, char **argv)
 
     std::printf("%d Popular Pins rows, %d repetitions (median time, largest peak)\n", rowCount, repetitions);
     std::printf("%-6s %10s %12s %14s %12s\n", "format", "time ms", "file MB", "peak extra MB", "peak / file");
-    QList<ExportFormat::Kind> kinds;
+    QList<ExportFormat> kinds;
     for (int i = 3; i < argc; ++i) {
-        if (const auto kind = ExportFormat::fromExtension(QString::fromLocal8Bit(argv[i])))
+        if (const auto kind = ExportFormatDescription::ofExtension(QString::fromLocal8Bit(argv[i])))
             kinds.append(*kind);
     }
     if (kinds.isEmpty())
-        kinds = QList<ExportFormat::Kind>(std::begin(ExportFormat::all), std::end(ExportFormat::all));
-    for (ExportFormat::Kind kind : kinds) {
-        const QString fileName = folder + u"/bench."_s + ExportFormat::extension(kind);
+        kinds = QList<ExportFormat>(std::begin(allExportFormats), std::end(allExportFormats));
+    for (ExportFormat kind : kinds) {
+        const QString fileName = folder + u"/bench."_s + ExportFormatDescription::of(kind).extension;
         std::vector<qint64> times;
         qint64 peak = 0;
         for (int repetition = 0; repetition < repetitions; ++repetition) {
@@ -105,18 +105,21 @@ int main(int argc, char **argv)
             resetPeak();
             QElapsedTimer timer;
             timer.start();
-            const ExportResult result = ExportFormat::save(kind, ExportView(rows, columns), fileName);
+            const ExportResult result =
+                ExportFormatDescription::of(kind).save(ExportView(rows, columns), fileName);
             times.push_back(timer.elapsed());
             peak = std::max(peak, statusKilobytes("VmHWM:") - before);
             if (!result.ok()) {
-                std::fprintf(stderr, "%s\n", qPrintable(result.error));
+                std::fprintf(stderr, "%s: %s\n", qPrintable(result.problem->file),
+                             qPrintable(result.problem->reason));
                 return 1;
             }
         }
         std::sort(times.begin(), times.end());
         const double fileMb = static_cast<double>(QFileInfo(fileName).size()) / (1024.0 * 1024.0);
         const double peakMb = static_cast<double>(peak) / 1024.0;
-        std::printf("%-6s %10lld %12.1f %14.1f %12.2f\n", qPrintable(ExportFormat::extension(kind)),
+        std::printf("%-6s %10lld %12.1f %14.1f %12.2f\n",
+                    qPrintable(ExportFormatDescription::of(kind).extension),
                     static_cast<long long>(times[times.size() / 2]), fileMb, peakMb, peakMb / fileMb);
         QFile::remove(fileName);
     }

@@ -2,7 +2,7 @@
 // runs it: read and split on the job's worker, rows added in batches on this thread.
 #include "ProjectFileReader.h"
 #include "ProjectFileWriter.h"
-#include "ProjectLoadJob.h"
+#include "ProjectLoad.h"
 #include "ProjectRowAppender.h"
 #include "ResultTable.h"
 
@@ -71,15 +71,12 @@ LoadResult loadAsTheWindowDoes(const QString &name)
     qint64 peak = 0;
     auto table = std::make_unique<ResultTable>(TableKind::PopularPins);
     {
-        ProjectRowAppender appender(*table, name);
-        ProjectLoadJob job;
+        ProjectLoad load(*table, name);
+        Worker worker;
         QEventLoop loop;
-        QObject::connect(&job, &ProjectLoadJob::linesRead, &job, [&](const QList<ProjectLine> &lines) {
-            appender.append(lines);
-            peak = std::max(peak, heapInUse() - before);
-        });
-        QObject::connect(&job, &ProjectLoadJob::finished, &loop, &QEventLoop::quit);
-        job.start(name);
+        QObject::connect(&worker, &Worker::finished, &loop, &QEventLoop::quit);
+        // Progress follows each batch the table took.
+        worker.start(load.work([&](qint64, qint64) { peak = std::max(peak, heapInUse() - before); }));
         loop.exec();
     }
     LoadResult result;
@@ -116,9 +113,8 @@ void BM_SaveMillionLines(benchmark::State &state)
     QTemporaryDir dir;
     const QString target = dir.filePath(u"saved.pppf"_s);
     for (auto _ : state) {
-        const QString error = ProjectFileWriter::save(table, target);
-        if (!error.isEmpty())
-            state.SkipWithError(error.toStdString().c_str());
+        if (const std::optional<Problem> problem = ProjectFileWriter::save(table, target))
+            state.SkipWithError(problem->reason.toStdString().c_str());
     }
     state.counters["records"] = table.recordCount();
 }

@@ -1,24 +1,27 @@
 // The row commands on big tables, through the window's own grids: Delete selected rows and Clear
 // at a million records, Copy all at a hundred thousand rows.
 #include "ClipboardText.h"
+#include "HarvestPage.h"
 #include "HarvestTab.h"
+#include "KindDescription.h"
 #include "MainFrm.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowCommands.h"
 #include "RowProjection.h"
-#include "TableSchema.h"
 #include "UserInteraction.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -30,6 +33,9 @@ constexpr int millionRecords = 1'000'000;
 constexpr int selectedRows = 100'000;
 constexpr int copiedRows = 100'000;
 constexpr int chunkRows = 10'000;
+
+const int description = KindDescription::of(TableKind::PopularPins).columnOf(u"Description");
+const int likes = KindDescription::of(TableKind::PopularPins).columnOf(u"Likes");
 
 // Answers every question with Yes and opens nothing.
 class YesToEverything : public UserInteraction
@@ -103,7 +109,8 @@ QList<QStringList> pinRows(int count, std::mt19937 &random)
     return rows;
 }
 
-// The window with its Popular Pins tab shown, its grid on screen (offscreen platform).
+// The window with its Popular Pins tab shown, its grid on screen (offscreen platform); it
+// answers every question with Yes.
 class Window
 {
 public:
@@ -114,18 +121,18 @@ public:
         options.site = QUrl(u"http://127.0.0.1:1"_s);
         options.makerSite = QUrl(u"http://127.0.0.1:1"_s);
         options.browser = BrowserView::Kind::Text;
-        m_form = std::make_unique<TMainForm>(options);
+        m_form = std::make_unique<TMainForm>(options, m_yes);
         m_form->resize(1024, 768);
         m_form->show();
-        m_form->mainPageControl()->setCurrentWidget(&m_form->harvestTab(TableKind::PopularPins));
+        m_form->findChild<QTabWidget *>(u"MainPageControl"_s)->setCurrentWidget(&tab());
         grid().tableView()->viewport()->installEventFilter(&m_paints);
         settle();
     }
 
-    ResultGrid &grid() const { return m_form->grid(TableKind::PopularPins); }
+    ResultGrid &grid() const { return m_form->page(TableKind::PopularPins).grid(); }
     ResultTable &table() const { return *grid().table(); }
-    HarvestTab &tab() const { return m_form->harvestTab(TableKind::PopularPins); }
-    RowCommands &commands() const { return *tab().findChild<RowCommands *>(); }
+    HarvestTab &tab() const { return m_form->page(TableKind::PopularPins).tab(); }
+    RowCommands &commands() const { return m_form->page(TableKind::PopularPins).rowCommands(); }
 
     void fill(int count)
     {
@@ -147,21 +154,13 @@ public:
 private:
     QTemporaryDir m_dir;
     PaintCounter m_paints;
+    YesToEverything m_yes;
     std::unique_ptr<TMainForm> m_form;
 };
 
-Window &window()
-{
-    static Window shown;
-    return shown;
-}
-
 // A block of cells over 100,000 rows in the middle of a million, then Delete selected rows.
-void BM_DeleteSelectedBlock(benchmark::State &state)
+void BM_DeleteSelectedBlock(benchmark::State &state, Window &win)
 {
-    Window &win = window();
-    YesToEverything yes;
-    UserInteraction::setInstance(&yes);
     int redraws = 0;
     int announcements = 0;
     for (auto _ : state) {
@@ -173,8 +172,7 @@ void BM_DeleteSelectedBlock(benchmark::State &state)
         const int first = millionRecords / 2 - selectedRows / 2;
         win.grid().tableView()->scrollTo(model->index(first, 0));
         win.grid().tableView()->selectionModel()->select(
-            QItemSelection(model->index(first, PinColumn::Description),
-                           model->index(first + selectedRows - 1, PinColumn::Likes)),
+            QItemSelection(model->index(first, description), model->index(first + selectedRows - 1, likes)),
             QItemSelectionModel::ClearAndSelect);
         win.settle();
         state.ResumeTiming();
@@ -188,14 +186,12 @@ void BM_DeleteSelectedBlock(benchmark::State &state)
     }
     state.counters["redraws"] = redraws;
     state.counters["announcements"] = announcements;
-    UserInteraction::setInstance(nullptr);
 }
 
 // 100,000 records spread over the million (every tenth): the command's batch without its
 // question, since a selection of 100,000 separate rows is not something a user makes.
-void BM_DeleteScatteredRecords(benchmark::State &state)
+void BM_DeleteScatteredRecords(benchmark::State &state, Window &win)
 {
-    Window &win = window();
     int redraws = 0;
     int announcements = 0;
     for (auto _ : state) {
@@ -219,9 +215,8 @@ void BM_DeleteScatteredRecords(benchmark::State &state)
 }
 
 // For comparison: one record deleted from the million, as the grid draws any change.
-void BM_DeleteOneRecord(benchmark::State &state)
+void BM_DeleteOneRecord(benchmark::State &state, Window &win)
 {
-    Window &win = window();
     if (win.table().recordCount() < millionRecords / 2)
         win.fill(millionRecords);
     int redraws = 0;
@@ -233,17 +228,14 @@ void BM_DeleteOneRecord(benchmark::State &state)
 }
 
 // Clear on a million records with a threshold filter: the Clear button with Yes.
-void BM_ClearMillion(benchmark::State &state)
+void BM_ClearMillion(benchmark::State &state, Window &win)
 {
-    Window &win = window();
-    YesToEverything yes;
-    UserInteraction::setInstance(&yes);
     int redraws = 0;
     for (auto _ : state) {
         state.PauseTiming();
         win.table().clear();
         win.fill(millionRecords);
-        win.grid().projection()->addThreshold(PinColumn::Likes, u"> 5000"_s);
+        win.grid().projection()->addThreshold(likes, u"> 5000"_s);
         win.settle();
         state.ResumeTiming();
         win.tab().clearButton()->click();
@@ -252,13 +244,11 @@ void BM_ClearMillion(benchmark::State &state)
             state.SkipWithError("the table was not cleared");
     }
     state.counters["redraws"] = redraws;
-    UserInteraction::setInstance(nullptr);
 }
 
 // Text and HTML of every row of a 100,000-row table.
-void BM_CopyAllText(benchmark::State &state)
+void BM_CopyAllText(benchmark::State &state, Window &win)
 {
-    Window &win = window();
     win.table().clear();
     win.grid().projection()->clearFilter();
     win.fill(copiedRows);
@@ -273,9 +263,8 @@ void BM_CopyAllText(benchmark::State &state)
 }
 
 // The same through the menu's command, the clipboard included.
-void BM_CopyAllToClipboard(benchmark::State &state)
+void BM_CopyAllToClipboard(benchmark::State &state, Window &win)
 {
-    Window &win = window();
     if (win.table().recordCount() != copiedRows) {
         win.table().clear();
         win.fill(copiedRows);
@@ -286,18 +275,24 @@ void BM_CopyAllToClipboard(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_DeleteSelectedBlock)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DeleteScatteredRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DeleteOneRecord)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ClearMillion)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CopyAllText)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_CopyAllToClipboard)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Window window;
+    const auto add = [&window](const char *name, void (*measure)(benchmark::State &, Window &),
+                               int iterations) {
+        benchmark::RegisterBenchmark(name, measure, std::ref(window))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(iterations);
+    };
+    add("BM_DeleteSelectedBlock", BM_DeleteSelectedBlock, 3);
+    add("BM_DeleteScatteredRecords", BM_DeleteScatteredRecords, 3);
+    add("BM_DeleteOneRecord", BM_DeleteOneRecord, 3);
+    add("BM_ClearMillion", BM_ClearMillion, 3);
+    add("BM_CopyAllText", BM_CopyAllText, 5);
+    add("BM_CopyAllToClipboard", BM_CopyAllToClipboard, 5);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

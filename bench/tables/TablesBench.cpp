@@ -1,5 +1,5 @@
 // Speed and memory of the result table with a million Popular Pins records.
-#include "HarvestChoices.h"
+#include "QueryChoices.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
 
@@ -23,7 +23,7 @@ constexpr int likes = 4;
 // The category texts a harvest stores, "All Categories" aside.
 QStringList storedCategories()
 {
-    QStringList texts = HarvestChoices::categoryItems().mid(1);
+    QStringList texts = QueryChoices::categoryItems().mid(1);
     for (QString &text : texts)
         text = text.trimmed();
     return texts;

@@ -2,6 +2,7 @@
 #include "ClickableLogo.h"
 #include "MainFrm.h"
 #include "ScriptedUserInteraction.h"
+#include "SoftwareVersion.h"
 #include "TestWindow.h"
 
 #include <QLabel>
@@ -24,14 +25,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_form = shownTestWindow(m_dir.path() + u'/', u"http://maker.example"_s);
+        m_form = shownTestWindow(m_dir.path() + u'/', m_user, u"http://maker.example"_s);
     }
 
     TAboutForm &openAbout()
     {
-        m_form->aboutButton()->click();
-        return *m_form->aboutForm();
+        aboutButton().click();
+        return child<TAboutForm>(*m_form, u"AboutForm"_s);
     }
+
+    QToolButton &aboutButton() const { return child<QToolButton>(*m_form, u"AboutBtn"_s); }
 
     QTemporaryDir m_dir;
     ScriptedUserInteraction m_user;
@@ -40,7 +43,7 @@ protected:
 
 TEST_F(AboutFormTest, TheBoxNamesTheProductItsVersionAndTheMaker)
 {
-    EXPECT_TRUE(m_form->aboutButton()->isEnabled());
+    EXPECT_TRUE(aboutButton().isEnabled());
     TAboutForm &about = openAbout();
     ASSERT_TRUE(about.isVisible());
     EXPECT_TRUE(about.isModal());
@@ -48,7 +51,7 @@ TEST_F(AboutFormTest, TheBoxNamesTheProductItsVersionAndTheMaker)
     EXPECT_EQ(about.size(), QSize(421, 548));
     EXPECT_EQ(about.palette().color(QPalette::Window), QColor(149, 208, 95));
     EXPECT_EQ(about.titleLabel()->text(), u"Software Title: Vantorel"_s);
-    EXPECT_EQ(about.versionLabel()->text(), u"Version: "_s + m_form->SOFTVERSION());
+    EXPECT_EQ(about.versionLabel()->text(), u"Version: "_s + GetSoftwareVersion(QString(), u"%d.%d.%d.%d"_s));
     EXPECT_EQ(about.versionLabel()->text(), u"Version: 1.0.0.0"_s);
     EXPECT_TRUE(about.creditLabel()->text().contains(u"<b>Orvalen</b> product"_s));
     EXPECT_TRUE(about.creditLabel()->text().contains(u"href=\"http://maker.example\""_s));

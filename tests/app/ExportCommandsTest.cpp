@@ -1,9 +1,7 @@
 // The export entries of the Save menu in the window, offscreen: dialogs, names, the view as
 // shown written, the layout kept, errors and cut cells.
-#include "ExportCommands.h"
 #include "FileChoice.h"
 #include "MainFrm.h"
-#include "ProjectFileCommands.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
@@ -39,14 +37,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_form = shownTestWindow(m_dir.path() + u'/');
-        m_form->setWorkingDir(m_dir.path() + u'/');
-        m_form->setWhichGrid(u"DataGrid"_s);
+        m_form = shownTestWindow(m_dir.path() + u'/', m_user);
+        m_form->settings().WorkingDir = m_dir.path() + u'/';
     }
 
-    ResultGrid &pinsGrid() const { return m_form->grid(TableKind::PopularPins); }
+    HarvestPage &pinsPage() const { return m_form->page(TableKind::PopularPins); }
+    ResultGrid &pinsGrid() const { return pinsPage().grid(); }
     ResultTable &pins() const { return *pinsGrid().table(); }
-    ExportCommands &commands() const { return m_form->exportCommands(); }
+    void exportTo(const QString &entryName) const { triggerMenuEntry(pinsPage(), entryName); }
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     void addRows(const QList<QStringList> &rows) const
@@ -76,7 +74,7 @@ protected:
 TEST_F(ExportCommandsTest, TheSaveMenuOffersTheSixExportsAfterTheProjectFile)
 {
     QStringList entries;
-    for (const QAction *action : m_form->projectFileCommands().SavePopup()->actions())
+    for (const QAction *action : child<QMenu>(pinsPage().tab(), u"SavePopup"_s).actions())
         entries.append(action->isSeparator() ? u"-"_s : action->text());
     EXPECT_EQ(entries,
               (QStringList{u"Save to project file"_s, u"-"_s, u"Export to HTML"_s, u"Export to Excel"_s,
@@ -89,21 +87,20 @@ TEST_F(ExportCommandsTest, EachEntryOffersItsFilterAndUntitledNameInTheWorkingFo
     addRows({RowA});
     struct Case
     {
-        void (ExportCommands::*entry)();
+        QString entry;
         QString extension;
         QString filter;
     };
-    for (const Case &c :
-         {Case{&ExportCommands::ExporttoHTML1Click, u"html"_s, u"Web page Files (*.HTML)|*.HTML"_s},
-          Case{&ExportCommands::ExporttoEXCEL1Click, u"xls"_s, u"Microsoft Excel Files (*.XLS)|*.XLS"_s},
-          Case{&ExportCommands::ExporttoTEXT1Click, u"txt"_s, u"Text Files (*.TXT)|*.TXT"_s},
-          Case{&ExportCommands::ExporttoXLSX1Click, u"xlsx"_s, u"Excel Workbook Files (*.XLSX)|*.XLSX"_s},
-          Case{&ExportCommands::ExporttoCSV1Click, u"csv"_s, u"CSV Files (*.CSV)|*.CSV"_s},
-          Case{&ExportCommands::ExporttoJSON1Click, u"json"_s, u"JSON Files (*.JSON)|*.JSON"_s}}) {
+    for (const Case &c : {Case{u"ExporttoHTML1"_s, u"html"_s, u"Web page Files (*.HTML)|*.HTML"_s},
+                          Case{u"ExporttoEXCEL1"_s, u"xls"_s, u"Microsoft Excel Files (*.XLS)|*.XLS"_s},
+                          Case{u"ExporttoTEXT1"_s, u"txt"_s, u"Text Files (*.TXT)|*.TXT"_s},
+                          Case{u"ExporttoXLSX1"_s, u"xlsx"_s, u"Excel Workbook Files (*.XLSX)|*.XLSX"_s},
+                          Case{u"ExporttoCSV1"_s, u"csv"_s, u"CSV Files (*.CSV)|*.CSV"_s},
+                          Case{u"ExporttoJSON1"_s, u"json"_s, u"JSON Files (*.JSON)|*.JSON"_s}}) {
         SCOPED_TRACE(c.extension.toStdString());
         // The name report.final is written as report.<extension>.
         m_user.setNextFileName(path(u"report.final"_s));
-        (commands().*c.entry)();
+        exportTo(c.entry);
         const ScriptedUserInteraction::FileDialog dialog = m_user.fileDialogs().constLast();
         EXPECT_TRUE(dialog.save);
         EXPECT_EQ(dialog.folder, path(u"untitled."_s + c.extension));
@@ -129,7 +126,7 @@ TEST_F(ExportCommandsTest, WritesTheViewAsShownAndKeepsTheLayout)
     const QString filter = rows.filterText();
 
     m_user.setNextFileName(path(u"shown.txt"_s));
-    commands().ExporttoTEXT1Click();
+    exportTo(u"ExporttoTEXT1"_s);
     EXPECT_EQ(readFile(u"shown.txt"_s), "\xEF\xBB\xBF"
                                         "Likes\tCategory\tUser\tComments\r\n"
                                         "800\tKids\tCy\t7\r\n"
@@ -147,7 +144,7 @@ TEST_F(ExportCommandsTest, GroupedColumnsAreWrittenWithTheirGroupsExpanded)
     pinsGrid().projection()->groupByColumn(0);
     const int shown = pinsGrid().projection()->rowCount();
     m_user.setNextFileName(path(u"groups.csv"_s));
-    commands().ExporttoCSV1Click();
+    exportTo(u"ExporttoCSV1"_s);
     EXPECT_TRUE(readFile(u"groups.csv"_s)
                     .startsWith("\xEF\xBB\xBF"
                                 "Category,User,Description,Comments,Likes,Repins,Source,"
@@ -159,7 +156,7 @@ TEST_F(ExportCommandsTest, NothingShownMeansNothingToSaveAndNoDialog)
 {
     addRows({RowB});
     ASSERT_TRUE(pinsGrid().projection()->addThreshold(likes, u"> 1000"_s));
-    commands().ExporttoHTML1Click();
+    exportTo(u"ExporttoHTML1"_s);
     EXPECT_EQ(m_user.warnings(), QStringList{u"There is no data to save"_s});
     EXPECT_TRUE(m_user.fileDialogs().isEmpty());
 }
@@ -172,7 +169,7 @@ TEST_F(ExportCommandsTest, ANameTheExtensionChangedIsReplacedOnlyAfterAsking)
         SCOPED_TRACE(replace);
         m_user.setNextFileName(path(u"kept"_s));
         m_user.setNextAnswer(replace);
-        commands().ExporttoCSV1Click();
+        exportTo(u"ExporttoCSV1"_s);
         EXPECT_TRUE(m_user.questions().constLast().contains(u"already exists"_s));
         EXPECT_EQ(readFile(u"kept.csv"_s) == "earlier", !replace);
     }
@@ -183,15 +180,15 @@ TEST_F(ExportCommandsTest, TheWorkingFolderFollowsAWrittenFileAndNotAFailedOne)
     addRows({RowA});
     QTemporaryDir other;
     m_user.setNextFileName(other.filePath(u"there.json"_s));
-    commands().ExporttoJSON1Click();
-    EXPECT_EQ(m_form->WorkingDir(), other.path() + u'/');
+    exportTo(u"ExporttoJSON1"_s);
+    EXPECT_EQ(m_form->settings().WorkingDir, other.path() + u'/');
 
     const QString unwritable = path(u"no/such/folder/out.xls"_s);
     m_user.setNextFileName(unwritable);
-    commands().ExporttoEXCEL1Click();
+    exportTo(u"ExporttoEXCEL1"_s);
     ASSERT_EQ(m_user.errors().size(), 1);
     EXPECT_TRUE(m_user.errors().constFirst().contains(QDir::toNativeSeparators(unwritable)));
-    EXPECT_EQ(m_form->WorkingDir(), other.path() + u'/');
+    EXPECT_EQ(m_form->settings().WorkingDir, other.path() + u'/');
     EXPECT_FALSE(QFile::exists(unwritable));
 }
 
@@ -201,7 +198,7 @@ TEST_F(ExportCommandsTest, CellsCutToASpreadsheetsLimitAreCounted)
     pins().setCellText(0, description, QString(40000, u'x'));
     pins().setCellText(1, user, QString(33000, u'y'));
     m_user.setNextFileName(path(u"long.xlsx"_s));
-    commands().ExporttoXLSX1Click();
+    exportTo(u"ExporttoXLSX1"_s);
     ASSERT_EQ(m_user.warnings().size(), 1);
     EXPECT_TRUE(m_user.warnings().constFirst().startsWith(u"2 cells were longer than 32,767 characters"_s))
         << m_user.warnings().constFirst().toStdString();

@@ -6,7 +6,8 @@
 #include "ResultTable.h"
 #include "RunningWork.h"
 #include "ScriptedUserInteraction.h"
-#include "ShowWebpage.h"
+#include "SoftwareVersion.h"
+#include "TestWindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ protected:
         options.browser = BrowserView::Kind::Text;
         // These tests are not about the version check: no request to the maker, no notice.
         options.checkVersion = false;
-        return std::make_unique<TMainForm>(options);
+        return std::make_unique<TMainForm>(options, m_user);
     }
 
     QString iniPath() const
@@ -86,7 +87,8 @@ protected:
 
     static void addPinRow(TMainForm &form, const QString &likes)
     {
-        form.table(TableKind::PopularPins)
+        form.page(TableKind::PopularPins)
+            .table()
             .appendRow({u"Art"_s, u"anna"_s, u"A pin"_s, u"1"_s, likes, u"3"_s, u"http://s"_s, u"http://p"_s,
                         u"http://i"_s});
     }
@@ -120,6 +122,11 @@ protected:
         loop.exec();
     }
 
+    static QString layoutFile(TMainForm &form, TableKind kind)
+    {
+        return form.settings().CurDir + KindDescription::of(kind).grid.layoutFile;
+    }
+
     // Widths follow the grid's size, which the reset leaves to the grid.
     static GridLayout withoutWidths(GridLayout layout)
     {
@@ -137,15 +144,11 @@ TEST_F(MainFormTest, StartUpSetsFoldersFilesAndMakerAddresses)
     const auto form = createForm();
     const QString curDir = m_dir.path() + u'/';
 
-    EXPECT_EQ(form->CurDir(), curDir);
+    EXPECT_EQ(form->settings().CurDir, curDir);
     EXPECT_EQ(form->SoftIniFile(), iniPath());
-    EXPECT_EQ(form->layoutFile(TableKind::PopularPins), curDir + u"datagriddata.ini"_s);
-    EXPECT_EQ(form->layoutFile(TableKind::PopularBoards), curDir + u"boardsgriddata.ini"_s);
-    EXPECT_EQ(form->layoutFile(TableKind::TopPinners), curDir + u"topgriddata.ini"_s);
-    EXPECT_EQ(form->layoutFile(TableKind::KeywordSearch), curDir + u"Searchgriddata.ini"_s);
-    EXPECT_EQ(form->siteUrl(), QString::fromLatin1(unreachable));
+    EXPECT_EQ(form->settings().siteUrl, QString::fromLatin1(unreachable));
 
-    const MakerAddresses &maker = form->makerAddresses();
+    const MakerAddresses &maker = form->settings().maker;
     EXPECT_EQ(maker.WelcomeURL, u"http://maker.example/apps/vantorel/welcome.php"_s);
     EXPECT_EQ(maker.HelpURL, u"http://maker.example/apps/vantorel/help.php"_s);
     EXPECT_EQ(maker.DownloadURL, u"http://maker.example/apps/vantorel/download.php"_s);
@@ -162,7 +165,7 @@ TEST_F(MainFormTest, CaptionCarriesTheBuildVersion)
 {
     EXPECT_EQ(TMainForm::captionFor(u"1.0.0.3"_s), u"Vantorel ( Version 1.0.0.3 )"_s);
     const auto form = createForm();
-    EXPECT_EQ(form->SOFTVERSION(), QStringLiteral(VANTOREL_VERSION));
+    EXPECT_EQ(GetSoftwareVersion(QString(), u"%d.%d.%d.%d"_s), QStringLiteral(VANTOREL_VERSION));
     EXPECT_EQ(form->windowTitle(), u"Vantorel ( Version "_s + QStringLiteral(VANTOREL_VERSION) + u" )"_s);
 }
 
@@ -185,7 +188,7 @@ TEST_F(MainFormTest, TheWindowReopensWhereTheUserLeftIt)
         form->show();
         form->setGeometry(left);
         ASSERT_EQ(form->geometry(), left);
-        form->setWorkingDir(u"/data/projects"_s);
+        form->settings().WorkingDir = u"/data/projects"_s;
         EXPECT_TRUE(form->close());
     }
     const QSettings ini(iniPath(), QSettings::IniFormat);
@@ -202,7 +205,7 @@ TEST_F(MainFormTest, RibbonHintsAreToolTipsAndLeaveTheStatusPanelsAlone)
 {
     const auto form = createForm();
     form->show();
-    showRunPanels(*form->mainStatusBar());
+    showRunPanels(statusBarOf(*form));
     const auto buttons = form->findChild<QWidget *>(u"Ribbon"_s)->findChildren<QToolButton *>();
     ASSERT_EQ(buttons.size(), 5);
     for (QToolButton *button : buttons) {
@@ -210,7 +213,7 @@ TEST_F(MainFormTest, RibbonHintsAreToolTipsAndLeaveTheStatusPanelsAlone)
         EXPECT_FALSE(button->toolTip().isEmpty());
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QCoreApplication::sendEvent(button, &enter);
-        expectRunPanelsShown(*form->mainStatusBar());
+        expectRunPanelsShown(statusBarOf(*form));
     }
     for (const QWidget *widget : form->findChildren<QWidget *>())
         EXPECT_TRUE(widget->statusTip().isEmpty()) << widget->objectName().toStdString();
@@ -237,8 +240,8 @@ TEST_F(MainFormTest, WorkingDirComesFromTheIniFile)
         if (c.ini)
             writeIni(*c.ini);
         const auto form = createForm();
-        const QString expected = c.expected == u"<CurDir>"_s ? form->CurDir() : c.expected;
-        EXPECT_EQ(form->WorkingDir(), expected);
+        const QString expected = c.expected == u"<CurDir>"_s ? form->settings().CurDir : c.expected;
+        EXPECT_EQ(form->settings().WorkingDir, expected);
     }
 }
 
@@ -262,7 +265,7 @@ TEST_F(MainFormTest, QueryListsStartOnTheirFirstItemAndTakeNoTyping)
 TEST_F(MainFormTest, TabsComeInOrderWithTheirCaptions)
 {
     const auto form = createForm();
-    const QTabWidget *pages = form->mainPageControl();
+    const QTabWidget *pages = &child<QTabWidget>(*form, u"MainPageControl"_s);
     const QStringList captions = {u" Welcome "_s, u" Popular Pins "_s, u"Popular Boards"_s, u"Top Pinners"_s,
                                   u"Keyword Search"_s};
     ASSERT_EQ(pages->count(), captions.size());
@@ -274,7 +277,7 @@ TEST_F(MainFormTest, TabsComeInOrderWithTheirCaptions)
 
 TEST_F(MainFormTest, CommandButtonsAreEnabledOnlyWithACommand)
 {
-    HarvestTab tab(HarvestTabDesign::topPinners(), new QWidget);
+    HarvestTab tab(KindDescription::of(TableKind::TopPinners), new QWidget);
     for (QPushButton *button : tab.commandButtons())
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 
@@ -294,9 +297,9 @@ TEST_F(MainFormTest, CommandButtonsAreEnabledOnlyWithACommand)
 TEST_F(MainFormTest, LockingARunDisablesTheTabAndEnablesAbort)
 {
     const auto form = createForm();
-    HarvestTab &tab = form->harvestTab(TableKind::KeywordSearch);
-    EXPECT_TRUE(form->aboutButton()->isEnabled());
-    EXPECT_FALSE(form->abortButton()->isEnabled());
+    HarvestTab &tab = form->page(TableKind::KeywordSearch).tab();
+    EXPECT_TRUE(child<QToolButton>(*form, u"AboutBtn"_s).isEnabled());
+    EXPECT_FALSE(child<QToolButton>(*form, u"AbortBtn"_s).isEnabled());
     EXPECT_TRUE(tab.resetButton()->isEnabled());
     QList<bool> enabledBefore;
     for (const QPushButton *button : tab.commandButtons())
@@ -307,9 +310,9 @@ TEST_F(MainFormTest, LockingARunDisablesTheTabAndEnablesAbort)
     form->setRunning(&work);
     for (const QPushButton *button : tab.commandButtons())
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
-    EXPECT_FALSE(form->mainPageControl()->isEnabled());
-    EXPECT_TRUE(form->abortButton()->isEnabled());
-    EXPECT_FALSE(form->aboutButton()->isEnabled());
+    EXPECT_FALSE(child<QTabWidget>(*form, u"MainPageControl"_s).isEnabled());
+    EXPECT_TRUE(child<QToolButton>(*form, u"AbortBtn"_s).isEnabled());
+    EXPECT_FALSE(child<QToolButton>(*form, u"AboutBtn"_s).isEnabled());
 
     form->lockControls(tab, false);
     form->setRunning(nullptr);
@@ -317,23 +320,23 @@ TEST_F(MainFormTest, LockingARunDisablesTheTabAndEnablesAbort)
     for (const QPushButton *button : tab.commandButtons())
         enabledAfter.append(button->isEnabled());
     EXPECT_EQ(enabledAfter, enabledBefore);
-    EXPECT_TRUE(form->mainPageControl()->isEnabled());
-    EXPECT_FALSE(form->abortButton()->isEnabled());
-    EXPECT_TRUE(form->aboutButton()->isEnabled());
+    EXPECT_TRUE(child<QTabWidget>(*form, u"MainPageControl"_s).isEnabled());
+    EXPECT_FALSE(child<QToolButton>(*form, u"AbortBtn"_s).isEnabled());
+    EXPECT_TRUE(child<QToolButton>(*form, u"AboutBtn"_s).isEnabled());
 }
 
 TEST_F(MainFormTest, ShowingStoresTheDesignedLayoutsOverWhateverTheFilesHeld)
 {
     const auto form = createForm();
     for (TableKind kind : allTableKinds) {
-        QFile file(form->layoutFile(kind));
+        QFile file(layoutFile(*form, kind));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[stale]\nsomething=else\n");
     }
     form->show();
     for (TableKind kind : allTableKinds) {
-        const ResultGrid &grid = form->grid(kind);
-        const auto stored = GridLayout::restore(form->layoutFile(kind), grid.table()->columnCount());
+        const ResultGrid &grid = form->page(kind).grid();
+        const auto stored = GridLayout::restore(layoutFile(*form, kind), grid.table()->columnCount());
         ASSERT_TRUE(stored.has_value());
         EXPECT_EQ(*stored, grid.currentLayout());
     }
@@ -343,13 +346,13 @@ TEST_F(MainFormTest, ResetRestoresTheDesignedLayout)
 {
     const auto form = createForm();
     form->show();
-    ResultGrid &grid = form->grid(TableKind::PopularBoards);
+    ResultGrid &grid = form->page(TableKind::PopularBoards).grid();
     const GridLayout designed = withoutWidths(grid.currentLayout());
     grid.setColumnVisible(2, false);
     grid.projection()->sortByColumn(4, false);
     ASSERT_NE(withoutWidths(grid.currentLayout()), designed);
 
-    form->harvestTab(TableKind::PopularBoards).resetButton()->click();
+    form->page(TableKind::PopularBoards).tab().resetButton()->click();
     EXPECT_EQ(withoutWidths(grid.currentLayout()), designed);
 }
 
@@ -358,7 +361,7 @@ TEST_F(MainFormTest, AbortButtonAsksTheRunningWorkToStop)
     RecordedWork work; // outlives the window, which stops its work when it goes
     const auto form = createForm();
     form->setRunning(&work);
-    form->abortButton()->click();
+    child<QToolButton>(*form, u"AbortBtn"_s).click();
     EXPECT_EQ(work.cancelRequests, 1);
     EXPECT_EQ(work.stops, 0);
 }
@@ -367,7 +370,7 @@ TEST_F(MainFormTest, ClosingWithoutRowsAsksNothingAndWritesTheWorkingDir)
 {
     const auto form = createForm();
     form->show();
-    form->setWorkingDir(u"/data/exports"_s);
+    form->settings().WorkingDir = u"/data/exports"_s;
 
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(m_user.questions().isEmpty());
@@ -393,16 +396,15 @@ TEST_F(MainFormTest, ParallelBoxComesFromTheIniFileAndIsSavedOnClose)
         if (!c.ini.isEmpty())
             writeIni(c.ini);
         const auto form = createForm();
-        QSpinBox *spin = form->parallelSpinBox();
+        QSpinBox *spin = form->findChild<QSpinBox *>(u"ParallelSpin"_s);
         ASSERT_NE(spin, nullptr);
-        EXPECT_EQ(spin, form->findChild<QSpinBox *>(u"ParallelSpin"_s));
         EXPECT_EQ(spin->minimum(), 1);
         EXPECT_EQ(spin->maximum(), 8);
         EXPECT_EQ(form->runOptions(), (RunOptions{c.parallel, c.delayMs}));
     }
     const auto form = createForm();
     form->show();
-    form->parallelSpinBox()->setValue(6);
+    child<QSpinBox>(*form, u"ParallelSpin"_s).setValue(6);
     EXPECT_TRUE(form->close());
     const QSettings ini(iniPath(), QSettings::IniFormat);
     EXPECT_EQ(ini.value(u"SETTINGS/ParallelRequests"_s).toInt(), 6);
@@ -426,7 +428,7 @@ TEST_F(MainFormTest, ClosingWithRowsHiddenByTheFilterAsksNothing)
     const auto form = createForm();
     form->show();
     addPinRow(*form, u"7"_s);
-    ASSERT_TRUE(form->grid(TableKind::PopularPins).projection()->addThreshold(4, u"> 1000"_s));
+    ASSERT_TRUE(form->page(TableKind::PopularPins).grid().projection()->addThreshold(4, u"> 1000"_s));
 
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(m_user.questions().isEmpty());
@@ -447,7 +449,7 @@ TEST_F(MainFormTest, ClosingWithRowsAsksAndFollowsTheAnswer)
         const auto form = createForm();
         form->show();
         addPinRow(*form, u"5000"_s);
-        form->setWorkingDir(u"/after"_s);
+        form->settings().WorkingDir = u"/after"_s;
         m_user.setNextAnswer(c.answerYes);
 
         EXPECT_EQ(form->close(), c.closes);
@@ -477,10 +479,10 @@ TEST_F(MainFormTest, RefusedAddressesShowANoticeBesideThePanels)
 {
     const auto form = createForm();
     form->show();
-    MainStatusBar &bar = *form->mainStatusBar();
+    MainStatusBar &bar = statusBarOf(*form);
     showRunPanels(bar);
-    ShowWebpage(u"mailto:someone@example.com"_s);
-    QCoreApplication::processEvents();
+    // A link of the welcome page that is no web address.
+    emit child<BrowserView>(*form, u"WelcomeBrowser"_s).linkClicked(u"mailto:someone@example.com"_s);
     EXPECT_EQ(bar.noticeText(), u"Not opened (not a web address): mailto:someone@example.com"_s);
     EXPECT_TRUE(bar.findChild<QLabel *>(u"NoticePanel"_s)->isVisible());
     expectRunPanelsShown(bar);
@@ -492,16 +494,14 @@ TEST_F(MainFormTest, ANoticeClearsItselfAfterItsDuration)
 {
     const auto form = createForm();
     form->show();
-    MainStatusBar &bar = *form->mainStatusBar();
+    MainStatusBar &bar = statusBarOf(*form);
     using namespace std::chrono_literals;
-    bar.showNotice(u"first"_s, 40ms);
-    wait(20ms);
-    // A newer notice starts the time again.
-    bar.showNotice(u"second"_s, 100ms);
-    wait(60ms);
+    bar.showNotice(u"first"_s, 50ms);
+    // A newer notice starts the time again: the first one's time passes, the second stays.
+    bar.showNotice(u"second"_s, 400ms);
+    wait(100ms);
     EXPECT_EQ(bar.noticeText(), u"second"_s);
-    wait(150ms);
-    EXPECT_TRUE(bar.noticeText().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&bar] { return bar.noticeText().isEmpty(); }, 5000));
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "MessageBoxInteraction.h"
-#include "ScriptedUserInteraction.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -49,13 +48,6 @@ TEST(MessageBoxInteractionTest, CallsFromAWorkerRunOnTheGuiThread)
     EXPECT_TRUE(opened);
     EXPECT_EQ(recorder.urls, QList<QUrl>{url});
     EXPECT_EQ(recorder.threads, QList<QThread *>{QThread::currentThread()});
-}
-
-TEST(ShowWarningMessage, GoesThroughTheInstalledInteraction)
-{
-    ScriptedUserInteraction user;
-    ShowWarningMessage(u"There is no data to save"_s);
-    EXPECT_EQ(user.warnings(), QStringList{u"There is no data to save"_s});
 }
 
 } // namespace

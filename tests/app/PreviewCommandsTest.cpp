@@ -23,14 +23,14 @@ namespace {
 class PreviewCommandsTest : public ::testing::Test
 {
 protected:
-    static std::unique_ptr<TMainForm> createForm(const QString &curDir) { return shownTestWindow(curDir); }
+    std::unique_ptr<TMainForm> createForm(const QString &curDir) { return shownTestWindow(curDir, m_user); }
 
     static void addBoard(TMainForm &form, const QString &followers)
     {
-        form.grid(TableKind::PopularBoards)
+        form.page(TableKind::PopularBoards)
             .table()
-            ->appendRow({u"Art"_s, u"Ann"_s, u"Barn"_s, u"d"_s, followers, u"2"_s, u"https://p.example/"_s,
-                         u"https://i.example/b.jpg"_s});
+            .appendRow({u"Art"_s, u"Ann"_s, u"Barn"_s, u"d"_s, followers, u"2"_s, u"https://p.example/"_s,
+                        u"https://i.example/b.jpg"_s});
     }
 
     QTemporaryDir m_dir;
@@ -40,7 +40,7 @@ protected:
 TEST_F(PreviewCommandsTest, PreviewWritesThePageOfTheRowsShownAndOpensIt)
 {
     const auto form = createForm(m_dir.path() + u'/');
-    QPushButton *preview = form->harvestTab(TableKind::PopularBoards).previewButton();
+    QPushButton *preview = form->page(TableKind::PopularBoards).tab().previewButton();
     preview->click();
     EXPECT_EQ(m_user.warnings(), QStringList{u"There is no data to preview"_s});
     EXPECT_FALSE(QFile::exists(m_dir.filePath(u"popular-boards-preview.html"_s)));
@@ -48,7 +48,7 @@ TEST_F(PreviewCommandsTest, PreviewWritesThePageOfTheRowsShownAndOpensIt)
     addBoard(*form, u"500"_s);
     addBoard(*form, u"5"_s);
     addBoard(*form, u"900"_s);
-    ResultGrid &grid = form->grid(TableKind::PopularBoards);
+    ResultGrid &grid = form->page(TableKind::PopularBoards).grid();
     ASSERT_TRUE(grid.projection()->addThreshold(4, u"> 100"_s));
     grid.projection()->sortByColumn(4, true);
     for (int round = 0; round < 2; ++round) {
@@ -74,7 +74,7 @@ TEST_F(PreviewCommandsTest, APageThatCannotBeWrittenShowsWhyAndOpensNothing)
     const QString missingFolder = blocker.fileName() + u'/';
     const auto form = createForm(missingFolder);
     addBoard(*form, u"5"_s);
-    form->harvestTab(TableKind::PopularBoards).previewButton()->click();
+    form->page(TableKind::PopularBoards).tab().previewButton()->click();
     ASSERT_EQ(m_user.errors().size(), 1);
     EXPECT_TRUE(m_user.errors()[0].startsWith(missingFolder + u"popular-boards-preview.html: "_s));
     EXPECT_TRUE(m_user.openedUrls().isEmpty());

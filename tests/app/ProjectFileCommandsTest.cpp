@@ -1,6 +1,5 @@
 // The Save and Load menus in the window, offscreen: dialogs, questions, the file
 // written, the load run with its panels, Abort and errors.
-#include "ProjectFileCommands.h"
 #include "HarvestTab.h"
 #include "MainFrm.h"
 #include "MainStatusBar.h"
@@ -18,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,13 +55,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_form = shownTestWindow(m_dir.path() + u'/');
-        m_form->setWorkingDir(m_dir.path() + u'/');
+        m_form = shownTestWindow(m_dir.path() + u'/', m_user);
+        m_form->settings().WorkingDir = m_dir.path() + u'/';
     }
 
-    ResultGrid &pinsGrid() const { return m_form->grid(TableKind::PopularPins); }
+    HarvestPage &pinsPage() const { return m_form->page(TableKind::PopularPins); }
+    ResultGrid &pinsGrid() const { return pinsPage().grid(); }
     ResultTable &pins() const { return *pinsGrid().table(); }
-    ProjectFileCommands &commands() const { return m_form->projectFileCommands(); }
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     void addRows(const QList<QStringList> &rows) const
@@ -92,12 +92,14 @@ protected:
     }
 
     // Runs a menu entry of the pins table and waits for a load to end.
-    void run(void (ProjectFileCommands::*entry)())
+    void run(const QString &entryName)
     {
-        m_form->setWhichGrid(u"DataGrid"_s);
-        (commands().*entry)();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !commands().isLoading(); }, LoadTimeoutMs));
+        triggerMenuEntry(pinsPage(), entryName);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_form->isRunning(); }, LoadTimeoutMs));
     }
+
+    MainStatusBar &statusBar() const { return statusBarOf(*m_form); }
+    QWidget &pageControl() const { return child<QWidget>(*m_form, u"MainPageControl"_s); }
 
     QTemporaryDir m_dir;
     ScriptedUserInteraction m_user;
@@ -112,23 +114,23 @@ TEST_F(ProjectFileCommandsTest, SaveThenLoadGivesTheSameCellsInTheSameOrder)
     pinsGrid().tableView()->horizontalHeader()->moveSection(0, 5);
     pinsGrid().setColumnVisible(2, false);
     m_user.setNextFileName(path(u"report.final"_s));
-    run(&ProjectFileCommands::Savetoprojectfile1Click);
+    run(u"Savetoprojectfile1"_s);
 
     ASSERT_EQ(m_user.fileDialogs().size(), 1);
     EXPECT_TRUE(m_user.fileDialogs()[0].save);
     EXPECT_EQ(m_user.fileDialogs()[0].folder, path(u"untitled.pppf"_s));
     EXPECT_EQ(m_user.fileDialogs()[0].filter, u"Popular Pins Project Files (*.PPPF *.pppf)"_s);
     EXPECT_EQ(readFile(u"report.pppf"_s), projectBytes({RowA, RowB, RowC}));
-    EXPECT_EQ(m_form->WorkingDir(), m_dir.path() + u'/');
+    EXPECT_EQ(m_form->settings().WorkingDir, m_dir.path() + u'/');
     EXPECT_TRUE(pinsGrid().projection()->sortKeys().isEmpty());
     EXPECT_TRUE(pinsGrid().isColumnVisible(2));
 
     m_user.setNextAnswer(false); // "No": load without saving first
     m_user.setNextFileName(path(u"report.pppf"_s));
-    run(&ProjectFileCommands::LoadProjectFile1Click);
+    run(u"LoadProjectFile1"_s);
     EXPECT_EQ(m_user.questions().size(), 1);
     EXPECT_EQ(tableRows(), (QList<QStringList>{RowA, RowB, RowC}));
-    EXPECT_EQ(m_form->mainStatusBar()->pageText(), u"Done"_s);
+    EXPECT_EQ(statusBar().pageText(), u"Done"_s);
     EXPECT_FALSE(m_form->isRunning());
 }
 
@@ -137,7 +139,7 @@ TEST_F(ProjectFileCommandsTest, LoadOnATableWithRowsAsksAndYesChangesNothing)
     addRows({RowA});
     m_user.setNextAnswer(true);
     m_user.setNextFileName(path(u"never.pppf"_s));
-    run(&ProjectFileCommands::LoadProjectFile1Click);
+    run(u"LoadProjectFile1"_s);
     EXPECT_EQ(
         m_user.questions(),
         QStringList{
@@ -152,7 +154,7 @@ TEST_F(ProjectFileCommandsTest, AppendAddsAfterTheRowsAndAsksNothing)
     addRows({RowA});
     writeFile(u"more.pppf"_s, projectBytes({RowB, RowC}));
     m_user.setNextFileName(path(u"more.pppf"_s));
-    run(&ProjectFileCommands::AppendProjectFile1Click);
+    run(u"AppendProjectFile1"_s);
     EXPECT_TRUE(m_user.questions().isEmpty());
     EXPECT_FALSE(m_user.fileDialogs().value(0).save);
     EXPECT_EQ(tableRows(), (QList<QStringList>{RowA, RowB, RowC}));
@@ -164,7 +166,7 @@ TEST_F(ProjectFileCommandsTest, AFilteredSaveWritesTheRowsShownInTheOrderAdded)
     ASSERT_TRUE(pinsGrid().projection()->addThreshold(4, u"> 500"_s));
     pinsGrid().projection()->sortByColumn(4, false);
     m_user.setNextFileName(path(u"shown.pppf"_s));
-    run(&ProjectFileCommands::Savetoprojectfile1Click);
+    run(u"Savetoprojectfile1"_s);
     EXPECT_EQ(readFile(u"shown.pppf"_s), projectBytes({RowA, RowC}));
     EXPECT_FALSE(pinsGrid().projection()->filter().isEmpty());
 }
@@ -173,7 +175,7 @@ TEST_F(ProjectFileCommandsTest, NothingShownMeansNothingToSaveAndNoDialog)
 {
     addRows({RowB});
     ASSERT_TRUE(pinsGrid().projection()->addThreshold(4, u"> 1000"_s));
-    run(&ProjectFileCommands::Savetoprojectfile1Click);
+    run(u"Savetoprojectfile1"_s);
     EXPECT_EQ(m_user.warnings(), QStringList{u"There is no data to save"_s});
     EXPECT_TRUE(m_user.fileDialogs().isEmpty());
 }
@@ -186,7 +188,7 @@ TEST_F(ProjectFileCommandsTest, ANameTheExtensionChangedIsReplacedOnlyAfterAskin
         SCOPED_TRACE(replace);
         m_user.setNextFileName(path(u"kept"_s));
         m_user.setNextAnswer(replace);
-        run(&ProjectFileCommands::Savetoprojectfile1Click);
+        run(u"Savetoprojectfile1"_s);
         EXPECT_TRUE(m_user.questions().constLast().contains(u"already exists"_s));
         EXPECT_EQ(readFile(u"kept.pppf"_s), replace ? projectBytes({RowA}) : QByteArray("earlier"));
     }
@@ -206,7 +208,7 @@ TEST_F(ProjectFileCommandsTest, ASaveThatRunsOutOfRoomSaysWhyAndKeepsTheEarlierF
     limited.rlim_cur = 64 * 1024;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     m_user.setNextFileName(path(u"full.pppf"_s));
-    run(&ProjectFileCommands::Savetoprojectfile1Click);
+    run(u"Savetoprojectfile1"_s);
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
@@ -215,24 +217,24 @@ TEST_F(ProjectFileCommandsTest, ASaveThatRunsOutOfRoomSaysWhyAndKeepsTheEarlierF
     EXPECT_EQ(readFile(u"full.pppf"_s), projectBytes({RowC}));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"full"_s),
               QStringList{u"full.pppf"_s});
-    EXPECT_EQ(m_form->WorkingDir(), m_dir.path() + u'/');
+    EXPECT_EQ(m_form->settings().WorkingDir, m_dir.path() + u'/');
 }
 
 TEST_F(ProjectFileCommandsTest, AFieldANumberColumnCannotTakeStopsTheLoadWithItsLine)
 {
     writeFile(u"bad.pppf"_s,
               projectBytes({RowA, RowB}) + "Art|Dee|d|1|12k|3|s|p|i|\r\n" + projectBytes({RowC}).mid(3));
-    m_form->setWorkingDir(u"/before/"_s);
+    m_form->settings().WorkingDir = u"/before/"_s;
     m_user.setNextFileName(path(u"bad.pppf"_s));
-    run(&ProjectFileCommands::LoadProjectFile1Click);
+    run(u"LoadProjectFile1"_s);
     EXPECT_EQ(m_user.errors(),
               QStringList{u"bad.pppf, line 3: \"12k\" in column \"Likes\" is not a number."_s});
     ASSERT_EQ(pins().recordCount(), 3);
     EXPECT_EQ(tableRows().mid(0, 2), (QList<QStringList>{RowA, RowB}));
     EXPECT_EQ(tableRows()[2].mid(0, 4), (QStringList{u"Art"_s, u"Dee"_s, u"d"_s, u"1"_s}));
-    EXPECT_EQ(m_form->WorkingDir(), u"/before/"_s);
-    EXPECT_EQ(m_form->mainStatusBar()->pageText(), u"Done"_s);
-    EXPECT_TRUE(m_form->harvestTab(TableKind::PopularPins).loadButton()->isEnabled());
+    EXPECT_EQ(m_form->settings().WorkingDir, u"/before/"_s);
+    EXPECT_EQ(statusBar().pageText(), u"Done"_s);
+    EXPECT_TRUE(pinsPage().tab().loadButton()->isEnabled());
 }
 
 TEST_F(ProjectFileCommandsTest, AbortKeepsTheRowsReadAndTheWorkingFolder)
@@ -241,43 +243,37 @@ TEST_F(ProjectFileCommandsTest, AbortKeepsTheRowsReadAndTheWorkingFolder)
     for (int i = 0; i < 300000; ++i)
         bytes += "Art|user" + QByteArray::number(i) + "|d|1|2|3|s|p|i|\r\n";
     writeFile(u"big.pppf"_s, bytes);
-    m_form->setWorkingDir(u"/before/"_s);
-    m_form->setWhichGrid(u"DataGrid"_s);
+    m_form->settings().WorkingDir = u"/before/"_s;
     m_user.setNextFileName(path(u"big.pppf"_s));
-    commands().LoadProjectFile1Click();
+    triggerMenuEntry(pinsPage(), u"LoadProjectFile1"_s);
     ASSERT_TRUE(m_form->isRunning());
-    EXPECT_FALSE(m_form->mainPageControl()->isEnabled());
-    EXPECT_EQ(m_form->mainStatusBar()->pageText(), u"Loading data from file ..."_s);
+    EXPECT_FALSE(pageControl().isEnabled());
+    EXPECT_EQ(statusBar().pageText(), u"Loading data from file ..."_s);
     ASSERT_TRUE(QTest::qWaitFor([this] { return pins().recordCount() > 0; }, LoadTimeoutMs));
-    m_form->abortButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !commands().isLoading(); }, LoadTimeoutMs));
+    child<QToolButton>(*m_form, u"AbortBtn"_s).click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_form->isRunning(); }, LoadTimeoutMs));
 
     const int kept = pins().recordCount();
     EXPECT_LT(kept, 300000);
     EXPECT_EQ(pins().cellText(kept - 1, 1), u"user"_s + QString::number(kept - 1));
-    EXPECT_EQ(m_form->WorkingDir(), u"/before/"_s);
-    EXPECT_EQ(m_form->mainStatusBar()->pageText(), u"Done"_s);
-    EXPECT_TRUE(m_form->mainPageControl()->isEnabled());
+    EXPECT_EQ(m_form->settings().WorkingDir, u"/before/"_s);
+    EXPECT_EQ(statusBar().pageText(), u"Done"_s);
+    EXPECT_TRUE(pageControl().isEnabled());
     EXPECT_TRUE(m_user.errors().isEmpty());
 }
 
-TEST_F(ProjectFileCommandsTest, SaveAndLoadButtonsNameTheirTableAndOpenTheirMenusBelowThem)
+TEST_F(ProjectFileCommandsTest, SaveAndLoadButtonsOpenTheirTabsOwnMenusBelowThem)
 {
-    struct Case
-    {
-        TableKind kind;
-        QString gridName;
-    };
-    for (const Case &c :
-         {Case{TableKind::PopularBoards, u"BoardsGrid"_s}, Case{TableKind::TopPinners, u"TopGrid"_s}}) {
-        HarvestTab &tab = m_form->harvestTab(c.kind);
-        m_form->mainPageControl()->setCurrentWidget(&tab);
-        for (const auto &[button, menu] : {std::pair{tab.saveButton(), commands().SavePopup()},
-                                           std::pair{tab.loadButton(), commands().LoadPopup()}}) {
-            m_form->setWhichGrid(QString());
+    for (const TableKind kind : {TableKind::PopularBoards, TableKind::TopPinners}) {
+        HarvestTab &tab = m_form->page(kind).tab();
+        child<QTabWidget>(*m_form, u"MainPageControl"_s).setCurrentWidget(&tab);
+        // Each tab's menus are its own, so their entries act on its table.
+        QMenu *const save = &child<QMenu>(tab, u"SavePopup"_s);
+        QMenu *const load = &child<QMenu>(tab, u"LoadPopup"_s);
+        for (const auto &[button, menu] :
+             {std::pair{tab.saveButton(), save}, std::pair{tab.loadButton(), load}}) {
             ASSERT_TRUE(button->isEnabled());
             button->click();
-            EXPECT_EQ(m_form->whichGrid(), c.gridName);
             ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
             // Below the button's bottom left corner; a menu that would leave the screen is moved in.
             const QPoint corner = button->mapToGlobal(QPoint(0, button->height()));
@@ -287,11 +283,11 @@ TEST_F(ProjectFileCommandsTest, SaveAndLoadButtonsNameTheirTableAndOpenTheirMenu
         }
     }
     QStringList saveEntries;
-    for (const QAction *action : commands().SavePopup()->actions())
+    for (const QAction *action : child<QMenu>(pinsPage().tab(), u"SavePopup"_s).actions())
         saveEntries.append(action->isSeparator() ? u"-"_s : action->text());
     EXPECT_EQ(saveEntries.mid(0, 2), (QStringList{u"Save to project file"_s, u"-"_s}));
     QStringList loadEntries;
-    for (const QAction *action : commands().LoadPopup()->actions())
+    for (const QAction *action : child<QMenu>(pinsPage().tab(), u"LoadPopup"_s).actions())
         loadEntries.append(action->text());
     EXPECT_EQ(loadEntries, (QStringList{u"Load project file"_s, u"Append project file"_s}));
 }

@@ -1,11 +1,11 @@
 #include "RowCommands.h"
 #include "HarvestTab.h"
+#include "KindDescription.h"
 #include "MainFrm.h"
 #include "MainStatusBar.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "ScriptedUserInteraction.h"
-#include "TableSchema.h"
 #include "TestWindow.h"
 #include "UrlEncoding.h"
 
@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,17 +33,48 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Designed positions of the tables' columns.
+int position(TableKind kind, QStringView caption)
+{
+    return KindDescription::of(kind).columnOf(caption);
+}
+
+namespace PinColumn {
+int position(QStringView caption)
+{
+    return ::position(TableKind::PopularPins, caption);
+}
+const int User = position(u"User");
+const int Description = position(u"Description");
+const int Likes = position(u"Likes");
+const int Source = position(u"Source");
+const int Pinterest = position(u"Pinterest");
+const int Image = position(u"Image");
+} // namespace PinColumn
+
+namespace BoardColumn {
+const int Category = position(TableKind::PopularBoards, u"Category");
+const int Description = position(TableKind::PopularBoards, u"Description");
+const int Pinterest = position(TableKind::PopularBoards, u"Pinterest");
+const int Image = position(TableKind::PopularBoards, u"Image");
+} // namespace BoardColumn
+
+namespace PinnerColumn {
+const int User = position(TableKind::TopPinners, u"User");
+const int Image = position(TableKind::TopPinners, u"Image");
+} // namespace PinnerColumn
+
 class RowCommandsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_form = shownTestWindow(m_dir.path() + u'/'); }
+    void SetUp() override { m_form = shownTestWindow(m_dir.path() + u'/', m_user); }
 
     // Shows the tab and fills its table: row i has user "u<i>", a count of 10 * i (Likes,
     // Followers or Following) and links that name the row.
     ResultGrid &pins(TableKind kind, int count)
     {
-        m_form->mainPageControl()->setCurrentWidget(&m_form->harvestTab(kind));
-        ResultTable &table = m_form->table(kind);
+        child<QTabWidget>(*m_form, u"MainPageControl"_s).setCurrentWidget(&m_form->page(kind).tab());
+        ResultTable &table = m_form->page(kind).table();
         for (int i = 0; i < count; ++i) {
             const QString n = QString::number(i);
             const QString category = i % 2 ? u"Food"_s : u"Art"_s;
@@ -64,13 +96,10 @@ protected:
             }
         }
         QApplication::processEvents();
-        return m_form->grid(kind);
+        return m_form->page(kind).grid();
     }
 
-    RowCommands &commands(TableKind kind) const
-    {
-        return *m_form->harvestTab(kind).findChild<RowCommands *>();
-    }
+    RowCommands &commands(TableKind kind) const { return m_form->page(kind).rowCommands(); }
 
     static QStringList users(const ResultTable &table)
     {
@@ -200,14 +229,14 @@ TEST_F(RowCommandsTest, DeleteKeyOnABlockOverThreeRowsDeletesExactlyThoseRecords
     EXPECT_EQ(m_user.questions(), QStringList{u"Clear selected data?"_s});
     EXPECT_EQ(grid.table()->recordCount(), 6);
 
-    m_form->mainStatusBar()->setPageText(u"Page 2 of 5"_s);
+    statusBarOf(*m_form).setPageText(u"Page 2 of 5"_s);
     QSignalSpy removals(grid.tableView()->model(), &QAbstractItemModel::rowsRemoved);
     m_user.setNextAnswer(true);
     QTest::keyClick(grid.tableView(), Qt::Key_Delete);
     EXPECT_EQ(m_user.questions().size(), 2);
     EXPECT_EQ(users(*grid.table()), (QStringList{u"u0"_s, u"u4"_s, u"u5"_s}));
     EXPECT_EQ(removals.count(), 1);
-    EXPECT_EQ(m_form->mainStatusBar()->pageText(), u"Page 2 of 5"_s);
+    EXPECT_EQ(statusBarOf(*m_form).pageText(), u"Page 2 of 5"_s);
 }
 
 TEST_F(RowCommandsTest, DeleteFollowsTheRowsShownInASortedFilteredView)
@@ -229,7 +258,7 @@ TEST_F(RowCommandsTest, DeleteAndClearAskNothingWithoutRecords)
 {
     ResultGrid &grid = pins(TableKind::PopularBoards, 0);
     QTest::keyClick(grid.tableView(), Qt::Key_Delete);
-    m_form->harvestTab(TableKind::PopularBoards).clearButton()->click();
+    m_form->page(TableKind::PopularBoards).tab().clearButton()->click();
     EXPECT_TRUE(m_user.questions().isEmpty());
 }
 
@@ -239,18 +268,18 @@ TEST_F(RowCommandsTest, ClearOnAFilteredTableRemovesEveryRecordTheConditionsAndT
     ASSERT_TRUE(grid.projection()->addThreshold(PinColumn::Likes, u"> 20"_s));
     grid.projection()->setSortKeys({{PinColumn::User, false}});
     ASSERT_EQ(grid.projection()->rowCount(), 3);
-    MainStatusBar &bar = *m_form->mainStatusBar();
+    MainStatusBar &bar = statusBarOf(*m_form);
     bar.setCountText(u"Total Items: 3"_s);
     bar.setPageText(u"Page 1 of 1"_s);
     bar.setItemText(u"Done"_s);
 
     m_user.setNextAnswer(false);
-    m_form->harvestTab(TableKind::PopularPins).clearButton()->click();
+    m_form->page(TableKind::PopularPins).tab().clearButton()->click();
     EXPECT_EQ(grid.table()->recordCount(), 6);
     EXPECT_EQ(bar.itemText(), u"Done"_s);
 
     m_user.setNextAnswer(true);
-    m_form->harvestTab(TableKind::PopularPins).clearButton()->click();
+    m_form->page(TableKind::PopularPins).tab().clearButton()->click();
     EXPECT_EQ(m_user.questions(), (QStringList{u"Clear all data?"_s, u"Clear all data?"_s}));
     EXPECT_EQ(grid.table()->recordCount(), 0);
     EXPECT_TRUE(grid.projection()->filter().isEmpty());

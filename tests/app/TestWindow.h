@@ -1,7 +1,12 @@
 #pragma once
 
+#include "HarvestPage.h"
+#include "HarvestTab.h"
 #include "MainFrm.h"
+#include "MainStatusBar.h"
+#include "ResultGrid.h"
 
+#include <QAction>
 #include <QTest>
 #include <QUrl>
 
@@ -23,12 +28,32 @@ inline StartupOptions testWindowOptions(const QString &curDir,
     return options;
 }
 
-// The window shown and exposed, as the user first sees it.
+// The window shown and exposed, as the user first sees it; user answers what it asks.
 inline std::unique_ptr<TMainForm>
-shownTestWindow(const QString &curDir, const QString &makerSite = QStringLiteral("http://127.0.0.1:1"))
+shownTestWindow(const QString &curDir, UserInteraction &user,
+                const QString &makerSite = QStringLiteral("http://127.0.0.1:1"))
 {
-    auto window = std::make_unique<TMainForm>(testWindowOptions(curDir, makerSite));
+    auto window = std::make_unique<TMainForm>(testWindowOptions(curDir, makerSite), user);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return window;
+}
+
+// A widget of the window by its object name.
+template <typename Widget> Widget &child(const QObject &window, const QString &name)
+{
+    Widget *found = window.findChild<Widget *>(name);
+    EXPECT_NE(found, nullptr) << name.toStdString();
+    return *found;
+}
+
+inline MainStatusBar &statusBarOf(const TMainForm &window)
+{
+    return child<MainStatusBar>(window, QStringLiteral("MainStatusBar"));
+}
+
+// Runs a page's menu entry (an action of its Save or Load menu) by its object name.
+inline void triggerMenuEntry(const HarvestPage &page, const QString &entryName)
+{
+    child<QAction>(page.tab(), entryName).trigger();
 }

@@ -7,6 +7,7 @@
 #include "MainFrm.h"
 #include "ResultTable.h"
 #include "ScriptedUserInteraction.h"
+#include "TestWindow.h"
 #include "VersionFrm.h"
 
 #include <QElapsedTimer>
@@ -49,10 +50,19 @@ protected:
         options.makerSite = QUrl(makerSite);
         options.browser = BrowserView::Kind::Text;
         options.checkVersion = checkVersion;
-        return std::make_unique<TMainForm>(options);
+        return std::make_unique<TMainForm>(options, m_user);
     }
 
     std::unique_ptr<TMainForm> createForm() { return createForm(m_site.baseUrl()); }
+
+    static VersionCheck &checkOf(const TMainForm &form)
+    {
+        return child<VersionCheck>(form, u"VersionCheck"_s);
+    }
+    static TVersionForm &noticeOf(const TMainForm &form)
+    {
+        return child<TVersionForm>(form, u"VersionForm"_s);
+    }
 
     // Shows the window; its first activation starts the check.
     static void showForm(TMainForm &form)
@@ -72,7 +82,7 @@ protected:
     // Activates the window and waits until the check judged the page it read.
     static void activateAndWaitForTheCheck(TMainForm &form)
     {
-        QSignalSpy ended(form.versionCheck(), &VersionCheck::attemptEnded);
+        QSignalSpy ended(&checkOf(form), &VersionCheck::attemptEnded);
         activateAgain(form);
         ASSERT_TRUE(ended.wait(waitMs));
     }
@@ -89,7 +99,7 @@ protected:
     // Waits until the notice is showing with its message page read.
     static void waitForTheNotice(TMainForm &form)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&form] { return form.versionForm()->isVisible(); }, waitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&form] { return noticeOf(form).isVisible(); }, waitMs));
     }
 
     QTemporaryDir m_dir;
@@ -104,7 +114,7 @@ TEST_F(VersionCheckTest, ANewerVersionOpensTheNoticeWithBothVersions)
     showForm(*form);
     waitForTheNotice(*form);
 
-    TVersionForm &notice = *form->versionForm();
+    TVersionForm &notice = noticeOf(*form);
     EXPECT_EQ(notice.windowTitle(), u"A New Software Version is Available ..."_s);
     EXPECT_EQ(notice.installedLabel()->text(), u"Installed Version: 1.0.0.0"_s);
     EXPECT_EQ(notice.availableLabel()->text(), u"Available Version: 1.0.0.9"_s);
@@ -113,9 +123,9 @@ TEST_F(VersionCheckTest, ANewerVersionOpensTheNoticeWithBothVersions)
     EXPECT_TRUE(notice.versionsLabel()->font().underline());
     EXPECT_EQ(notice.versionsLabel()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(notice.isModal());
-    EXPECT_EQ(form->versionCheck()->SOFTCHECKEDVERSION(), u"1.0.0.9"_s);
+    EXPECT_EQ(checkOf(*form).SOFTCHECKEDVERSION(), u"1.0.0.9"_s);
     // Counted once the notice is closed, not before.
-    EXPECT_EQ(form->versionCheck()->VersionCheckCount(), 0);
+    EXPECT_EQ(checkOf(*form).VersionCheckCount(), 0);
 
     // Each request carries the time token after "?".
     const QRegularExpression tokenized(u"^/apps/vantorel/version\\.php\\?[0-9][0-9E-]*$"_s);
@@ -126,9 +136,9 @@ TEST_F(VersionCheckTest, ANewerVersionOpensTheNoticeWithBothVersions)
 
     notice.closeButton()->click();
     EXPECT_FALSE(notice.isVisible());
-    EXPECT_EQ(form->versionCheck()->VersionCheckCount(), 1);
+    EXPECT_EQ(checkOf(*form).VersionCheckCount(), 1);
     activateAgain(*form);
-    QTest::qWait(200);
+    EXPECT_EQ(checkOf(*form).attempts(), 1) << "a completed check starts no other";
     EXPECT_EQ(requestsTo(versionPath).size(), 1);
     EXPECT_TRUE(m_user.openedUrls().isEmpty());
 }
@@ -151,7 +161,7 @@ TEST_F(VersionCheckTest, TheMessagePageDecidesTheNoticesHeight)
         const auto form = createForm();
         showForm(*form);
         waitForTheNotice(*form);
-        TVersionForm &notice = *form->versionForm();
+        TVersionForm &notice = noticeOf(*form);
         EXPECT_EQ(notice.size(), QSize(434, c.height));
         const bool shown = c.height == 520;
         EXPECT_EQ(notice.messageLabel()->isVisible(), shown);
@@ -169,15 +179,15 @@ TEST_F(VersionCheckTest, AnEqualVersionShowsNothingAndEndsTheChecks)
 {
     // The demonstration site announces the program's own version by default.
     const auto form = createForm();
-    QSignalSpy ended(form->versionCheck(), &VersionCheck::attemptEnded);
+    QSignalSpy ended(&checkOf(*form), &VersionCheck::attemptEnded);
     showForm(*form);
     ASSERT_TRUE(ended.count() > 0 || ended.wait(waitMs));
-    EXPECT_EQ(form->versionCheck()->SOFTCHECKEDVERSION(), ownVersion);
-    EXPECT_EQ(form->versionCheck()->VersionCheckCount(), 1);
+    EXPECT_EQ(checkOf(*form).SOFTCHECKEDVERSION(), ownVersion);
+    EXPECT_EQ(checkOf(*form).VersionCheckCount(), 1);
     for (int i = 0; i < 3; ++i)
         activateAgain(*form);
-    QTest::qWait(300);
-    EXPECT_FALSE(form->versionForm()->isVisible());
+    EXPECT_EQ(checkOf(*form).attempts(), 1) << "a completed check starts no other";
+    EXPECT_FALSE(noticeOf(*form).isVisible());
     EXPECT_EQ(requestsTo(versionPath).size(), 1);
     EXPECT_TRUE(requestsTo(messagePath).isEmpty());
 }
@@ -202,15 +212,14 @@ TEST_F(VersionCheckTest, AFailedCheckIsSilentAndTriedAtMostThreeTimes)
         const auto form = fault == Fault::NoServer ? createForm(u"http://127.0.0.1:1"_s) : createForm();
         showForm(*form);
         for (int i = 0; i < 5; ++i) {
-            if (form->versionCheck()->attempts() < VersionCheck::maxAttempts)
+            if (checkOf(*form).attempts() < VersionCheck::maxAttempts)
                 activateAndWaitForTheCheck(*form);
             else
                 activateAgain(*form);
         }
-        QTest::qWait(200);
-        EXPECT_EQ(form->versionCheck()->attempts(), 3);
-        EXPECT_EQ(form->versionCheck()->VersionCheckCount(), 0);
-        EXPECT_FALSE(form->versionForm()->isVisible());
+        EXPECT_EQ(checkOf(*form).attempts(), 3);
+        EXPECT_EQ(checkOf(*form).VersionCheckCount(), 0);
+        EXPECT_FALSE(noticeOf(*form).isVisible());
         EXPECT_TRUE(m_user.warnings().isEmpty());
         EXPECT_TRUE(m_user.errors().isEmpty());
         EXPECT_TRUE(m_user.questions().isEmpty());
@@ -232,7 +241,8 @@ TEST_F(VersionCheckTest, TheDownloadLinkOpensTheEncodedAddressAndClosesThroughTh
         m_site.setVersionText(u"1.0.0.9"_s);
         const auto form = createForm();
         if (rows)
-            form->table(TableKind::PopularPins)
+            form->page(TableKind::PopularPins)
+                .table()
                 .appendRow({u"Art"_s, u"anna"_s, u"A pin"_s, u"1"_s, u"2"_s, u"3"_s, u"http://s"_s,
                             u"http://p"_s, u"http://i"_s});
         showForm(*form);
@@ -241,7 +251,7 @@ TEST_F(VersionCheckTest, TheDownloadLinkOpensTheEncodedAddressAndClosesThroughTh
         const qsizetype openedBefore = m_user.openedUrls().size();
         // Yes keeps the window open to save first.
         m_user.setNextAnswer(true);
-        QTest::mouseClick(form->versionForm()->versionsLabel(), Qt::LeftButton);
+        QTest::mouseClick(noticeOf(*form).versionsLabel(), Qt::LeftButton);
 
         ASSERT_EQ(m_user.openedUrls().size(), openedBefore + 1);
         const QUrl opened = m_user.openedUrls().last();
@@ -252,17 +262,18 @@ TEST_F(VersionCheckTest, TheDownloadLinkOpensTheEncodedAddressAndClosesThroughTh
         EXPECT_EQ(opened.query(QUrl::FullyEncoded), u"ver="_s + ownVersion +
                                                         u"&title=Vantorel%20%28%20Version%20"_s + ownVersion +
                                                         u"%20%29"_s);
-        EXPECT_FALSE(form->versionForm()->isVisible());
-        EXPECT_EQ(form->versionCheck()->VersionCheckCount(), 1);
+        EXPECT_FALSE(noticeOf(*form).isVisible());
+        EXPECT_EQ(checkOf(*form).VersionCheckCount(), 1);
 
-        QTest::qWait(100);
+        // The close comes after the click has finished.
         if (rows) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m_user.questions().size() > questionsBefore; }, waitMs));
             ASSERT_EQ(m_user.questions().size(), questionsBefore + 1);
             EXPECT_EQ(m_user.questions().last(), TMainForm::closeQuestion());
             EXPECT_TRUE(form->isVisible());
         } else {
+            ASSERT_TRUE(QTest::qWaitFor([&form] { return !form->isVisible(); }, waitMs));
             EXPECT_EQ(m_user.questions().size(), questionsBefore);
-            EXPECT_FALSE(form->isVisible());
         }
         // The settings are written only when the window really closes.
         EXPECT_EQ(QFileInfo::exists(form->SoftIniFile()), !rows);
@@ -307,13 +318,13 @@ TEST_F(VersionCheckTest, TheOffSwitchSendsNothing)
             ini.close();
             form = createForm(m_site.baseUrl(), c.option);
         }
-        EXPECT_FALSE(form->versionCheck()->isEnabled());
+        EXPECT_FALSE(checkOf(*form).isEnabled());
         showForm(*form);
         for (int i = 0; i < 3; ++i)
             activateAgain(*form);
-        QTest::qWait(300);
+        EXPECT_EQ(checkOf(*form).attempts(), 0);
         EXPECT_TRUE(requestsTo(versionPath).isEmpty());
-        EXPECT_FALSE(form->versionForm()->isVisible());
+        EXPECT_FALSE(noticeOf(*form).isVisible());
         form->close();
         // Closing keeps the switch in the INI file.
         if (!c.ini.isEmpty()) {

@@ -1,7 +1,9 @@
 // The harvesters against hand-written pages whose outcome is worked out by hand:
 // the entry loop's deletion from the start of the list text, counts with leading
 // zeros and out of range, an empty source link and the cleaning order of texts.
+#include "LoopbackServerThread.h"
 #include "RecordingListener.h"
+#include "WordedOutcome.h"
 
 #include "HarvestRun.h"
 #include "RunContext.h"
@@ -12,10 +14,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <map>
 #include <mutex>
-#include <thread>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -38,20 +39,10 @@ public:
             response.set_content(body == m_bodies.end() ? std::string("Not found") : body->second,
                                  "text/html; charset=utf-8");
         });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_running.emplace(m_server);
     }
-    ~PageServer()
-    {
-        m_server.stop();
-        m_thread.join();
-    }
-    PageServer(const PageServer &) = delete;
-    PageServer &operator=(const PageServer &) = delete;
 
-    QString baseUrl() const { return u"http://127.0.0.1:"_s + QString::number(m_port); }
+    QString baseUrl() const { return u"http://127.0.0.1:"_s + QString::number(m_running->port()); }
     QStringList targets() const
     {
         std::lock_guard lock(m_mutex);
@@ -61,10 +52,10 @@ public:
 private:
     std::map<std::string, std::string> m_bodies;
     httplib::Server m_server;
-    int m_port = -1;
-    std::thread m_thread;
     mutable std::mutex m_mutex;
     QStringList m_targets;
+    // Last, so it stops before the handler's state goes.
+    std::optional<LoopbackServerThread> m_running;
 };
 
 HarvestQuery queryFor(TableKind kind, const QString &phrase = {})
@@ -135,12 +126,12 @@ class CraftedPagesTest : public ::testing::Test
 {
 protected:
     // The run, its message, then the closing texts, as a caller does them.
-    static RunOutcome harvest(const HarvestQuery &query, const PageServer &server,
-                              RecordingListener &listener)
+    static WordedOutcome harvest(const HarvestQuery &query, const PageServer &server,
+                                 RecordingListener &listener)
     {
         RunContext context;
         HarvestRun run(query, server.baseUrl(), context);
-        const RunOutcome outcome = run.run(listener);
+        const WordedOutcome outcome = worded(run.run(listener));
         if (!outcome.message.isEmpty())
             listener.messages.append(outcome.message);
         HarvestRun::showEnded(listener);
@@ -163,7 +154,7 @@ TEST_F(CraftedPagesTest, EntryLoopDeletesEachElementsLengthFromTheStartOfTheList
                        {u"/pin/2/"_s, plainPin(QString())},
                        {u"/pin/3/"_s, plainPin(u"Carol"_s)}});
     RecordingListener listener;
-    EXPECT_EQ(harvest(queryFor(TableKind::PopularPins), server, listener), RunOutcome{});
+    EXPECT_EQ(harvest(queryFor(TableKind::PopularPins), server, listener), WordedOutcome{});
 
     EXPECT_EQ(server.targets(), (QStringList{u"/popular_pins.aspx?p=1&by=repins&t=0&cat="_s, u"/pin/1/"_s,
                                              u"/pin/1/"_s, u"/pin/2/"_s, u"/pin/3/"_s, u"/"_s}));
@@ -208,7 +199,7 @@ TEST_F(CraftedPagesTest, ARunOverAGivenFetcherReadsWhatItHandsOutAsOverASite)
     RunContext context;
     HarvestRun run(queryFor(TableKind::PopularPins), u"http://no.site.example"_s, context);
     RecordingListener listener;
-    EXPECT_EQ(run.run(listener, fetcher), RunOutcome{});
+    EXPECT_EQ(worded(run.run(listener, fetcher)), WordedOutcome{});
     EXPECT_EQ(fetcher.targets,
               (QStringList{u"/popular_pins.aspx?p=1&by=repins&t=0&cat="_s, u"/pin/1/"_s, u"/pin/3/"_s}));
     EXPECT_EQ(listener.rows, (QList<QStringList>{PinWithEdgeValuesRow, PlainPinRow}));
@@ -277,7 +268,7 @@ TEST_F(CraftedPagesTest, SearchPageSayingNoResultsInAnyCaseEndsTheRunBeforeItsEn
     PageServer server({{u"/search.aspx"_s, list}, {u"/pin/1/"_s, plainPin(u"Carol"_s)}});
     RecordingListener listener;
     EXPECT_EQ(harvest(queryFor(TableKind::KeywordSearch, u"cake"_s), server, listener),
-              (RunOutcome{RunEnd::NoResults, u"No results were found"_s}));
+              (WordedOutcome{RunEnd::NoResults, u"No results were found"_s}));
 
     EXPECT_EQ(server.targets(), QStringList{u"/search.aspx?q=cake&p=1&by=repins&t=0"_s});
     EXPECT_EQ(listener.messages, QStringList{u"No results were found"_s});

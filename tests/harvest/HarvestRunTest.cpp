@@ -115,7 +115,7 @@ TEST_P(MaxResultsTest, ReadsMaxResultsDividedBy16ListPages)
     const PagesCase c = GetParam();
     site().setEmptyBody(u"/pinner/"_s);
     RecordingListener listener;
-    EXPECT_EQ(harvest(makeQuery(TableKind::TopPinners, 0, 0, 0, c.totItems), listener), RunOutcome{});
+    EXPECT_EQ(harvest(makeQuery(TableKind::TopPinners, 0, 0, 0, c.totItems), listener), WordedOutcome{});
     EXPECT_EQ(requestsTo(u"/popular_pinners.aspx"_s).size(), c.pages);
     EXPECT_EQ(listener.maximum, c.totItems);
     // Empty detail pages give no rows, but every entry still counts.
@@ -139,7 +139,7 @@ TEST_F(HarvestSiteTest, AbortLetsTheCurrentEntryFinishThenEndsTheRun)
         if (text == u"Pin 5 of 48"_s)
             context.requestCancel();
     };
-    EXPECT_EQ(harvest(query, listener, {}, &context), (RunOutcome{RunEnd::Cancelled, QString()}));
+    EXPECT_EQ(harvest(query, listener, {}, &context), (WordedOutcome{RunEnd::Cancelled, QString()}));
 
     EXPECT_EQ(listener.rows, expected().forQuery(query, 5).rows);
     EXPECT_EQ(listener.positions, (QList<int>{1, 2, 3, 4, 5}));
@@ -160,7 +160,7 @@ TEST_F(HarvestSiteTest, UnreachableSiteShowsTheFallbackMessageOnceAndEndsTheRun)
     }
     RecordingListener listener;
     EXPECT_EQ(harvest(makeQuery(TableKind::PopularPins, 0, 0, 0, 48), listener, closedBase),
-              (RunOutcome{RunEnd::ConnectionFailed, ConnectionMessage}));
+              (WordedOutcome{RunEnd::ConnectionFailed, ConnectionMessage}));
     EXPECT_EQ(listener.messages, QStringList{ConnectionMessage});
     EXPECT_TRUE(listener.rows.isEmpty());
     EXPECT_EQ(listener.pageTexts.last(), u"Page 1 of 3"_s);
@@ -173,7 +173,7 @@ TEST_F(HarvestSiteTest, FailedDetailFetchEndsTheRunAfterThatEntry)
     const auto ranked = site().world().popularBoards(0, BoardOrder::Followers);
     site().setDroppedConnection(ranked.at(2)->detailPath);
     RecordingListener listener;
-    EXPECT_EQ(harvest(query, listener), (RunOutcome{RunEnd::ConnectionFailed, ConnectionMessage}));
+    EXPECT_EQ(harvest(query, listener), (WordedOutcome{RunEnd::ConnectionFailed, ConnectionMessage}));
     EXPECT_EQ(listener.messages, QStringList{ConnectionMessage});
     EXPECT_EQ(listener.rows, expected().forQuery(query, 2).rows);
     EXPECT_EQ(listener.positions, (QList<int>{1, 2, 3}));
@@ -198,7 +198,7 @@ TEST_F(HarvestSiteTest, BlankPhraseWarnsAndFetchesNothing)
 {
     RecordingListener listener;
     EXPECT_EQ(harvest(makeQuery(TableKind::KeywordSearch, 0, 0, 0, 48, u" \t "_s), listener),
-              (RunOutcome{RunEnd::NotStarted, u"Enter a keyword search phrase"_s}));
+              (WordedOutcome{RunEnd::NotStarted, u"Enter a keyword search phrase"_s}));
     EXPECT_EQ(listener.messages, QStringList{u"Enter a keyword search phrase"_s});
     EXPECT_TRUE(site().requestLog().isEmpty());
     EXPECT_EQ(listener.itemTexts, (QStringList{QString(), u"Done"_s}));
@@ -211,7 +211,7 @@ TEST_F(HarvestSiteTest, SearchEndsOnTheFirstPageWithoutResultsAndKeepsEarlierRow
     ASSERT_FALSE(phrase.isEmpty());
     const HarvestQuery query = makeQuery(TableKind::KeywordSearch, 0, 0, 0, 80, phrase);
     RecordingListener listener;
-    EXPECT_EQ(harvest(query, listener), (RunOutcome{RunEnd::NoResults, u"No results were found"_s}));
+    EXPECT_EQ(harvest(query, listener), (WordedOutcome{RunEnd::NoResults, u"No results were found"_s}));
     EXPECT_EQ(listener.rows, expected().forQuery(query).rows);
     EXPECT_EQ(listener.messages, QStringList{u"No results were found"_s});
     EXPECT_EQ(requestsTo(u"/search.aspx"_s).size(), 3);

@@ -51,13 +51,13 @@ void HarvestSiteTest::SetUp()
     m_user = std::make_unique<ScriptedUserInteraction>();
 }
 
-RunOutcome HarvestSiteTest::harvest(const HarvestQuery &query, RecordingListener &listener,
-                                    const QString &baseUrl, RunContext *context, RunOptions options)
+WordedOutcome HarvestSiteTest::harvest(const HarvestQuery &query, RecordingListener &listener,
+                                       const QString &baseUrl, RunContext *context, RunOptions options)
 {
     RunContext ownContext;
     HarvestRun run(query, baseUrl.isEmpty() ? s_site->baseUrl() : baseUrl, context ? *context : ownContext,
                    options);
-    const RunOutcome outcome = run.run(listener);
+    const WordedOutcome outcome = worded(run.run(listener));
     if (!outcome.message.isEmpty())
         listener.messages.append(outcome.message);
     HarvestRun::showEnded(listener);

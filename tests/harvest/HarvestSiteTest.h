@@ -7,17 +7,13 @@
 #include "RunContext.h"
 #include "RunOptions.h"
 #include "ScriptedUserInteraction.h"
+#include "WordedOutcome.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 class ResultTable;
-
-inline void PrintTo(const RunOutcome &outcome, std::ostream *out)
-{
-    *out << "{end " << int(outcome.end) << ", \"" << outcome.message.toStdString() << "\"}";
-}
 
 HarvestQuery makeQuery(TableKind kind, int categoryIndex, int sortIndex, int periodIndex, int totItems,
                        const QString &phrase = {});
@@ -39,9 +35,9 @@ protected:
     static ExpectedRows expected() { return ExpectedRows(s_site->world(), s_site->baseUrl()); }
     // Runs on this thread against the site (or another base URL) as a caller does:
     // the run, its message, then the closing texts. A context given is the run's.
-    static RunOutcome harvest(const HarvestQuery &query, RecordingListener &listener,
-                              const QString &baseUrl = {}, RunContext *context = nullptr,
-                              RunOptions options = {});
+    static WordedOutcome harvest(const HarvestQuery &query, RecordingListener &listener,
+                                 const QString &baseUrl = {}, RunContext *context = nullptr,
+                                 RunOptions options = {});
     // Requests whose target starts with the prefix, in order.
     static QStringList requestsTo(const QString &prefix);
 

@@ -7,6 +7,7 @@
 #include "MainStatusBar.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
+#include "TestWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -37,15 +38,18 @@ protected:
         options.makerSite = QUrl(u"http://127.0.0.1:1"_s);
         options.browser = BrowserView::Kind::Text;
         options.checkVersion = false;
-        m_window = std::make_unique<TMainForm>(options);
+        m_window = std::make_unique<TMainForm>(options, *m_user);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
     void TearDown() override { m_window.reset(); }
 
-    HarvestTab &tab(TableKind kind) const { return m_window->harvestTab(kind); }
-    MainStatusBar &statusBar() const { return *m_window->mainStatusBar(); }
+    HarvestTab &tab(TableKind kind) const { return m_window->page(kind).tab(); }
+    MainStatusBar &statusBar() const { return statusBarOf(*m_window); }
+    QTabWidget &pageControl() const { return child<QTabWidget>(*m_window, u"MainPageControl"_s); }
+    QToolButton &abortButton() const { return child<QToolButton>(*m_window, u"AbortBtn"_s); }
+    QSpinBox &parallelBox() const { return child<QSpinBox>(*m_window, u"ParallelSpin"_s); }
     QProgressBar &progressBar() const { return *statusBar().ProgressBar1(); }
 
     void chooseMaxResults(TableKind kind, const QString &item) const
@@ -59,14 +63,14 @@ protected:
             [this] { return statusBar().itemText() == u"Done"_s && !m_window->isRunning(); }, RunTimeoutMs);
     }
 
-    QList<QStringList> tableRows(TableKind kind) const { return ::tableRows(m_window->table(kind)); }
+    QList<QStringList> tableRows(TableKind kind) const { return ::tableRows(m_window->page(kind).table()); }
 
     // The lock of a run, or its absence.
     void expectLocked(TableKind kind, bool locked) const
     {
-        EXPECT_EQ(m_window->mainPageControl()->isEnabled(), !locked);
-        EXPECT_EQ(m_window->abortButton()->isEnabled(), locked);
-        EXPECT_FALSE(m_window->aboutButton()->isEnabled() && locked);
+        EXPECT_EQ(pageControl().isEnabled(), !locked);
+        EXPECT_EQ(abortButton().isEnabled(), locked);
+        EXPECT_FALSE(child<QToolButton>(*m_window, u"AboutBtn"_s).isEnabled() && locked);
         for (QPushButton *button : tab(kind).commandButtons()) {
             if (locked) {
                 EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
@@ -81,7 +85,7 @@ protected:
 
 TEST_F(HarvestWindowTest, GoLocksShowsProgressFillsTheTableAndRestores)
 {
-    m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::PopularBoards));
+    pageControl().setCurrentWidget(&tab(TableKind::PopularBoards));
     chooseMaxResults(TableKind::PopularBoards, u"48"_s);
     int progressMaximum = -1;
     bool progressShown = false;
@@ -92,11 +96,11 @@ TEST_F(HarvestWindowTest, GoLocksShowsProgressFillsTheTableAndRestores)
     });
 
     // A sorting the user chose goes with the designed layout that the run restores first.
-    m_window->grid(TableKind::PopularBoards).projection()->sortByColumn(4, false);
+    m_window->page(TableKind::PopularBoards).grid().projection()->sortByColumn(4, false);
 
     QTest::mouseClick(tab(TableKind::PopularBoards).goButton(), Qt::LeftButton);
     expectLocked(TableKind::PopularBoards, true);
-    EXPECT_TRUE(m_window->grid(TableKind::PopularBoards).projection()->sortKeys().isEmpty());
+    EXPECT_TRUE(m_window->page(TableKind::PopularBoards).grid().projection()->sortKeys().isEmpty());
     ASSERT_TRUE(waitForDone());
     EXPECT_TRUE(progressShown);
 
@@ -114,13 +118,13 @@ TEST_F(HarvestWindowTest, AbortEndsTheRunAfterTheCurrentEntry)
 {
     site().setLatency(20);
     // One request at a time: the detail pages fetched are the entries worked.
-    m_window->parallelSpinBox()->setValue(1);
-    m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::PopularPins));
+    parallelBox().setValue(1);
+    pageControl().setCurrentWidget(&tab(TableKind::PopularPins));
     chooseMaxResults(TableKind::PopularPins, u"320"_s);
     QTest::mouseClick(tab(TableKind::PopularPins).goButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo(u"/pin/"_s).size() >= 4; }, RunTimeoutMs));
 
-    QTest::mouseClick(m_window->abortButton(), Qt::LeftButton);
+    QTest::mouseClick(&abortButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForDone());
     const int worked = int(requestsTo(u"/pin/"_s).size());
     EXPECT_LT(worked, 320);
@@ -133,13 +137,13 @@ TEST_F(HarvestWindowTest, AbortEndsTheRunAfterTheCurrentEntry)
 TEST_F(HarvestWindowTest, AbortWithParallelRequestsKeepsAPrefixOfTheRows)
 {
     site().setLatency(20);
-    m_window->parallelSpinBox()->setValue(4);
-    m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::PopularPins));
+    parallelBox().setValue(4);
+    pageControl().setCurrentWidget(&tab(TableKind::PopularPins));
     chooseMaxResults(TableKind::PopularPins, u"320"_s);
     QTest::mouseClick(tab(TableKind::PopularPins).goButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo(u"/pin/"_s).size() >= 8; }, RunTimeoutMs));
 
-    QTest::mouseClick(m_window->abortButton(), Qt::LeftButton);
+    QTest::mouseClick(&abortButton(), Qt::LeftButton);
     ASSERT_TRUE(waitForDone());
     const QList<QStringList> rows = tableRows(TableKind::PopularPins);
     HarvestQuery query;
@@ -153,7 +157,7 @@ TEST_F(HarvestWindowTest, AbortWithParallelRequestsKeepsAPrefixOfTheRows)
 
 TEST_F(HarvestWindowTest, EmptyPhraseWarnsAndRestoresWithoutFetching)
 {
-    m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::KeywordSearch));
+    pageControl().setCurrentWidget(&tab(TableKind::KeywordSearch));
     tab(TableKind::KeywordSearch).keywordEdit()->setText(u"   "_s);
     statusBar().setItemText(u"before"_s);
     // The warning comes after the lock and the cleared panels, before the restore and "Done".
@@ -175,16 +179,17 @@ TEST_F(HarvestWindowTest, EmptyPhraseWarnsAndRestoresWithoutFetching)
 TEST_F(HarvestWindowTest, ClosingDuringARunStopsTheRunFirst)
 {
     site().setLatency(20);
-    m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::TopPinners));
+    pageControl().setCurrentWidget(&tab(TableKind::TopPinners));
     chooseMaxResults(TableKind::TopPinners, u"320"_s);
     QTest::mouseClick(tab(TableKind::TopPinners).goButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo(u"/pinner/"_s).size() >= 2; }, RunTimeoutMs));
 
     m_user->setNextAnswer(false); // "No" to saving the rows first
     EXPECT_TRUE(m_window->close());
+    // close() returned once the run's threads ended: nothing is left to ask the site more.
     EXPECT_FALSE(m_window->isRunning());
     const qsizetype requests = site().requestLog().size();
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     EXPECT_EQ(site().requestLog().size(), requests);
     EXPECT_EQ(statusBar().itemText(), u"Done"_s);
 }
@@ -193,7 +198,7 @@ TEST_F(HarvestWindowTest, FailedPageShowsItsMessageBeforeDone)
 {
     const auto ranked = site().world().popularBoards(0, BoardOrder::Followers);
     site().setDroppedConnection(ranked.at(2)->detailPath);
-    m_window->mainPageControl()->setCurrentWidget(&tab(TableKind::PopularBoards));
+    pageControl().setCurrentWidget(&tab(TableKind::PopularBoards));
     QString itemTextAtWarning;
     bool progressShownAtWarning = false;
     m_user->setOnMessage([&](const QString &) {

@@ -1,8 +1,6 @@
 // Each harvester against the demonstration site: rows, counts and status texts.
 #include "HarvestSiteTest.h"
 
-#include "HarvestChoices.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -55,7 +53,7 @@ TEST_P(HarvesterRowsTest, RowsAndStatusTextsFollowTheSiteData)
     }
 
     RecordingListener got;
-    EXPECT_EQ(harvest(c.query, got), RunOutcome{});
+    EXPECT_EQ(harvest(c.query, got), WordedOutcome{});
     expectRows(got.rows, want.rows);
 
     const int totPages = c.query.totItems / 16;

@@ -16,7 +16,7 @@ const QString ConnectionMessage =
 
 struct Shown
 {
-    RunOutcome outcome;
+    WordedOutcome outcome;
     RecordingListener listener;
 };
 
@@ -100,7 +100,7 @@ TEST_F(ParallelHarvestTest, FailureInTheMiddleEndsTheRunAsSerialDoes)
         site().setDroppedConnection(target);
         site().setJitter(10);
         const Shown serial = harvestAt(query, 1);
-        EXPECT_EQ(serial.outcome, (RunOutcome{RunEnd::ConnectionFailed, ConnectionMessage}));
+        EXPECT_EQ(serial.outcome, (WordedOutcome{RunEnd::ConnectionFailed, ConnectionMessage}));
         const Shown parallel = harvestAt(query, 4);
         expectSame(parallel, serial);
     }
@@ -174,7 +174,7 @@ TEST_F(ParallelHarvestTest, ThrottledPageShowsTheWaitAndKeepsTheRows)
     site().setThrottle(ranked.at(1)->detailPath, 429, u"1"_s, 1);
     const Shown serial = harvestAt(query, 1);
     EXPECT_EQ(serial.listener.rows, expected().forQuery(query).rows);
-    EXPECT_EQ(serial.outcome, RunOutcome{});
+    EXPECT_EQ(serial.outcome, WordedOutcome{});
     const qsizetype waiting = serial.listener.itemTexts.indexOf(waitingText(1));
     ASSERT_GT(waiting, 0);
     EXPECT_EQ(serial.listener.itemTexts.at(waiting - 1), u"Pin 2 of 16"_s);
@@ -183,7 +183,7 @@ TEST_F(ParallelHarvestTest, ThrottledPageShowsTheWaitAndKeepsTheRows)
     site().setThrottle(ranked.at(1)->detailPath, 503, u"1"_s, 1);
     const Shown parallel = harvestAt(query, 4);
     EXPECT_EQ(parallel.listener.rows, serial.listener.rows);
-    EXPECT_EQ(parallel.outcome, RunOutcome{});
+    EXPECT_EQ(parallel.outcome, WordedOutcome{});
 }
 
 } // namespace

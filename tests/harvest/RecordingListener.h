@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HarvestListener.h"
-#include "HarvestRowSink.h"
+#include "HarvestRow.h"
 
 #include <QList>
 #include <QStringList>
@@ -22,7 +22,7 @@ public:
     void progressStarted(int max) override { maximum = max; }
     void progressChanged(int position) override { positions.append(position); }
     void progressStopped() override { stopped = true; }
-    void rowReady(const HarvestRow &row) override { rows.append(HarvestRowSink::cellTexts(row)); }
+    void rowReady(const HarvestRow &row) override { rows.append(row.cells); }
 
     QStringList pageTexts;
     QStringList itemTexts;

@@ -8,6 +8,7 @@
 #include "HostileServer.h"
 #include "RecordingListener.h"
 #include "RunContext.h"
+#include "WordedOutcome.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -350,7 +351,7 @@ TEST_P(HostileSiteTest, EndsAsTheFailureTablesSay)
         const RunOutcome outcome = run.run(listener);
         const auto took = std::chrono::steady_clock::now() - started;
 
-        EXPECT_EQ(outcome.message, fault.message);
+        EXPECT_EQ(worded(outcome).message, fault.message);
         EXPECT_EQ(listener.rows, fault.rows(kind));
         EXPECT_LT(took, std::chrono::seconds(fault.timeoutSeconds + 10));
         EXPECT_EQ(sites.otherHost.targets(), QStringList());

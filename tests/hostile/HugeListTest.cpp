@@ -6,6 +6,7 @@
 #include "HostileServer.h"
 #include "RecordingListener.h"
 #include "RunContext.h"
+#include "WordedOutcome.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST_P(HugeListTest, EveryEntryOfA100000EntryListGivesItsRowInOrder)
     const RunOutcome outcome = HarvestRun(query, server.baseUrl(), context, RunOptions{4, 0}).run(listener);
     const auto took = std::chrono::steady_clock::now() - started;
 
-    EXPECT_EQ(outcome.message, QString());
+    EXPECT_EQ(worded(outcome).message, QString());
     ASSERT_EQ(listener.rows.size(), Entries);
     for (int n = 1; n <= Entries; ++n)
         ASSERT_EQ(listener.rows.at(n - 1), plainRow(kind, n)) << "entry " << n;

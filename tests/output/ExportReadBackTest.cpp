@@ -9,6 +9,7 @@
 #include "ResultTable.h"
 #include "RowProjection.h"
 #include "TextExporter.h"
+#include "WordedOutcome.h"
 #include "XlsExporter.h"
 #include "XlsxExporter.h"
 
@@ -119,14 +120,14 @@ class ExportFileTest : public ::testing::Test
 {
 protected:
     QString path(const QString &name) const { return m_folder.filePath(name); }
-    QJsonObject exported(ExportFormat::Kind kind, const ExportView &view, ExportResult *result = nullptr)
+    QJsonObject exported(ExportFormat kind, const ExportView &view, ExportResult *result = nullptr)
     {
-        const QString file = path(u"export."_s + ExportFormat::extension(kind));
-        const ExportResult written = ExportFormat::save(kind, view, file);
-        EXPECT_TRUE(written.ok()) << written.error.toStdString();
+        const QString file = path(u"export."_s + ExportFormatDescription::of(kind).extension);
+        const ExportResult written = ExportFormatDescription::of(kind).save(view, file);
+        EXPECT_TRUE(written.ok()) << worded(written.problem).toStdString();
         if (result)
             *result = written;
-        return readBack(ExportFormat::extension(kind), file);
+        return readBack(ExportFormatDescription::of(kind).extension, file);
     }
 
     QTemporaryDir m_folder;
@@ -135,7 +136,7 @@ protected:
 struct FormatCase
 {
     const char *name;
-    ExportFormat::Kind kind;
+    ExportFormat kind;
 };
 
 class RoundTripTest : public ExportFileTest, public ::testing::WithParamInterface<FormatCase>
@@ -300,10 +301,10 @@ TEST_F(ExportFileTest, SpreadsheetCellsAreCutAtTheirLimitAndCounted)
     table.appendRows({{u"a"_s, latin, emoji, u"1"_s}, {u"b"_s, u"short"_s, u"é"_s, u"2"_s}});
     RowProjection rows(&table);
     const ExportView view(rows, {category, user, description, comments});
-    for (ExportFormat::Kind kind : {ExportFormat::Xls, ExportFormat::Xlsx}) {
+    for (ExportFormat kind : {ExportFormat::Xls, ExportFormat::Xlsx}) {
         ExportResult result;
         const QJsonArray read = rowsOf(exported(kind, view, &result));
-        EXPECT_EQ(result.cutCells, 2) << ExportFormat::extension(kind).toStdString();
+        EXPECT_EQ(result.cutCells, 2) << ExportFormatDescription::of(kind).extension.toStdString();
         ASSERT_EQ(read.size(), 3);
         EXPECT_EQ(read.at(1).toArray().at(1).toString(), latin.left(32767));
         // The cut never splits a character made of two UTF-16 units.
@@ -338,8 +339,9 @@ TEST_F(ExportFileTest, FilteredSortedViewWithAMovedAndAHiddenColumnWritesWhatIsS
         row({u""_s, u"Art"_s, u"0"_s, u"1000000"_s, u"7"_s}),
         row({u"Zoë Café"_s, u"Art"_s, u"3"_s, u"2.5"_s, u"25"_s}),
     };
-    for (ExportFormat::Kind kind : {ExportFormat::Html, ExportFormat::Text, ExportFormat::Csv})
-        EXPECT_EQ(rowsOf(exported(kind, view)), expectedText) << ExportFormat::extension(kind).toStdString();
+    for (ExportFormat kind : {ExportFormat::Html, ExportFormat::Text, ExportFormat::Csv})
+        EXPECT_EQ(rowsOf(exported(kind, view)), expectedText)
+            << ExportFormatDescription::of(kind).extension.toStdString();
     EXPECT_EQ(exported(ExportFormat::Json, view)[u"keys"_s].toArray().at(0).toArray(),
               QJsonArray({u"User"_s, u"Category"_s, u"Comments"_s, u"Likes"_s, u"Repins"_s}));
 
@@ -384,11 +386,12 @@ TEST_F(ExportFileTest, AFailedWriteNamesTheFileAndLeavesNothingUnderItsName)
     const auto table = samples();
     RowProjection rows(table.get());
     const ExportView view(rows, allColumns);
-    for (ExportFormat::Kind kind : ExportFormat::all) {
-        const QString file = path(u"missing/export."_s + ExportFormat::extension(kind));
-        const ExportResult result = ExportFormat::save(kind, view, file);
+    for (ExportFormat kind : allExportFormats) {
+        const QString file = path(u"missing/export."_s + ExportFormatDescription::of(kind).extension);
+        const ExportResult result = ExportFormatDescription::of(kind).save(view, file);
         EXPECT_FALSE(result.ok());
-        EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(file))) << result.error.toStdString();
+        EXPECT_TRUE(worded(result.problem).contains(QDir::toNativeSeparators(file)))
+            << worded(result.problem).toStdString();
         EXPECT_FALSE(QFile::exists(file));
     }
 }
@@ -398,13 +401,13 @@ TEST_F(ExportFileTest, AnExportReplacesAnOldFileAndLeavesNoTemporaryFileBehind)
     const auto table = samples();
     RowProjection rows(table.get());
     const ExportView view(rows, allColumns);
-    for (ExportFormat::Kind kind : ExportFormat::all) {
-        const QString file = path(u"old."_s + ExportFormat::extension(kind));
+    for (ExportFormat kind : allExportFormats) {
+        const QString file = path(u"old."_s + ExportFormatDescription::of(kind).extension);
         QFile old(file);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
-        ASSERT_TRUE(ExportFormat::save(kind, view, file).ok());
+        ASSERT_TRUE(ExportFormatDescription::of(kind).save(view, file).ok());
         EXPECT_GT(QFileInfo(file).size(), 100);
     }
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 6);

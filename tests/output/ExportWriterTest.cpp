@@ -9,6 +9,7 @@
 #include "RowProjection.h"
 #include "TextExporter.h"
 #include "TextHelpers.h"
+#include "WordedOutcome.h"
 #include "XlsExporter.h"
 #include "XlsxExporter.h"
 #include "XlsxPackageCheck.h"
@@ -42,7 +43,7 @@ template <typename Exporter> QByteArray written(const ExportView &view)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const ExportResult result = Exporter::write(view, buffer);
-    EXPECT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_TRUE(result.ok()) << worded(result.problem).toStdString();
     return buffer.data();
 }
 
@@ -161,10 +162,11 @@ TEST(ExportViewTest, TakesEveryGroupExpandedWithoutTouchingTheUsersExpansion)
 
 TEST(ExportViewTest, FormatsAreKnownByTheirExtensionInAnyCase)
 {
-    EXPECT_EQ(ExportFormat::fromExtension(u"XLSX"_s), ExportFormat::Xlsx);
-    EXPECT_EQ(ExportFormat::fromExtension(u"txt"_s), ExportFormat::Text);
-    EXPECT_EQ(ExportFormat::fromExtension(u"pppf"_s), std::nullopt);
-    EXPECT_EQ(ExportFormat::dialogFilter(ExportFormat::Xls), u"Microsoft Excel Files (*.XLS)|*.XLS"_s);
+    EXPECT_EQ(ExportFormatDescription::ofExtension(u"XLSX"_s), ExportFormat::Xlsx);
+    EXPECT_EQ(ExportFormatDescription::ofExtension(u"txt"_s), ExportFormat::Text);
+    EXPECT_EQ(ExportFormatDescription::ofExtension(u"pppf"_s), std::nullopt);
+    EXPECT_EQ(ExportFormatDescription::of(ExportFormat::Xls).dialogFilter,
+              u"Microsoft Excel Files (*.XLS)|*.XLS"_s);
 }
 
 } // namespace

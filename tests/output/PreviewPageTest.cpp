@@ -2,6 +2,7 @@
 // hostile pages that stay text in a real browser.
 #include "PreviewPage.h"
 #include "ResultTable.h"
+#include "WordedOutcome.h"
 
 #include <QFile>
 #include <QProcess>
@@ -190,7 +191,7 @@ TEST(PreviewPageTest, MarkupFromTheCellsRunsNothingInChromium)
                     u"http://i.example/x.jpg\" onerror=\"alert(6)"_s});
     QTemporaryDir dir;
     const QString path = dir.filePath(u"popular-pins-preview.html"_s);
-    ASSERT_EQ(PreviewPage::save(pins, {0}, path), QString());
+    ASSERT_EQ(worded(PreviewPage::save(pins, {0}, path)), QString());
 
     QProcess browser;
     browser.start(chromium, {u"--headless"_s, u"--no-sandbox"_s, u"--disable-gpu"_s, u"--dump-dom"_s,

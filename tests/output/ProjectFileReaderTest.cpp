@@ -4,6 +4,7 @@
 #include "ProjectFileWriter.h"
 #include "ProjectRowAppender.h"
 #include "ResultTable.h"
+#include "WordedOutcome.h"
 
 #include <QBuffer>
 #include <QStringEncoder>
@@ -123,7 +124,7 @@ TEST(ProjectRowAppenderTest, SavedRowsLoadBackWithTheSameCellsInTheSameOrder)
 
     ResultTable loaded(TableKind::TopPinners);
     ProjectFileReader reader(buffer.data());
-    EXPECT_EQ(ProjectRowAppender(loaded, u"a.tppf"_s).append(reader.nextLines(100)), QString());
+    EXPECT_EQ(worded(ProjectRowAppender(loaded, u"a.tppf"_s).append(reader.nextLines(100))), QString());
     ASSERT_EQ(loaded.recordCount(), 2);
     for (int record = 0; record < 2; ++record) {
         QStringList want = ProjectFileWriter::recordCells(saved, record);
@@ -165,7 +166,8 @@ TEST(ProjectRowAppenderTest, ALineThatCannotBeTakenStopsWithItsFileLineAndColumn
         SCOPED_TRACE(c.name);
         ResultTable table(TableKind::PopularPins);
         ProjectFileReader reader(c.bytes);
-        EXPECT_EQ(ProjectRowAppender(table, u"/data/pins.pppf"_s).append(reader.nextLines(100)), c.message);
+        EXPECT_EQ(worded(ProjectRowAppender(table, u"/data/pins.pppf"_s).append(reader.nextLines(100))),
+                  c.message);
         ASSERT_EQ(table.recordCount(), c.records);
         EXPECT_EQ(ProjectFileWriter::recordCells(table, c.records - 1), c.lastRecord);
         EXPECT_EQ(ProjectFileWriter::recordCells(table, 0),

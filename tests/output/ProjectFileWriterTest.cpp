@@ -1,6 +1,7 @@
 // Project-file lines as saving the filled table writes them.
 #include "ProjectFileWriter.h"
 #include "ResultTable.h"
+#include "WordedOutcome.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -108,7 +109,7 @@ TEST(ProjectFileWriterTest, SaveReplacesAnExistingFileWhole)
     for (const QString &user : {u"first"_s, u"second"_s}) {
         table.clear();
         table.appendRow({user, u"l"_s, u"b"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"p"_s, u"i"_s});
-        EXPECT_EQ(ProjectFileWriter::save(table, fileName), QString());
+        EXPECT_EQ(worded(ProjectFileWriter::save(table, fileName)), QString());
     }
     EXPECT_EQ(fileBytes(fileName), Bom + "second|l|b|1|2|3|4|5|p|i|\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"rows.tppf"_s});
@@ -123,9 +124,9 @@ TEST(ProjectFileWriterTest, SaveThatCannotWriteReportsWhyAndLeavesTheTargetAlone
     ASSERT_TRUE(QDir().mkdir(target));
     ResultTable table(TableKind::PopularPins);
     table.appendRow({u"c"_s, u"u"_s, u"d"_s, u"1"_s, u"2"_s, u"3"_s, u"s"_s, u"p"_s, u"i"_s});
-    EXPECT_FALSE(ProjectFileWriter::save(table, target).isEmpty());
+    EXPECT_FALSE(worded(ProjectFileWriter::save(table, target)).isEmpty());
     EXPECT_TRUE(QFileInfo(target).isDir());
-    EXPECT_FALSE(ProjectFileWriter::save(table, dir.filePath(u"missing/rows.pppf"_s)).isEmpty());
+    EXPECT_FALSE(worded(ProjectFileWriter::save(table, dir.filePath(u"missing/rows.pppf"_s))).isEmpty());
 }
 
 } // namespace

@@ -75,17 +75,11 @@ TEST_P(CellRejectionTest, NumberColumnRejectsTextNamingColumnAndText)
     ResultTable table(rejected.kind);
     const int record = table.appendRecord();
     table.setCellText(record, rejected.column, u"5"_s);
-    try {
+    const std::optional<Problem> problem =
         table.setCellText(record, rejected.column, QString::fromUtf16(rejected.text));
-        FAIL() << "no error";
-    } catch (const CellConversionError &error) {
-        EXPECT_EQ(error.columnCaption(), QString::fromUtf16(rejected.caption));
-        EXPECT_EQ(error.text(), QString::fromUtf16(rejected.text));
-        const QString message = QString::fromStdString(error.what());
-        EXPECT_TRUE(message.contains(QString::fromUtf16(rejected.caption)));
-        EXPECT_TRUE(message.contains(QString::fromUtf16(rejected.text)));
-        EXPECT_EQ(message, error.message());
-    }
+    ASSERT_TRUE(problem.has_value()) << "no error";
+    EXPECT_EQ(*problem,
+              Problem::notANumber(QString::fromUtf16(rejected.caption), QString::fromUtf16(rejected.text)));
     EXPECT_EQ(table.cellText(record, rejected.column), u"5"_s) << "a failed write leaves the cell as it was";
 }
 
@@ -101,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CellTest, NeverWrittenCellReadsEmptyAndHasNoValue)
 {
     ResultTable table(TableKind::TopPinners);
-    const int record = table.appendRow({u"ann"_s, u"Oslo"_s});
+    table.appendRow({u"ann"_s, u"Oslo"_s});
+    const int record = table.recordCount() - 1;
     for (int column = 0; column < table.columnCount(); ++column)
         EXPECT_EQ(table.hasValue(record, column), column < 2) << column;
     EXPECT_EQ(table.cellText(record, 9), QString());
@@ -111,8 +106,8 @@ TEST(CellTest, NeverWrittenCellReadsEmptyAndHasNoValue)
 TEST(CellTest, TopPinnersBoardsKeepsItsTextAndLinksAreVariants)
 {
     ResultTable table(TableKind::TopPinners);
-    const int record = table.appendRow(
-        {u"u"_s, u""_s, u""_s, u"1"_s, u"2"_s, u"abc"_s, u"3"_s, u"4"_s, u"https://x/"_s, u""_s});
+    table.appendRow({u"u"_s, u""_s, u""_s, u"1"_s, u"2"_s, u"abc"_s, u"3"_s, u"4"_s, u"https://x/"_s, u""_s});
+    const int record = table.recordCount() - 1;
     EXPECT_EQ(table.cellText(record, 5), u"abc"_s);
     EXPECT_EQ(table.cellValue(record, 8), QVariant(u"https://x/"_s));
     EXPECT_EQ(table.cellValue(record, 3), QVariant(1.0));
@@ -122,8 +117,8 @@ TEST(CellTest, AppendRowFailureKeepsTheFieldsBeforeTheFailingOne)
 {
     ResultTable table(TableKind::PopularPins);
     RowProjection view(&table);
-    EXPECT_THROW(table.appendRow({u"Art"_s, u"ann"_s, u"d"_s, u"3"_s, u"lots"_s, u"5"_s}),
-                 CellConversionError);
+    EXPECT_EQ(table.appendRow({u"Art"_s, u"ann"_s, u"d"_s, u"3"_s, u"lots"_s, u"5"_s}),
+              Problem::notANumber(u"Likes"_s, u"lots"_s));
     ASSERT_EQ(table.recordCount(), 1);
     EXPECT_EQ(table.cellText(0, comments), u"3"_s);
     EXPECT_FALSE(table.hasValue(0, likes));

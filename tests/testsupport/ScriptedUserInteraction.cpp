@@ -2,16 +2,6 @@
 
 #include <QMutexLocker>
 
-ScriptedUserInteraction::ScriptedUserInteraction()
-{
-    UserInteraction::setInstance(this);
-}
-
-ScriptedUserInteraction::~ScriptedUserInteraction()
-{
-    UserInteraction::setInstance(nullptr);
-}
-
 void ScriptedUserInteraction::setNextAnswer(bool yes)
 {
     QMutexLocker lock(&m_mutex);

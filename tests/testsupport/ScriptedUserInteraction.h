@@ -9,8 +9,8 @@
 #include <deque>
 #include <functional>
 
-// Records what the program showed and answers as the test told it. Installs
-// itself for its lifetime. Safe to call from a worker thread.
+// Records what the program showed and answers as the test told it; a test hands it to the
+// code under test. Safe to call from a worker thread.
 class ScriptedUserInteraction : public UserInteraction
 {
 public:
@@ -21,9 +21,6 @@ public:
         QString folder; // where it starts; a save dialog's proposed name included
         QString filter;
     };
-
-    ScriptedUserInteraction();
-    ~ScriptedUserInteraction() override;
 
     void setNextAnswer(bool yes);
     void setNextFileName(const QString &fileName);

@@ -1,6 +1,7 @@
 #include "PageFetcher.h"
 #include "LocalHttpServer.h"
 #include "RunContext.h"
+#include "WordedOutcome.h"
 
 #include <gtest/gtest.h>
 
@@ -80,13 +81,13 @@ protected:
     {
         FetchResult result = MyGetContents(address, m_run);
         if (result.failure)
-            m_failures.append(*result.failure);
+            m_failures.append(worded(*result.failure));
         return result.text;
     }
     QStringList failureMessages() const
     {
         QStringList messages;
-        for (const RunOutcome &failure : m_failures)
+        for (const WordedOutcome &failure : m_failures)
             messages.append(failure.message);
         return messages;
     }
@@ -103,7 +104,7 @@ protected:
 
     LocalHttpServer m_server;
     RunContext m_run;
-    QList<RunOutcome> m_failures;
+    QList<WordedOutcome> m_failures;
 
 private:
     void addRoutes();
@@ -206,7 +207,7 @@ TEST_F(PageFetcherTest, ErrorStatusIsReadThroughTheFallbackWithoutMessage)
 TEST_F(PageFetcherTest, RefusedHostReportsOneConnectionFailure)
 {
     EXPECT_EQ(fetch(refusedUrl()), QString());
-    EXPECT_EQ(m_failures, (QList<RunOutcome>{{RunEnd::ConnectionFailed, ConnectionError}}));
+    EXPECT_EQ(m_failures, (QList<WordedOutcome>{{RunEnd::ConnectionFailed, ConnectionError}}));
 }
 
 TEST_F(PageFetcherTest, CancelledRunStopsOnlyTheFallback)
@@ -229,7 +230,7 @@ TEST_F(PageFetcherTest, CancelledRunStopsOnlyTheFallback)
         m_run.requestCancel();
         EXPECT_EQ(fetch(c.url), c.expected);
         EXPECT_EQ(failureMessages().mid(shown), c.warnings);
-        for (const RunOutcome &failure : m_failures.mid(shown))
+        for (const WordedOutcome &failure : m_failures.mid(shown))
             EXPECT_EQ(failure.end, RunEnd::Cancelled);
     }
 }

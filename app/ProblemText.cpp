@@ -1,0 +1,52 @@
+#include "ProblemText.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "pins.pppf, line 3: "
+QString whereInFile(const Problem &problem)
+{
+    return QFileInfo(problem.file).fileName() + u", line "_s + QString::number(problem.line) + u": "_s;
+}
+
+QString notANumber(const Problem &problem)
+{
+    if (problem.file.isEmpty())
+        return u"'%1' is not a valid number for the column \"%2\""_s.arg(problem.text, problem.column);
+    return whereInFile(problem) + u"\""_s + problem.text + u"\" in column \""_s + problem.column +
+           u"\" is not a number."_s;
+}
+
+} // namespace
+
+QString problemText(const Problem &problem)
+{
+    using What = Problem::What;
+    switch (problem.what) {
+    case What::ConnectionFailed:
+        return u"There was an error connecting to the internet. Please check your connection and try again."_s;
+    case What::Aborted:
+        return u"The process has been aborted."_s;
+    case What::NoResults:
+        return u"No results were found"_s;
+    case What::EmptyPhrase:
+        return u"Enter a keyword search phrase"_s;
+    case What::NotANumber:
+        return notANumber(problem);
+    case What::TooManyFields:
+        return whereInFile(problem) + QString::number(problem.fieldCount) + u" fields, but the table has "_s +
+               QString::number(problem.columnCount) + u" columns."_s;
+    case What::CannotRead:
+    case What::CannotWritePage:
+        return problem.file + u": "_s + problem.reason;
+    case What::CannotWrite:
+        return u"Cannot write %1: %2"_s.arg(QDir::toNativeSeparators(problem.file), problem.reason);
+    case What::Unexpected:
+        break;
+    }
+    return problem.reason.isEmpty() ? u"The work stopped on an unknown error."_s : problem.reason;
+}

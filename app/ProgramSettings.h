@@ -1,0 +1,18 @@
+#pragma once
+
+#include "MakerAddresses.h"
+
+#include <QString>
+
+// What the window's commands share: where the program's files go, the folder the file
+// dialogs start in, and the sites the program reads.
+struct ProgramSettings
+{
+    // CurDir: the program's data folder (layouts, previews), ending in "/".
+    QString CurDir;
+    // WorkingDir: the folder the file commands used last.
+    QString WorkingDir;
+    // The statistics site, without a trailing "/".
+    QString siteUrl;
+    MakerAddresses maker;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// How a column converts the text written into it.
+enum class ValueType
+{
+    String,
+    WideString,
+    LargeInt,
+    Float,
+    Variant
+};
+
+// One designed column of a result table.
+struct ColumnDef
+{
+    QString name;           // component name, e.g. "LikesCol"
+    QString caption;        // header text, e.g. "Likes"; harvesters fill cells by it
+    QString previewCaption; // the preview page's header for it
+    ValueType type = ValueType::String;
+    int position = 0;          // designed position, 0-based: the address of a cell
+    int width = 100;           // starting width; the grid then stretches the columns to its width
+    bool visible = true;       // shown in the designed layout
+    bool hasThreshold = false; // header drop-down offers the threshold list
+    bool filterable = false;   // may appear in a filter condition
+    bool groupable = false;    // the table may be grouped by it
+    bool isLink = false;       // drawn as a single-click hyperlink
+
+    bool isNumber() const { return type == ValueType::LargeInt || type == ValueType::Float; }
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+// What went wrong, in the core's terms: what failed, the file, line and column where there
+// is one, and the system's reason. The core returns it; the window and the command line
+// word it (ProblemText).
+struct Problem
+{
+    enum class What
+    {
+        // A page could not be read at all.
+        ConnectionFailed,
+        // A page's reading was stopped by the run's cancel request.
+        Aborted,
+        // The search ran out of results.
+        NoResults,
+        // A search without a phrase.
+        EmptyPhrase,
+        // `text` is no number, as `column` needs; in `file` at `line` when read from one.
+        NotANumber,
+        // `file`'s `line` has `fieldCount` fields for a table of `columnCount` columns.
+        TooManyFields,
+        // `file` could not be read, for `reason`.
+        CannotRead,
+        // `file` could not be written, for `reason`.
+        CannotWrite,
+        // A preview page, `file`, could not be written, for `reason`.
+        CannotWritePage,
+        // Something the program did not foresee; `reason` says what, when known.
+        Unexpected
+    };
+
+    What what = What::Unexpected;
+    QString file{};
+    qint64 line = 0;  // 1-based; 0 when none
+    QString column{}; // the column's caption
+    QString text{};
+    QString reason{};
+    int fieldCount = 0;
+    int columnCount = 0;
+
+    static Problem of(What what) { return Problem{.what = what}; }
+    static Problem notANumber(const QString &column, const QString &text);
+    static Problem cannotRead(const QString &file, const QString &reason);
+    static Problem cannotWrite(const QString &file, const QString &reason);
+
+    bool operator==(const Problem &) const = default;
+};
