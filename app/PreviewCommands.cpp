@@ -35,7 +35,8 @@ void PreviewCommands::preview(TableKind kind)
     }
     const QString path = m_window.CurDir() + PreviewPage::fileName(kind);
     TMainForm::ResetGrid(grid, m_window.layoutFile(kind));
-    const QString error = PreviewPage::save(*grid.table(), grid.projection()->recordsShownInAddedOrder(), path);
+    const QString error =
+        PreviewPage::save(*grid.table(), grid.projection()->recordsShownInAddedOrder(), path);
     if (!error.isEmpty()) {
         UserInteraction::instance().showError(path + u": "_s + error);
         return;

@@ -426,7 +426,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"--site"_s}},
         HelpCase{"Demosite",
                  {u"demosite"_s, u"--help"_s},
-                 {u"Usage: vantorel-cli demosite [--port N] [--latency-ms L] [--jitter-ms J]\n"_s, u"0 to 65535"_s},
+                 {u"Usage: vantorel-cli demosite [--port N] [--latency-ms L] [--jitter-ms J]\n"_s,
+                  u"0 to 65535"_s},
                  {u"--site"_s}}),
     [](const ::testing::TestParamInfo<HelpCase> &info) { return std::string(info.param.name); });
 
