@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    u"date"_s, u"--period"_s, u"Last 30 Days"_s},
                                   u"/search.aspx?q=chocolate%20cake&p=1&by=date&t=30"_s,
                                   u"result.kspf"_s}),
-    [](const ::testing::TestParamInfo<OptionsCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OptionsCase> &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CliTest, MaxTakesAnyWholeNumberFrom16AndReadsItsListPages)
 {
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ConvertToAProjectFileOfAnotherKind",
                   {u"convert"_s, u"in.PPPF"_s, u"out.pbpf"_s},
                   {u"\"out.pbpf\" is a project file of another kind"_s}}),
-    [](const ::testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UsageCase> &testCase) { return std::string(testCase.param.name); });
 
 struct HelpCase
 {
@@ -429,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"Usage: vantorel-cli demosite [--port N] [--latency-ms L] [--jitter-ms J]\n"_s,
                   u"0 to 65535"_s},
                  {u"--site"_s}}),
-    [](const ::testing::TestParamInfo<HelpCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HelpCase> &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CliTest, VersionPrintsTheProgramAndItsVersion)
 {
