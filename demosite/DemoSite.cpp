@@ -20,11 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-#ifdef VANTOREL_VERSION
 const QString OwnVersion = QString::fromLatin1(VANTOREL_VERSION);
-#else
-const QString OwnVersion = u"1.0.0.0"_s;
-#endif
 
 constexpr size_t FillerChunk = 64 * 1024;
 // Enough server threads for eight kept-alive connections of a run and a few more clients.
