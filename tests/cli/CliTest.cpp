@@ -1,6 +1,6 @@
 // vantorel-cli run as a program against the demonstration site of this process.
-#include "DemoSite.h"
 #include "ExpectedRows.h"
+#include "FaultInjectingDemoSite.h"
 #include "PageFetcher.h"
 #include "ProjectFileWriter.h"
 #include "ResultTable.h"
@@ -56,7 +56,7 @@ class CliTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_site = std::make_unique<DemoSite>();
+        s_site = std::make_unique<FaultInjectingDemoSite>();
         ASSERT_TRUE(s_site->start());
     }
     static void TearDownTestSuite() { s_site.reset(); }
@@ -69,7 +69,7 @@ protected:
         s_site->clearRequestLog();
     }
 
-    static DemoSite &site() { return *s_site; }
+    static FaultInjectingDemoSite &site() { return *s_site; }
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
     static void startCli(QProcess &process, const QStringList &arguments)
@@ -108,10 +108,10 @@ protected:
     QTemporaryDir m_dir;
 
 private:
-    static std::unique_ptr<DemoSite> s_site;
+    static std::unique_ptr<FaultInjectingDemoSite> s_site;
 };
 
-std::unique_ptr<DemoSite> CliTest::s_site;
+std::unique_ptr<FaultInjectingDemoSite> CliTest::s_site;
 
 TEST_F(CliTest, HarvestWritesTheRowsAsProjectFileLinesAndPrintsPageLines)
 {
