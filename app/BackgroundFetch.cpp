@@ -7,6 +7,7 @@ void BackgroundFetch::start(const QString &url, Done done)
     // A read still going is dropped: its reading stops at once and its page is not handed on.
     const quint64 generation = ++m_generation;
     m_worker.stop();
+    m_pending = true;
     m_worker.start([this, generation, url, done = std::move(done)](WorkerThread &thread) {
         const RunContext &context = thread.context();
         FetchControl control;
@@ -15,8 +16,10 @@ void BackgroundFetch::start(const QString &url, Done done)
         if (result.dropped)
             return;
         thread.post([this, generation, done, result = std::move(result)] {
-            if (generation == m_generation)
-                done(result);
+            if (generation != m_generation)
+                return;
+            m_pending = false;
+            done(result);
         });
     });
 }

@@ -21,9 +21,11 @@ public:
 
     // Starts reading url, dropping a read still going from an earlier start.
     void start(const QString &url, Done done);
-    bool isPending() const { return m_worker.isRunning(); }
+    // From the start until done is called.
+    bool isPending() const { return m_pending; }
 
 private:
     Worker m_worker;
     quint64 m_generation = 0;
+    bool m_pending = false;
 };

@@ -1,41 +1,26 @@
 #include "DemoSite.h"
 
-#include "ConnectionDropper.h"
-#include "FaultTable.h"
+#include "RequestInterceptor.h"
 #include "SiteRouter.h"
 
 #include <httplib.h>
 
 #include <QHash>
-#include <QMap>
 #include <QRandomGenerator>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-#ifdef VANTOREL_VERSION
 const QString OwnVersion = QString::fromLatin1(VANTOREL_VERSION);
-#else
-const QString OwnVersion = u"1.0.0.0"_s;
-#endif
 
-constexpr size_t FillerChunk = 64 * 1024;
 // Enough server threads for eight kept-alive connections of a run and a few more clients.
 constexpr size_t ServerThreads = 24;
-
-struct Throttle
-{
-    int status = 0;
-    QString retryAfter;
-    int remaining = 0; // 0: every request
-};
 
 struct InFlight
 {
@@ -50,46 +35,22 @@ qint64 steadyMs()
         .count();
 }
 
-std::string toStd(const QByteArray &bytes)
-{
-    return std::string(bytes.constData(), size_t(bytes.size()));
-}
-
-// The target of the next redirect hop: the original target with "__hop=N" at its end.
-QByteArray nextHop(const QByteArray &target, int hop)
-{
-    QByteArray original = target;
-    const qsizetype mark = original.indexOf("__hop=");
-    if (mark > 0)
-        original.truncate(mark - 1);
-    return original + (original.contains('?') ? '&' : '?') + "__hop=" + QByteArray::number(hop);
-}
-
-int currentHop(const QByteArray &target)
-{
-    const qsizetype mark = target.indexOf("__hop=");
-    return mark < 0 ? 0 : target.mid(mark + 6).toInt();
-}
-
-QByteArray fillerMarkup()
-{
-    QByteArray line = "<p>PinRank filler line for an oversized page.</p>\n";
-    return line.repeated(int(FillerChunk / size_t(line.size())) + 1).left(qsizetype(FillerChunk));
-}
-
 } // namespace
 
-class DemoSite::Server
+class DemoSite::Server final : public InterceptedSite
 {
 public:
-    explicit Server(DemoSiteOptions options);
+    Server(DemoSiteOptions options, std::shared_ptr<RequestInterceptor> interceptor);
 
     bool start(quint16 port);
     void stop();
 
+    SiteResponse normalPage(const QByteArray &target) override;
+    void pause(int ms) override;
+    quint16 port() const override { return quint16(m_port.load()); }
+
     const DemoWorld *m_world = nullptr;
     std::unique_ptr<DemoWorld> m_ownWorld;
-    FaultTable m_faults;
     std::atomic<int> m_latencyMs{0};
     std::atomic<int> m_jitterMs{0};
     std::atomic<bool> m_running{false};
@@ -99,21 +60,15 @@ public:
     QString m_versionText;
     QString m_versionMessage;
     QList<DemoRequest> m_log;
-    QMap<QString, Throttle> m_throttles; // by target prefix
     QHash<QString, InFlight> m_inFlight; // by Host header
 
 private:
-    // The status and Retry-After of a throttle that answers this request, if any.
-    std::optional<Throttle> takeThrottle(const QString &target);
     void enter(const QString &host);
     void leave(const QString &host);
     httplib::Server::HandlerResponse handle(const httplib::Request &request, httplib::Response &response);
     void record(const httplib::Request &request);
-    void pause(int ms);
-    void serve(const QByteArray &target, const FaultSet &faults, httplib::Response &response);
-    void sendStalled(const QByteArray &body, const std::string &type, int ms, httplib::Response &response);
-    static void sendOversized(qint64 bytes, httplib::Response &response);
 
+    const std::shared_ptr<RequestInterceptor> m_interceptor; // null: every request gets its normal page
     httplib::Server m_http;
     std::thread m_thread;
     std::atomic<bool> m_listenEnded{false};
@@ -123,10 +78,10 @@ private:
     bool m_stopping = false;
 };
 
-DemoSite::Server::Server(DemoSiteOptions options)
+DemoSite::Server::Server(DemoSiteOptions options, std::shared_ptr<RequestInterceptor> interceptor)
     : m_latencyMs(options.latencyMs), m_jitterMs(options.jitterMs),
       m_versionText(options.versionText.isEmpty() ? OwnVersion : options.versionText),
-      m_versionMessage(options.versionMessage)
+      m_versionMessage(options.versionMessage), m_interceptor(std::move(interceptor))
 {
     if (options.seed == DemoWorld::DefaultSeed) {
         m_world = &DemoWorld::instance();
@@ -225,44 +180,20 @@ httplib::Server::HandlerResponse DemoSite::Server::handle(const httplib::Request
     const int jitter = m_jitterMs.load();
     pause(m_latencyMs + (jitter > 0 ? int(QRandomGenerator::global()->bounded(jitter + 1)) : 0));
     const QByteArray target = QByteArray::fromStdString(request.target);
-    if (const auto throttle = takeThrottle(QString::fromUtf8(target))) {
-        const SiteResponse page = SiteRouter::errorPage(throttle->status);
-        response.status = page.status;
-        if (!throttle->retryAfter.isEmpty())
-            response.set_header("Retry-After", throttle->retryAfter.toStdString());
-        response.set_content(toStd(page.body), toStd(page.contentType));
-        return httplib::Server::HandlerResponse::Handled;
-    }
-    const FaultSet faults = m_faults.faultsFor(QString::fromUtf8(target));
-    if (faults.dropConnection) {
-        ConnectionDropper::drop(request.local_port, request.remote_port);
-        return httplib::Server::HandlerResponse::Handled;
-    }
-    const int hop = currentHop(target);
-    if (hop < faults.redirectHops) {
-        const QByteArray next = nextHop(target, hop + 1);
-        response.set_redirect(toStd(u"http://127.0.0.1:%1"_s.arg(m_port.load()).toLatin1() + next));
-        return httplib::Server::HandlerResponse::Handled;
-    }
-    serve(target, faults, response);
+    if (m_interceptor)
+        m_interceptor->answer(target, request, response, *this);
+    else
+        sendPage(normalPage(target), response);
     return httplib::Server::HandlerResponse::Handled;
 }
 
-std::optional<Throttle> DemoSite::Server::takeThrottle(const QString &target)
+SiteResponse DemoSite::Server::normalPage(const QByteArray &target)
 {
-    const std::lock_guard lock(m_mutex);
-    // The longest prefix that matches: map order puts it last.
-    auto found = m_throttles.end();
-    for (auto it = m_throttles.begin(); it != m_throttles.end(); ++it) {
-        if (target.startsWith(it.key()))
-            found = it;
-    }
-    if (found == m_throttles.end() || found->status == 0)
-        return std::nullopt;
-    Throttle throttle = *found;
-    if (found->remaining > 0 && --found->remaining == 0)
-        m_throttles.erase(found);
-    return throttle;
+    std::unique_lock lock(m_mutex);
+    const QString versionText = m_versionText;
+    const QString versionMessage = m_versionMessage;
+    lock.unlock();
+    return m_router->respond(target, versionText, versionMessage);
 }
 
 void DemoSite::Server::enter(const QString &host)
@@ -279,65 +210,12 @@ void DemoSite::Server::leave(const QString &host)
     --m_inFlight[host].now;
 }
 
-void DemoSite::Server::serve(const QByteArray &target, const FaultSet &faults, httplib::Response &response)
-{
-    if (faults.oversizedBytes > 0) {
-        sendOversized(faults.oversizedBytes, response);
-        return;
-    }
-    SiteResponse page;
-    if (faults.errorStatus > 0) {
-        page = SiteRouter::errorPage(faults.errorStatus);
-    } else {
-        std::unique_lock lock(m_mutex);
-        const QString versionText = m_versionText;
-        const QString versionMessage = m_versionMessage;
-        lock.unlock();
-        page = m_router->respond(target, versionText, versionMessage);
-    }
-    if (faults.emptyBody)
-        page.body.clear();
-    if (faults.zeroBytes)
-        page.body.replace("\n", QByteArray("\n\0", 2));
-    response.status = page.status;
-    const std::string type = toStd(page.contentType);
-    if (faults.stallMs > 0)
-        sendStalled(page.body, type, faults.stallMs, response);
-    else
-        response.set_content(toStd(page.body), type);
-}
+DemoSite::DemoSite(DemoSiteOptions options) : DemoSite(std::move(options), nullptr) {}
 
-void DemoSite::Server::sendStalled(const QByteArray &body, const std::string &type, int ms,
-                                   httplib::Response &response)
+DemoSite::DemoSite(DemoSiteOptions options, std::shared_ptr<RequestInterceptor> interceptor)
+    : m_server(std::make_unique<Server>(std::move(options), std::move(interceptor)))
 {
-    const auto text = std::make_shared<std::string>(toStd(body));
-    const size_t half = text->size() / 2;
-    response.set_content_provider(
-        text->size(), type, [this, text, half, ms](size_t offset, size_t length, httplib::DataSink &sink) {
-            if (offset == 0 && half > 0) {
-                sink.write(text->data(), half);
-                pause(ms);
-                return true;
-            }
-            if (offset == 0)
-                pause(ms);
-            sink.write(text->data() + offset, length);
-            return true;
-        });
 }
-
-void DemoSite::Server::sendOversized(qint64 bytes, httplib::Response &response)
-{
-    response.status = 200;
-    const auto filler = std::make_shared<QByteArray>(fillerMarkup());
-    response.set_content_provider(size_t(bytes), "text/html; charset=utf-8",
-                                  [filler](size_t, size_t length, httplib::DataSink &sink) {
-                                      sink.write(filler->constData(), std::min(length, FillerChunk));
-                                      return true;
-                                  });
-}
-
-DemoSite::DemoSite(DemoSiteOptions options) : m_server(std::make_unique<Server>(std::move(options))) {}
 
 DemoSite::~DemoSite()
 {
@@ -361,7 +239,7 @@ bool DemoSite::isRunning() const
 
 quint16 DemoSite::port() const
 {
-    return quint16(m_server->m_port.load());
+    return m_server->port();
 }
 
 QString DemoSite::baseUrl() const
@@ -382,12 +260,6 @@ void DemoSite::setLatency(int ms)
 void DemoSite::setJitter(int ms)
 {
     m_server->m_jitterMs = ms;
-}
-
-void DemoSite::setThrottle(const QString &targetPrefix, int status, const QString &retryAfter, int times)
-{
-    const std::lock_guard lock(m_server->m_mutex);
-    m_server->m_throttles[targetPrefix] = Throttle{status, retryAfter, times};
 }
 
 int DemoSite::requestsInFlight(const QString &host) const
@@ -417,48 +289,6 @@ void DemoSite::resetMostRequestsInFlight()
     const std::lock_guard lock(m_server->m_mutex);
     for (InFlight &count : m_server->m_inFlight)
         count.most = count.now;
-}
-
-void DemoSite::setErrorStatus(const QString &targetPrefix, int status)
-{
-    m_server->m_faults.change(targetPrefix, [status](FaultSet &f) { f.errorStatus = status; });
-}
-
-void DemoSite::setRedirectChain(const QString &targetPrefix, int hops)
-{
-    m_server->m_faults.change(targetPrefix, [hops](FaultSet &f) { f.redirectHops = hops; });
-}
-
-void DemoSite::setDroppedConnection(const QString &targetPrefix)
-{
-    m_server->m_faults.change(targetPrefix, [](FaultSet &f) { f.dropConnection = true; });
-}
-
-void DemoSite::setStall(const QString &targetPrefix, int ms)
-{
-    m_server->m_faults.change(targetPrefix, [ms](FaultSet &f) { f.stallMs = ms; });
-}
-
-void DemoSite::setOversizedBody(const QString &targetPrefix, qint64 bytes)
-{
-    m_server->m_faults.change(targetPrefix, [bytes](FaultSet &f) { f.oversizedBytes = bytes; });
-}
-
-void DemoSite::setZeroBytes(const QString &targetPrefix)
-{
-    m_server->m_faults.change(targetPrefix, [](FaultSet &f) { f.zeroBytes = true; });
-}
-
-void DemoSite::setEmptyBody(const QString &targetPrefix)
-{
-    m_server->m_faults.change(targetPrefix, [](FaultSet &f) { f.emptyBody = true; });
-}
-
-void DemoSite::clearFaults()
-{
-    m_server->m_faults.clear();
-    const std::lock_guard lock(m_server->m_mutex);
-    m_server->m_throttles.clear();
 }
 
 void DemoSite::setVersionText(const QString &text)

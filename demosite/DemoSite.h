@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class RequestInterceptor;
+
 struct DemoSiteOptions
 {
     quint64 seed = DemoWorld::DefaultSeed;
@@ -30,15 +32,13 @@ struct DemoRequest
 };
 
 // The demonstration site: the statistics site and the maker's site, served by
-// cpp-httplib on 127.0.0.1 from a thread of its own. Faults are set per target
-// prefix, matched against the request target as received (path and query, still
-// percent-encoded, e.g. "/pin/" or "/popular_pins.aspx?p=2&"); every setter is
-// thread-safe and takes effect with the next request.
+// cpp-httplib on 127.0.0.1 from a thread of its own. Every setter is thread-safe and
+// takes effect with the next request; FaultInjectingDemoSite adds faults on demand.
 class DemoSite
 {
 public:
     explicit DemoSite(DemoSiteOptions options = {});
-    ~DemoSite();
+    virtual ~DemoSite();
     DemoSite(const DemoSite &) = delete;
     DemoSite &operator=(const DemoSite &) = delete;
 
@@ -56,24 +56,6 @@ public:
     void setLatency(int ms);
     // A random 0..ms added to each response's delay.
     void setJitter(int ms);
-    // Answer with this status and a short error page; 0 removes the fault.
-    void setErrorStatus(const QString &targetPrefix, int status);
-    // Answer through `hops` redirects (302) before the page; each hop adds "__hop=N" to the query.
-    void setRedirectChain(const QString &targetPrefix, int hops);
-    // Close the connection without sending a single byte.
-    void setDroppedConnection(const QString &targetPrefix);
-    // Send the headers and the first half of the body, wait `ms`, then send the rest.
-    void setStall(const QString &targetPrefix, int ms);
-    // Answer with a body of `bytes` bytes of filler markup.
-    void setOversizedBody(const QString &targetPrefix, qint64 bytes);
-    // Put a zero byte after every line break of the body.
-    void setZeroBytes(const QString &targetPrefix);
-    // Answer 200 with an empty body.
-    void setEmptyBody(const QString &targetPrefix);
-    // Answer 429 or 503 ("come back later"), with this Retry-After header unless it is
-    // empty, to the next `times` requests (0: to every request).
-    void setThrottle(const QString &targetPrefix, int status, const QString &retryAfter = {}, int times = 0);
-    void clearFaults();
 
     // Requests being answered at this moment, and the most at once since the last
     // reset, for one host (the Host header, e.g. "127.0.0.1:8080") or, empty, over all hosts.
@@ -90,6 +72,10 @@ public:
     QStringList requestLog() const;
     QList<DemoRequest> requests() const;
     void clearRequestLog();
+
+protected:
+    // Every request, once logged and delayed, goes to the interceptor, which answers it.
+    DemoSite(DemoSiteOptions options, std::shared_ptr<RequestInterceptor> interceptor);
 
 private:
     class Server;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang-14, AddressSanitizer and UBSan) in build-fuzz and
-# runs each for the given seconds (60 by default) over a working copy of its corpus,
+# Builds the libFuzzer targets (clang-14, AddressSanitizer and UBSan, warnings as errors) in
+# build-fuzz and runs each for the given seconds (60 by default) over a working copy of its corpus,
 # then over the seeds in fuzz/corpus, which stay untouched. A finding's input is written
 # to build-fuzz/findings/ and the script exits non-zero after naming it.
 # FUZZ_JOBS targets run at once (2 by default); they run under nice.
@@ -18,7 +18,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 mkdir -p "$dir"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DVANTOREL_FUZZ=ON >"$dir/configure.log" 2>&1 ||
+    -DCMAKE_CXX_COMPILER=clang++-14 -DVANTOREL_FUZZ=ON -DVANTOREL_WERROR=ON >"$dir/configure.log" 2>&1 ||
     { cat "$dir/configure.log"; exit 1; }
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}" -- --quiet
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: a normal build, then a second build under
+# Checks that every C++ source is as clang-format leaves it, then builds and runs every
+# test: a normal build, then a second build under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then a short pass of every fuzz
 # target over its corpus (clang-14, build-fuzz).
 set -euo pipefail
@@ -12,10 +13,13 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror ||
+    { echo "These files differ from .clang-format; scripts/format.sh fixes them." >&2; exit 1; }
+
 build() { # dir, extra cmake args...
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOREL_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
 }
 

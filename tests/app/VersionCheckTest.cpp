@@ -2,7 +2,7 @@
 // window as the user meets it, and the check on its own for installed versions
 // other than the build's.
 #include "VersionCheck.h"
-#include "DemoSite.h"
+#include "FaultInjectingDemoSite.h"
 #include "GradientBox.h"
 #include "MainFrm.h"
 #include "ResultTable.h"
@@ -103,7 +103,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    DemoSite m_site;
+    FaultInjectingDemoSite m_site;
     ScriptedUserInteraction m_user;
 };
 

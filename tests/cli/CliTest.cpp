@@ -1,6 +1,6 @@
 // vantorel-cli run as a program against the demonstration site of this process.
-#include "DemoSite.h"
 #include "ExpectedRows.h"
+#include "FaultInjectingDemoSite.h"
 #include "PageFetcher.h"
 #include "ProjectFileWriter.h"
 #include "ResultTable.h"
@@ -56,7 +56,7 @@ class CliTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_site = std::make_unique<DemoSite>();
+        s_site = std::make_unique<FaultInjectingDemoSite>();
         ASSERT_TRUE(s_site->start());
     }
     static void TearDownTestSuite() { s_site.reset(); }
@@ -69,7 +69,7 @@ protected:
         s_site->clearRequestLog();
     }
 
-    static DemoSite &site() { return *s_site; }
+    static FaultInjectingDemoSite &site() { return *s_site; }
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
     static void startCli(QProcess &process, const QStringList &arguments)
@@ -108,10 +108,10 @@ protected:
     QTemporaryDir m_dir;
 
 private:
-    static std::unique_ptr<DemoSite> s_site;
+    static std::unique_ptr<FaultInjectingDemoSite> s_site;
 };
 
-std::unique_ptr<DemoSite> CliTest::s_site;
+std::unique_ptr<FaultInjectingDemoSite> CliTest::s_site;
 
 TEST_F(CliTest, HarvestWritesTheRowsAsProjectFileLinesAndPrintsPageLines)
 {
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    u"date"_s, u"--period"_s, u"Last 30 Days"_s},
                                   u"/search.aspx?q=chocolate%20cake&p=1&by=date&t=30"_s,
                                   u"result.kspf"_s}),
-    [](const ::testing::TestParamInfo<OptionsCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OptionsCase> &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CliTest, MaxTakesAnyWholeNumberFrom16AndReadsItsListPages)
 {
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ConvertToAProjectFileOfAnotherKind",
                   {u"convert"_s, u"in.PPPF"_s, u"out.pbpf"_s},
                   {u"\"out.pbpf\" is a project file of another kind"_s}}),
-    [](const ::testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UsageCase> &testCase) { return std::string(testCase.param.name); });
 
 struct HelpCase
 {
@@ -426,9 +426,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"--site"_s}},
         HelpCase{"Demosite",
                  {u"demosite"_s, u"--help"_s},
-                 {u"Usage: vantorel-cli demosite [--port N] [--latency-ms L] [--jitter-ms J]\n"_s, u"0 to 65535"_s},
+                 {u"Usage: vantorel-cli demosite [--port N] [--latency-ms L] [--jitter-ms J]\n"_s,
+                  u"0 to 65535"_s},
                  {u"--site"_s}}),
-    [](const ::testing::TestParamInfo<HelpCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HelpCase> &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CliTest, VersionPrintsTheProgramAndItsVersion)
 {

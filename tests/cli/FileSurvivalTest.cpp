@@ -173,6 +173,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The spreadsheet library gives no reason of its own.
         FullDiskCase{"Xlsx", u"saved.xlsx"_s, u"the workbook came out incomplete; the disk may be full"_s},
         FullDiskCase{"Csv", u"saved.csv"_s, TooLarge}, FullDiskCase{"Json", u"saved.json"_s, TooLarge}),
-    [](const ::testing::TestParamInfo<FullDiskCase> &info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FullDiskCase> &testCase) { return testCase.param.name; });
 
 } // namespace

@@ -1,5 +1,5 @@
 // The site's faults on demand and its request log, seen by a plain HTTP client.
-#include "DemoSite.h"
+#include "FaultInjectingDemoSite.h"
 #include "HarvestReading.h"
 
 #include <httplib.h>
@@ -30,7 +30,7 @@ protected:
         return result ? result->body : std::string();
     }
 
-    DemoSite site;
+    FaultInjectingDemoSite site;
     std::unique_ptr<httplib::Client> client;
 };
 

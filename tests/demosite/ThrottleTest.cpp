@@ -1,6 +1,6 @@
 // A run's fetches against a site that throttles: the waits, the tries, the fallback
 // after them, and the waits and fetches that an abort or a drop ends at once.
-#include "DemoSite.h"
+#include "FaultInjectingDemoSite.h"
 #include "FetchSession.h"
 #include "PageFetcher.h"
 #include "RunContext.h"
@@ -45,7 +45,7 @@ protected:
         return found;
     }
 
-    DemoSite site;
+    FaultInjectingDemoSite site;
     FetchSession session{4, std::chrono::milliseconds(0)};
     QList<int> waits;
 };

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                 u"/search.aspx?q=a%26b%20%231%2B2%25&p=1&by=repins&t=0"_s},
         UrlCase{"SearchPhraseOutsideAscii", makeQuery(TableKind::KeywordSearch, 0, 3, 1, 16, u"Schön"_s),
                 u"/search.aspx?q=Sch%C3%B6n&p=1&by=date&t=30"_s}),
-    [](const ::testing::TestParamInfo<UrlCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UrlCase> &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(HarvestSiteTest, ListPagesInOrderAndEachEntryLinkAppendedToTheBaseUrl)
 {

@@ -28,11 +28,11 @@ QList<QStringList> tableRows(const ResultTable &table)
     return rows;
 }
 
-std::unique_ptr<DemoSite> HarvestSiteTest::s_site;
+std::unique_ptr<FaultInjectingDemoSite> HarvestSiteTest::s_site;
 
 void HarvestSiteTest::SetUpTestSuite()
 {
-    s_site = std::make_unique<DemoSite>();
+    s_site = std::make_unique<FaultInjectingDemoSite>();
     ASSERT_TRUE(s_site->start());
 }
 

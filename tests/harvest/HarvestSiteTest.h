@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DemoSite.h"
 #include "ExpectedRows.h"
+#include "FaultInjectingDemoSite.h"
 #include "HarvestQuery.h"
 #include "RecordingListener.h"
 #include "RunContext.h"
@@ -31,7 +31,7 @@ protected:
     static void TearDownTestSuite();
     void SetUp() override;
 
-    static DemoSite &site() { return *s_site; }
+    static FaultInjectingDemoSite &site() { return *s_site; }
     static ExpectedRows expected() { return ExpectedRows(s_site->world(), s_site->baseUrl()); }
     // Runs on this thread against the site (or another base URL) as a caller does:
     // the run, its message, then the closing texts. A context given is the run's.
@@ -44,5 +44,5 @@ protected:
     std::unique_ptr<ScriptedUserInteraction> m_user;
 
 private:
-    static std::unique_ptr<DemoSite> s_site;
+    static std::unique_ptr<FaultInjectingDemoSite> s_site;
 };

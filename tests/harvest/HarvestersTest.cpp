@@ -100,6 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
                  false, false},
         RowsCase{"SearchTwoWordsByLikes",
                  makeQuery(TableKind::KeywordSearch, 0, 1, 0, 16, u"chocolate cake"_s), false, false, false}),
-    [](const ::testing::TestParamInfo<RowsCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RowsCase> &testCase) { return std::string(testCase.param.name); });
 
 } // namespace

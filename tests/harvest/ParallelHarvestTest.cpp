@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HarvesterCase{"PopularBoards", TableKind::PopularBoards, 48, false},
                       HarvesterCase{"TopPinners", TableKind::TopPinners, 48, false},
                       HarvesterCase{"KeywordSearch", TableKind::KeywordSearch, 80, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ParallelHarvestTest, FailureInTheMiddleEndsTheRunAsSerialDoes)
 {

@@ -105,12 +105,13 @@ const QJsonArray sheetRows = {
 // What the text formats hold: every cell as text.
 QJsonArray textRows(bool flattened)
 {
-    const QString description = flattened ? u"tab here | pipe new line"_s : u"tab\there | pipe\r\nnew line"_s;
+    const QString descriptionText =
+        flattened ? u"tab here | pipe new line"_s : u"tab\there | pipe\r\nnew line"_s;
     return {
         captions,
         row({u"Art"_s, u"Zoë Café"_s, u"<b>bold</b> & \"quotes\" 'single'"_s, u"3"_s, u"2.5"_s, u"25"_s,
              u"https://example.com/a?x=1&y=<2>"_s, u"http://pinterest.example/pin/1/"_s, u"not a link"_s}),
-        row({u"Geek"_s, u"山田 😀"_s, description, u""_s, u""_s, u"0"_s, u""_s, u"ftp://example.com/f"_s,
+        row({u"Geek"_s, u"山田 😀"_s, descriptionText, u""_s, u""_s, u"0"_s, u""_s, u"ftp://example.com/f"_s,
              u"HTTPS://Example.com/Image.jpg"_s}),
         row({u"Art"_s, u""_s, u""_s, u"0"_s, u"1000000"_s, u"7"_s, u"javascript:alert(1)"_s, u""_s, u""_s}),
     };
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormatCase{"Html", ExportFormat::Html}, FormatCase{"Xls", ExportFormat::Xls},
                       FormatCase{"Text", ExportFormat::Text}, FormatCase{"Xlsx", ExportFormat::Xlsx},
                       FormatCase{"Csv", ExportFormat::Csv}, FormatCase{"Json", ExportFormat::Json}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ExportFileTest, HtmlLinksOnlyWebAddressesWithTheirOwnTextAsTarget)
 {

@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                        TableKind::KeywordSearch,
                        {u"c"_s, u"u"_s, u"d"_s, u"1"_s, u"00"_s, u"1000000"_s, u"s"_s, u"p"_s, u"i"_s},
                        u"c|u|d|1|0|1000000|s|p|i|"_s}),
-    [](const ::testing::TestParamInfo<ConversionCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ConversionCase> &testCase) {
+        return std::string(testCase.param.name);
+    });
 
 TEST(ProjectFileWriterTest, EmptyTableWritesTheByteOrderMarkAlone)
 {
