@@ -7,31 +7,28 @@
 #include <QTextStream>
 
 #include <csignal>
-#include <sys/socket.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-int signalPipe[2] = {-1, -1};
-
-void forwardSignal(int)
-{
-    const char byte = 1;
-    // Only async-signal-safe calls here; the event loop does the rest.
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
-}
-
-// SIGINT and SIGTERM end the event loop, so the site is stopped cleanly.
+// SIGINT and SIGTERM end the event loop, so the site is stopped cleanly. The signals are
+// blocked before the site's threads start, which inherit the mask, and read from a file
+// the event loop watches, so no handler is needed.
 void quitOnSignals(QCoreApplication &app)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    const int signalFile = ::signalfd(-1, &stopSignals, SFD_CLOEXEC);
+    if (signalFile < 0)
         return;
-    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    auto *notifier = new QSocketNotifier(signalFile, QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
-    std::signal(SIGINT, forwardSignal);
-    std::signal(SIGTERM, forwardSignal);
 }
 
 } // namespace
@@ -75,12 +72,12 @@ int main(int argc, char **argv)
     options.jitterMs = jitter;
     options.versionText = parser.value(newerOption);
     options.versionMessage = parser.value(messageOption);
+    quitOnSignals(app);
     DemoSite site(options);
     if (!site.start(quint16(port))) {
         err << "vantorel-demosite: cannot listen on 127.0.0.1:" << port << '\n';
         return 1;
     }
-    quitOnSignals(app);
     QTextStream(stdout) << site.baseUrl() << Qt::endl;
     const int result = app.exec();
     site.stop();

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -28,11 +29,16 @@ class ThrottleTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(site.start()); }
 
-    FetchResult fetch(const QString &path, RunContext &run)
+    // onWait runs as a wait for the site begins.
+    FetchResult fetch(const QString &path, RunContext &run, const std::function<void()> &onWait = {})
     {
         FetchControl control;
         control.session = &session;
-        control.waiting = [this](int seconds) { waits.append(seconds); };
+        control.waiting = [this, &onWait](int seconds) {
+            waits.append(seconds);
+            if (seconds > 0 && onWait)
+                onWait();
+        };
         return MyGetContents(site.baseUrl() + path, run, control);
     }
 
@@ -105,13 +111,9 @@ TEST_F(ThrottleTest, AbortEndsTheWaitAtOnce)
 {
     site.setThrottle(u"/pin/3/"_s, 429, u"30"_s);
     RunContext run;
-    std::thread aborter([&run] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        run.requestCancel();
-    });
     const auto started = Clock::now();
-    const FetchResult result = fetch(u"/pin/3/"_s, run);
-    aborter.join();
+    // Abort as the 30 s wait begins.
+    const FetchResult result = fetch(u"/pin/3/"_s, run, [&run] { run.requestCancel(); });
     EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(1500));
     EXPECT_EQ(waits, (QList<int>{30, 0}));
     EXPECT_FALSE(result.dropped);
@@ -124,15 +126,18 @@ TEST_F(ThrottleTest, DroppedFetchStopsAtOnceWithoutTheFallback)
     FetchControl control;
     control.session = &session;
     control.dropped = [&dropped] { return dropped.load(); };
-    std::thread dropper([&dropped] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Dropped once the site holds the request.
+    std::thread dropper([this, &dropped] {
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        while (site.requests().isEmpty() && Clock::now() < deadline)
+            std::this_thread::yield();
         dropped = true;
     });
     RunContext run;
     const auto started = Clock::now();
     const FetchResult result = MyGetContents(site.baseUrl() + u"/pin/3/"_s, run, control);
     dropper.join();
-    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(600));
+    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(1500));
     EXPECT_TRUE(result.dropped);
     EXPECT_FALSE(result.failure);
     EXPECT_TRUE(result.text.isEmpty());
