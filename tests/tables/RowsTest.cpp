@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +61,11 @@ struct EdgeCountSort
     int column;
     bool wholeOnly; // whole numbers alone sort without the comparison of mixed values
 };
+
+void PrintTo(const EdgeCountSort &sort, std::ostream *os)
+{
+    *os << sort.name;
+}
 
 class EdgeCountSortTest : public ::testing::TestWithParam<EdgeCountSort>
 {
