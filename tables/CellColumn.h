@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BlockVector.h"
+#include "CellNumber.h"
 #include "ColumnDef.h"
 #include "TextArena.h"
 
@@ -9,8 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-// Typed, columnar cells of one column: numbers in plain vectors with a bitmap of set cells,
-// texts as references into one arena. About 9 bytes a cell beyond the text.
+// Typed, columnar cells of one column: numbers in one 8-byte slot a cell, texts as references
+// into one arena, and one byte a cell that says what the cell holds. About 9 bytes a cell
+// beyond the text.
 class CellColumn
 {
 public:
@@ -24,19 +26,30 @@ public:
     [[nodiscard]] bool setText(int index, QStringView text);
     QString text(int index) const;
     QStringView textView(int index) const;
-    bool hasValue(int index) const { return m_set[static_cast<size_t>(index)] != 0; }
-    // Numbers only.
-    double number(int index) const;
-    qint64 integer(int index) const { return m_integers[static_cast<size_t>(index)]; }
+    bool hasValue(int index) const { return m_holds[static_cast<std::size_t>(index)] != Holds::Nothing; }
+    // Numbers only. A Float cell holds a double for a fraction or a number beyond 64 bits, and
+    // every other number as an exact whole number.
+    bool holdsDouble(int index) const { return m_holds[static_cast<std::size_t>(index)] == Holds::Double; }
+    CellNumber exactNumber(int index) const;
+    // The nearest double, for formats whose numbers are doubles.
+    double number(int index) const { return exactNumber(index).toDouble(); }
+    // Cells with a whole number only.
+    qint64 integer(int index) const { return m_numbers[static_cast<std::size_t>(index)]; }
     // Keeps the cells whose keep flag is set, in order.
     void compact(const std::vector<char> &keep);
     void clear();
 
 private:
+    enum class Holds : std::uint8_t
+    {
+        Nothing,
+        WholeOrText,
+        Double
+    };
+
     ValueType m_type;
-    BlockVector<std::uint8_t> m_set;
-    BlockVector<qint64> m_integers; // LargeInt
-    BlockVector<double> m_doubles;  // Float
-    BlockVector<TextRef> m_texts;   // text types
+    BlockVector<Holds> m_holds;
+    BlockVector<qint64> m_numbers; // whole numbers, and the bits of doubles
+    BlockVector<TextRef> m_texts;  // text types
     TextArena m_arena;
 };

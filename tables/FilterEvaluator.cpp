@@ -2,7 +2,6 @@
 
 #include "NaturalOrder.h"
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -42,17 +41,15 @@ bool passesComparison(FilterOperator op, int comparison)
     }
 }
 
-int compareNumbers(double a, double b)
+int compareNumbers(const CellNumber &a, const CellNumber &b)
 {
-    return a < b ? -1 : (a > b ? 1 : 0);
+    return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// "inf" and "nan" parse as doubles but are no counts, so they never pass either.
-std::optional<double> numberOf(QStringView text)
+// Texts that are no numbers, "inf" and "nan" among them, never pass either.
+std::optional<CellNumber> numberOf(QStringView text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    return CellNumber::parse(text.trimmed());
 }
 
 bool passesText(FilterOperator op, QStringView cell, const QString &value)
@@ -112,15 +109,15 @@ std::vector<char> FilterEvaluator::evaluateCondition(const FilterCondition &cond
     const bool numeric = isOrdering(op) && (column.isNumber() || condition.numeric);
     if (numeric) {
         // Empty cells, and texts that are not numbers, never pass a numeric comparison.
-        const std::optional<double> value = numberOf(condition.value);
+        const std::optional<CellNumber> value = numberOf(condition.value);
         if (!value)
             return result;
         for (int record = first; record < end; ++record) {
             if (!column.hasValue(record))
                 continue;
             if (column.isNumber()) {
-                set(record, passesComparison(op, compareNumbers(column.number(record), *value)));
-            } else if (const std::optional<double> cell = numberOf(column.textView(record))) {
+                set(record, passesComparison(op, compareNumbers(column.exactNumber(record), *value)));
+            } else if (const std::optional<CellNumber> cell = numberOf(column.textView(record))) {
                 set(record, passesComparison(op, compareNumbers(*cell, *value)));
             }
         }

@@ -129,14 +129,11 @@ QVariant ResultTable::cellValue(int record, int column) const
     const CellColumn &cells = m_cells[static_cast<std::size_t>(column)];
     if (!cells.hasValue(record))
         return {};
-    switch (cells.type()) {
-    case ValueType::LargeInt:
-        return QVariant::fromValue(cells.integer(record));
-    case ValueType::Float:
-        return cells.number(record);
-    default:
+    if (!cells.isNumber())
         return cells.text(record);
-    }
+    if (cells.holdsDouble(record))
+        return cells.number(record);
+    return QVariant::fromValue(cells.integer(record));
 }
 
 void ResultTable::deleteRecord(int record)

@@ -51,7 +51,8 @@ public:
     QString cellText(int record, int column) const;
     // False until the cell is written, and for an empty number cell.
     bool hasValue(int record, int column) const;
-    // qint64, double or QString; an invalid QVariant for a cell without a value.
+    // qint64 for a whole number, double for any other number, else QString; an invalid QVariant
+    // for a cell without a value.
     QVariant cellValue(int record, int column) const;
     // Removes records; later records move up.
     void deleteRecord(int record);

@@ -127,16 +127,17 @@ std::vector<int> numberRanks(const CellColumn &column, const std::vector<int> &c
 std::vector<int> RowOrdering::ranks(const CellColumn &column, const std::vector<int> &candidates,
                                     int recordCount)
 {
-    switch (column.type()) {
-    case ValueType::LargeInt:
-        return numberRanks<qint64>(column, candidates, recordCount,
-                                   [&column](int record) { return column.integer(record); });
-    case ValueType::Float:
-        return numberRanks<double>(column, candidates, recordCount,
-                                   [&column](int record) { return column.number(record); });
-    default:
+    if (!column.isNumber())
         return textRanks(column, candidates, recordCount);
-    }
+    // Whole numbers alone, the usual counts, sort as plain integers; a double among them needs the
+    // exact comparison of mixed values.
+    const bool holdsDoubles = std::any_of(candidates.begin(), candidates.end(),
+                                          [&column](int record) { return column.holdsDouble(record); });
+    if (holdsDoubles)
+        return numberRanks<CellNumber>(column, candidates, recordCount,
+                                       [&column](int record) { return column.exactNumber(record); });
+    return numberRanks<qint64>(column, candidates, recordCount,
+                               [&column](int record) { return column.integer(record); });
 }
 
 void RowOrdering::sort(std::vector<int> &candidates, const std::vector<Key> &keys)

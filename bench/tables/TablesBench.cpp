@@ -19,6 +19,7 @@ constexpr int chunkRows = 10'000;
 constexpr int category = 0;
 constexpr int user = 1;
 constexpr int likes = 4;
+constexpr int repins = 5;
 
 // The category texts a harvest stores, "All Categories" aside.
 QStringList storedCategories()
@@ -81,6 +82,25 @@ RowProjection &sharedView()
     return view;
 }
 
+// A million records with Repins alone, one in ten a fraction: sorting then compares whole numbers
+// and doubles by exact value.
+RowProjection &fractionsView()
+{
+    static std::unique_ptr<ResultTable> table = [] {
+        auto counts = std::make_unique<ResultTable>(TableKind::PopularPins);
+        std::mt19937 random(20260102);
+        counts->beginUpdate();
+        for (int i = 0; i < recordCount; ++i) {
+            const QString whole = QString::number(random() % 50'000);
+            counts->setCellText(counts->appendRecord(), repins, i % 10 == 0 ? whole + u".5"_s : whole);
+        }
+        counts->endUpdate();
+        return counts;
+    }();
+    static RowProjection view(table.get());
+    return view;
+}
+
 // The rows to append, made once so that the timings hold only the table's work.
 const QList<QStringList> &harvestedRows()
 {
@@ -128,9 +148,8 @@ void BM_AppendOneByOne(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * recordCount);
 }
 
-void sortBenchmark(benchmark::State &state, int column)
+void sortBenchmark(benchmark::State &state, RowProjection &view, int column)
 {
-    RowProjection &view = sharedView();
     for (auto _ : state) {
         state.PauseTiming();
         view.clearSorting();
@@ -143,12 +162,17 @@ void sortBenchmark(benchmark::State &state, int column)
 
 void BM_SortByLikes(benchmark::State &state)
 {
-    sortBenchmark(state, likes);
+    sortBenchmark(state, sharedView(), likes);
 }
 
 void BM_SortByUser(benchmark::State &state)
 {
-    sortBenchmark(state, user);
+    sortBenchmark(state, sharedView(), user);
+}
+
+void BM_SortByRepinsWithFractions(benchmark::State &state)
+{
+    sortBenchmark(state, fractionsView(), repins);
 }
 
 void BM_ThresholdOnLikes(benchmark::State &state)
@@ -213,6 +237,7 @@ BENCHMARK(BM_AppendBatches)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_AppendOneByOne)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SortByLikes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SortByUser)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SortByRepinsWithFractions)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ThresholdOnLikes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GroupByCategory)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MemoryPerRow)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,4 +1,5 @@
 #include "ResultGrid.h"
+#include "EdgeCounts.h"
 #include "FilterBuilderDialog.h"
 #include "GridHeaderView.h"
 
@@ -85,6 +86,17 @@ TEST_F(ResultGridTest, HeaderClickSortsAndShiftClickAddsAColumn)
     EXPECT_EQ(shownCell(1, user), u"cid"_s);
     EXPECT_FALSE(model()->headerData(comments, Qt::Horizontal, Qt::DecorationRole).isNull());
     EXPECT_EQ(model()->headerData(comments, Qt::Horizontal).toString(), u"Comments"_s);
+}
+
+TEST_F(ResultGridTest, CountsShowAndSortByTheirExactValue)
+{
+    m_table.clear();
+    for (auto count = std::rbegin(edgeCounts); count != std::rend(edgeCounts); ++count)
+        m_table.appendRow({u"c"_s, u"u"_s, u"d"_s, u"0"_s, QString::fromUtf16(count->written)});
+    clickHeader(likes);
+    ASSERT_EQ(model()->rowCount(), static_cast<int>(std::size(edgeCounts)));
+    for (int row = 0; row < model()->rowCount(); ++row)
+        EXPECT_EQ(shownCell(row, likes), QString::fromUtf16(edgeCounts[row].shown));
 }
 
 TEST_F(ResultGridTest, GroupByThisColumnShowsGroupRowsThatExpand)

@@ -2,6 +2,7 @@
 // modules and html5lib. None of the project's own code reads the files.
 #include "CompoundFileWriter.h"
 #include "CsvExporter.h"
+#include "EdgeCounts.h"
 #include "ExportFormat.h"
 #include "ExportView.h"
 #include "HtmlExporter.h"
@@ -24,6 +25,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -206,6 +210,64 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"Text", ExportFormat::Text}, FormatCase{"Xlsx", ExportFormat::Xlsx},
                       FormatCase{"Csv", ExportFormat::Csv}, FormatCase{"Json", ExportFormat::Json}),
     [](const auto &testCase) { return std::string(testCase.param.name); });
+
+// The text formats and JSON hold every count exactly. A number in .xls and .xlsx is a double, so
+// there a whole count beyond 2^53 is the nearest double.
+TEST_F(ExportFileTest, EdgeCountsKeepTheirValueWhereTheFormatHoldsIt)
+{
+    ResultTable table(TableKind::PopularPins);
+    for (const EdgeCount &count : edgeCounts) {
+        const QString written = QString::fromUtf16(count.written);
+        table.appendRow({u"c"_s, u"u"_s, u""_s, u"0"_s, written, written});
+    }
+    RowProjection rows(&table);
+    rows.sortByColumn(likes, false);
+    rows.sortByColumn(likes, false);
+    const ExportView view(rows, {likes, repins});
+    // Largest first.
+    std::vector<EdgeCount> counts(std::begin(edgeCounts), std::end(edgeCounts));
+    std::reverse(counts.begin(), counts.end());
+    const QJsonArray shownCaptions = row({u"Likes"_s, u"Repins"_s});
+
+    for (const ExportFormat kind : {ExportFormat::Csv, ExportFormat::Text, ExportFormat::Html}) {
+        SCOPED_TRACE(ExportFormatDescription::of(kind).extension.toStdString());
+        QJsonArray expected = {shownCaptions};
+        for (const EdgeCount &count : counts)
+            expected.append(row({QString::fromUtf16(count.shown), QString::fromUtf16(count.shown)}));
+        EXPECT_EQ(rowsOf(exported(kind, view)), expected);
+    }
+
+    const QJsonArray records = exported(ExportFormat::Json, view)[u"records"_s].toArray();
+    QFile json(path(u"export.json"_s));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    const QByteArray jsonBytes = json.readAll();
+    ASSERT_EQ(records.size(), qsizetype(counts.size()));
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const QString shown = QString::fromUtf16(counts[i].shown);
+        SCOPED_TRACE(shown.toStdString());
+        const QByteArray number(counts[i].json);
+        const QByteArray record = "{\"Likes\": " + number + ", \"Repins\": " + number + '}';
+        EXPECT_TRUE(jsonBytes.contains(record)) << record.toStdString();
+        const QJsonValue likesValue = records.at(qsizetype(i)).toObject()[u"Likes"_s];
+        if (counts[i].whole)
+            EXPECT_EQ(likesValue.toInteger(), shown.toLongLong());
+        else
+            EXPECT_EQ(likesValue.toDouble(), shown.toDouble());
+    }
+
+    for (const ExportFormat kind : {ExportFormat::Xls, ExportFormat::Xlsx}) {
+        SCOPED_TRACE(ExportFormatDescription::of(kind).extension.toStdString());
+        const QJsonArray sheet = rowsOf(exported(kind, view));
+        ASSERT_EQ(sheet.size(), qsizetype(counts.size()) + 1);
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            if (!counts[i].whole)
+                continue;
+            const auto nearest = static_cast<double>(QString::fromUtf16(counts[i].shown).toLongLong());
+            for (const QJsonValue cell : sheet.at(qsizetype(i) + 1).toArray())
+                EXPECT_EQ(cell.toDouble(), nearest) << i;
+        }
+    }
+}
 
 TEST_F(ExportFileTest, HtmlLinksOnlyWebAddressesWithTheirOwnTextAsTarget)
 {

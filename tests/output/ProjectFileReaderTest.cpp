@@ -1,6 +1,7 @@
 // Reading project files: encodings, line ends, fields, and adding the lines to a table
 // with messages that name the line and the column.
 #include "ProjectFileReader.h"
+#include "EdgeCounts.h"
 #include "ProjectFileWriter.h"
 #include "ProjectRowAppender.h"
 #include "ResultTable.h"
@@ -131,6 +132,37 @@ TEST(ProjectRowAppenderTest, SavedRowsLoadBackWithTheSameCellsInTheSameOrder)
         // A "|" inside a cell is written as a space.
         want.replaceInStrings(u"|"_s, u" "_s);
         EXPECT_EQ(ProjectFileWriter::recordCells(loaded, record), want);
+    }
+}
+
+TEST(ProjectRowAppenderTest, EdgeCountsAreWrittenAndLoadBackExactly)
+{
+    constexpr int likes = 4;
+    constexpr int repins = 5;
+    ResultTable saved(TableKind::PopularPins);
+    QByteArray lines = QByteArrayLiteral("\xEF\xBB\xBF");
+    for (const EdgeCount &count : edgeCounts) {
+        const QString written = QString::fromUtf16(count.written);
+        saved.appendRow({u"c"_s, u"u"_s, u"d"_s, u"0"_s, written, written, u"s"_s, u"p"_s, u"i"_s});
+        const QByteArray shown = QString::fromUtf16(count.shown).toUtf8();
+        lines += "c|u|d|0|" + shown + '|' + shown + "|s|p|i|\r\n";
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ProjectFileWriter::write(saved, buffer));
+    EXPECT_EQ(buffer.data(), lines);
+
+    ResultTable loaded(TableKind::PopularPins);
+    ProjectFileReader reader(buffer.data());
+    EXPECT_EQ(worded(ProjectRowAppender(loaded, u"a.pppf"_s).append(reader.nextLines(100))), QString());
+    ASSERT_EQ(loaded.recordCount(), saved.recordCount());
+    for (int record = 0; record < saved.recordCount(); ++record) {
+        for (const int column : {likes, repins}) {
+            const QVariant value = loaded.cellValue(record, column);
+            EXPECT_EQ(value.typeId(), saved.cellValue(record, column).typeId()) << record;
+            EXPECT_EQ(value, saved.cellValue(record, column)) << record;
+            EXPECT_EQ(loaded.cellText(record, column), QString::fromUtf16(edgeCounts[record].shown));
+        }
     }
 }
 

@@ -1,9 +1,12 @@
+#include "CellNumber.h"
+#include "EdgeCounts.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +16,7 @@ constexpr int category = 0;
 constexpr int description = 2;
 constexpr int comments = 3;
 constexpr int likes = 4;
+constexpr int repins = 5;
 
 struct WrittenAndRead
 {
@@ -50,6 +54,69 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenAndRead{category, u"007", u"007"},
         WrittenAndRead{description, u"Zoë \u6F22\u5B57 \U0001F600", u"Zoë \u6F22\u5B57 \U0001F600"},
         WrittenAndRead{description, u"", u""}));
+
+std::vector<WrittenAndRead> edgeCountCells()
+{
+    std::vector<WrittenAndRead> cells;
+    for (const EdgeCount &count : edgeCounts) {
+        cells.push_back({likes, count.written, count.shown});
+        cells.push_back({repins, count.written, count.shown});
+    }
+    return cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeCounts, CellConversionTest, ::testing::ValuesIn(edgeCountCells()));
+
+TEST(CellTest, CountsReadAsExactWholeNumbersAndFractionsAsDoubles)
+{
+    ResultTable table(TableKind::PopularPins);
+    for (const EdgeCount &count : edgeCounts) {
+        const QString shown = QString::fromUtf16(count.shown);
+        SCOPED_TRACE(shown.toStdString());
+        table.appendRow({u"c"_s, u"u"_s, u"d"_s, u"0"_s, QString::fromUtf16(count.written)});
+        const int record = table.recordCount() - 1;
+        const QVariant value = table.cellValue(record, likes);
+        if (count.whole) {
+            ASSERT_EQ(value.typeId(), QMetaType::LongLong);
+            EXPECT_EQ(value.toLongLong(), shown.toLongLong());
+        } else {
+            ASSERT_EQ(value.typeId(), QMetaType::Double);
+            EXPECT_EQ(value.toDouble(), shown.toDouble());
+        }
+    }
+}
+
+TEST(CellNumberTest, EdgeCountsOrderExactlyByValue)
+{
+    for (std::size_t i = 0; i < std::size(edgeCounts); ++i) {
+        for (std::size_t j = 0; j < std::size(edgeCounts); ++j) {
+            const std::optional<CellNumber> left = CellNumber::parse(edgeCounts[i].written);
+            const std::optional<CellNumber> right = CellNumber::parse(edgeCounts[j].written);
+            ASSERT_TRUE(left && right);
+            EXPECT_EQ(*left < *right, i < j) << i << ' ' << j;
+            EXPECT_EQ(*left == *right, i == j) << i << ' ' << j;
+        }
+    }
+}
+
+TEST(CellNumberTest, WholeDoublesAreWholeNumbersAndTinyFractionsKeepTheirOrder)
+{
+    const auto parsed = [](const char16_t *text) { return CellNumber::parse(QStringView(text)).value(); };
+    EXPECT_EQ(parsed(u"5.0"), CellNumber::fromWhole(5));
+    EXPECT_TRUE(parsed(u"1.5e18").isWhole());
+    EXPECT_EQ(parsed(u"-9.223372036854775808e18"), CellNumber::fromWhole(-9223372036854775807 - 1));
+    EXPECT_EQ(CellNumber::fromDouble(-0.0), CellNumber::fromWhole(0));
+    EXPECT_LT(parsed(u"-1e-300"), parsed(u"-5e-301"));
+    EXPECT_LT(parsed(u"-5e-301"), CellNumber::fromWhole(0));
+    EXPECT_LT(CellNumber::fromWhole(0), parsed(u"5e-324"));
+    EXPECT_LT(parsed(u"-1.5"), CellNumber::fromWhole(-1));
+    EXPECT_LT(CellNumber::fromWhole(-2), parsed(u"-1.5"));
+    EXPECT_EQ(parsed(u"-1e19").toDouble(), -1e19);
+    EXPECT_EQ(parsed(u"-0.5").toDouble(), -0.5);
+    EXPECT_EQ(parsed(u"9007199254740993").toDouble(), 9007199254740992.0) << "the nearest double";
+    for (const char16_t *text : {u"inf", u"-inf", u"nan", u"1e999", u"12k", u""})
+        EXPECT_FALSE(CellNumber::parse(QStringView(text))) << QString::fromUtf16(text).toStdString();
+}
 
 struct RejectedText
 {

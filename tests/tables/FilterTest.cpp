@@ -1,3 +1,4 @@
+#include "EdgeCounts.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
 #include "ThresholdList.h"
@@ -190,6 +191,69 @@ INSTANTIATE_TEST_SUITE_P(
                       BuilderCase{likes, FilterOperator::LessOrEqual, u"abc", u""},
                       BuilderCase{likes, FilterOperator::IsBlank, u"", u"bob"},
                       BuilderCase{likes, FilterOperator::Contains, u"0", u"Anna,Hannah,"}));
+
+struct EdgeCountCondition
+{
+    FilterOperator op;
+    const char16_t *value;
+    QStringList passing; // the counts' texts that pass, ascending
+};
+
+void PrintTo(const EdgeCountCondition &condition, std::ostream *os)
+{
+    *os << FilterCondition::operatorText(condition.op).toStdString() << ' '
+        << QString::fromUtf16(condition.value).toStdString();
+}
+
+class EdgeCountThresholdTest : public ::testing::TestWithParam<EdgeCountCondition>
+{
+};
+
+// A threshold condition on the counts in Likes, and on the same counts as Top Pinners' Boards texts.
+TEST_P(EdgeCountThresholdTest, ComparesExactly)
+{
+    ResultTable pins(TableKind::PopularPins);
+    ResultTable pinners(TableKind::TopPinners);
+    for (const EdgeCount &count : edgeCounts) {
+        const QString written = QString::fromUtf16(count.written);
+        pins.appendRow({u"c"_s, written, u""_s, u"0"_s, written});
+        pinners.appendRow({written, u""_s, u""_s, u"0"_s, u"0"_s, written});
+    }
+    const auto passing = [](ResultTable &table, int userColumn, int countColumn) {
+        RowProjection view(&table);
+        TableFilter filter;
+        filter.addCondition({countColumn, GetParam().op, QString::fromUtf16(GetParam().value), {}, true});
+        view.setFilter(filter);
+        return shownUsers(view, userColumn);
+    };
+    EXPECT_EQ(passing(pins, user, likes), GetParam().passing);
+    EXPECT_EQ(passing(pinners, 0, 5), GetParam().passing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, EdgeCountThresholdTest,
+    ::testing::Values(
+        EdgeCountCondition{FilterOperator::Greater,
+                           u"9007199254740992",
+                           {u"9007199254740993"_s, u"9223372036854775806"_s, u"9223372036854775807"_s,
+                            u"9223372036854775808"_s}},
+        EdgeCountCondition{FilterOperator::Equal, u"9007199254740993", {u"9007199254740993"_s}},
+        EdgeCountCondition{FilterOperator::Greater,
+                           u"9223372036854775806",
+                           {u"9223372036854775807"_s, u"9223372036854775808"_s}},
+        EdgeCountCondition{FilterOperator::Greater, u"9223372036854775807", {u"9223372036854775808"_s}},
+        EdgeCountCondition{
+            FilterOperator::LessOrEqual, u"-9223372036854775808", {u"-1e19"_s, u"-9223372036854775808"_s}},
+        EdgeCountCondition{FilterOperator::Less, u"-9223372036854775808", {u"-1e19"_s}},
+        EdgeCountCondition{FilterOperator::Greater,
+                           u"4503599627370495",
+                           {u"4503599627370495.5"_s, u"4503599627370496"_s, u"9007199254740992"_s,
+                            u"9007199254740993"_s, u"9223372036854775806"_s, u"9223372036854775807"_s,
+                            u"9223372036854775808"_s}},
+        EdgeCountCondition{FilterOperator::Less,
+                           u"4503599627370496",
+                           {u"-1e19"_s, u"-9223372036854775808"_s, u"-0.5"_s, u"0"_s, u"4503599627370495"_s,
+                            u"4503599627370495.5"_s}}));
 
 TEST(FilterTest, OrAtTheTopLevelAndNestedGroups)
 {

@@ -1,9 +1,14 @@
+#include "EdgeCounts.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +18,7 @@ constexpr int category = 0;
 constexpr int user = 1;
 constexpr int comments = 3;
 constexpr int likes = 4;
+constexpr int repins = 5;
 
 // Texts of a column in the order the rows show them (group rows as "#").
 QStringList shownColumn(const RowProjection &view, int column)
@@ -48,6 +54,67 @@ TEST(RowsTest, NumberSortPutsEmptyCellsFirstAndKeepsTiesInOrder)
     view.clearSorting();
     EXPECT_EQ(shownColumn(view, category), QStringList({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
 }
+
+struct EdgeCountSort
+{
+    const char *name;
+    int column;
+    bool wholeOnly; // whole numbers alone sort without the comparison of mixed values
+};
+
+void PrintTo(const EdgeCountSort &sort, std::ostream *os)
+{
+    *os << sort.name;
+}
+
+class EdgeCountSortTest : public ::testing::TestWithParam<EdgeCountSort>
+{
+};
+
+TEST_P(EdgeCountSortTest, SortsByExactValueAndKeepsTiesInOrder)
+{
+    // Two copies of every count, added from the largest down.
+    std::vector<EdgeCount> counts;
+    for (const EdgeCount &count : edgeCounts) {
+        if (count.whole || !GetParam().wholeOnly)
+            counts.push_back(count);
+    }
+    ResultTable table(TableKind::PopularPins);
+    for (const QString &copy : {u"first"_s, u"second"_s}) {
+        for (auto count = counts.rbegin(); count != counts.rend(); ++count) {
+            QStringList row = {copy, u"u"_s, u"d"_s, u"0"_s, u"0"_s, u"0"_s};
+            row[GetParam().column] = QString::fromUtf16(count->written);
+            table.appendRow(row);
+        }
+    }
+    QStringList ascending;
+    for (const EdgeCount &count : counts)
+        ascending << QString::fromUtf16(count.shown) << QString::fromUtf16(count.shown);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    QStringList copies;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        copies << u"first"_s << u"second"_s;
+
+    RowProjection view(&table);
+    view.sortByColumn(GetParam().column, false);
+    EXPECT_EQ(shownColumn(view, GetParam().column), ascending);
+    EXPECT_EQ(shownColumn(view, category), copies);
+    view.sortByColumn(GetParam().column, false);
+    EXPECT_EQ(shownColumn(view, GetParam().column), descending);
+    EXPECT_EQ(shownColumn(view, category), copies);
+    ASSERT_TRUE(view.groupByColumn(GetParam().column));
+    EXPECT_EQ(view.rowCount(), static_cast<int>(counts.size())) << "one group a value";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, EdgeCountSortTest,
+                         ::testing::Values(EdgeCountSort{"LikesMixed", likes, false},
+                                           EdgeCountSort{"RepinsMixed", repins, false},
+                                           EdgeCountSort{"LikesWholeOnly", likes, true},
+                                           EdgeCountSort{"RepinsWholeOnly", repins, true}),
+                         [](const ::testing::TestParamInfo<EdgeCountSort> &testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 TEST(RowsTest, TextSortIsNaturalAndCaseInsensitive)
 {
