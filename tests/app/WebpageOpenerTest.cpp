@@ -1,5 +1,5 @@
-#include "ScriptedUserInteraction.h"
 #include "WebpageOpener.h"
+#include "ScriptedUserInteraction.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // Each kind's description: its designed columns, names, files and the identity of an item.
-#include "HarvestRow.h"
 #include "KindDescription.h"
+#include "HarvestRow.h"
 #include "ResultTable.h"
 
 #include <gtest/gtest.h>
@@ -148,12 +148,12 @@ TEST(KindNamesTest, NamesFilesAndWordsOfEachKind)
     const ExpectedNames cases[] = {
         {TableKind::PopularPins, u"DataGrid", u"TableView", u"datagriddata.ini", u"pins", u"pppf",
          u"popular-pins-preview.html"},
-        {TableKind::PopularBoards, u"BoardsGrid", u"BoardsTableView", u"boardsgriddata.ini", u"boards", u"pbpf",
-         u"popular-boards-preview.html"},
+        {TableKind::PopularBoards, u"BoardsGrid", u"BoardsTableView", u"boardsgriddata.ini", u"boards",
+         u"pbpf", u"popular-boards-preview.html"},
         {TableKind::TopPinners, u"TopGrid", u"TopTableView", u"topgriddata.ini", u"pinners", u"tppf",
          u"top-pinners-preview.html"},
-        {TableKind::KeywordSearch, u"SearchGrid", u"SearchTableView", u"Searchgriddata.ini", u"search", u"kspf",
-         u"keyword-search-preview.html"},
+        {TableKind::KeywordSearch, u"SearchGrid", u"SearchTableView", u"Searchgriddata.ini", u"search",
+         u"kspf", u"keyword-search-preview.html"},
     };
     for (const ExpectedNames &expected : cases) {
         SCOPED_TRACE(QString::fromUtf16(expected.grid).toStdString());
