@@ -50,8 +50,17 @@ void HarvestController::goClick()
         return;
     lock();
     m_page.ResetGrid();
+    const HarvestQuery harvested = query();
     const RunOptions options = m_site.runOptions ? m_site.runOptions() : RunOptions{};
-    m_worker.start(harvestWork(query(), m_site.baseUrl, options, *this));
+    const QString history = m_site.recordingHistory ? m_site.recordingHistory() : QString();
+    m_recorder.reset();
+    if (!history.isEmpty()) {
+        m_recorder = std::make_unique<HistoryRecorder>(
+            history,
+            RunStart::of(harvested, m_site.baseUrl, options.parallelRequests, HistoryStore::systemClock()),
+            HistoryStore::systemClock, problemText);
+    }
+    m_worker.start(harvestWork(harvested, m_site.baseUrl, options, *this, m_recorder.get()));
 }
 
 void HarvestController::requestCancel()
@@ -87,6 +96,12 @@ void HarvestController::runFinished(const RunOutcome &outcome)
     HarvestRun::showEnded(*this);
     if (failed && outcome.problem)
         m_interaction.showError(problemText(*outcome.problem));
+    // The recorder ended with the run; a history that failed is told once, after it.
+    if (m_recorder) {
+        if (const std::optional<Problem> problem = m_recorder->problem())
+            m_interaction.showWarning(problemText(*problem));
+        m_recorder.reset();
+    }
 }
 
 void HarvestController::pageTextChanged(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "HarvestListener.h"
 #include "HarvestQuery.h"
+#include "HistoryRecorder.h"
 #include "RunOptions.h"
 #include "RunningWork.h"
 #include "Worker.h"
@@ -18,7 +19,8 @@ class UserInteraction;
 
 // The Go command of one harvesting tab (PopularPinsGoBtnClick, BoardsGoBtnClick,
 // TopGoBtnClick, SearchGoBtnClick): locks the window, runs the harvest on a worker
-// and fills the tab's table on the window's thread, row by row.
+// and fills the tab's table on the window's thread, row by row, recording the run in the
+// history when asked to.
 class HarvestController : public QObject, public RunningWork, private HarvestListener
 {
     Q_OBJECT
@@ -29,6 +31,8 @@ public:
         QString baseUrl; // the statistics site, no trailing "/"
         // How a run fetches, read at each Go; none: the serial run.
         std::function<RunOptions()> runOptions;
+        // The history the run is recorded in, read at each Go; empty: not recorded.
+        std::function<QString()> recordingHistory;
     };
 
     HarvestController(HarvestPage &page, MainStatusBar &statusBar, RunHost &host,
@@ -59,5 +63,6 @@ private:
     RunHost &m_host;
     UserInteraction &m_interaction;
     Site m_site;
+    std::unique_ptr<HistoryRecorder> m_recorder;
     Worker m_worker;
 };

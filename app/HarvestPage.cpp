@@ -22,8 +22,9 @@ HarvestPage::HarvestPage(TableKind kind, const Services &services, QObject *pare
 {
     // Owned by its grid, so it is deleted after the grid's views stopped using it.
     m_table->setParent(m_grid);
-    m_harvest = new HarvestController(*this, services.statusBar, services.host, services.interaction,
-                                      {services.settings.siteUrl, services.runOptions}, this);
+    m_harvest = new HarvestController(
+        *this, services.statusBar, services.host, services.interaction,
+        {services.settings.siteUrl, services.runOptions, services.recordingHistory}, this);
     m_rowCommands = new RowCommands(*m_tab, *m_grid, services.interaction, services.opener, this);
     m_tab->connectCommand(m_tab->goButton(), [this] { m_harvest->goClick(); });
     m_tab->connectCommand(m_tab->resetButton(), [this] { ResetGrid(); });

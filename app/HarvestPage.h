@@ -45,6 +45,8 @@ public:
         PreviewCommands &previews;
         // The Parallel box and the INI file's delay, read at each Go.
         std::function<RunOptions()> runOptions;
+        // The history a harvest is recorded in, read at each Go; empty: not recorded.
+        std::function<QString()> recordingHistory;
     };
 
     HarvestPage(TableKind kind, const Services &services, QObject *parent = nullptr);

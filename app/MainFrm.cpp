@@ -7,6 +7,7 @@
 #include "FetchSettings.h"
 #include "HarvestPage.h"
 #include "HarvestTab.h"
+#include "HistoryPage.h"
 #include "MainStatusBar.h"
 #include "PreviewCommands.h"
 #include "ProgramFolders.h"
@@ -18,6 +19,7 @@
 #include "VersionFrm.h"
 #include "WebLoadHTML.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QScreen>
@@ -42,6 +44,8 @@ constexpr int browserBorder = 8;
 const QString workingDirKey = u"SETTINGS/WorkingDir"_s;
 const QString geometryKey = u"WINDOW/Geometry"_s;
 const QString checkVersionKey = u"SETTINGS/CheckVersion"_s;
+const QString recordKey = u"HISTORY/Record"_s;
+const QString historyFileName = u"history.sqlite"_s;
 
 } // namespace
 
@@ -51,10 +55,12 @@ TMainForm::TMainForm(const StartupOptions &options, UserInteraction &interaction
 {
     m_settings.CurDir = options.CurDir;
     m_settings.siteUrl = options.site.toString(QUrl::StripTrailingSlash);
+    m_settings.historyFile = options.CurDir + historyFileName;
     buildWindow(options.browser);
     FormCreate();
     createAboutAndVersionNotice();
     addHarvestPages();
+    addHistoryPage();
     m_opener.setRefusalNotice([this](const QString &notice) { m_statusBar->showNotice(notice); });
 }
 
@@ -124,7 +130,13 @@ Ribbon *TMainForm::buildRibbon()
     m_parallelSpin = Ribbon::smallSpinBox(u"ParallelSpin"_s, u"Pages a harvest fetches at once"_s,
                                           RunOptions::MinParallelRequests, RunOptions::MaxParallelRequests);
     m_parallelSpin->setValue(RunOptions::DefaultParallelRequests);
-    ribbon->addGroup(u"Controls"_s, {m_abortBtn}, {Ribbon::captioned(u"Parallel"_s, m_parallelSpin)});
+    m_recordCheck = new QCheckBox(u"Record"_s);
+    m_recordCheck->setObjectName(u"RecordCheck"_s);
+    m_recordCheck->setToolTip(u"Keep every harvest in the history"_s);
+    m_recordCheck->setChecked(true);
+    ribbon->addGroup(
+        u"Controls"_s, {m_abortBtn},
+        {Ribbon::captioned(u"Parallel"_s, m_parallelSpin), Ribbon::captioned(QString(), m_recordCheck)});
 
     m_topLogo = new ClickableLogo(u":/images/logo.svg"_s, logoSize);
     m_topLogo->setObjectName(u"TopLogo"_s);
@@ -165,13 +177,34 @@ void TMainForm::addHarvestPages()
                                          *m_projectFileCommands,
                                          *m_exportCommands,
                                          *m_previewCommands,
-                                         [this] { return runOptions(); }};
+                                         [this] { return runOptions(); },
+                                         [this] { return recordingHistory(); }};
     for (TableKind kind : allTableKinds) {
         auto *page = new HarvestPage(kind, services, this);
         m_pages[static_cast<std::size_t>(kind)] = page;
         const TabNames &names = page->description().tab;
         m_pageControl->addTab(&page->tab(), QIcon(names.iconPath), names.caption);
     }
+}
+
+void TMainForm::addHistoryPage()
+{
+    m_historyPage = new HistoryPage(
+        m_settings, m_interaction, *m_projectFileCommands,
+        [this](TableKind kind) -> HarvestPage & { return showPage(kind); }, this);
+    m_pageControl->addTab(&m_historyPage->tab(), QIcon(u":/icons/tab-history.svg"_s), u" History "_s);
+    // The runs a harvest recorded since show when the tab is next shown.
+    connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {
+        if (m_pageControl->currentWidget() == &m_historyPage->tab())
+            m_historyPage->refresh();
+    });
+}
+
+HarvestPage &TMainForm::showPage(TableKind kind)
+{
+    HarvestPage &shown = page(kind);
+    m_pageControl->setCurrentWidget(&shown.tab());
+    return shown;
 }
 
 // --- start, show, close ---------------------------------------------------------------------
@@ -190,10 +223,16 @@ void TMainForm::FormCreate()
         // Where the user left the window; the first start centres it at its designed size.
         m_geometryRestored = restoreGeometry(ini.value(geometryKey).toByteArray());
         m_checkVersion = m_checkVersion && ini.value(checkVersionKey, true).toBool();
+        m_recordCheck->setChecked(ini.value(recordKey, true).toBool());
         const RunOptions fetching = FetchSettings::read(ini);
         m_parallelSpin->setValue(fetching.parallelRequests);
         m_requestDelayMs = fetching.requestDelayMs;
     }
+}
+
+QString TMainForm::recordingHistory() const
+{
+    return m_recordCheck->isChecked() ? m_settings.historyFile : QString();
 }
 
 RunOptions TMainForm::runOptions() const
@@ -282,6 +321,7 @@ void TMainForm::writeSettings() const
     ini.setValue(workingDirKey, m_settings.WorkingDir);
     ini.setValue(geometryKey, saveGeometry());
     FetchSettings::write(ini, runOptions());
+    ini.setValue(recordKey, m_recordCheck->isChecked() ? 1 : 0);
     ini.sync();
 }
 

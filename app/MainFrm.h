@@ -15,6 +15,8 @@
 class ClickableLogo;
 class ExportCommands;
 class HarvestPage;
+class HistoryPage;
+class QCheckBox;
 class MainStatusBar;
 class PreviewCommands;
 class ProjectFileCommands;
@@ -66,6 +68,10 @@ private:
     Ribbon *buildRibbon();
     QWidget *buildWelcomeTab(BrowserView::Kind browser);
     void addHarvestPages();
+    void addHistoryPage();
+    HarvestPage &showPage(TableKind kind);
+    // The history a harvest is recorded in now; empty while the Record box is off.
+    QString recordingHistory() const;
     void stopRunningWork();
 
     void FormCreate();
@@ -96,6 +102,7 @@ private:
     QToolButton *m_orvalenBtn = nullptr;
     QToolButton *m_abortBtn = nullptr;
     QSpinBox *m_parallelSpin = nullptr;
+    QCheckBox *m_recordCheck = nullptr;
     int m_requestDelayMs = 0;
     ClickableLogo *m_topLogo = nullptr;
     QTabWidget *m_pageControl = nullptr;
@@ -105,6 +112,7 @@ private:
     ExportCommands *m_exportCommands = nullptr;
     PreviewCommands *m_previewCommands = nullptr;
     std::array<HarvestPage *, std::size(allTableKinds)> m_pages{};
+    HistoryPage *m_historyPage = nullptr;
     TAboutForm *m_aboutForm = nullptr;
     TVersionForm *m_versionForm = nullptr;
     VersionCheck *m_versionCheck = nullptr;

@@ -7,10 +7,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+QString fileName(const Problem &problem)
+{
+    return QFileInfo(problem.file).fileName();
+}
+
 // "pins.pppf, line 3: "
 QString whereInFile(const Problem &problem)
 {
-    return QFileInfo(problem.file).fileName() + u", line "_s + QString::number(problem.line) + u": "_s;
+    return fileName(problem) + u", line "_s + QString::number(problem.line) + u": "_s;
 }
 
 QString notANumber(const Problem &problem)
@@ -45,6 +50,15 @@ QString problemText(const Problem &problem)
         return problem.file + u": "_s + problem.reason;
     case What::CannotWrite:
         return u"Cannot write %1: %2"_s.arg(QDir::toNativeSeparators(problem.file), problem.reason);
+    case What::HistoryFailed:
+        return u"Cannot use %1: %2"_s.arg(fileName(problem), problem.reason);
+    case What::NewerHistory:
+        return u"%1 was written by a newer version of Vantorel; it is opened read-only."_s.arg(
+            fileName(problem));
+    case What::CannotRecord:
+        return u"Cannot record this harvest in %1: %2"_s.arg(fileName(problem), problem.reason);
+    case What::NoSuchRun:
+        return u"There is no run %1 in %2."_s.arg(problem.text, fileName(problem));
     case What::Unexpected:
         break;
     }

@@ -15,4 +15,6 @@ struct ProgramSettings
     // The statistics site, without a trailing "/".
     QString siteUrl;
     MakerAddresses maker;
+    // The history every harvest is recorded in while the ribbon's Record box is checked.
+    QString historyFile;
 };

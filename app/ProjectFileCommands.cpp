@@ -3,15 +3,16 @@
 #include "FileChoice.h"
 #include "HarvestPage.h"
 #include "HarvestTab.h"
+#include "HistoryLoad.h"
 #include "MainStatusBar.h"
 #include "ProblemText.h"
 #include "ProgramSettings.h"
 #include "ProjectFileWriter.h"
-#include "ProjectLoad.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
 #include "RunHost.h"
+#include "TableLoad.h"
 #include "UserInteraction.h"
 
 using namespace Qt::StringLiterals;
@@ -60,35 +61,47 @@ void ProjectFileCommands::SaveData(HarvestPage &page)
 
 void ProjectFileCommands::LoadData(HarvestPage &page, LoadMode mode)
 {
-    if (m_worker.isRunning())
-        return;
-    ResultTable &table = page.table();
-    const bool replacing = mode == LoadMode::Replace && table.recordCount() > 0;
-    if (replacing && m_interaction.askYesNo(LoadQuestion))
+    if (m_worker.isRunning() || !mayReplace(page, mode))
         return;
     const QString fileName =
         FileChoice::fileToRead(m_interaction, page.description().projectFilter, m_settings.WorkingDir);
     if (fileName.isEmpty())
         return;
-    if (replacing) {
-        table.clear();
+    startLoad(page, mode, TableLoad::ofProjectFile(page.table(), fileName), u"Loading data from file ..."_s,
+              FileChoice::folderOf(fileName));
+}
+
+void ProjectFileCommands::loadRun(HarvestPage &page, LoadMode mode, const QString &historyFile, qint64 run)
+{
+    if (m_worker.isRunning() || !mayReplace(page, mode))
+        return;
+    startLoad(page, mode, historyRunLoad(page.table(), historyFile, run), u"Loading data from history ..."_s,
+              QString());
+}
+
+bool ProjectFileCommands::mayReplace(HarvestPage &page, LoadMode mode)
+{
+    return mode == LoadMode::Append || page.table().recordCount() == 0 ||
+           !m_interaction.askYesNo(LoadQuestion);
+}
+
+void ProjectFileCommands::startLoad(HarvestPage &page, LoadMode mode, TableLoad load, const QString &text,
+                                    const QString &folder)
+{
+    if (mode == LoadMode::Replace && page.table().recordCount() > 0) {
+        page.table().clear();
         m_statusBar.setCountText(QString());
         m_statusBar.setPageText(QString());
     }
     page.ResetGrid();
-    startLoad(page, fileName);
-}
-
-void ProjectFileCommands::startLoad(HarvestPage &page, const QString &fileName)
-{
     m_loadingPage = &page;
-    m_loadingFile = fileName;
-    m_load = std::make_unique<ProjectLoad>(page.table(), fileName);
+    m_folderAfterLoad = folder;
+    m_load = std::make_unique<TableLoad>(std::move(load));
     m_host.lockControls(page.tab(), true);
     m_host.setRunning(this);
     m_statusBar.startProgress(ProgressSteps);
-    m_statusBar.setPageText(u"Loading data from file ..."_s);
-    m_worker.start(m_load->work([this](qint64 read, qint64 total) { showProgress(read, total); }));
+    m_statusBar.setPageText(text);
+    m_worker.start(m_load->work([this](qint64 done, qint64 total) { showProgress(done, total); }));
 }
 
 void ProjectFileCommands::showProgress(qint64 read, qint64 total)
@@ -106,8 +119,8 @@ void ProjectFileCommands::loadFinished(const RunOutcome &workerOutcome)
     m_statusBar.stopProgress();
     m_statusBar.setPageText(u"Done"_s);
     // Only a load that read every line moves the working folder.
-    if (outcome.end == RunEnd::Completed)
-        m_settings.WorkingDir = FileChoice::folderOf(m_loadingFile);
+    if (outcome.end == RunEnd::Completed && !m_folderAfterLoad.isEmpty())
+        m_settings.WorkingDir = m_folderAfterLoad;
     else if (outcome.end == RunEnd::Failed && outcome.problem)
         m_interaction.showError(problemText(*outcome.problem));
 }

@@ -10,13 +10,13 @@
 
 class HarvestPage;
 class MainStatusBar;
-class ProjectLoad;
+class TableLoad;
 class RunHost;
 class UserInteraction;
 struct ProgramSettings;
 
-// Saving a page's table to a project file, and loading or appending one, the load running
-// on a worker while the window is locked as during a harvest.
+// Saving a page's table to a project file, and loading or appending one or a recorded run of the
+// history, the load running on a worker while the window is locked as during a harvest.
 class ProjectFileCommands : public QObject, public RunningWork
 {
     Q_OBJECT
@@ -36,12 +36,18 @@ public:
 
     void SaveData(HarvestPage &page);
     void LoadData(HarvestPage &page, LoadMode mode);
+    // A run of the history in historyFile, with the same question, progress and Abort.
+    void loadRun(HarvestPage &page, LoadMode mode, const QString &historyFile, qint64 run);
 
     void requestCancel() override;
     void stopAndWait() override;
 
 private:
-    void startLoad(HarvestPage &page, const QString &fileName);
+    // Asks before rows would be replaced; false when the user keeps them.
+    bool mayReplace(HarvestPage &page, LoadMode mode);
+    // folder: the next WorkingDir once the load read everything; empty to keep it.
+    void startLoad(HarvestPage &page, LoadMode mode, TableLoad load, const QString &text,
+                   const QString &folder);
     void showProgress(qint64 read, qint64 total);
     void loadFinished(const RunOutcome &outcome);
 
@@ -51,6 +57,6 @@ private:
     RunHost &m_host;
     Worker m_worker;
     HarvestPage *m_loadingPage = nullptr;
-    QString m_loadingFile;
-    std::unique_ptr<ProjectLoad> m_load;
+    QString m_folderAfterLoad;
+    std::unique_ptr<TableLoad> m_load;
 };

@@ -1,6 +1,7 @@
 #include "CliArguments.h"
 
 #include "ConvertCommand.h"
+#include "HistoryStore.h"
 #include "KindDescription.h"
 #include "QueryChoices.h"
 
@@ -350,6 +351,7 @@ void addHarvestOptions(CommandParser &parser, std::optional<TableKind> kind)
                       u"The project file to write; it gets the kind's extension (pppf, pbpf, tppf, kspf)."_s,
                       u"FILE"_s},
                      Presence::Required);
+    parser.addOption({u"history"_s, u"Records the run in this history database as well."_s, u"DB"_s});
 }
 
 // width: the kind words are padded to it, so that the lines of all kinds line up.
@@ -453,6 +455,7 @@ void parseHarvest(const QStringList &arguments, CliArguments &parsed)
             wholeNumber(u"--delay-ms"_s, *delay, 0, 60000, u"milliseconds from 0 to 60000"_s);
     line.outputFile =
         ForceExtension(options.required(u"o"_s), KindDescription::of(query.kind).projectExtension);
+    line.history = options.value(u"history"_s).value_or(QString());
     parsed.command = CliArguments::Command::Harvest;
     parsed.harvest = line;
 }
@@ -572,6 +575,124 @@ void parsePreview(const QStringList &arguments, CliArguments &parsed)
     parsed.preview = line;
 }
 
+// --- history --------------------------------------------------------------------------------
+
+qint64 runId(const QString &text)
+{
+    bool ok = false;
+    const qint64 id = text.toLongLong(&ok);
+    if (!ok || id < 1)
+        throw UsageError(u"a run is named by its id, a whole number from 1 up; \""_s + text +
+                         u"\" is not one"_s);
+    return id;
+}
+
+QList<qint64> runIds(const QStringList &words)
+{
+    QList<qint64> ids;
+    for (const QString &word : words)
+        ids.append(runId(word));
+    return ids;
+}
+
+void parseHistoryList(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    options.addOption({u"kind"_s, u"Only the runs of this kind."_s, u"KIND"_s},
+                      CommandParser::Presence::Optional, cliWords().join(u'|'));
+    options.addOption({u"json"_s, u"Prints a JSON array of the runs."_s});
+    options.parse(arguments);
+    if (const auto kind = options.value(u"kind"_s)) {
+        line.kind = kindOfCliWord(*kind);
+        if (!line.kind)
+            throw UsageError(u"--kind takes one of "_s + quotedList(cliWords()) + u"; \""_s + *kind +
+                             u"\" is none of them"_s);
+    }
+    line.json = options.value(u"json"_s).has_value();
+}
+
+void parseHistoryShow(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    options.addOption(
+        {u"o"_s, u"The file to write, in a format convert writes, by its extension."_s, u"OUT"_s},
+        CommandParser::Presence::Required);
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    if (options.positionalArguments().size() != 1)
+        throw UsageError(u"show takes one run"_s);
+    line.runs = runIds(options.positionalArguments());
+    line.output = options.required(u"o"_s);
+}
+
+void parseHistoryDelete(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    if (options.positionalArguments().isEmpty())
+        throw UsageError(u"delete takes one run or more"_s);
+    line.runs = runIds(options.positionalArguments());
+}
+
+struct HistoryAction
+{
+    QString word;
+    HistoryCommandLine::Action action;
+    void (*parse)(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line);
+};
+
+const QList<HistoryAction> &historyActions()
+{
+    static const QList<HistoryAction> actions = {
+        {u"list"_s, HistoryCommandLine::Action::List, parseHistoryList},
+        {u"show"_s, HistoryCommandLine::Action::Show, parseHistoryShow},
+        {u"delete"_s, HistoryCommandLine::Action::Delete, parseHistoryDelete}};
+    return actions;
+}
+
+QString historySynopsis()
+{
+    return Program + u" history [--db FILE] list [--kind pins|boards|pinners|search] [--json]\n       "_s +
+           Program + u" history [--db FILE] show RUN -o OUT\n       "_s + Program +
+           u" history [--db FILE] delete RUN..."_s;
+}
+
+void parseHistory(const QStringList &arguments, CliArguments &parsed)
+{
+    CommandParser parser(u"history"_s, u"Lists, shows and deletes the runs kept in a history database."_s);
+    parser.addOption(
+        {u"db"_s, u"The history database (default: "_s + HistoryStore::defaultFile() + u")."_s, u"FILE"_s});
+    parser.takeCommand();
+    parser.parse(arguments);
+    HistoryCommandLine line;
+    line.database = parser.value(u"db"_s).value_or(HistoryStore::defaultFile());
+    const QStringList words = parser.positionalArguments();
+    const auto action =
+        std::find_if(historyActions().begin(), historyActions().end(),
+                     [&words](const HistoryAction &entry) { return entry.word == words.value(0); });
+    if (parser.helpRequested() || action == historyActions().end()) {
+        if (!parser.helpRequested())
+            throw UsageError(u"history takes one of \"list\", \"show\" or \"delete\""_s);
+        parser.setUsage({historySynopsis()});
+        parsed.command = CliArguments::Command::Help;
+        parsed.text = parser.helpText();
+        return;
+    }
+    line.action = action->action;
+    CommandParser options(u"history "_s + action->word, {});
+    action->parse(options, words.mid(1), line);
+    if (options.helpRequested()) {
+        options.setUsage({historySynopsis()});
+        parsed.command = CliArguments::Command::Help;
+        parsed.text = options.helpText();
+        return;
+    }
+    parsed.command = CliArguments::Command::History;
+    parsed.history = line;
+}
+
 // --- the commands ---------------------------------------------------------------------------
 
 struct CommandEntry
@@ -589,6 +710,7 @@ const QList<CommandEntry> &commands()
         {u"harvest"_s, u"Harvests one list of the statistics site into a project file."_s, parseHarvest},
         {u"convert"_s, u"Converts a project file into another file."_s, parseConvert},
         {u"preview"_s, u"Writes the preview page of a project file."_s, parsePreview},
+        {u"history"_s, u"Lists, shows and deletes the runs kept in a history database."_s, parseHistory},
         {u"demosite"_s, u"Serves the demonstration site on 127.0.0.1 until Ctrl-C."_s, parseDemoSite},
     };
     return entries;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include <stdexcept>
 
 // A command line that cannot be run; the message names the option and what it takes.
@@ -30,6 +32,23 @@ struct HarvestCommandLine
     QString site;       // base URL without a trailing "/"
     QString outputFile; // with the kind's extension forced
     RunOptions options;
+    QString history; // the history to record the run in; empty: none
+};
+
+struct HistoryCommandLine
+{
+    enum class Action
+    {
+        List,
+        Show,
+        Delete
+    };
+    Action action = Action::List;
+    QString database;
+    std::optional<TableKind> kind; // list: of one kind only
+    bool json = false;             // list
+    QList<qint64> runs;            // show: one; delete: one or more
+    QString output;                // show
 };
 
 struct ConvertCommandLine
@@ -62,6 +81,7 @@ struct CliArguments
         Harvest,
         Convert,
         Preview,
+        History,
         DemoSite
     };
     Command command = Command::Help;
@@ -69,6 +89,7 @@ struct CliArguments
     HarvestCommandLine harvest;
     ConvertCommandLine convert;
     PreviewCommandLine preview;
+    HistoryCommandLine history;
     DemoSiteCommandLine demoSite;
 
     // Parses the arguments after the program's name; throws UsageError.

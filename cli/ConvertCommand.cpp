@@ -79,15 +79,10 @@ QString ConvertCommand::outputProblem(const QString &output, TableKind kind)
            outputExtensions().join(u", "_s);
 }
 
-int ConvertCommand::run()
+int ConvertCommand::writeTable(const ResultTable &table, const QString &output)
 {
-    ResultTable table(m_line.kind);
-    if (const std::optional<Problem> problem = loadProjectFile(m_line.input, table)) {
-        printError(problemText(*problem));
-        return 1;
-    }
-    const auto format = formatFor(QFileInfo(m_line.output).suffix().toLower(), m_line.kind);
-    const ExportResult written = format->write(table, m_line.output);
+    const ExportResult written =
+        formatFor(QFileInfo(output).suffix().toLower(), table.kind())->write(table, output);
     if (written.problem) {
         printError(problemText(*written.problem));
         return 1;
@@ -95,8 +90,18 @@ int ConvertCommand::run()
     if (written.cutCells > 0)
         printError(
             u"%1: %2 cell(s) longer than %3 characters, the most a spreadsheet cell holds, were cut there"_s
-                .arg(m_line.output)
+                .arg(output)
                 .arg(written.cutCells)
                 .arg(SheetLayout::maxCellText));
     return 0;
+}
+
+int ConvertCommand::run()
+{
+    ResultTable table(m_line.kind);
+    if (const std::optional<Problem> problem = loadProjectFile(m_line.input, table)) {
+        printError(problemText(*problem));
+        return 1;
+    }
+    return writeTable(table, m_line.output);
 }

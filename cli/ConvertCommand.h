@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class ResultTable;
+
 // "vantorel-cli convert IN OUT": a project file read as the window loads it, written
 // in the format that OUT's extension names.
 class ConvertCommand
@@ -19,6 +21,9 @@ public:
     static QStringList outputExtensions();
     // Why OUT cannot be written for a table of this kind; empty when it can.
     static QString outputProblem(const QString &output, TableKind kind);
+    // Writes the whole table to OUT in the format its extension names, as convert does (OUT must
+    // pass outputProblem), and tells on stderr what failed or was cut: 0 when written, else 1.
+    static int writeTable(const ResultTable &table, const QString &output);
 
 private:
     ConvertCommandLine m_line;

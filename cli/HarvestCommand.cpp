@@ -3,6 +3,7 @@
 #include "CliUserInteraction.h"
 #include "ConsoleProgress.h"
 #include "HarvestRun.h"
+#include "HistoryRecorder.h"
 #include "ProblemText.h"
 #include "ProjectFileWriter.h"
 #include "ResultTable.h"
@@ -71,13 +72,23 @@ int HarvestCommand::run()
     ResultTable table(m_line.query.kind);
     ConsoleProgress progress(stderr);
     CliUserInteraction interaction(progress);
-    progress.setRowSink([&table, &interaction](const HarvestRow &row) {
+    std::optional<HistoryRecorder> recorder;
+    if (!m_line.history.isEmpty())
+        recorder.emplace(m_line.history,
+                         RunStart::of(m_line.query, m_line.site, m_line.options.parallelRequests,
+                                      HistoryStore::systemClock()),
+                         HistoryStore::systemClock, problemText);
+    progress.setRowSink([&table, &interaction, &recorder](const HarvestRow &row) {
+        if (recorder)
+            recorder->rowHarvested(row);
         if (const std::optional<Problem> problem = table.appendRow(row.cells))
             interaction.showError(problemText(*problem));
     });
     RunContext context;
 
     const RunOutcome outcome = harvest(m_line, progress, context);
+    if (recorder)
+        recorder->runEnded(outcome);
     // A query that cannot start is a command line that cannot be run.
     if (outcome.end == RunEnd::NotStarted) {
         const QString message = outcome.problem ? problemText(*outcome.problem) : QString();
@@ -97,5 +108,10 @@ int HarvestCommand::run()
         return 1;
     }
     printLine(QString::number(table.recordCount()) + u" rows written to "_s + m_line.outputFile);
-    return outcome.end == RunEnd::ConnectionFailed || outcome.end == RunEnd::Failed ? 1 : 0;
+    const std::optional<Problem> notRecorded = recorder ? recorder->problem() : std::nullopt;
+    if (notRecorded)
+        interaction.showWarning(problemText(*notRecorded));
+    if (outcome.end == RunEnd::ConnectionFailed || outcome.end == RunEnd::Failed)
+        return 1;
+    return notRecorded ? RecordingFailed : 0;
 }

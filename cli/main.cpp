@@ -2,6 +2,7 @@
 #include "ConvertCommand.h"
 #include "DemoSiteCommand.h"
 #include "HarvestCommand.h"
+#include "HistoryCommand.h"
 #include "PreviewCommand.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,8 @@ int main(int argc, char **argv)
         return ConvertCommand(arguments.convert).run();
     case CliArguments::Command::Preview:
         return PreviewCommand(arguments.preview).run();
+    case CliArguments::Command::History:
+        return HistoryCommand(arguments.history).run();
     case CliArguments::Command::DemoSite:
         return DemoSiteCommand(arguments.demoSite).run();
     case CliArguments::Command::Help:

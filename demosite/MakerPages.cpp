@@ -63,6 +63,12 @@ SiteResponse MakerPages::welcome()
         u"<li>Harvest without a window: <code>vantorel-cli harvest pins --site URL -o pins.pppf</code> "
         u"writes the rows to a project file.</li>\n"
         u"</ol>\n"
+        u"<h2>Every harvest is kept</h2>\n"
+        u"<p>While <strong>Record</strong> beside the Parallel box is on, each harvest goes into the "
+        u"history by itself, row by row. The <strong>History</strong> tab lists the runs, newest "
+        u"first: select one and press <strong>Open</strong> to see its rows again in its tab, "
+        u"<strong>Append</strong> to add them to what the tab shows, or <strong>Delete</strong>. "
+        u"<code>vantorel-cli history list</code> lists them too.</p>\n"
         u"<p>The numbers you see are generated and stay the same every time.</p>\n"_s);
 }
 

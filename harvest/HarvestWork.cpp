@@ -2,6 +2,7 @@
 
 #include "HarvestListener.h"
 #include "HarvestRun.h"
+#include "RunRecorder.h"
 
 namespace {
 
@@ -9,8 +10,9 @@ namespace {
 class ForwardingListener : public HarvestListener
 {
 public:
-    ForwardingListener(WorkerThread &thread, HarvestListener &listener)
-        : m_thread(thread), m_listener(listener)
+    // The recorder, when given, hears of each row on the worker's thread.
+    ForwardingListener(WorkerThread &thread, HarvestListener &listener, RunRecorder *recorder)
+        : m_thread(thread), m_listener(listener), m_recorder(recorder)
     {
     }
 
@@ -36,6 +38,8 @@ public:
     }
     void rowReady(const HarvestRow &row) override
     {
+        if (m_recorder)
+            m_recorder->rowHarvested(row);
         forward([row](HarvestListener &to) { to.rowReady(row); });
     }
     void siteWaitChanged(int seconds) override
@@ -51,15 +55,18 @@ private:
 
     WorkerThread &m_thread;
     HarvestListener &m_listener;
+    RunRecorder *m_recorder;
 };
 
 } // namespace
 
 Worker::Work harvestWork(const HarvestQuery &query, const QString &baseUrl, RunOptions options,
-                         HarvestListener &listener)
+                         HarvestListener &listener, RunRecorder *recorder)
 {
-    return [query, baseUrl, options, &listener](WorkerThread &thread) {
-        ForwardingListener forwarding(thread, listener);
-        HarvestRun(query, baseUrl, thread.context(), options).run(forwarding);
+    return [query, baseUrl, options, &listener, recorder](WorkerThread &thread) {
+        ForwardingListener forwarding(thread, listener, recorder);
+        const RunOutcome outcome = HarvestRun(query, baseUrl, thread.context(), options).run(forwarding);
+        if (recorder)
+            recorder->runEnded(outcome);
     };
 }

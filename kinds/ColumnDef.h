@@ -22,6 +22,7 @@ struct ColumnDef
     int position = 0;          // designed position, 0-based: the address of a cell
     int width = 100;           // starting width; the grid then stretches the columns to its width
     bool visible = true;       // shown in the designed layout
+    bool isCount = false;      // one of the site's counts, compared across runs
     bool hasThreshold = false; // header drop-down offers the threshold list
     bool filterable = false;   // may appear in a filter condition
     bool groupable = false;    // the table may be grouped by it

@@ -15,6 +15,7 @@ struct HarvestRow
     HarvestRow() = default;
     // Every cell empty.
     explicit HarvestRow(TableKind rowKind);
+    HarvestRow(TableKind rowKind, QStringList rowCells) : kind(rowKind), cells(std::move(rowCells)) {}
 
     // Fills the cell of the column with this caption; a kind without it keeps nothing.
     void set(QStringView caption, const QString &text);

@@ -11,7 +11,7 @@ namespace {
 enum Flag
 {
     None = 0,
-    Threshold = 1,
+    Count = 1, // a count of the site's; every count column offers the thresholds
     Filter = 2,
     Group = 4,
     Link = 8
@@ -20,7 +20,7 @@ enum Flag
 // Starting widths in proportion to what the columns hold.
 int designedWidth(ValueType type, int flags)
 {
-    if (flags & Threshold)
+    if (flags & Count)
         return 90; // room for eight digits in the smallest window
     if (flags & Link)
         return 70; // an address is cut short at any width
@@ -35,18 +35,12 @@ ColumnDef column(const QString &name, const QString &caption, ValueType type, in
     def.previewCaption = caption;
     def.type = type;
     def.width = designedWidth(type, flags);
-    def.hasThreshold = flags & Threshold;
+    def.isCount = flags & Count;
+    def.hasThreshold = def.isCount;
     def.filterable = flags & Filter;
     def.groupable = flags & Group;
     def.isLink = flags & Link;
     return def;
-}
-
-QList<ColumnDef> numbered(QList<ColumnDef> columns)
-{
-    for (int i = 0; i < columns.size(); ++i)
-        columns[i].position = i;
-    return columns;
 }
 
 QStringList pinSortWords()
@@ -57,13 +51,13 @@ QStringList pinSortWords()
 // Popular Pins and Keyword Search share one shape under different component names.
 QList<ColumnDef> pinColumns(const QStringList &names)
 {
-    return numbered({
+    return TableDesign::numbered({
         column(names[0], u"Category"_s, ValueType::String, Filter | Group),
         column(names[1], u"User"_s, ValueType::String, Filter | Group),
         column(names[2], u"Description"_s, ValueType::WideString, Filter),
-        column(names[3], u"Comments"_s, ValueType::LargeInt, Threshold | Filter | Group),
-        column(names[4], u"Likes"_s, ValueType::Float, Threshold | Filter | Group),
-        column(names[5], u"Repins"_s, ValueType::Float, Threshold | Filter | Group),
+        column(names[3], u"Comments"_s, ValueType::LargeInt, Count | Filter | Group),
+        column(names[4], u"Likes"_s, ValueType::Float, Count | Filter | Group),
+        column(names[5], u"Repins"_s, ValueType::Float, Count | Filter | Group),
         column(names[6], u"Source"_s, ValueType::String, Filter | Link),
         column(names[7], u"Pinterest"_s, ValueType::String, Filter | Link),
         column(names[8], u"Image"_s, ValueType::String, Filter | Link),
@@ -136,13 +130,13 @@ KindDescription popularBoards()
                   .period = false,
                   .phrase = false,
                   .sortWords = {u"followers"_s, u"pins"_s}},
-        .columns = numbered({
+        .columns = TableDesign::numbered({
             column(u"BCategoryCol"_s, u"Category"_s, ValueType::String, Filter | Group),
             column(u"BUserCol"_s, u"User"_s, ValueType::String, Filter | Group),
             column(u"BBoardCol"_s, u"Board"_s, ValueType::WideString, Filter | Group),
             column(u"BDescriptionCol"_s, u"Description"_s, ValueType::WideString, Filter),
-            column(u"BFollowersCol"_s, u"Followers"_s, ValueType::Float, Threshold | Filter | Group),
-            column(u"BPinsCol"_s, u"Pins"_s, ValueType::Float, Threshold | Filter | Group),
+            column(u"BFollowersCol"_s, u"Followers"_s, ValueType::Float, Count | Filter | Group),
+            column(u"BPinsCol"_s, u"Pins"_s, ValueType::Float, Count | Filter | Group),
             column(u"BPinterestCol"_s, u"Pinterest"_s, ValueType::String, Filter | Link),
             column(u"BImageCol"_s, u"Image"_s, ValueType::String, Filter | Link),
         }),
@@ -188,15 +182,15 @@ KindDescription topPinners()
                   .period = false,
                   .phrase = false,
                   .sortWords = {u"followers"_s, u"boards"_s, u"pins"_s}},
-        .columns = numbered({
+        .columns = TableDesign::numbered({
             column(u"TUserCol"_s, u"User"_s, ValueType::String, Filter | Group),
             column(u"TLocationCol"_s, u"Location"_s, ValueType::String, Group),
             column(u"TBioCol"_s, u"Biography"_s, ValueType::WideString, Filter),
-            column(u"TFollowersCol"_s, u"Followers"_s, ValueType::Float, Threshold | Filter | Group),
-            column(u"TFolloweringCol"_s, u"Following"_s, ValueType::Float, Threshold | Filter | Group),
-            column(u"TBoardsCol"_s, u"Boards"_s, ValueType::String, Threshold | Filter | Group),
-            column(u"TLikesCol"_s, u"Likes"_s, ValueType::Float, Threshold | Filter | Group),
-            column(u"TPinsCol"_s, u"Pins"_s, ValueType::Float, Threshold | Filter | Group),
+            column(u"TFollowersCol"_s, u"Followers"_s, ValueType::Float, Count | Filter | Group),
+            column(u"TFolloweringCol"_s, u"Following"_s, ValueType::Float, Count | Filter | Group),
+            column(u"TBoardsCol"_s, u"Boards"_s, ValueType::String, Count | Filter | Group),
+            column(u"TLikesCol"_s, u"Likes"_s, ValueType::Float, Count | Filter | Group),
+            column(u"TPinsCol"_s, u"Pins"_s, ValueType::Float, Count | Filter | Group),
             column(u"TPinterestCol"_s, u"Pinterest"_s, ValueType::Variant, Filter | Link),
             column(u"TImageCol"_s, u"Image"_s, ValueType::Variant, Filter | Link),
         }),

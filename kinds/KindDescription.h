@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColumnDef.h"
+#include "TableDesign.h"
 #include "TableKind.h"
 
 #include <QList>
@@ -92,6 +93,8 @@ struct KindDescription
 
     // Designed position of the column with this caption; -1 when the kind has none.
     int columnOf(QStringView caption) const;
+    // The kind's table and grid.
+    TableDesign tableDesign() const { return {tableName, columns, grid.grid, grid.view}; }
 
     static const KindDescription &of(TableKind kind);
 };

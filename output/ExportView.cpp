@@ -1,6 +1,5 @@
 #include "ExportView.h"
 
-#include "KindDescription.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
 
@@ -30,7 +29,7 @@ const ResultTable &ExportView::table() const
 
 QString ExportView::title() const
 {
-    return KindDescription::of(table().kind()).tableName;
+    return table().design().title;
 }
 
 int ExportView::recordAt(int row) const

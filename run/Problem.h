@@ -27,6 +27,14 @@ struct Problem
         CannotWrite,
         // A preview page, `file`, could not be written, for `reason`.
         CannotWritePage,
+        // The history in `file` could not be used, for `reason`.
+        HistoryFailed,
+        // The history in `file` was written by a newer version of the program.
+        NewerHistory,
+        // A harvest could not be recorded in the history in `file`, for `reason`.
+        CannotRecord,
+        // `text` names no run of the history in `file`.
+        NoSuchRun,
         // Something the program did not foresee; `reason` says what, when known.
         Unexpected
     };

@@ -23,10 +23,15 @@ private:
 } // namespace
 
 ResultTable::ResultTable(TableKind kind, QObject *parent)
-    : QObject(parent), m_kind(kind), m_columns(KindDescription::of(kind).columns)
+    : ResultTable(KindDescription::of(kind).tableDesign(), parent)
 {
-    m_cells.reserve(static_cast<std::size_t>(m_columns.size()));
-    for (const ColumnDef &def : m_columns)
+    m_kind = kind;
+}
+
+ResultTable::ResultTable(TableDesign design, QObject *parent) : QObject(parent), m_design(std::move(design))
+{
+    m_cells.reserve(static_cast<std::size_t>(m_design.columns.size()));
+    for (const ColumnDef &def : m_design.columns)
         m_cells.emplace_back(def);
 }
 
@@ -105,7 +110,7 @@ std::optional<Problem> ResultTable::writeCell(int record, int column, QStringVie
 {
     if (m_cells[static_cast<std::size_t>(column)].setText(record, text))
         return std::nullopt;
-    return Problem::notANumber(m_columns.at(column).caption, text.toString());
+    return Problem::notANumber(m_design.columns.at(column).caption, text.toString());
 }
 
 QString ResultTable::cellText(int record, int column) const

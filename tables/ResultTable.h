@@ -3,6 +3,7 @@
 #include "CellColumn.h"
 #include "ColumnDef.h"
 #include "Problem.h"
+#include "TableDesign.h"
 #include "TableKind.h"
 
 #include <QList>
@@ -22,13 +23,18 @@ class ResultTable : public QObject
     Q_OBJECT
 
 public:
+    // A harvest kind's table.
     explicit ResultTable(TableKind kind, QObject *parent = nullptr);
+    // A table of the window's own, of no harvest kind.
+    explicit ResultTable(TableDesign design, QObject *parent = nullptr);
     ~ResultTable() override;
 
-    TableKind kind() const { return m_kind; }
-    const QList<ColumnDef> &columns() const { return m_columns; }
-    int columnCount() const { return static_cast<int>(m_columns.size()); }
-    const ColumnDef &column(int position) const { return m_columns.at(position); }
+    // The harvest kind; a table of no kind has none to give.
+    TableKind kind() const { return m_kind.value(); }
+    const TableDesign &design() const { return m_design; }
+    const QList<ColumnDef> &columns() const { return m_design.columns; }
+    int columnCount() const { return static_cast<int>(m_design.columns.size()); }
+    const ColumnDef &column(int position) const { return m_design.columns.at(position); }
     // The typed cells by designed position, for filters and orderings over whole columns.
     const std::vector<CellColumn> &cellColumns() const { return m_cells; }
 
@@ -85,8 +91,8 @@ private:
     void checkRecord(int record) const;
     void checkColumn(int column) const;
 
-    TableKind m_kind;
-    QList<ColumnDef> m_columns;
+    std::optional<TableKind> m_kind;
+    TableDesign m_design;
     std::vector<CellColumn> m_cells;
     int m_recordCount = 0;
     int m_announcedRecords = 0;        // records the views were told about

@@ -6,7 +6,6 @@
 #include "GridHeaderView.h"
 #include "GridTableView.h"
 #include "GroupByBox.h"
-#include "KindDescription.h"
 #include "ResultTableModel.h"
 #include "ThresholdList.h"
 
@@ -35,9 +34,8 @@ ResultGrid::ResultGrid(ResultTable *table, QWidget *parent)
       m_header(new GridHeaderView(table, m_view)), m_groupByBox(new GroupByBox(m_rows, this)),
       m_filterPanel(new FilterPanel(m_rows, this))
 {
-    const KindDescription &kind = KindDescription::of(table->kind());
-    setObjectName(kind.grid.grid);
-    m_view->setObjectName(kind.grid.view);
+    setObjectName(table->design().gridName);
+    m_view->setObjectName(table->design().viewName);
     m_view->setHorizontalHeader(m_header);
     m_view->setModel(m_model);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -2,9 +2,9 @@
 // runs it: read and split on the job's worker, rows added in batches on this thread.
 #include "ProjectFileReader.h"
 #include "ProjectFileWriter.h"
-#include "ProjectLoad.h"
 #include "ProjectRowAppender.h"
 #include "ResultTable.h"
+#include "TableLoad.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -71,7 +71,7 @@ LoadResult loadAsTheWindowDoes(const QString &name)
     qint64 peak = 0;
     auto table = std::make_unique<ResultTable>(TableKind::PopularPins);
     {
-        ProjectLoad load(*table, name);
+        TableLoad load = TableLoad::ofProjectFile(*table, name);
         Worker worker;
         QEventLoop loop;
         QObject::connect(&worker, &Worker::finished, &loop, &QEventLoop::quit);

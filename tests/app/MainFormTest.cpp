@@ -248,7 +248,9 @@ TEST_F(MainFormTest, WorkingDirComesFromTheIniFile)
 TEST_F(MainFormTest, QueryListsStartOnTheirFirstItemAndTakeNoTyping)
 {
     const auto form = createForm();
-    const QList<QComboBox *> lists = form->findChildren<QComboBox *>();
+    QList<QComboBox *> lists;
+    for (TableKind kind : allTableKinds)
+        lists += form->page(kind).tab().findChildren<QComboBox *>();
     EXPECT_EQ(lists.size(), 12);
     for (const QComboBox *list : lists) {
         SCOPED_TRACE(list->objectName().toStdString());
@@ -266,8 +268,8 @@ TEST_F(MainFormTest, TabsComeInOrderWithTheirCaptions)
 {
     const auto form = createForm();
     const QTabWidget *pages = &child<QTabWidget>(*form, u"MainPageControl"_s);
-    const QStringList captions = {u" Welcome "_s, u" Popular Pins "_s, u"Popular Boards"_s, u"Top Pinners"_s,
-                                  u"Keyword Search"_s};
+    const QStringList captions = {u" Welcome "_s,   u" Popular Pins "_s, u"Popular Boards"_s,
+                                  u"Top Pinners"_s, u"Keyword Search"_s, u" History "_s};
     ASSERT_EQ(pages->count(), captions.size());
     for (int i = 0; i < pages->count(); ++i) {
         EXPECT_EQ(pages->tabText(i), captions.at(i));

@@ -1,4 +1,5 @@
 // vantorel-cli run as a program against the demonstration site of this process.
+#include "CliRun.h"
 #include "ExpectedRows.h"
 #include "FaultInjectingDemoSite.h"
 #include "PageFetcher.h"
@@ -25,13 +26,6 @@ namespace {
 
 const QString ConnectionMessage =
     u"There was an error connecting to the internet. Please check your connection and try again."_s;
-
-struct CliResult
-{
-    int exitCode = -1;
-    QString errorOutput;
-    QString output;
-};
 
 QByteArray fileBytes(const QString &fileName)
 {
@@ -71,29 +65,6 @@ protected:
 
     static FaultInjectingDemoSite &site() { return *s_site; }
     QString file(const QString &name) const { return m_dir.filePath(name); }
-
-    static void startCli(QProcess &process, const QStringList &arguments)
-    {
-        process.setProgram(QStringLiteral(VANTOREL_CLI_PATH));
-        process.setArguments(arguments);
-        process.start();
-        ASSERT_TRUE(process.waitForStarted());
-    }
-
-    static CliResult finish(QProcess &process)
-    {
-        EXPECT_TRUE(process.waitForFinished(120000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromLocal8Bit(process.readAllStandardError()),
-                QString::fromLocal8Bit(process.readAllStandardOutput())};
-    }
-
-    static CliResult runCli(const QStringList &arguments)
-    {
-        QProcess process;
-        startCli(process, arguments);
-        return finish(process);
-    }
 
     static QStringList requestsTo(const QString &prefix)
     {
@@ -319,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
             {u"Enter a keyword search phrase"_s}},
         UsageCase{
             "UnknownKind", {u"harvest"_s, u"tables"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
-        UsageCase{"NoCommand", {}, {u"\"harvest\", \"convert\", \"preview\" or \"demosite\""_s}},
+        UsageCase{"NoCommand", {}, {u"\"harvest\", \"convert\", \"preview\", \"history\" or \"demosite\""_s}},
         UsageCase{"PortOutOfRange", {u"demosite"_s, u"--port"_s, u"70000"_s}, {u"--port"_s, u"0 to 65535"_s}},
         UsageCase{"LatencyAfterEquals",
                   {u"demosite"_s, u"--latency-ms=-1"_s},
@@ -338,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoKind", {u"harvest"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
         UsageCase{"UnknownCommand",
                   {u"fetch"_s},
-                  {u"\"harvest\", \"convert\", \"preview\" or \"demosite\""_s, u"\"fetch\""_s}},
+                  {u"\"harvest\", \"convert\", \"preview\", \"history\" or \"demosite\""_s, u"\"fetch\""_s}},
         UsageCase{
             "UnknownProgramOption", {u"--verbose"_s}, {u"\"--verbose\" is not an option"_s, u"--help"_s}},
         UsageCase{"PreviewWithoutPage", {u"preview"_s, u"in.pppf"_s}, {u"-o is required"_s}},
@@ -401,19 +372,19 @@ INSTANTIATE_TEST_SUITE_P(
             "Harvest",
             {u"harvest"_s, u"--help"_s},
             {u"Usage: vantorel-cli harvest pins    --site URL [--category NAME] "
-             u"[--by repins|likes|comments|date] [--period PERIOD] [--max N] [--parallel N] [--delay-ms D] -o FILE\n"_s,
+             u"[--by repins|likes|comments|date] [--period PERIOD] [--max N] [--parallel N] [--delay-ms D] -o FILE [--history DB]\n"_s,
              u"       vantorel-cli harvest boards  --site URL [--category NAME] [--by followers|pins] "
-             u"[--max N] [--parallel N] [--delay-ms D] -o FILE\n"_s,
-             u"       vantorel-cli harvest pinners --site URL [--by followers|boards|pins] [--max N] [--parallel N] [--delay-ms D] -o FILE\n"_s,
+             u"[--max N] [--parallel N] [--delay-ms D] -o FILE [--history DB]\n"_s,
+             u"       vantorel-cli harvest pinners --site URL [--by followers|boards|pins] [--max N] [--parallel N] [--delay-ms D] -o FILE [--history DB]\n"_s,
              u"       vantorel-cli harvest search  --site URL --phrase TEXT [--by "
              u"repins|likes|comments|date] "
-             u"[--period PERIOD] [--max N] [--parallel N] [--delay-ms D] -o FILE\n"_s,
+             u"[--period PERIOD] [--max N] [--parallel N] [--delay-ms D] -o FILE [--history DB]\n"_s,
              u"\"Cars & Motorcycles\","_s, u"any whole\n"_s},
             {u"demosite"_s}},
         HelpCase{"HarvestKind",
                  {u"harvest"_s, u"boards"_s, u"-h"_s},
                  {u"Usage: vantorel-cli harvest boards --site URL [--category NAME] [--by followers|pins] "
-                  u"[--max N] [--parallel N] [--delay-ms D] -o FILE\n"_s,
+                  u"[--max N] [--parallel N] [--delay-ms D] -o FILE [--history DB]\n"_s,
                   u"\"followers\" or \"pins\""_s},
                  {u"--period"_s, u"--phrase"_s}},
         HelpCase{"HarvestHelpNeedsNoOtherOption",
@@ -594,7 +565,7 @@ TEST_F(CliTest, InterruptAbortsLikeTheAbortButtonAndWritesTheRowsSoFar)
     while (requestsTo(u"/pin/"_s).size() < 5 && !deadline.hasExpired())
         QThread::msleep(10);
     ::kill(pid_t(process.processId()), SIGINT);
-    const CliResult result = finish(process);
+    const CliResult result = finishCli(process);
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput.toStdString();
 
     const int worked = int(requestsTo(u"/pin/"_s).size());
@@ -622,7 +593,7 @@ TEST_F(CliTest, DemositeServesUntilInterrupted)
     EXPECT_TRUE(
         MyGetContents(base + u"/popular_pinners.aspx?p=1&by=follr"_s, run).text.contains(u"hp_c_board"_s));
     ::kill(pid_t(process.processId()), SIGINT);
-    EXPECT_EQ(finish(process).exitCode, 0);
+    EXPECT_EQ(finishCli(process).exitCode, 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Loading on the worker: lines reach the table in order, in batches, and a cancel, a file that
 // cannot be read or a line the table cannot take ends the load.
-#include "ProjectLoad.h"
 #include "ResultTable.h"
+#include "TableLoad.h"
 #include "WordedOutcome.h"
 
 #include <QFile>
@@ -36,7 +36,7 @@ protected:
     // Loads the file into the table; cancels once cancelAfter records arrived.
     WordedOutcome load(const QString &fileName, int cancelAfter = -1)
     {
-        ProjectLoad projectLoad(m_table, fileName);
+        TableLoad projectLoad = TableLoad::ofProjectFile(m_table, fileName);
         Worker worker;
         QObject::connect(&m_table, &ResultTable::recordsAppended, &worker, [this, &worker, cancelAfter] {
             if (cancelAfter >= 0 && m_table.recordCount() >= cancelAfter)

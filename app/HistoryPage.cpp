@@ -1,0 +1,268 @@
+#include "HistoryPage.h"
+
+#include "HarvestPage.h"
+#include "HistoryStore.h"
+#include "KindDescription.h"
+#include "ProblemText.h"
+#include "ProgramSettings.h"
+#include "ProjectFileCommands.h"
+#include "ResultGrid.h"
+#include "ResultTable.h"
+#include "UserInteraction.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int stripBorder = 8;
+
+// The runs table's columns; the hidden last one holds the run's id.
+enum RunColumn
+{
+    Started,
+    Kind,
+    Query,
+    Rows,
+    Outcome,
+    Duration,
+    Run
+};
+
+ColumnDef runColumn(const QString &caption, ValueType type, int width, bool groupable)
+{
+    ColumnDef def;
+    def.name = caption;
+    def.caption = caption;
+    def.previewCaption = caption;
+    def.type = type;
+    def.width = width;
+    def.filterable = true;
+    def.groupable = groupable;
+    return def;
+}
+
+TableDesign runsDesign()
+{
+    QList<ColumnDef> columns = {
+        runColumn(u"Started"_s, ValueType::String, 130, true),
+        runColumn(u"Kind"_s, ValueType::String, 100, true),
+        runColumn(u"Query"_s, ValueType::WideString, 220, true),
+        runColumn(u"Rows"_s, ValueType::LargeInt, 60, false),
+        runColumn(u"Outcome"_s, ValueType::String, 110, true),
+        runColumn(u"Duration"_s, ValueType::String, 70, false),
+        runColumn(u"Run"_s, ValueType::LargeInt, 50, false),
+    };
+    columns[Run].visible = false;
+    return {u"History"_s, TableDesign::numbered(columns), u"HistoryGrid"_s, u"HistoryTableView"_s};
+}
+
+// "0:01:05"; empty while the run goes on.
+QString durationText(const RunSummary &run)
+{
+    if (!run.ended.isValid())
+        return {};
+    const qint64 seconds = std::max<qint64>(0, run.start.started.secsTo(run.ended));
+    return u"%1:%2:%3"_s.arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
+        .arg(seconds % 60, 2, 10, QChar(u'0'));
+}
+
+QStringList cellsOf(const RunSummary &run)
+{
+    return {run.start.started.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s),
+            KindDescription::of(run.start.kind).tableName,
+            run.start.query.text(),
+            QString::number(run.rows),
+            runStateWord(run.state),
+            durationText(run),
+            QString::number(run.id)};
+}
+
+QPushButton *commandButton(const QString &objectName, const QString &caption)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(objectName);
+    button->setMinimumWidth(70);
+    return button;
+}
+
+} // namespace
+
+HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &interaction,
+                         ProjectFileCommands &loads, ShowPage showPage, QObject *parent)
+    : QObject(parent), m_settings(settings), m_interaction(interaction), m_loads(loads),
+      m_showPage(std::move(showPage)), m_runs(new ResultTable(runsDesign())), m_grid(new ResultGrid(m_runs)),
+      m_tab(new QWidget)
+{
+    // Owned by its grid, so it is deleted after the grid's views stopped using it.
+    m_runs->setParent(m_grid);
+    m_tab->setObjectName(u"HistoryPage"_s);
+    auto *layout = new QVBoxLayout(m_tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildFilterStrip());
+    auto *gridArea = new QWidget;
+    auto *gridFrame = new QVBoxLayout(gridArea);
+    gridFrame->setContentsMargins(stripBorder, stripBorder, stripBorder, stripBorder);
+    gridFrame->addWidget(m_grid);
+    layout->addWidget(gridArea, 1);
+    layout->addWidget(buildButtonStrip());
+}
+
+HistoryPage::~HistoryPage() = default;
+
+QWidget *HistoryPage::buildFilterStrip()
+{
+    auto *strip = new QWidget;
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(stripBorder, 6, stripBorder, 0);
+    m_kindList = new QComboBox;
+    m_kindList->setObjectName(u"HistoryKindCB"_s);
+    m_kindList->addItem(u"All kinds"_s);
+    for (TableKind kind : allTableKinds)
+        m_kindList->addItem(KindDescription::of(kind).tableName, QVariant::fromValue(int(kind)));
+    m_filterEdit = new QLineEdit;
+    m_filterEdit->setObjectName(u"HistoryFilterEdit"_s);
+    m_filterEdit->setPlaceholderText(u"Query, kind or outcome contains ..."_s);
+    m_filterEdit->setClearButtonEnabled(true);
+    for (const auto &[caption, control] : {std::pair<QString, QWidget *>{u"Kind:"_s, m_kindList},
+                                           std::pair<QString, QWidget *>{u"Filter:"_s, m_filterEdit}}) {
+        auto *label = new QLabel(caption);
+        label->setBuddy(control);
+        row->addWidget(label);
+        row->addWidget(control);
+    }
+    m_filterEdit->setMinimumWidth(260);
+    row->addStretch();
+    connect(m_kindList, &QComboBox::currentIndexChanged, this, &HistoryPage::refresh);
+    connect(m_filterEdit, &QLineEdit::textChanged, this, &HistoryPage::refresh);
+    return strip;
+}
+
+QWidget *HistoryPage::buildButtonStrip()
+{
+    auto *strip = new QWidget;
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(stripBorder, 0, stripBorder, stripBorder);
+    row->addStretch();
+    const std::pair<QPushButton *, void (HistoryPage::*)()> commands[] = {
+        {commandButton(u"HistoryOpenBtn"_s, u"Open"_s), &HistoryPage::openSelectedRun},
+        {commandButton(u"HistoryAppendBtn"_s, u"Append"_s), &HistoryPage::appendSelectedRun},
+        {commandButton(u"HistoryDeleteBtn"_s, u"Delete"_s), &HistoryPage::deleteSelectedRuns},
+    };
+    for (const auto &[button, command] : commands) {
+        row->addWidget(button);
+        connect(button, &QPushButton::clicked, this, command);
+    }
+    return strip;
+}
+
+bool HistoryPage::openStore()
+{
+    if (m_store)
+        return true;
+    std::optional<Problem> problem;
+    m_store = HistoryStore::open(m_settings.historyFile, HistoryStore::systemClock, problem);
+    if (problem)
+        showProblem(*problem);
+    return m_store != nullptr;
+}
+
+void HistoryPage::showProblem(const Problem &problem)
+{
+    // Told once; the tab is shown often, and the file's trouble does not change by it.
+    const QString text = problemText(problem);
+    if (text == m_lastProblemShown)
+        return;
+    m_lastProblemShown = text;
+    m_interaction.showWarning(text);
+}
+
+void HistoryPage::refresh()
+{
+    if (!openStore())
+        return;
+    const QVariant kind = m_kindList->currentData();
+    const QList<RunSummary> runs =
+        m_store->runs(kind.isValid() ? std::optional<TableKind>(TableKind(kind.toInt())) : std::nullopt);
+    if (const std::optional<Problem> problem = m_store->takeProblem()) {
+        showProblem(*problem);
+        return;
+    }
+    const QString filter = m_filterEdit->text().trimmed();
+    QList<QStringList> rows;
+    for (const RunSummary &run : runs) {
+        QStringList cells = cellsOf(run);
+        const bool shown = filter.isEmpty() || cells.at(Query).contains(filter, Qt::CaseInsensitive) ||
+                           cells.at(Kind).contains(filter, Qt::CaseInsensitive) ||
+                           cells.at(Outcome).contains(filter, Qt::CaseInsensitive);
+        if (shown)
+            rows.append(std::move(cells));
+    }
+    m_runs->beginUpdate();
+    m_runs->clear();
+    m_runs->appendRows(rows);
+    m_runs->endUpdate();
+}
+
+QList<qint64> HistoryPage::selectedRuns() const
+{
+    QList<qint64> ids;
+    for (const int record : m_grid->selectedRecords())
+        ids.append(m_runs->cellValue(record, Run).toLongLong());
+    return ids;
+}
+
+void HistoryPage::openSelectedRun()
+{
+    loadSelectedRun(true);
+}
+
+void HistoryPage::appendSelectedRun()
+{
+    loadSelectedRun(false);
+}
+
+void HistoryPage::loadSelectedRun(bool replacing)
+{
+    const QList<qint64> ids = selectedRuns();
+    if (ids.isEmpty()) {
+        m_interaction.showWarning(u"Select the run to open"_s);
+        return;
+    }
+    if (!openStore())
+        return;
+    const std::optional<RunSummary> run = m_store->run(ids.first());
+    if (!run) {
+        showProblem(m_store->takeProblem().value_or(Problem{.what = Problem::What::NoSuchRun,
+                                                            .file = m_settings.historyFile,
+                                                            .text = QString::number(ids.first())}));
+        return;
+    }
+    const auto mode =
+        replacing ? ProjectFileCommands::LoadMode::Replace : ProjectFileCommands::LoadMode::Append;
+    m_loads.loadRun(m_showPage(run->start.kind), mode, m_settings.historyFile, run->id);
+}
+
+void HistoryPage::deleteSelectedRuns()
+{
+    const QList<qint64> ids = selectedRuns();
+    if (ids.isEmpty() || !openStore())
+        return;
+    const QString question =
+        ids.size() == 1 ? u"Delete the selected run?"_s : u"Delete the %1 selected runs?"_s.arg(ids.size());
+    if (!m_interaction.askYesNo(question))
+        return;
+    if (!m_store->deleteRuns(ids)) {
+        if (const std::optional<Problem> problem = m_store->takeProblem())
+            m_interaction.showError(problemText(*problem));
+    }
+    refresh();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class HarvestPage;
+class HistoryStore;
+class ProjectFileCommands;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class ResultGrid;
+class ResultTable;
+class UserInteraction;
+struct ProgramSettings;
+struct Problem;
+enum class TableKind;
+
+// The History tab: every recorded run, newest first, in a grid with the result grids' sorting and
+// filtering, a Kind selector and a text filter above it. Open fills the run's kind tab with its
+// rows as "Load project file" does, Append adds them, and Delete removes runs.
+class HistoryPage : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Brings a kind's tab to the front and gives its page.
+    using ShowPage = std::function<HarvestPage &(TableKind kind)>;
+
+    HistoryPage(const ProgramSettings &settings, UserInteraction &interaction, ProjectFileCommands &loads,
+                ShowPage showPage, QObject *parent = nullptr);
+    ~HistoryPage() override;
+
+    QWidget &tab() const { return *m_tab; }
+    ResultGrid &grid() const { return *m_grid; }
+
+    // Reads the runs again; the window does so whenever the tab is shown.
+    void refresh();
+    void openSelectedRun();
+    void appendSelectedRun();
+    void deleteSelectedRuns();
+
+private:
+    QWidget *buildFilterStrip();
+    QWidget *buildButtonStrip();
+    bool openStore();
+    void showProblem(const Problem &problem);
+    QList<qint64> selectedRuns() const;
+    void loadSelectedRun(bool replacing);
+
+    const ProgramSettings &m_settings;
+    UserInteraction &m_interaction;
+    ProjectFileCommands &m_loads;
+    ShowPage m_showPage;
+    std::unique_ptr<HistoryStore> m_store;
+    QString m_lastProblemShown;
+    ResultTable *m_runs;
+    ResultGrid *m_grid;
+    QWidget *m_tab;
+    QComboBox *m_kindList = nullptr;
+    QLineEdit *m_filterEdit = nullptr;
+};

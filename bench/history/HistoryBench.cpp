@@ -1,0 +1,190 @@
+// The history at the sizes its users reach: recording 100,000 rows, a hundred weekly runs of the
+// same 10,000 pins, opening a 100,000-row run into a table as the window does, and the History tab
+// listing 10,000 runs.
+#include "HarvestPage.h"
+#include "HistoryLoad.h"
+#include "HistoryStore.h"
+#include "MainFrm.h"
+#include "ResultGrid.h"
+#include "ResultTable.h"
+#include "RowProjection.h"
+#include "UserInteraction.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int RowsPerBatch = 1000;
+
+// Pins as a harvest gives them: the same items run after run, their counts growing.
+QList<QStringList> pins(int count, int run, std::mt19937 &random)
+{
+    QList<QStringList> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString id = QString::number(1000000 + i);
+        rows.append({u"Food & Drink"_s, u"pinner"_s + QString::number(i % 2000),
+                     u"A pin about cake number "_s + id + u", with cream and berries"_s,
+                     QString::number(i % 500 + run), QString::number(i * 7 + run * (random() % 50)),
+                     QString::number(i * 3 + run * (random() % 20)), u"https://www.example.com/post/"_s + id,
+                     u"https://www.pinterest.com/pin/"_s + id + u'/',
+                     u"https://i.pinimg.com/736x/"_s + id + u".jpg"_s});
+    }
+    return rows;
+}
+
+std::unique_ptr<HistoryStore> openStore(const QString &file)
+{
+    std::optional<Problem> problem;
+    auto store = HistoryStore::open(file, HistoryStore::systemClock, problem);
+    if (!store)
+        qFatal("the history could not be opened");
+    return store;
+}
+
+RunStart pinsRun(const QDateTime &started)
+{
+    HarvestQuery query;
+    query.totItems = 320;
+    return RunStart::of(query, u"https://stats.example"_s, 4, started);
+}
+
+// Writes a run in the recorder's batches; the time it takes is the recording's writing.
+qint64 recordRun(HistoryStore &store, const QList<QStringList> &rows, const QDateTime &started)
+{
+    const qint64 run = store.beginRun(pinsRun(started));
+    for (qsizetype first = 0; first < rows.size(); first += RowsPerBatch)
+        store.addRows(run, TableKind::PopularPins, first + 1, rows.mid(first, RowsPerBatch));
+    store.endRun(run, RunState::Done, QString());
+    return run;
+}
+
+qint64 fileSize(const QString &file)
+{
+    return QFileInfo(file).size() + QFileInfo(file + u"-wal"_s).size();
+}
+
+void BM_RecordHundredThousandRows(benchmark::State &state)
+{
+    std::mt19937 random(1);
+    const QList<QStringList> rows = pins(100000, 0, random);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        const auto store = openStore(dir.filePath(u"history.sqlite"_s));
+        state.ResumeTiming();
+        recordRun(*store, rows, QDateTime::currentDateTimeUtc());
+    }
+}
+BENCHMARK(BM_RecordHundredThousandRows)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_HundredWeeklyRunsOfTenThousandPins(benchmark::State &state)
+{
+    std::mt19937 random(2);
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"history.sqlite"_s);
+        {
+            const auto store = openStore(file);
+            const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-700);
+            for (int week = 0; week < 100; ++week)
+                recordRun(*store, pins(10000, week, random), first.addDays(7 * week));
+        }
+        state.counters["file_MB"] = double(fileSize(file)) / 1e6;
+    }
+}
+BENCHMARK(BM_HundredWeeklyRunsOfTenThousandPins)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_OpenHundredThousandRowRun(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"history.sqlite"_s);
+    std::mt19937 random(3);
+    const qint64 run = recordRun(*openStore(file), pins(100000, 0, random), QDateTime::currentDateTimeUtc());
+    for (auto _ : state) {
+        ResultTable table(TableKind::PopularPins);
+        RowProjection shown(&table);
+        TableLoad load = historyRunLoad(table, file, run);
+        Worker worker;
+        QEventLoop loop;
+        QObject::connect(&worker, &Worker::finished, &loop, &QEventLoop::quit);
+        worker.start(load.work([](qint64, qint64) {}));
+        loop.exec();
+        if (table.recordCount() != 100000)
+            state.SkipWithError("the run's rows did not all arrive");
+    }
+}
+BENCHMARK(BM_OpenHundredThousandRowRun)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+class NoQuestions : public UserInteraction
+{
+public:
+    void showWarning(const QString &) override {}
+    void showError(const QString &) override {}
+    bool askYesNo(const QString &) override { return false; }
+    QString chooseSaveFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString chooseOpenFileName(const QString &, const QString &, const QString &) override { return {}; }
+    bool openUrl(const QUrl &) override { return false; }
+};
+
+// The History tab shown with 10,000 runs: reading them, filling its grid and drawing it.
+void BM_ShowTenThousandRuns(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    {
+        const auto store = openStore(dir.filePath(u"history.sqlite"_s));
+        std::mt19937 random(4);
+        const QList<QStringList> one = pins(1, 0, random);
+        const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-10000);
+        for (int run = 0; run < 10000; ++run)
+            recordRun(*store, one, first.addDays(run));
+    }
+    StartupOptions options;
+    options.CurDir = dir.path() + u'/';
+    options.site = QUrl(u"http://127.0.0.1:1"_s);
+    options.makerSite = QUrl(u"http://127.0.0.1:1"_s);
+    options.browser = BrowserView::Kind::Text;
+    options.checkVersion = false;
+    NoQuestions user;
+    TMainForm window(options, user);
+    window.resize(1024, 768);
+    window.show();
+    auto *pages = window.findChild<QTabWidget *>(u"MainPageControl"_s);
+    QWidget *history = window.findChild<QWidget *>(u"HistoryPage"_s);
+    const auto *grid = window.findChild<ResultGrid *>(u"HistoryGrid"_s);
+    for (auto _ : state) {
+        state.PauseTiming();
+        pages->setCurrentIndex(0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        pages->setCurrentWidget(history);
+        QApplication::processEvents();
+        if (grid->projection()->rowCount() != 10000)
+            state.SkipWithError("the runs were not all listed");
+    }
+}
+BENCHMARK(BM_ShowTenThousandRuns)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

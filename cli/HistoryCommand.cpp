@@ -1,0 +1,151 @@
+#include "HistoryCommand.h"
+
+#include "ConvertCommand.h"
+#include "HistoryStore.h"
+#include "KindDescription.h"
+#include "ProblemText.h"
+#include "ResultTable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int RowsPerRead = 10000;
+
+void printError(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+void printOut(const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+}
+
+// "2026-12-13T18:00:00Z"
+QString startText(const RunSummary &run)
+{
+    return run.start.started.toUTC().toString(u"yyyy-MM-dd'T'HH:mm:ss'Z'"_s);
+}
+
+QJsonObject jsonOf(const RunSummary &run)
+{
+    return {{u"id"_s, run.id},
+            {u"start"_s, startText(run)},
+            {u"kind"_s, KindDescription::of(run.start.kind).cliWord},
+            {u"query"_s, run.start.query.text()},
+            {u"rows"_s, run.rows},
+            {u"outcome"_s, runStateWord(run.state)}};
+}
+
+QString lineOf(const RunSummary &run)
+{
+    return QStringList{QString::number(run.id),
+                       startText(run),
+                       KindDescription::of(run.start.kind).cliWord,
+                       run.start.query.text(),
+                       QString::number(run.rows),
+                       runStateWord(run.state)}
+               .join(u'\t') +
+           u'\n';
+}
+
+} // namespace
+
+HistoryCommand::HistoryCommand(HistoryCommandLine line) : m_line(std::move(line)) {}
+
+int HistoryCommand::run()
+{
+    std::optional<Problem> problem;
+    const std::unique_ptr<HistoryStore> store =
+        HistoryStore::open(m_line.database, HistoryStore::systemClock, problem);
+    if (problem)
+        printError(problemText(*problem));
+    if (!store)
+        return 1;
+    using Action = HistoryCommandLine::Action;
+    using Run = int (HistoryCommand::*)(HistoryStore &);
+    const std::pair<Action, Run> actions[] = {{Action::List, &HistoryCommand::list},
+                                              {Action::Show, &HistoryCommand::show},
+                                              {Action::Delete, &HistoryCommand::remove}};
+    for (const auto &[action, runAction] : actions) {
+        if (action == m_line.action)
+            return (this->*runAction)(store.operator*());
+    }
+    return 2;
+}
+
+int HistoryCommand::list(HistoryStore &store)
+{
+    const QList<RunSummary> runs = store.runs(m_line.kind);
+    if (const std::optional<Problem> problem = store.takeProblem()) {
+        printError(problemText(*problem));
+        return 1;
+    }
+    if (m_line.json) {
+        QJsonArray array;
+        for (const RunSummary &run : runs)
+            array.append(jsonOf(run));
+        printOut(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+        return 0;
+    }
+    for (const RunSummary &run : runs)
+        printOut(lineOf(run));
+    return 0;
+}
+
+std::optional<QList<RunSummary>> HistoryCommand::namedRuns(HistoryStore &store)
+{
+    QList<RunSummary> runs;
+    for (const qint64 id : m_line.runs) {
+        const std::optional<RunSummary> run = store.run(id);
+        if (!run) {
+            printError(problemText(store.takeProblem().value_or(Problem{
+                .what = Problem::What::NoSuchRun, .file = m_line.database, .text = QString::number(id)})));
+            return std::nullopt;
+        }
+        runs.append(*run);
+    }
+    return runs;
+}
+
+int HistoryCommand::show(HistoryStore &store)
+{
+    const std::optional<QList<RunSummary>> runs = namedRuns(store);
+    if (!runs)
+        return 1;
+    const RunSummary &run = runs->constFirst();
+    const QString problem = ConvertCommand::outputProblem(m_line.output, run.start.kind);
+    if (!problem.isEmpty()) {
+        std::fputs(UsageError(problem, u"history"_s).report().toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    ResultTable table(run.start.kind);
+    for (qint64 first = 1;; first += RowsPerRead) {
+        const QList<QStringList> rows = store.rows(run, first, RowsPerRead);
+        if (const std::optional<Problem> failure = store.takeProblem()) {
+            printError(problemText(*failure));
+            return 1;
+        }
+        if (rows.isEmpty())
+            break;
+        table.appendRows(rows);
+    }
+    return ConvertCommand::writeTable(table, m_line.output);
+}
+
+int HistoryCommand::remove(HistoryStore &store)
+{
+    if (!namedRuns(store))
+        return 1;
+    if (store.deleteRuns(m_line.runs))
+        return 0;
+    printError(problemText(store.takeProblem().value_or(Problem{})));
+    return 1;
+}

@@ -1,0 +1,76 @@
+// The queries that read runs and their rows back.
+#include "HistoryCells.h"
+#include "HistorySchema.h"
+#include "HistoryStore.h"
+#include "KindDescription.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString RunColumns = u"id, kind, category, sort, period, phrase, max_results, site, parallel, started, "
+                           "ended, row_count, outcome, message"_s;
+
+RunSummary summaryOf(const QSqlQuery &query)
+{
+    RunSummary run;
+    run.id = query.value(0).toLongLong();
+    run.start.kind = kindOfCliWord(query.value(1).toString()).value_or(TableKind::PopularPins);
+    run.start.query = {query.value(2).toString(), query.value(3).toString(), query.value(4).toString(),
+                       query.value(5).toString()};
+    run.start.maxResults = query.value(6).toInt();
+    run.start.site = query.value(7).toString();
+    run.start.parallel = query.value(8).toInt();
+    run.start.started = HistorySchema::timeOfText(query.value(9).toString());
+    if (!query.isNull(10))
+        run.ended = HistorySchema::timeOfText(query.value(10).toString());
+    run.rows = query.value(11).toLongLong();
+    run.state = runStateOfWord(query.value(12).toString()).value_or(RunState::Interrupted);
+    run.message = query.value(13).toString();
+    return run;
+}
+
+} // namespace
+
+QList<RunSummary> HistoryStore::runs(std::optional<TableKind> kind)
+{
+    QSqlQuery query = prepared(u"SELECT "_s + RunColumns +
+                               u" FROM runs WHERE ? IS NULL OR kind = ? ORDER BY started DESC, id DESC"_s);
+    const QVariant word = kind ? QVariant(KindDescription::of(*kind).cliWord) : QVariant();
+    query.addBindValue(word);
+    query.addBindValue(word);
+    QList<RunSummary> found;
+    if (!exec(query))
+        return found;
+    while (query.next())
+        found.append(summaryOf(query));
+    return found;
+}
+
+std::optional<RunSummary> HistoryStore::run(qint64 id)
+{
+    QSqlQuery query = prepared(u"SELECT "_s + RunColumns + u" FROM runs WHERE id = ?"_s);
+    query.addBindValue(id);
+    if (!exec(query) || !query.next())
+        return std::nullopt;
+    return summaryOf(query);
+}
+
+QList<QStringList> HistoryStore::rows(const RunSummary &run, qint64 first, int count)
+{
+    QSqlQuery query = prepared(u"SELECT t.texts, o.counts FROM observations o "
+                               "JOIN item_texts t ON t.id = o.texts_id "
+                               "WHERE o.run_id = ? AND o.rank >= ? AND o.rank < ? ORDER BY o.rank"_s);
+    query.addBindValue(run.id);
+    query.addBindValue(first);
+    query.addBindValue(first + count);
+    QList<QStringList> found;
+    if (!exec(query))
+        return found;
+    const KindDescription &kind = KindDescription::of(run.start.kind);
+    while (query.next())
+        found.append(HistoryCells::join(kind, query.value(0).toString(), query.value(1).toString()));
+    return found;
+}

@@ -1,0 +1,117 @@
+#include "HistoryRecorder.h"
+
+#include <QString>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+} // namespace
+
+HistoryRecorder::HistoryRecorder(QString file, RunStart start, HistoryStore::Clock clock, Wording wording)
+    : m_file(std::move(file)), m_start(std::move(start)), m_wording(std::move(wording))
+{
+    m_thread = std::thread([this, clock = std::move(clock)] { record(clock); });
+}
+
+HistoryRecorder::~HistoryRecorder()
+{
+    if (m_thread.joinable())
+        runEnded(RunOutcome{RunEnd::Cancelled, std::nullopt});
+}
+
+void HistoryRecorder::rowHarvested(const HarvestRow &row)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_failed)
+            return;
+        m_pending.append(row.cells);
+    }
+    m_changed.notify_one();
+}
+
+void HistoryRecorder::runEnded(const RunOutcome &outcome)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_end = outcome;
+    }
+    m_changed.notify_one();
+    m_thread.join();
+}
+
+std::optional<Problem> HistoryRecorder::problem() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_problem;
+}
+
+void HistoryRecorder::record(HistoryStore::Clock clock)
+{
+    std::optional<Problem> opened;
+    const std::unique_ptr<HistoryStore> store = HistoryStore::open(m_file, std::move(clock), opened);
+    if (!store || store->isReadOnly()) {
+        stopOnFailure(opened);
+        return;
+    }
+    const qint64 run = store->beginRun(m_start);
+    if (run == 0 || !recordUntilEnded(*store, run))
+        stopOnFailure(store->takeProblem());
+}
+
+bool HistoryRecorder::recordUntilEnded(HistoryStore &store, qint64 run)
+{
+    qint64 nextRank = 1;
+    auto lastSignOfLife = SteadyClock::now();
+    std::optional<SteadyClock::time_point> batchStarted;
+    std::optional<RunOutcome> end;
+    while (!end) {
+        QList<QStringList> batch;
+        {
+            std::unique_lock lock(m_mutex);
+            const auto due = [&] {
+                return m_end || m_pending.size() >= RowsPerBatch ||
+                       (batchStarted && SteadyClock::now() - *batchStarted >= BatchTime) ||
+                       SteadyClock::now() - lastSignOfLife >= SignOfLife;
+            };
+            while (!due()) {
+                if (!batchStarted && !m_pending.isEmpty())
+                    batchStarted = SteadyClock::now();
+                m_changed.wait_until(lock,
+                                     batchStarted ? *batchStarted + BatchTime : lastSignOfLife + SignOfLife);
+            }
+            batch.swap(m_pending);
+            end = m_end;
+        }
+        batchStarted.reset();
+        if (!batch.isEmpty() && !store.addRows(run, m_start.kind, nextRank, batch))
+            return false;
+        if (batch.isEmpty() && !end && !store.markAlive(run))
+            return false;
+        nextRank += batch.size();
+        lastSignOfLife = SteadyClock::now();
+    }
+    const RunOutcome &outcome = *end;
+    // A query that could not start harvested nothing: there is no run to keep.
+    if (outcome.end == RunEnd::NotStarted)
+        return store.discardRun(run);
+    const QString message =
+        outcome.end == RunEnd::ConnectionFailed && outcome.problem ? m_wording(*outcome.problem) : QString();
+    return store.endRun(run, runStateOf(outcome.end), message);
+}
+
+void HistoryRecorder::stopOnFailure(std::optional<Problem> reason)
+{
+    const std::lock_guard lock(m_mutex);
+    m_failed = true;
+    m_pending.clear();
+    Problem problem{.what = Problem::What::CannotRecord, .file = m_file};
+    if (reason && reason->what == Problem::What::NewerHistory)
+        problem.reason = u"it was written by a newer version of Vantorel"_s;
+    else if (reason)
+        problem.reason = reason->reason;
+    m_problem = problem;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "HistoryStore.h"
+#include "RunRecorder.h"
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+// Records a harvest in the history while it runs, on a thread of its own: rows are written in
+// transactions of at most 1,000 rows or one second, and the run gives a sign of life at least
+// every five seconds, so another program tells a run still going from one whose program died. A
+// killed program loses at most its last batch. The first failure ends the recording, never the
+// harvest, and the rest of the run costs nothing more.
+class HistoryRecorder : public RunRecorder
+{
+public:
+    // Words a run's problem for the run's message.
+    using Wording = std::function<QString(const Problem &)>;
+
+    static constexpr int RowsPerBatch = 1000;
+    static constexpr std::chrono::milliseconds BatchTime{1000};
+    static constexpr std::chrono::milliseconds SignOfLife{5000};
+
+    // Starts recording: the file is opened and the run written as running.
+    HistoryRecorder(QString file, RunStart start, HistoryStore::Clock clock, Wording wording);
+    // A run that never ended is recorded as aborted.
+    ~HistoryRecorder() override;
+
+    void rowHarvested(const HarvestRow &row) override;
+    // Writes what is left and the run's end; returns once it is written.
+    void runEnded(const RunOutcome &outcome) override;
+
+    // After the run ended: why it could not be recorded, if it could not.
+    std::optional<Problem> problem() const;
+
+private:
+    void record(HistoryStore::Clock clock);
+    bool recordUntilEnded(HistoryStore &store, qint64 run);
+    void stopOnFailure(std::optional<Problem> reason);
+
+    const QString m_file;
+    const RunStart m_start;
+    const Wording m_wording;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    QList<QStringList> m_pending;
+    std::optional<RunOutcome> m_end;
+    bool m_failed = false;
+    std::optional<Problem> m_problem;
+    std::thread m_thread;
+};

@@ -1,0 +1,73 @@
+#include "HistorySchema.h"
+
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+
+namespace HistorySchema {
+
+namespace {
+
+Migration firstSchema()
+{
+    return {{
+        u"CREATE TABLE runs ("
+        "  id INTEGER PRIMARY KEY,"
+        "  kind TEXT NOT NULL,"
+        "  query TEXT NOT NULL,"
+        "  category TEXT NOT NULL,"
+        "  sort TEXT NOT NULL,"
+        "  period TEXT NOT NULL,"
+        "  phrase TEXT NOT NULL,"
+        "  max_results INTEGER NOT NULL,"
+        "  site TEXT NOT NULL,"
+        "  parallel INTEGER NOT NULL,"
+        "  started TEXT NOT NULL,"
+        "  ended TEXT,"
+        "  alive TEXT NOT NULL,"
+        "  row_count INTEGER NOT NULL DEFAULT 0,"
+        "  outcome TEXT NOT NULL,"
+        "  message TEXT NOT NULL DEFAULT '')"_s,
+        u"CREATE INDEX runs_by_start ON runs (started)"_s,
+        u"CREATE TABLE items ("
+        "  id INTEGER PRIMARY KEY,"
+        "  kind TEXT NOT NULL,"
+        "  identity TEXT,"
+        "  UNIQUE (kind, identity))"_s,
+        u"CREATE TABLE item_texts ("
+        "  id INTEGER PRIMARY KEY,"
+        "  item_id INTEGER NOT NULL REFERENCES items (id) ON DELETE CASCADE,"
+        "  texts TEXT NOT NULL,"
+        "  UNIQUE (item_id, texts))"_s,
+        u"CREATE TABLE observations ("
+        "  run_id INTEGER NOT NULL REFERENCES runs (id) ON DELETE CASCADE,"
+        "  rank INTEGER NOT NULL,"
+        "  item_id INTEGER NOT NULL REFERENCES items (id),"
+        "  texts_id INTEGER NOT NULL REFERENCES item_texts (id),"
+        "  counts TEXT NOT NULL,"
+        "  PRIMARY KEY (run_id, rank)) WITHOUT ROWID"_s,
+        u"CREATE INDEX observations_by_item ON observations (item_id)"_s,
+    }};
+}
+
+} // namespace
+
+const QList<Migration> &migrations()
+{
+    static const QList<Migration> all = {firstSchema()};
+    return all;
+}
+
+QString timeText(const QDateTime &time)
+{
+    return time.toUTC().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"_s);
+}
+
+QDateTime timeOfText(const QString &text)
+{
+    QDateTime time = QDateTime::fromString(text, u"yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"_s);
+    time.setTimeZone(QTimeZone::utc());
+    return time;
+}
+
+} // namespace HistorySchema

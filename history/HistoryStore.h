@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Problem.h"
+#include "RunRecord.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QSqlDatabase;
+class QSqlQuery;
+
+// Every harvest's rows, kept in one database file: runs, the items they saw (a pin, board or
+// pinner, known across runs by its identity), each item's texts once per version, and each
+// run's observations (its counts and rank). One store is one connection, used on the thread
+// that opened it. A call that fails keeps its problem for takeProblem().
+class HistoryStore
+{
+public:
+    using Clock = std::function<QDateTime()>;
+    // The time now, in UTC.
+    static QDateTime systemClock() { return QDateTime::currentDateTimeUtc(); }
+    // The command line's history when it names none: history.sqlite in the per-user data
+    // folder, the one an installed window keeps too.
+    static QString defaultFile();
+
+    // A run that gave no sign of life for this long is taken as interrupted.
+    static constexpr int SilenceBeforeInterruptedMs = 15000;
+
+    // Opens the file, creating it and its schema when missing, and marks runs whose program went
+    // silent as interrupted. A schema newer than this program's opens read-only, with that
+    // problem; a file that is no database, or that cannot be opened, gives none.
+    static std::unique_ptr<HistoryStore> open(const QString &file, Clock clock,
+                                              std::optional<Problem> &problem);
+    ~HistoryStore();
+    HistoryStore(const HistoryStore &) = delete;
+    HistoryStore &operator=(const HistoryStore &) = delete;
+
+    const QString &file() const { return m_file; }
+    bool isReadOnly() const { return m_readOnly; }
+    // The problem of the last call that failed, once.
+    std::optional<Problem> takeProblem();
+
+    // --- reading ----------------------------------------------------------------------------
+    // Newest first; of one kind when given.
+    QList<RunSummary> runs(std::optional<TableKind> kind = std::nullopt);
+    std::optional<RunSummary> run(qint64 id);
+    // The run's rows from rank `first` on (1 is the first), at most `count`, each as the cells
+    // the table held, in arrival order.
+    QList<QStringList> rows(const RunSummary &run, qint64 first, int count);
+
+    // --- recording ----------------------------------------------------------------------------
+    // The new run's id; 0 when it could not be written.
+    qint64 beginRun(const RunStart &start);
+    // Adds rows ranked from firstRank on, in one transaction that also marks the run alive.
+    bool addRows(qint64 run, TableKind kind, qint64 firstRank, const QList<QStringList> &rows);
+    bool markAlive(qint64 run);
+    bool endRun(qint64 run, RunState state, const QString &message);
+    // Removes a run that never started.
+    bool discardRun(qint64 run);
+
+    // --- upkeep -------------------------------------------------------------------------------
+    // Removes the runs and every item no run refers to any more, and gives the space back.
+    bool deleteRuns(const QList<qint64> &ids);
+
+private:
+    HistoryStore(QString file, QString connection, Clock clock);
+
+    bool connect(bool readOnly);
+    bool migrate();
+    bool markInterruptedRuns();
+    std::optional<qint64> pragmaValue(const QString &pragma);
+    QSqlDatabase database() const;
+    QSqlQuery prepared(const QString &sql);
+    bool exec(QSqlQuery &query);
+    bool execAll(const QStringList &statements);
+    bool inTransaction(const std::function<bool()> &work);
+    bool fail(const QString &reason);
+    QString now() const;
+
+    QString m_file;
+    QString m_connection;
+    Clock m_clock;
+    bool m_readOnly = false;
+    std::optional<Problem> m_problem;
+};

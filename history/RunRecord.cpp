@@ -1,0 +1,62 @@
+#include "RunRecord.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct StateWord
+{
+    RunState state;
+    QStringView word;
+};
+
+constexpr std::array<StateWord, 5> stateWords = {{
+    {RunState::Running, u"running"},
+    {RunState::Done, u"done"},
+    {RunState::Aborted, u"aborted"},
+    {RunState::ConnectionFailure, u"connection failure"},
+    {RunState::Interrupted, u"interrupted"},
+}};
+
+} // namespace
+
+QString runStateWord(RunState state)
+{
+    for (const StateWord &entry : stateWords) {
+        if (entry.state == state)
+            return entry.word.toString();
+    }
+    return {};
+}
+
+std::optional<RunState> runStateOfWord(const QString &word)
+{
+    for (const StateWord &entry : stateWords) {
+        if (entry.word == word)
+            return entry.state;
+    }
+    return std::nullopt;
+}
+
+RunStart RunStart::of(const HarvestQuery &query, const QString &site, int parallel, const QDateTime &started)
+{
+    return {query.kind, QueryWords::of(query), query.totItems, site, parallel, started.toUTC()};
+}
+
+RunState runStateOf(RunEnd end)
+{
+    switch (end) {
+    case RunEnd::Completed:
+    case RunEnd::NoResults:
+    case RunEnd::NotStarted:
+        return RunState::Done;
+    case RunEnd::ConnectionFailed:
+        return RunState::ConnectionFailure;
+    case RunEnd::Cancelled:
+    case RunEnd::Failed:
+        break;
+    }
+    return RunState::Aborted;
+}

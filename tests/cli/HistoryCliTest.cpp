@@ -1,0 +1,337 @@
+// vantorel-cli's history: harvests recorded with --history, and the history command's list, show
+// and delete, run as programs against the demonstration site of this process.
+#include "CliRun.h"
+#include "ExpectedRows.h"
+#include "FaultInjectingDemoSite.h"
+#include "HistoryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray fileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class HistoryCliTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_site = std::make_unique<FaultInjectingDemoSite>();
+        ASSERT_TRUE(s_site->start());
+    }
+    static void TearDownTestSuite() { s_site.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        s_site->clearFaults();
+        s_site->setLatency(0);
+    }
+
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+    QString db() const { return file(u"history.sqlite"_s); }
+
+    QStringList harvestPins(int maxResults, const QString &output, const QString &database = {}) const
+    {
+        return {u"harvest"_s,   u"pins"_s,
+                u"--site"_s,    s_site->baseUrl(),
+                u"--max"_s,     QString::number(maxResults),
+                u"-o"_s,        file(output),
+                u"--history"_s, database.isEmpty() ? db() : database};
+    }
+
+    static QStringList history(const QString &database, const QStringList &arguments)
+    {
+        return QStringList{u"history"_s, u"--db"_s, database} + arguments;
+    }
+
+    // One value a query gives, on a connection of the test's own.
+    qint64 sqlValue(const QString &sql) const
+    {
+        qint64 value = -1;
+        {
+            QSqlDatabase connection = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"test"_s);
+            connection.setDatabaseName(db());
+            EXPECT_TRUE(connection.open());
+            QSqlQuery query(connection);
+            if (query.exec(sql) && query.next())
+                value = query.value(0).toLongLong();
+        }
+        QSqlDatabase::removeDatabase(u"test"_s);
+        return value;
+    }
+
+    static FaultInjectingDemoSite &site() { return *s_site; }
+
+    QTemporaryDir m_dir;
+
+private:
+    static std::unique_ptr<FaultInjectingDemoSite> s_site;
+};
+
+std::unique_ptr<FaultInjectingDemoSite> HistoryCliTest::s_site;
+
+TEST_F(HistoryCliTest, ARecordedHarvestShowsAgainByteForByteAndRunsShareTheirItems)
+{
+    ASSERT_EQ(runCli(harvestPins(48, u"first.pppf"_s)).exitCode, 0);
+    ASSERT_EQ(runCli(harvestPins(48, u"second.pppf"_s)).exitCode, 0);
+    for (const auto &[run, harvested] :
+         {std::pair{u"1"_s, u"first.pppf"_s}, std::pair{u"2"_s, u"second.pppf"_s}}) {
+        const CliResult shown = runCli(history(db(), {u"show"_s, run, u"-o"_s, file(u"shown.pppf"_s)}));
+        EXPECT_EQ(shown.exitCode, 0) << shown.errorOutput.toStdString();
+        EXPECT_EQ(fileBytes(file(u"shown.pppf"_s)), fileBytes(file(harvested)));
+    }
+    // Any format convert writes, the same bytes as converting the harvest's own file.
+    ASSERT_EQ(runCli(history(db(), {u"show"_s, u"1"_s, u"-o"_s, file(u"shown.csv"_s)})).exitCode, 0);
+    ASSERT_EQ(runCli({u"convert"_s, file(u"first.pppf"_s), file(u"converted.csv"_s)}).exitCode, 0);
+    EXPECT_EQ(fileBytes(file(u"shown.csv"_s)), fileBytes(file(u"converted.csv"_s)));
+    EXPECT_EQ(sqlValue(u"SELECT COUNT(*) FROM items"_s),
+              sqlValue(u"SELECT row_count FROM runs WHERE id = 1"_s));
+}
+
+TEST_F(HistoryCliTest, ListPrintsOneRunALineOrJson)
+{
+    ASSERT_EQ(runCli(harvestPins(16, u"pins.pppf"_s)).exitCode, 0);
+    const QString phrase = u"cake \"x\"; --"_s;
+    ASSERT_EQ(runCli({u"harvest"_s, u"search"_s, u"--site"_s, site().baseUrl(), u"--phrase"_s, phrase,
+                      u"-o"_s, file(u"search"_s), u"--history"_s, db()})
+                  .exitCode,
+              0);
+    const CliResult lines = runCli(history(db(), {u"list"_s}));
+    ASSERT_EQ(lines.exitCode, 0);
+    const QStringList listed = lines.output.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(listed.size(), 2);
+    const QStringList newest = listed[0].split(u'\t');
+    ASSERT_EQ(newest.size(), 6);
+    EXPECT_EQ(newest[0], u"2"_s);
+    EXPECT_TRUE(
+        QRegularExpression(u"^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"_s).match(newest[1]).hasMatch());
+    EXPECT_EQ(newest.mid(2, 2), (QStringList{u"search"_s, u"\""_s + phrase + u"\", repins, All Time"_s}));
+    EXPECT_EQ(newest[5], u"done"_s);
+
+    const CliResult json = runCli(history(db(), {u"list"_s, u"--kind"_s, u"pins"_s, u"--json"_s}));
+    ASSERT_EQ(json.exitCode, 0);
+    const QJsonArray runs = QJsonDocument::fromJson(json.output.toUtf8()).array();
+    ASSERT_EQ(runs.size(), 1);
+    const QJsonObject run = runs[0].toObject();
+    EXPECT_EQ(run.keys(), (QStringList{u"id"_s, u"kind"_s, u"outcome"_s, u"query"_s, u"rows"_s, u"start"_s}));
+    EXPECT_EQ(run[u"id"_s].toInteger(), 1);
+    EXPECT_EQ(run[u"kind"_s].toString(), u"pins"_s);
+    EXPECT_EQ(run[u"query"_s].toString(), u"All Categories, repins, All Time"_s);
+    EXPECT_EQ(run[u"rows"_s].toInteger(), 16);
+    EXPECT_EQ(run[u"outcome"_s].toString(), u"done"_s);
+    EXPECT_TRUE(run[u"start"_s].toString().endsWith(u'Z'));
+}
+
+TEST_F(HistoryCliTest, DeleteRemovesRunsAndUnknownRunsOrWordsAreRefused)
+{
+    ASSERT_EQ(runCli(harvestPins(16, u"a.pppf"_s)).exitCode, 0);
+    ASSERT_EQ(runCli(harvestPins(16, u"b.pppf"_s)).exitCode, 0);
+    EXPECT_EQ(runCli(history(db(), {u"delete"_s, u"1"_s})).exitCode, 0);
+    EXPECT_TRUE(runCli(history(db(), {u"list"_s})).output.startsWith(u"2\t"_s));
+
+    const CliResult unknown = runCli(history(db(), {u"show"_s, u"1"_s, u"-o"_s, file(u"x.pppf"_s)}));
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.errorOutput.trimmed(), u"There is no run 1 in history.sqlite."_s);
+    EXPECT_FALSE(QFile::exists(file(u"x.pppf"_s)));
+    EXPECT_EQ(runCli(history(db(), {u"delete"_s, u"2"_s, u"7"_s})).exitCode, 1);
+    EXPECT_TRUE(runCli(history(db(), {u"list"_s})).output.startsWith(u"2\t"_s)) << "nothing deleted";
+
+    struct Usage
+    {
+        QStringList arguments;
+        QString message;
+    };
+    for (const Usage &usage :
+         {Usage{{u"delete"_s, u"two"_s}, u"a run is named by its id"_s}, Usage{{}, u"history takes one of"_s},
+          Usage{{u"show"_s, u"2"_s}, u"-o is required"_s},
+          Usage{{u"show"_s, u"2"_s, u"-o"_s, file(u"x.kspf"_s)}, u"another kind"_s},
+          Usage{{u"list"_s, u"--kind"_s, u"pin"_s}, u"--kind takes one of"_s}}) {
+        SCOPED_TRACE(usage.arguments.join(u' ').toStdString());
+        const CliResult result = runCli(history(db(), usage.arguments));
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.errorOutput.contains(usage.message)) << result.errorOutput.toStdString();
+    }
+}
+
+struct FailingHistory
+{
+    const char *name;
+    // Readies the history file in the folder to fail and gives its name; the handle holds what
+    // keeps it failing.
+    std::function<std::pair<QString, std::shared_ptr<void>>(const QString &folder)> prepare;
+    QString reason;
+    std::function<void()> childSetup;
+};
+
+void PrintTo(const FailingHistory &failing, std::ostream *os)
+{
+    *os << failing.name;
+}
+
+void writeBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class HistoryFailureTest : public HistoryCliTest, public ::testing::WithParamInterface<FailingHistory>
+{
+};
+
+TEST_P(HistoryFailureTest, TheRowsAreWrittenAllTheSameWithOneWarningAndStatus4)
+{
+    const FailingHistory &failing = GetParam();
+    const auto [database, holding] = failing.prepare(m_dir.path());
+    const CliResult result = runCli(harvestPins(48, u"rows.pppf"_s, database), failing.childSetup);
+    EXPECT_EQ(result.exitCode, 4) << result.errorOutput.toStdString();
+    EXPECT_EQ(result.errorOutput.count(u"Cannot record this harvest in history.sqlite: "_s), 1)
+        << result.errorOutput.toStdString();
+    EXPECT_TRUE(result.errorOutput.contains(failing.reason)) << result.errorOutput.toStdString();
+    HarvestQuery query;
+    query.totItems = 48;
+    const qsizetype harvested = ExpectedRows(site().world(), site().baseUrl()).forQuery(query).rows.size();
+    EXPECT_EQ(fileBytes(file(u"rows.pppf"_s)).count("\r\n"), harvested);
+
+    // With a connection failure as well, that failure decides the status.
+    site().setDroppedConnection(u"/popular_pins.aspx"_s);
+    EXPECT_EQ(runCli(harvestPins(16, u"none.pppf"_s, database), failing.childSetup).exitCode, 1);
+}
+
+QString inFolder(const QString &folder)
+{
+    return folder + u"/history.sqlite"_s;
+}
+
+std::pair<QString, std::shared_ptr<void>> nothingHeld(const QString &db)
+{
+    return {db, nullptr};
+}
+
+// Another program's write lock, held past the five-second busy time-out.
+std::pair<QString, std::shared_ptr<void>> lockedBySomeoneElse(const QString &folder)
+{
+    const QString db = inFolder(folder);
+    {
+        std::optional<Problem> problem;
+        EXPECT_NE(HistoryStore::open(db, HistoryStore::systemClock, problem), nullptr);
+    }
+    auto *connection = new QSqlDatabase(QSqlDatabase::addDatabase(u"QSQLITE"_s, u"holder"_s));
+    connection->setDatabaseName(db);
+    EXPECT_TRUE(connection->open());
+    EXPECT_TRUE(QSqlQuery(u"BEGIN EXCLUSIVE"_s, *connection).isActive());
+    return {db, std::shared_ptr<void>(connection, [](void *held) {
+                delete static_cast<QSqlDatabase *>(held);
+                QSqlDatabase::removeDatabase(u"holder"_s);
+            })};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoryFailureTest,
+    ::testing::Values(FailingHistory{"NotADatabase",
+                                     [](const QString &folder) {
+                                         writeBytes(inFolder(folder), QByteArray(4096, '#'));
+                                         return nothingHeld(inFolder(folder));
+                                     },
+                                     u"file is not a database"_s,
+                                     {}},
+                      FailingHistory{"NewerSchema",
+                                     [](const QString &folder) {
+                                         const QString db = inFolder(folder);
+                                         {
+                                             std::optional<Problem> problem;
+                                             HistoryStore::open(db, HistoryStore::systemClock, problem);
+                                         }
+                                         QSqlDatabase connection =
+                                             QSqlDatabase::addDatabase(u"QSQLITE"_s, u"newer"_s);
+                                         connection.setDatabaseName(db);
+                                         connection.open();
+                                         QSqlQuery(u"PRAGMA user_version = 99"_s, connection);
+                                         connection.close();
+                                         connection = QSqlDatabase();
+                                         QSqlDatabase::removeDatabase(u"newer"_s);
+                                         return nothingHeld(db);
+                                     },
+                                     u"it was written by a newer version of Vantorel"_s,
+                                     {}},
+                      FailingHistory{"PathThroughAFile",
+                                     [](const QString &folder) {
+                                         // No one can make a folder of a file, root included.
+                                         writeBytes(folder + u"/blocker"_s, "a file, not a folder");
+                                         return nothingHeld(folder + u"/blocker/history.sqlite"_s);
+                                     },
+                                     QString(),
+                                     {}},
+                      FailingHistory{"Locked", lockedBySomeoneElse, u"database is locked"_s, {}},
+                      FailingHistory{"DiskFull",
+                                     [](const QString &folder) { return nothingHeld(inFolder(folder)); },
+                                     QString(),
+                                     [] {
+                                         // Room for the rows' file, not for the history beside it.
+                                         const rlimit limit{24 * 1024, 24 * 1024};
+                                         ::setrlimit(RLIMIT_FSIZE, &limit);
+                                         std::signal(SIGXFSZ, SIG_DFL);
+                                     }}),
+    [](const ::testing::TestParamInfo<FailingHistory> &testCase) {
+        return std::string(testCase.param.name);
+    });
+
+TEST_F(HistoryCliTest, AKilledHarvestKeepsItsCommittedRowsAndIsMarkedInterrupted)
+{
+    site().setLatency(30);
+    QProcess process;
+    startCli(process, harvestPins(320, u"killed.pppf"_s) + QStringList{u"--parallel"_s, u"1"_s});
+    // Killed once a batch is in.
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return sqlValue(u"SELECT COUNT(*) FROM observations"_s) > 0; }, 60000));
+    ::kill(pid_t(process.processId()), SIGKILL);
+    process.waitForFinished();
+
+    QSqlDatabase::addDatabase(u"QSQLITE"_s, u"check"_s).setDatabaseName(db());
+    {
+        QSqlDatabase connection = QSqlDatabase::database(u"check"_s);
+        QSqlQuery integrity(u"PRAGMA integrity_check"_s, connection);
+        ASSERT_TRUE(integrity.next());
+        EXPECT_EQ(integrity.value(0).toString(), u"ok"_s);
+    }
+    QSqlDatabase::removeDatabase(u"check"_s);
+
+    std::optional<Problem> problem;
+    const QDateTime later =
+        QDateTime::currentDateTimeUtc().addMSecs(HistoryStore::SilenceBeforeInterruptedMs + 1000);
+    const auto store = HistoryStore::open(
+        db(), [later] { return later; }, problem);
+    ASSERT_NE(store, nullptr);
+    const RunSummary run = store->runs().at(0);
+    EXPECT_EQ(run.state, RunState::Interrupted);
+    const QList<QStringList> rows = store->rows(run, 1, 1000);
+    EXPECT_EQ(run.rows, rows.size());
+    EXPECT_GT(rows.size(), 0);
+    HarvestQuery query;
+    query.totItems = 320;
+    EXPECT_EQ(rows, ExpectedRows(site().world(), site().baseUrl()).forQuery(query).rows.mid(0, rows.size()));
+}
+
+} // namespace

@@ -1,0 +1,316 @@
+// The history store on real SQLite files: rows come back exactly, items and their texts are kept
+// once, silent runs become interrupted, deleting gives items back, and a file the program cannot
+// use is never changed.
+#include "HistoryStore.h"
+#include "HistoryRecorder.h"
+#include "KindDescription.h"
+#include "ResultTable.h"
+#include "WordedOutcome.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime Monday = QDateTime(QDate(2026, 12, 7), QTime(9, 0), QTimeZone::utc());
+
+QStringList pin(const QString &user, const QString &likes, const QString &pinterest,
+                const QString &description = u"A pin"_s)
+{
+    return {u"Art"_s,
+            user,
+            description,
+            u"3"_s,
+            likes,
+            u"9000000000"_s,
+            u"https://s.example/"_s + user,
+            pinterest,
+            u"https://i.example/"_s + user + u".jpg"_s};
+}
+
+// The cells as a harvest's table holds them: "0042" in a number column reads 42.
+QList<QStringList> asTheTableHoldsThem(TableKind kind, const QList<QStringList> &rows)
+{
+    ResultTable table(kind);
+    table.appendRows(rows);
+    QList<QStringList> cells;
+    for (int record = 0; record < table.recordCount(); ++record) {
+        QStringList row;
+        for (int column = 0; column < table.columnCount(); ++column)
+            row.append(table.cellText(record, column));
+        cells.append(row);
+    }
+    return cells;
+}
+
+class HistoryStoreTest : public ::testing::Test
+{
+protected:
+    QString file() const { return m_dir.filePath(u"history.sqlite"_s); }
+
+    std::unique_ptr<HistoryStore> open(const QDateTime &now = Monday)
+    {
+        std::optional<Problem> problem;
+        auto store = HistoryStore::open(
+            file(), [now] { return now; }, problem);
+        EXPECT_EQ(worded(problem), QString());
+        return store;
+    }
+
+    static RunStart pinsRun(const QDateTime &started, const QString &phrase = {})
+    {
+        HarvestQuery query;
+        query.kind = phrase.isEmpty() ? TableKind::PopularPins : TableKind::KeywordSearch;
+        query.totItems = 16;
+        query.phrase = phrase;
+        return RunStart::of(query, u"http://127.0.0.1:1"_s, 4, started);
+    }
+
+    // Records the rows as one finished run through the recorder, as a harvest does.
+    std::optional<Problem> record(const RunStart &start, const QList<QStringList> &rows)
+    {
+        HistoryRecorder recorder(
+            file(), start, [start] { return start.started; }, problemText);
+        for (const QStringList &cells : rows)
+            recorder.rowHarvested(HarvestRow{start.kind, cells});
+        recorder.runEnded(RunOutcome{});
+        return recorder.problem();
+    }
+
+    // One value a query gives, read past the store on a connection of the test's own.
+    qint64 count(const QString &sql) const
+    {
+        const QString name = QUuid::createUuid().toString();
+        qint64 value = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+            db.setDatabaseName(file());
+            QSqlQuery query(db);
+            if (db.open() && query.exec(sql) && query.next())
+                value = query.value(0).toLongLong();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return value;
+    }
+
+    QByteArray fileHash() const
+    {
+        QFile bytes(file());
+        return bytes.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(bytes.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(HistoryStoreTest, EveryRunGivesBackTheCellsItsTableHeldInArrivalOrder)
+{
+    const QList<QStringList> monday = {
+        pin(u"ann"_s, u"0042"_s, u"https://p.example/1"_s, u"Quotes \" and \\ and é 😀 and\ttab"_s),
+        pin(u"bo"_s, u"9223372036854775807"_s, QString()), pin(u"cy"_s, QString(), u"https://p.example/3"_s)};
+    ASSERT_EQ(worded(record(pinsRun(Monday), monday)), QString());
+    const auto store = open();
+    const QList<RunSummary> runs = store->runs();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].rows, 3);
+    EXPECT_EQ(runs[0].state, RunState::Done);
+    EXPECT_EQ(runs[0].start, pinsRun(Monday));
+    EXPECT_EQ(store->rows(runs[0], 1, 100), asTheTableHoldsThem(TableKind::PopularPins, monday));
+    EXPECT_EQ(store->rows(runs[0], 2, 1), asTheTableHoldsThem(TableKind::PopularPins, monday.mid(1, 1)));
+
+    // Top Pinners' Boards is a text column: its digits come back as they were.
+    QStringList pinner = {u"dee"_s,
+                          u"Oslo"_s,
+                          u"bio"_s,
+                          u"1"_s,
+                          u"2"_s,
+                          u"0042"_s,
+                          u"3"_s,
+                          u"4"_s,
+                          u"https://p.example/dee"_s,
+                          u"https://i.example/dee.jpg"_s};
+    RunStart pinners = pinsRun(Monday.addSecs(60));
+    pinners.kind = TableKind::TopPinners;
+    ASSERT_EQ(worded(record(pinners, {pinner})), QString());
+    EXPECT_EQ(store->rows(store->runs(TableKind::TopPinners).at(0), 1, 10), QList<QStringList>{pinner});
+}
+
+TEST_F(HistoryStoreTest, RunsShareTheirItemsAndEachTextVersionIsKeptOnce)
+{
+    const QList<QStringList> monday = {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
+                                       pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s),
+                                       pin(u"cy"_s, u"3"_s, QString())};
+    QList<QStringList> tuesday = monday;
+    tuesday[0][4] = u"10"_s;                // new counts, same texts
+    tuesday[1][2] = u"A new description"_s; // new texts
+    ASSERT_EQ(worded(record(pinsRun(Monday), monday)), QString());
+    ASSERT_EQ(worded(record(pinsRun(Monday.addDays(1)), tuesday)), QString());
+    // Two items by address, and two rows without one, each an item of its own run.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM items"_s), 4);
+    // Ann's texts once, Bo's twice, Cy's once a run.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM item_texts"_s), 5);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM observations"_s), 6);
+    const auto store = open();
+    const QList<RunSummary> runs = store->runs();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0].start.started, Monday.addDays(1)) << "newest first";
+    EXPECT_EQ(store->rows(runs[0], 1, 10), asTheTableHoldsThem(TableKind::PopularPins, tuesday));
+    EXPECT_EQ(store->rows(runs[1], 1, 10), asTheTableHoldsThem(TableKind::PopularPins, monday));
+}
+
+TEST_F(HistoryStoreTest, APhraseFullOfQuotesAndSqlIsKeptAsTyped)
+{
+    const QString phrase = u"  cake's \"best\"; DROP TABLE runs; -- ' OR '1'='1 "_s;
+    ASSERT_EQ(worded(record(pinsRun(Monday, phrase), {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)})),
+              QString());
+    const auto store = open();
+    const QList<RunSummary> runs = store->runs(TableKind::KeywordSearch);
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].start.query.phrase, phrase);
+    EXPECT_EQ(runs[0].start.query.text(), u"\""_s + phrase + u"\", repins, All Time"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1);
+}
+
+TEST_F(HistoryStoreTest, ARunSilentFor15SecondsIsInterruptedWithTheRowsItCommitted)
+{
+    qint64 run = 0;
+    {
+        const auto store = open(Monday);
+        run = store->beginRun(pinsRun(Monday));
+        ASSERT_GT(run, 0);
+        ASSERT_TRUE(store->addRows(run, TableKind::PopularPins, 1,
+                                   {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
+                                    pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)}));
+    }
+    // The program died: its run gives no more signs of life.
+    const auto stillRunning = open(Monday.addMSecs(HistoryStore::SilenceBeforeInterruptedMs - 1000));
+    EXPECT_EQ(stillRunning->run(run)->state, RunState::Running);
+    const auto later = open(Monday.addMSecs(HistoryStore::SilenceBeforeInterruptedMs + 1000));
+    const std::optional<RunSummary> interrupted = later->run(run);
+    ASSERT_TRUE(interrupted);
+    EXPECT_EQ(interrupted->state, RunState::Interrupted);
+    EXPECT_EQ(interrupted->rows, 2);
+    EXPECT_EQ(interrupted->ended, Monday);
+}
+
+TEST_F(HistoryStoreTest, ARunStillGoingKeepsGivingSignsOfLife)
+{
+    const QDateTime started = QDateTime::currentDateTimeUtc();
+    HistoryRecorder recorder(file(), pinsRun(started), HistoryStore::systemClock, problemText);
+    const auto aliveSince = [this, &started] {
+        return count(u"SELECT COUNT(*) FROM runs WHERE alive > '"_s + started.toString(Qt::ISODateWithMs) +
+                     u"'"_s);
+    };
+    // No rows come; the recorder still tells it is alive within its interval.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return aliveSince() == 1; }, int(HistoryRecorder::SignOfLife.count() * 3)));
+    recorder.runEnded(RunOutcome{RunEnd::Cancelled, std::nullopt});
+    EXPECT_EQ(open()->runs().at(0).state, RunState::Aborted);
+}
+
+TEST_F(HistoryStoreTest, DeletingRunsRemovesTheItemsNoRunRefersToAnyMore)
+{
+    const QStringList shared = pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s);
+    ASSERT_EQ(worded(record(pinsRun(Monday), {shared, pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)})),
+              QString());
+    ASSERT_EQ(worded(record(pinsRun(Monday.addDays(1)), {shared})), QString());
+    const auto store = open();
+    const RunSummary tuesday = store->runs().at(0);
+    const RunSummary monday = store->runs().at(1);
+    ASSERT_TRUE(store->deleteRuns({monday.id}));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM items"_s), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM item_texts"_s), 1);
+    EXPECT_EQ(store->runs(), QList<RunSummary>{tuesday});
+    EXPECT_EQ(store->rows(tuesday, 1, 10), asTheTableHoldsThem(TableKind::PopularPins, {shared}));
+    EXPECT_EQ(count(u"PRAGMA auto_vacuum"_s), 2) << "incremental, so deleting gives space back";
+    EXPECT_EQ(count(u"PRAGMA freelist_count"_s), 0);
+}
+
+TEST_F(HistoryStoreTest, AFileThatIsNoDatabaseOrComesFromANewerProgramIsNeverChanged)
+{
+    const QList<QStringList> rows = {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)};
+    // Garbage: nothing opens, nothing is recorded, not a byte changes.
+    {
+        QFile garbage(file());
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(8192, '\x5a'));
+    }
+    const QByteArray garbageHash = fileHash();
+    std::optional<Problem> problem;
+    EXPECT_EQ(HistoryStore::open(file(), HistoryStore::systemClock, problem), nullptr);
+    EXPECT_EQ(worded(problem), u"Cannot use history.sqlite: file is not a database"_s);
+    EXPECT_EQ(worded(record(pinsRun(Monday), rows)),
+              u"Cannot record this harvest in history.sqlite: file is not a database"_s);
+    EXPECT_EQ(fileHash(), garbageHash);
+
+    // A newer schema: opened read-only, listed, never written or migrated.
+    QFile::remove(file());
+    ASSERT_EQ(worded(record(pinsRun(Monday), rows)), QString());
+    ASSERT_EQ(count(u"PRAGMA user_version = 99"_s), -1);
+    const QByteArray newerHash = fileHash();
+    const auto newer = HistoryStore::open(file(), HistoryStore::systemClock, problem);
+    ASSERT_NE(newer, nullptr);
+    EXPECT_TRUE(newer->isReadOnly());
+    EXPECT_EQ(worded(problem),
+              u"history.sqlite was written by a newer version of Vantorel; it is opened read-only."_s);
+    EXPECT_EQ(newer->runs().size(), 1);
+    EXPECT_EQ(
+        worded(record(pinsRun(Monday), rows)),
+        u"Cannot record this harvest in history.sqlite: it was written by a newer version of Vantorel"_s);
+    EXPECT_EQ(count(u"PRAGMA user_version"_s), 99);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1);
+    EXPECT_EQ(fileHash(), newerHash);
+}
+
+TEST_F(HistoryStoreTest, AFileThatCannotBeCreatedFailsTheRecordingOnly)
+{
+    // The path runs through a file, which no one can make a folder of, root included.
+    QFile blocker(m_dir.filePath(u"blocker"_s));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString through = blocker.fileName() + u"/history.sqlite"_s;
+    HistoryRecorder recorder(through, pinsRun(Monday), HistoryStore::systemClock, problemText);
+    recorder.rowHarvested(
+        HarvestRow{TableKind::PopularPins, pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)});
+    recorder.runEnded(RunOutcome{});
+    const QString warning = worded(recorder.problem());
+    EXPECT_TRUE(warning.startsWith(u"Cannot record this harvest in history.sqlite: "_s))
+        << warning.toStdString();
+    EXPECT_FALSE(QFile::exists(through));
+}
+
+TEST_F(HistoryStoreTest, ADatabaseLockedPastTheBusyTimeOutFailsTheRecordingOnce)
+{
+    ASSERT_EQ(worded(record(pinsRun(Monday), {})), QString());
+    const QString name = u"holder"_s;
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        holder.setDatabaseName(file());
+        ASSERT_TRUE(holder.open());
+        QSqlQuery lock(holder);
+        ASSERT_TRUE(lock.exec(u"BEGIN EXCLUSIVE"_s));
+        HistoryRecorder recorder(file(), pinsRun(Monday), HistoryStore::systemClock, problemText);
+        for (int row = 0; row < 2500; ++row)
+            recorder.rowHarvested(
+                HarvestRow{TableKind::PopularPins, pin(u"u"_s + QString::number(row), u"1"_s, QString())});
+        recorder.runEnded(RunOutcome{});
+        EXPECT_EQ(worded(recorder.problem()),
+                  u"Cannot record this harvest in history.sqlite: database is locked"_s);
+        lock.exec(u"ROLLBACK"_s);
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1) << "only the earlier run";
+}
+
+} // namespace
