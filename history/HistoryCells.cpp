@@ -1,6 +1,7 @@
 #include "HistoryCells.h"
 
 #include "CellNumber.h"
+#include "JsonText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,31 +13,10 @@ namespace HistoryCells {
 
 namespace {
 
-void appendJsonString(QString &json, QStringView text)
-{
-    json += u'"';
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'"':
-            json += u"\\\""_s;
-            break;
-        case u'\\':
-            json += u"\\\\"_s;
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                json += u"\\u"_s + QString::number(c.unicode(), 16).rightJustified(4, u'0');
-            else
-                json += c;
-        }
-    }
-    json += u'"';
-}
-
 void appendCount(QString &json, const ColumnDef &column, const QString &text)
 {
     if (!column.isNumber()) {
-        appendJsonString(json, text);
+        JsonText::appendString(json, text);
         return;
     }
     const std::optional<CellNumber> number = CellNumber::parse(text.trimmed());
@@ -74,9 +54,9 @@ Split split(const KindDescription &kind, const QStringList &cells)
         } else {
             if (parts.texts.size() > 1)
                 parts.texts += u',';
-            appendJsonString(parts.texts, column.caption);
+            JsonText::appendString(parts.texts, column.caption);
             parts.texts += u':';
-            appendJsonString(parts.texts, cell);
+            JsonText::appendString(parts.texts, cell);
         }
     }
     parts.texts += u'}';

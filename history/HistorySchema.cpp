@@ -37,8 +37,8 @@ Migration firstSchema()
         u"CREATE TABLE item_texts ("
         "  id INTEGER PRIMARY KEY,"
         "  item_id INTEGER NOT NULL REFERENCES items (id) ON DELETE CASCADE,"
-        "  texts TEXT NOT NULL,"
-        "  UNIQUE (item_id, texts))"_s,
+        "  texts TEXT NOT NULL)"_s,
+        u"CREATE INDEX item_texts_by_item ON item_texts (item_id)"_s,
         u"CREATE TABLE observations ("
         "  run_id INTEGER NOT NULL REFERENCES runs (id) ON DELETE CASCADE,"
         "  rank INTEGER NOT NULL,"
@@ -65,9 +65,12 @@ QString timeText(const QDateTime &time)
 
 QDateTime timeOfText(const QString &text)
 {
-    QDateTime time = QDateTime::fromString(text, u"yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"_s);
-    time.setTimeZone(QTimeZone::utc());
-    return time;
+    // Read by position: the runs list parses thousands of these, and the format is fixed.
+    const auto number = [&text](qsizetype from, qsizetype length) { return text.mid(from, length).toInt(); };
+    if (text.size() != 24)
+        return {};
+    return QDateTime(QDate(number(0, 4), number(5, 2), number(8, 2)),
+                     QTime(number(11, 2), number(14, 2), number(17, 2), number(20, 3)), QTimeZone::utc());
 }
 
 } // namespace HistorySchema

@@ -89,14 +89,14 @@ bool HistoryStore::connect(bool readOnly)
 
 bool HistoryStore::migrate()
 {
-    const std::optional<qint64> current = pragmaValue(u"PRAGMA user_version"_s);
+    const std::optional<qint64> current = singleValue(u"PRAGMA user_version"_s);
     if (!current)
         return false;
     const QList<HistorySchema::Migration> &migrations = HistorySchema::migrations();
     // A file of a newer program is kept as it is: read, never written.
     if (*current > migrations.size())
         return connect(true);
-    const std::optional<qint64> pages = pragmaValue(u"PRAGMA page_count"_s);
+    const std::optional<qint64> pages = singleValue(u"PRAGMA page_count"_s);
     if (!pages)
         return false;
     // Freed pages go back to the disk when runs are deleted; a file takes that only while new.
@@ -116,9 +116,9 @@ bool HistoryStore::migrate()
     return true;
 }
 
-std::optional<qint64> HistoryStore::pragmaValue(const QString &pragma)
+std::optional<qint64> HistoryStore::singleValue(const QString &sql)
 {
-    QSqlQuery query = prepared(pragma);
+    QSqlQuery query = prepared(sql);
     if (!exec(query) || !query.next())
         return std::nullopt;
     return query.value(0).toLongLong();

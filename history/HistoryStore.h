@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HistoryCells.h"
 #include "Problem.h"
 #include "RunRecord.h"
 
@@ -74,7 +75,13 @@ private:
     bool connect(bool readOnly);
     bool migrate();
     bool markInterruptedRuns();
-    std::optional<qint64> pragmaValue(const QString &pragma);
+    // The ids of the rows' items and of their text versions, added where they are new.
+    QList<qint64> itemsOf(const QString &kind, const QList<HistoryCells::Split> &rows);
+    QList<qint64> textsOf(const QList<qint64> &items, const QList<HistoryCells::Split> &rows);
+    bool addObservations(qint64 run, qint64 firstRank, const QList<qint64> &items, const QList<qint64> &texts,
+                         const QList<HistoryCells::Split> &rows);
+    std::optional<qint64> nextId(const QString &table);
+    std::optional<qint64> singleValue(const QString &sql);
     QSqlDatabase database() const;
     QSqlQuery prepared(const QString &sql);
     bool exec(QSqlQuery &query);

@@ -2,8 +2,11 @@
 #include "HistoryCells.h"
 #include "HistorySchema.h"
 #include "HistoryStore.h"
+#include "JsonText.h"
 #include "KindDescription.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -44,46 +47,145 @@ qint64 HistoryStore::beginRun(const RunStart &start)
 bool HistoryStore::addRows(qint64 run, TableKind kind, qint64 firstRank, const QList<QStringList> &rows)
 {
     const KindDescription &description = KindDescription::of(kind);
+    QList<HistoryCells::Split> cells;
+    cells.reserve(rows.size());
+    for (const QStringList &row : rows)
+        cells.append(HistoryCells::split(description, row));
     return inTransaction([&] {
-        // An item without an identity is an item of this row alone: a NULL never conflicts.
-        QSqlQuery item =
-            prepared(u"INSERT INTO items (kind, identity) VALUES (?, ?) "
-                     "ON CONFLICT (kind, identity) DO UPDATE SET kind = excluded.kind RETURNING id"_s);
-        QSqlQuery texts = prepared(u"INSERT INTO item_texts (item_id, texts) VALUES (?, ?) "
-                                   "ON CONFLICT (item_id, texts) DO UPDATE SET texts = excluded.texts "
-                                   "RETURNING id"_s);
-        QSqlQuery observation =
-            prepared(u"INSERT INTO observations (run_id, rank, item_id, texts_id, counts) "
-                     "VALUES (?, ?, ?, ?, ?)"_s);
-        qint64 rank = firstRank;
-        for (const QStringList &row : rows) {
-            const HistoryCells::Split cells = HistoryCells::split(description, row);
-            item.bindValue(0, description.cliWord);
-            item.bindValue(1, cells.identity.isEmpty() ? QVariant() : QVariant(cells.identity));
-            if (!exec(item) || !item.next())
-                return false;
-            const qint64 itemId = item.value(0).toLongLong();
-            item.finish();
-            texts.bindValue(0, itemId);
-            texts.bindValue(1, cells.texts);
-            if (!exec(texts) || !texts.next())
-                return false;
-            const qint64 textsId = texts.value(0).toLongLong();
-            texts.finish();
-            observation.bindValue(0, run);
-            observation.bindValue(1, rank++);
-            observation.bindValue(2, itemId);
-            observation.bindValue(3, textsId);
-            observation.bindValue(4, cells.counts);
-            if (!exec(observation))
-                return false;
-        }
+        const QList<qint64> items = itemsOf(description.cliWord, cells);
+        if (items.size() != cells.size())
+            return false;
+        const QList<qint64> texts = textsOf(items, cells);
+        if (texts.size() != cells.size() || !addObservations(run, firstRank, items, texts, cells))
+            return false;
         QSqlQuery alive = prepared(u"UPDATE runs SET row_count = ?, alive = ? WHERE id = ?"_s);
-        alive.addBindValue(rank - 1);
+        alive.addBindValue(firstRank + rows.size() - 1);
         alive.addBindValue(now());
         alive.addBindValue(run);
         return exec(alive);
     });
+}
+
+QList<qint64> HistoryStore::itemsOf(const QString &kind, const QList<HistoryCells::Split> &rows)
+{
+    JsonText::Array identities;
+    QSet<QString> seen;
+    for (const HistoryCells::Split &row : rows) {
+        if (!row.identity.isEmpty() && !seen.contains(row.identity)) {
+            seen.insert(row.identity);
+            identities.add(row.identity);
+        }
+    }
+    // Items seen before are looked up, not written again.
+    QSqlQuery select = prepared(u"SELECT id, identity FROM items "
+                                "WHERE kind = ? AND identity IN (SELECT value FROM json_each(?))"_s);
+    select.addBindValue(kind);
+    select.addBindValue(identities.finished());
+    const std::optional<qint64> firstFreeId = nextId(u"items"_s);
+    if (!firstFreeId || !exec(select))
+        return {};
+    QHash<QString, qint64> known;
+    while (select.next())
+        known.insert(select.value(1).toString(), select.value(0).toLongLong());
+    // New items take the next ids in turn; a row without an identity is an item of its own.
+    qint64 freeId = *firstFreeId;
+    JsonText::Array fresh;
+    QList<qint64> items;
+    items.reserve(rows.size());
+    for (const HistoryCells::Split &row : rows) {
+        const auto found = known.constFind(row.identity);
+        if (!row.identity.isEmpty() && found != known.cend()) {
+            items.append(*found);
+            continue;
+        }
+        const qint64 item = freeId++;
+        fresh.startRow().add(item);
+        if (row.identity.isEmpty())
+            fresh.addNull();
+        else
+            fresh.add(row.identity);
+        if (!row.identity.isEmpty())
+            known.insert(row.identity, item);
+        items.append(item);
+    }
+    QSqlQuery insert =
+        prepared(u"INSERT INTO items (id, kind, identity) "
+                 "SELECT json_extract(value, '$[0]'), ?, json_extract(value, '$[1]') FROM json_each(?)"_s);
+    insert.addBindValue(kind);
+    insert.addBindValue(fresh.finished());
+    if (!exec(insert))
+        return {};
+    return items;
+}
+
+QList<qint64> HistoryStore::textsOf(const QList<qint64> &items, const QList<HistoryCells::Split> &rows)
+{
+    using Version = std::pair<qint64, QString>;
+    JsonText::Array batchItems;
+    QSet<qint64> seenItems;
+    for (const qint64 item : items) {
+        if (!seenItems.contains(item)) {
+            seenItems.insert(item);
+            batchItems.add(item);
+        }
+    }
+    // The versions these items already have; an item has few. Comparing them here keeps the texts
+    // out of an index, which would store every text twice.
+    QSqlQuery select = prepared(u"SELECT id, item_id, texts FROM item_texts "
+                                "WHERE item_id IN (SELECT value FROM json_each(?))"_s);
+    select.addBindValue(batchItems.finished());
+    const std::optional<qint64> firstFreeId = nextId(u"item_texts"_s);
+    if (!firstFreeId || !exec(select))
+        return {};
+    QHash<Version, qint64> known;
+    while (select.next())
+        known.insert({select.value(1).toLongLong(), select.value(2).toString()},
+                     select.value(0).toLongLong());
+    qint64 freeId = *firstFreeId;
+    JsonText::Array fresh;
+    QList<qint64> texts;
+    texts.reserve(rows.size());
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const Version version{items.at(row), rows.at(row).texts};
+        const auto found = known.constFind(version);
+        if (found != known.cend()) {
+            texts.append(*found);
+            continue;
+        }
+        fresh.startRow().add(freeId).add(version.first).add(version.second);
+        known.insert(version, freeId);
+        texts.append(freeId++);
+    }
+    QSqlQuery insert =
+        prepared(u"INSERT INTO item_texts (id, item_id, texts) SELECT json_extract(value, '$[0]'), "
+                 "json_extract(value, '$[1]'), json_extract(value, '$[2]') FROM json_each(?)"_s);
+    insert.addBindValue(fresh.finished());
+    if (!exec(insert))
+        return {};
+    return texts;
+}
+
+// The transaction holds the write lock, so no other program takes these ids before they are written.
+std::optional<qint64> HistoryStore::nextId(const QString &table)
+{
+    return singleValue(u"SELECT COALESCE(MAX(id), 0) + 1 FROM "_s + table);
+}
+
+bool HistoryStore::addObservations(qint64 run, qint64 firstRank, const QList<qint64> &items,
+                                   const QList<qint64> &texts, const QList<HistoryCells::Split> &rows)
+{
+    JsonText::Array observations;
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        observations.startRow().add(items.at(row)).add(texts.at(row)).add(rows.at(row).counts);
+    // A row's rank is its place in the batch after the first rank.
+    QSqlQuery insert =
+        prepared(u"INSERT INTO observations (run_id, rank, item_id, texts_id, counts) "
+                 "SELECT ?, ? + key, json_extract(value, '$[0]'), json_extract(value, '$[1]'), "
+                 "json_extract(value, '$[2]') FROM json_each(?)"_s);
+    insert.addBindValue(run);
+    insert.addBindValue(firstRank);
+    insert.addBindValue(observations.finished());
+    return exec(insert);
 }
 
 bool HistoryStore::markAlive(qint64 run)

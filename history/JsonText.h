@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+using namespace Qt::StringLiterals;
+
+// JSON written straight into text: the history writes it for every cell of every row, where
+// building a QJsonDocument costs more than the database's own work.
+namespace JsonText {
+
+void appendString(QString &json, QStringView text);
+
+// Values as one JSON array, or an array of rows: a batch of rows travels to SQLite in one bound
+// parameter that json_each() unpacks.
+class Array
+{
+public:
+    Array &startRow();
+    Array &add(qint64 number);
+    Array &add(QStringView text);
+    Array &addNull();
+    QString finished() const;
+
+private:
+    void separate();
+
+    QString m_json = u"["_s;
+    bool m_inRow = false;
+    bool m_rowEmpty = true;
+};
+
+} // namespace JsonText
