@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +29,22 @@ struct InFlight
     int now = 0;
     int most = 0;
 };
+
+// cpp-httplib compresses a body given whole whenever the request allows it; a body that a
+// provider of known length hands out goes as it is.
+void sendUncompressed(httplib::Response &response)
+{
+    if (response.body.empty() || response.has_header("Content-Encoding"))
+        return;
+    auto body = std::make_shared<std::string>(std::move(response.body));
+    response.body.clear();
+    const std::string type = response.get_header_value("Content-Type");
+    response.headers.erase("Content-Type");
+    response.set_content_provider(body->size(), type,
+                                  [body](size_t offset, size_t length, httplib::DataSink &sink) {
+                                      return sink.write(body->data() + offset, length);
+                                  });
+}
 
 qint64 steadyMs()
 {
@@ -53,6 +71,7 @@ public:
     std::unique_ptr<DemoWorld> m_ownWorld;
     std::atomic<int> m_latencyMs{0};
     std::atomic<int> m_jitterMs{0};
+    std::atomic<bool> m_compress{false};
     std::atomic<bool> m_running{false};
     std::atomic<int> m_port{0};
 
@@ -79,7 +98,7 @@ private:
 };
 
 DemoSite::Server::Server(DemoSiteOptions options, std::shared_ptr<RequestInterceptor> interceptor)
-    : m_latencyMs(options.latencyMs), m_jitterMs(options.jitterMs),
+    : m_latencyMs(options.latencyMs), m_jitterMs(options.jitterMs), m_compress(options.compress),
       m_versionText(options.versionText.isEmpty() ? OwnVersion : options.versionText),
       m_versionMessage(options.versionMessage), m_interceptor(std::move(interceptor))
 {
@@ -184,6 +203,8 @@ httplib::Server::HandlerResponse DemoSite::Server::handle(const httplib::Request
         m_interceptor->answer(target, request, response, *this);
     else
         sendPage(normalPage(target), response);
+    if (!m_compress)
+        sendUncompressed(response);
     return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -289,6 +310,11 @@ void DemoSite::resetMostRequestsInFlight()
     const std::lock_guard lock(m_server->m_mutex);
     for (InFlight &count : m_server->m_inFlight)
         count.most = count.now;
+}
+
+void DemoSite::setCompression(bool on)
+{
+    m_server->m_compress = on;
 }
 
 void DemoSite::setVersionText(const QString &text)

@@ -20,6 +20,8 @@ struct DemoSiteOptions
     QString versionText;
     // Body of versionMessage.php; empty: no message.
     QString versionMessage;
+    // Pages go compressed (br or gzip) to a client that asks for it; otherwise always as they are.
+    bool compress = false;
 };
 
 // One request as the site received it.
@@ -56,6 +58,8 @@ public:
     void setLatency(int ms);
     // A random 0..ms added to each response's delay.
     void setJitter(int ms);
+    // See DemoSiteOptions::compress.
+    void setCompression(bool on);
 
     // Requests being answered at this moment, and the most at once since the last
     // reset, for one host (the Host header, e.g. "127.0.0.1:8080") or, empty, over all hosts.
