@@ -47,9 +47,11 @@ const QString checkVersionKey = u"SETTINGS/CheckVersion"_s;
 
 TMainForm::TMainForm(const StartupOptions &options, UserInteraction &interaction, QWidget *parent)
     : QMainWindow(parent), m_interaction(interaction), m_opener(interaction), m_makerSite(options.makerSite),
+      m_siteProxy(options.siteProxy), m_makerSiteProxy(options.makerSiteProxy),
       m_checkVersion(options.checkVersion)
 {
     m_settings.CurDir = options.CurDir;
+    m_settings.ConfigDir = options.ConfigDir.isEmpty() ? options.CurDir : options.ConfigDir;
     m_settings.siteUrl = options.site.toString(QUrl::StripTrailingSlash);
     buildWindow(options.browser);
     FormCreate();
@@ -178,10 +180,10 @@ void TMainForm::addHarvestPages()
 
 void TMainForm::FormCreate()
 {
-    m_SoftIniFile = ProgramFolders::softIniFile(m_settings.CurDir);
+    m_SoftIniFile = ProgramFolders::softIniFile(m_settings.ConfigDir);
     m_SOFTVERSION = GetSoftwareVersion(QString(), u"%d.%d.%d.%d"_s);
     setWindowTitle(captionFor(m_SOFTVERSION));
-    m_settings.maker = MakerAddresses::onSite(m_makerSite);
+    m_settings.maker = MakerAddresses::onSite(m_makerSite, m_makerSiteProxy);
     m_orvalenBtn->setToolTip(u"Go to "_s + m_settings.maker.OrvalenURL);
     m_topLogo->setToolTip(u"Go to "_s + m_settings.maker.OrvalenURL);
     if (QFileInfo::exists(m_SoftIniFile)) {
@@ -198,7 +200,7 @@ void TMainForm::FormCreate()
 
 RunOptions TMainForm::runOptions() const
 {
-    return RunOptions{m_parallelSpin->value(), m_requestDelayMs};
+    return RunOptions{m_parallelSpin->value(), m_requestDelayMs, m_siteProxy};
 }
 
 void TMainForm::createAboutAndVersionNotice()
@@ -206,7 +208,7 @@ void TMainForm::createAboutAndVersionNotice()
     const MakerAddresses &maker = m_settings.maker;
     m_aboutForm = new TAboutForm(m_SOFTVERSION, maker, m_opener, this);
     m_versionForm = new TVersionForm(m_SOFTVERSION, maker, m_opener, this);
-    m_versionCheck = new VersionCheck(maker.VersionURL, m_SOFTVERSION, m_checkVersion, this);
+    m_versionCheck = new VersionCheck(maker.VersionURL, maker.proxy, m_SOFTVERSION, m_checkVersion, this);
     m_versionCheck->setObjectName(u"VersionCheck"_s);
     connect(m_versionCheck, &VersionCheck::newerVersionFound, m_versionForm, &TVersionForm::popUp);
     connect(m_versionForm, &QDialog::finished, m_versionCheck, &VersionCheck::noticeClosed);

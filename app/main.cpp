@@ -2,6 +2,7 @@
 // that the command line or the INI file name, or on the built-in demonstration site.
 #include "CommandLineOptions.h"
 #include "DemoSite.h"
+#include "FetchSettings.h"
 #include "MainFrm.h"
 #include "MessageBoxInteraction.h"
 #include "ProgramFolders.h"
@@ -49,8 +50,10 @@ int main(int argc, char **argv)
     }
 
     StartupOptions startup;
-    startup.CurDir = ProgramFolders::chooseCurDir();
-    const QSettings ini(ProgramFolders::softIniFile(startup.CurDir), QSettings::IniFormat);
+    const ProgramFolders folders = ProgramFolders::choose();
+    startup.CurDir = folders.data;
+    startup.ConfigDir = folders.config;
+    const QSettings ini(ProgramFolders::softIniFile(folders.config), QSettings::IniFormat);
     SiteAddresses addresses = SiteAddresses::choose(options, ini);
     std::unique_ptr<DemoSite> demoSite;
     if (addresses.needsDemoSite()) {
@@ -63,6 +66,9 @@ int main(int argc, char **argv)
     }
     startup.site = addresses.site;
     startup.makerSite = addresses.makerSite;
+    const ProxySetting proxy = options.proxy.value_or(FetchSettings::proxy(ini));
+    startup.siteProxy = addresses.siteProxy(proxy);
+    startup.makerSiteProxy = addresses.makerSiteProxy(proxy);
     startup.checkVersion = !options.noVersionCheck;
 
     MessageBoxInteraction interaction;
