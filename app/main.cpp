@@ -42,6 +42,8 @@ int main(int argc, char **argv)
     // No display name: Qt would append it to every window caption.
     QApplication::setApplicationName(u"Vantorel"_s);
     QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION));
+    // Ties the window to its desktop entry (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_APP_ID));
 
     const CommandLineOptions options = CommandLineOptions::parse(QApplication::arguments());
     if (!options.error.isEmpty()) {
