@@ -46,6 +46,16 @@ void sendUncompressed(httplib::Response &response)
                                   });
 }
 
+// What a response took on the wire once written: the status line ("HTTP/1.1 200 OK" for nearly
+// all), the headers, the blank line and the body, compressed or handed out by a provider.
+qint64 wireBytes(const httplib::Response &response)
+{
+    qint64 bytes = qint64(sizeof "HTTP/1.1 200 OK\r\n") - 1 + 2;
+    for (const auto &[name, value] : response.headers)
+        bytes += qint64(name.size() + sizeof ": \r\n" - 1 + value.size());
+    return bytes + qint64(response.body.empty() ? response.content_length_ : response.body.size());
+}
+
 qint64 steadyMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -72,6 +82,7 @@ public:
     std::atomic<int> m_latencyMs{0};
     std::atomic<int> m_jitterMs{0};
     std::atomic<bool> m_compress{false};
+    std::atomic<qint64> m_bytesSent{0};
     std::atomic<bool> m_running{false};
     std::atomic<int> m_port{0};
 
@@ -122,6 +133,9 @@ DemoSite::Server::Server(DemoSiteOptions options, std::shared_ptr<RequestInterce
     });
     m_http.set_pre_routing_handler([this](const httplib::Request &request, httplib::Response &response) {
         return handle(request, response);
+    });
+    m_http.set_logger([this](const httplib::Request &, const httplib::Response &response) {
+        m_bytesSent += wireBytes(response);
     });
 }
 
@@ -339,6 +353,11 @@ QString DemoSite::versionMessage() const
 {
     const std::lock_guard lock(m_server->m_mutex);
     return m_server->m_versionMessage;
+}
+
+qint64 DemoSite::bytesSent() const
+{
+    return m_server->m_bytesSent;
 }
 
 QStringList DemoSite::requestLog() const

@@ -72,6 +72,10 @@ public:
     QString versionText() const;
     QString versionMessage() const;
 
+    // The bytes of the responses sent so far, status line and headers included, as they went
+    // on the wire (compressed where they were).
+    qint64 bytesSent() const;
+
     // Targets of the requests received so far, oldest first.
     QStringList requestLog() const;
     QList<DemoRequest> requests() const;

@@ -76,4 +76,18 @@ TEST(CompressionTest, PagesReadTheSameCompressedOrNot)
               QString(page).replace(plain.baseUrl(), compressingSite.baseUrl()));
 }
 
+TEST(CompressionTest, BytesSentCountEachResponseAsItWentOnTheWire)
+{
+    for (const bool compress : {false, true}) {
+        SCOPED_TRACE(compress);
+        DemoSite site(compress ? compressingOptions() : DemoSiteOptions{});
+        ASSERT_TRUE(site.start());
+        const auto [coding, bodyBytes] = wireResponse(site, "gzip");
+        EXPECT_EQ(coding, compress ? "gzip" : "");
+        // The body and a status line and headers of some 100 to 300 bytes.
+        EXPECT_GT(site.bytesSent(), qint64(bodyBytes) + 100);
+        EXPECT_LT(site.bytesSent(), qint64(bodyBytes) + 300);
+    }
+}
+
 } // namespace
