@@ -150,18 +150,18 @@ void BM_BytesOnTheWire(benchmark::State &state)
     HarvestQuery query;
     query.kind = TableKind::PopularPins;
     query.totItems = 320;
-    qint64 sent = 0;
     int requests = 0;
     int rows = 0;
     for (auto _ : state) {
         CountingListener listener;
-        const qint64 before = site.bytesSent();
         RunContext context;
         HarvestRun(query, site.baseUrl(), context, RunOptions{4, 0, ProxySetting::direct()}).run(listener);
-        sent += site.bytesSent() - before;
         requests = listener.pages + listener.entries;
         rows = listener.rows;
     }
+    // A response is counted once written, maybe after the harvest has it; stopping waits for that.
+    site.stop();
+    const qint64 sent = site.bytesSent();
     state.counters["requests"] = requests;
     state.counters["rows"] = rows;
     state.counters["wire_bytes"] = double(sent) / double(state.iterations());

@@ -84,6 +84,8 @@ TEST(CompressionTest, BytesSentCountEachResponseAsItWentOnTheWire)
         ASSERT_TRUE(site.start());
         const auto [coding, bodyBytes] = wireResponse(site, "gzip");
         EXPECT_EQ(coding, compress ? "gzip" : "");
+        // A response is counted once written, maybe after the client has it; stopping waits for that.
+        site.stop();
         // The body and a status line and headers of some 100 to 300 bytes.
         EXPECT_GT(site.bytesSent(), qint64(bodyBytes) + 100);
         EXPECT_LT(site.bytesSent(), qint64(bodyBytes) + 300);

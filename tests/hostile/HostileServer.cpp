@@ -6,12 +6,29 @@
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// cpp-httplib compresses a body given whole for a client that asks; what the site sends is
+// the test's to say, so every body goes out through a provider of known length, as it is.
+void sendAsGiven(httplib::Response &response)
+{
+    if (response.body.empty())
+        return;
+    auto body = std::make_shared<const std::string>(std::move(response.body));
+    response.body.clear();
+    const std::string type = response.get_header_value("Content-Type");
+    response.headers.erase("Content-Type");
+    response.set_content_provider(body->size(), type,
+                                  [body](size_t offset, size_t length, httplib::DataSink &sink) {
+                                      return sink.write(body->data() + offset, length);
+                                  });
+}
 
 // What the stream gives for `input` up to `flush`.
 QByteArray deflated(z_stream &stream, const QByteArray &input, int flush)
@@ -71,6 +88,7 @@ HostileServer::HostileServer()
             response.status = 404;
             response.set_content("Not found", "text/html");
         }
+        sendAsGiven(response);
     });
     m_running.emplace(m_server);
 }
@@ -136,13 +154,14 @@ void HostileServer::stallBeforeHeaders(const QString &path)
 
 void HostileServer::stallInBody(const QString &path, const QByteArray &first)
 {
+    // One byte more is announced than comes: a chunked body would be compressed, and held back.
     on(path, [this, first = first.toStdString()](const httplib::Request &, httplib::Response &response) {
-        response.set_chunked_content_provider("text/html; charset=utf-8",
-                                              [this, first](size_t, httplib::DataSink &sink) {
-                                                  sink.write(first.data(), first.size());
-                                                  holdUntilShutdown();
-                                                  return false;
-                                              });
+        response.set_content_provider(first.size() + 1, "text/html; charset=utf-8",
+                                      [this, first](size_t, size_t, httplib::DataSink &sink) {
+                                          sink.write(first.data(), first.size());
+                                          holdUntilShutdown();
+                                          return false;
+                                      });
     });
 }
 
@@ -185,14 +204,9 @@ void HostileServer::endlessBody(const QString &path, qint64 bytes)
 
 void HostileServer::gzipBody(const QString &path, const QByteArray &compressed)
 {
-    // From a provider: cpp-httplib would compress a body given whole once more for a client that asks.
-    on(path, [body = std::make_shared<const std::string>(compressed.toStdString())](
-                 const httplib::Request &, httplib::Response &response) {
+    on(path, [body = compressed.toStdString()](const httplib::Request &, httplib::Response &response) {
         response.set_header("Content-Encoding", "gzip");
-        response.set_content_provider(body->size(), "text/html; charset=utf-8",
-                                      [body](size_t offset, size_t length, httplib::DataSink &sink) {
-                                          return sink.write(body->data() + offset, length);
-                                      });
+        response.set_content(body, "text/html; charset=utf-8");
     });
 }
 
