@@ -1,6 +1,9 @@
 #include "BackgroundFetch.h"
 
-BackgroundFetch::BackgroundFetch(QObject *parent) : QObject(parent) {}
+BackgroundFetch::BackgroundFetch(ProxySetting proxy, QObject *parent)
+    : QObject(parent), m_proxy(std::move(proxy))
+{
+}
 
 void BackgroundFetch::start(const QString &url, Done done)
 {
@@ -11,6 +14,7 @@ void BackgroundFetch::start(const QString &url, Done done)
     m_worker.start([this, generation, url, done = std::move(done)](WorkerThread &thread) {
         const RunContext &context = thread.context();
         FetchControl control;
+        control.proxy = m_proxy;
         control.dropped = [&context] { return context.cancelRequested(); };
         FetchResult result = MyGetContents(url, context, control);
         if (result.dropped)

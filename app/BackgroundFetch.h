@@ -17,7 +17,7 @@ class BackgroundFetch : public QObject
 public:
     using Done = std::function<void(const FetchResult &)>;
 
-    explicit BackgroundFetch(QObject *parent = nullptr);
+    explicit BackgroundFetch(ProxySetting proxy, QObject *parent = nullptr);
 
     // Starts reading url, dropping a read still going from an earlier start.
     void start(const QString &url, Done done);
@@ -25,6 +25,7 @@ public:
     bool isPending() const { return m_pending; }
 
 private:
+    const ProxySetting m_proxy;
     Worker m_worker;
     quint64 m_generation = 0;
     bool m_pending = false;

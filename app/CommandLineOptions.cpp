@@ -18,6 +18,17 @@ QUrl addressOption(const QCommandLineParser &parser, const QString &name, QStrin
     return url;
 }
 
+// The text is not repeated in the message: it may hold a password.
+std::optional<ProxySetting> proxyOption(const QCommandLineParser &parser, QString &error)
+{
+    if (!parser.isSet(u"proxy"_s))
+        return std::nullopt;
+    std::optional<ProxySetting> proxy = ProxySetting::parse(parser.value(u"proxy"_s));
+    if (!proxy)
+        error = u"--proxy needs \"none\" or a proxy's address, such as http://proxy.example:3128"_s;
+    return proxy;
+}
+
 } // namespace
 
 CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
@@ -32,6 +43,10 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
         {u"site"_s, u"Base address of the statistics site."_s, u"url"_s},
         {u"maker-site"_s, u"Base address of the maker's site."_s, u"url"_s},
         {u"no-version-check"_s, u"Do not ask the maker's site whether a newer version exists."_s},
+        {u"proxy"_s,
+         u"The proxy for every request, e.g. http://proxy.example:3128, or \"none\" to go direct "
+         u"(default: the INI file's Proxy, else as http_proxy, https_proxy and no_proxy say)."_s,
+         u"address"_s},
     });
     parser.process(arguments);
 
@@ -40,5 +55,6 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
     options.site = addressOption(parser, u"site"_s, options.error);
     options.makerSite = addressOption(parser, u"maker-site"_s, options.error);
     options.noVersionCheck = parser.isSet(u"no-version-check"_s);
+    options.proxy = proxyOption(parser, options.error);
     return options;
 }

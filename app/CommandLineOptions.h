@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProxySetting.h"
+
 #include <QStringList>
 #include <QUrl>
 
@@ -10,6 +12,8 @@ struct CommandLineOptions
     QUrl site;
     QUrl makerSite;
     bool noVersionCheck = false;
+    // Overrides the INI file's Proxy and the proxy variables.
+    std::optional<ProxySetting> proxy;
     // Set when the command line cannot be used; the program reports it and stops.
     QString error;
 

@@ -10,6 +10,7 @@ namespace {
 
 const QString parallelKey = u"SETTINGS/ParallelRequests"_s;
 const QString delayKey = u"SETTINGS/RequestDelayMs"_s;
+const QString proxyKey = u"SETTINGS/Proxy"_s;
 constexpr int longestDelayMs = 60000;
 
 int number(const QSettings &ini, const QString &key, int fallback, int lowest, int highest)
@@ -28,6 +29,11 @@ RunOptions FetchSettings::read(const QSettings &ini)
                                       RunOptions::MinParallelRequests, RunOptions::MaxParallelRequests);
     options.requestDelayMs = number(ini, delayKey, 0, 0, longestDelayMs);
     return options;
+}
+
+ProxySetting FetchSettings::proxy(const QSettings &ini)
+{
+    return ProxySetting::parse(ini.value(proxyKey).toString()).value_or(ProxySetting::fromEnvironment());
 }
 
 void FetchSettings::write(QSettings &ini, const RunOptions &options)

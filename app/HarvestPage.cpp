@@ -82,7 +82,7 @@ void HarvestPage::openMenu(QMenu *menu, QPushButton *button)
 void HarvestPage::storeDesignedLayout()
 {
     m_designedLayout = m_grid->currentLayout();
-    m_designedLayout->store(m_services.settings.CurDir + m_kind.grid.layoutFile);
+    m_designedLayout->store(m_services.settings.ConfigDir + m_kind.grid.layoutFile);
 }
 
 void HarvestPage::ResetGrid()

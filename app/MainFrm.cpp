@@ -51,9 +51,11 @@ const QString historyFileName = u"history.sqlite"_s;
 
 TMainForm::TMainForm(const StartupOptions &options, UserInteraction &interaction, QWidget *parent)
     : QMainWindow(parent), m_interaction(interaction), m_opener(interaction), m_makerSite(options.makerSite),
+      m_siteProxy(options.siteProxy), m_makerSiteProxy(options.makerSiteProxy),
       m_checkVersion(options.checkVersion)
 {
     m_settings.CurDir = options.CurDir;
+    m_settings.ConfigDir = options.ConfigDir.isEmpty() ? options.CurDir : options.ConfigDir;
     m_settings.siteUrl = options.site.toString(QUrl::StripTrailingSlash);
     m_settings.historyFile = options.CurDir + historyFileName;
     buildWindow(options.browser);
@@ -211,10 +213,10 @@ HarvestPage &TMainForm::showPage(TableKind kind)
 
 void TMainForm::FormCreate()
 {
-    m_SoftIniFile = ProgramFolders::softIniFile(m_settings.CurDir);
+    m_SoftIniFile = ProgramFolders::softIniFile(m_settings.ConfigDir);
     m_SOFTVERSION = GetSoftwareVersion(QString(), u"%d.%d.%d.%d"_s);
     setWindowTitle(captionFor(m_SOFTVERSION));
-    m_settings.maker = MakerAddresses::onSite(m_makerSite);
+    m_settings.maker = MakerAddresses::onSite(m_makerSite, m_makerSiteProxy);
     m_orvalenBtn->setToolTip(u"Go to "_s + m_settings.maker.OrvalenURL);
     m_topLogo->setToolTip(u"Go to "_s + m_settings.maker.OrvalenURL);
     if (QFileInfo::exists(m_SoftIniFile)) {
@@ -237,7 +239,7 @@ QString TMainForm::recordingHistory() const
 
 RunOptions TMainForm::runOptions() const
 {
-    return RunOptions{m_parallelSpin->value(), m_requestDelayMs};
+    return RunOptions{m_parallelSpin->value(), m_requestDelayMs, m_siteProxy};
 }
 
 void TMainForm::createAboutAndVersionNotice()
@@ -245,7 +247,7 @@ void TMainForm::createAboutAndVersionNotice()
     const MakerAddresses &maker = m_settings.maker;
     m_aboutForm = new TAboutForm(m_SOFTVERSION, maker, m_opener, this);
     m_versionForm = new TVersionForm(m_SOFTVERSION, maker, m_opener, this);
-    m_versionCheck = new VersionCheck(maker.VersionURL, m_SOFTVERSION, m_checkVersion, this);
+    m_versionCheck = new VersionCheck(maker.VersionURL, maker.proxy, m_SOFTVERSION, m_checkVersion, this);
     m_versionCheck->setObjectName(u"VersionCheck"_s);
     connect(m_versionCheck, &VersionCheck::newerVersionFound, m_versionForm, &TVersionForm::popUp);
     connect(m_versionForm, &QDialog::finished, m_versionCheck, &VersionCheck::noticeClosed);

@@ -47,7 +47,7 @@ public:
     // Folders and sites; the file commands move WorkingDir.
     ProgramSettings &settings() { return m_settings; }
     const QString &SoftIniFile() const { return m_SoftIniFile; }
-    // How the next harvest fetches: the Parallel box and the INI file's RequestDelayMs.
+    // How the next harvest fetches: the Parallel box, the INI file's RequestDelayMs and the site's proxy.
     RunOptions runOptions() const;
 
     // A run's lock: About, the tab's command buttons and the page control. About comes back
@@ -95,6 +95,8 @@ private:
     QString m_SoftIniFile;
     QString m_SOFTVERSION;
     QUrl m_makerSite;
+    ProxySetting m_siteProxy;
+    ProxySetting m_makerSiteProxy;
 
     QToolButton *m_closeBtn = nullptr;
     QToolButton *m_theHelpBtn = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProxySetting.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -13,6 +15,8 @@ struct MakerAddresses
     QString VersionMessageURL;
     // The maker's home page: the site's root.
     QString OrvalenURL;
+    // How the pages are read.
+    ProxySetting proxy{};
 
-    static MakerAddresses onSite(const QUrl &makerSite);
+    static MakerAddresses onSite(const QUrl &makerSite, const ProxySetting &proxy);
 };

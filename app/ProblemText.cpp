@@ -33,7 +33,9 @@ QString problemText(const Problem &problem)
     using What = Problem::What;
     switch (problem.what) {
     case What::ConnectionFailed:
-        return u"There was an error connecting to the internet. Please check your connection and try again."_s;
+        return u"There was an error connecting to the internet"_s +
+               (problem.proxy.isEmpty() ? QString() : u" through the proxy "_s + problem.proxy) +
+               u". Please check your connection and try again."_s;
     case What::Aborted:
         return u"The process has been aborted."_s;
     case What::NoResults:

@@ -8,8 +8,10 @@
 // dialogs start in, and the sites the program reads.
 struct ProgramSettings
 {
-    // CurDir: the program's data folder (layouts, previews), ending in "/".
+    // CurDir: the program's data folder (previews), ending in "/".
     QString CurDir;
+    // ConfigDir: the INI file and the layout files, ending in "/"; CurDir for a portable copy.
+    QString ConfigDir;
     // WorkingDir: the folder the file commands used last.
     QString WorkingDir;
     // The statistics site, without a trailing "/".

@@ -41,6 +41,16 @@ QUrl SiteAddresses::parseAddress(const QString &text)
     return base;
 }
 
+ProxySetting SiteAddresses::siteProxy(const ProxySetting &configured) const
+{
+    return siteIsDemo ? ProxySetting::direct() : configured;
+}
+
+ProxySetting SiteAddresses::makerSiteProxy(const ProxySetting &configured) const
+{
+    return makerSiteIsDemo ? ProxySetting::direct() : configured;
+}
+
 void SiteAddresses::useDemoSite(const QUrl &demoBase)
 {
     if (siteIsDemo)

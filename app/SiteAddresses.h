@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProxySetting.h"
+
 #include <QUrl>
 
 class QSettings;
@@ -20,5 +22,9 @@ struct SiteAddresses
     static QUrl parseAddress(const QString &text);
 
     bool needsDemoSite() const { return siteIsDemo || makerSiteIsDemo; }
+    // The configured proxy, except for the demonstration site in this process, which is
+    // always reached directly.
+    ProxySetting siteProxy(const ProxySetting &configured) const;
+    ProxySetting makerSiteProxy(const ProxySetting &configured) const;
     void useDemoSite(const QUrl &demoBase);
 };

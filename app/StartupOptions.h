@@ -1,16 +1,22 @@
 #pragma once
 
 #include "BrowserView.h"
+#include "ProxySetting.h"
 
 #include <QString>
 #include <QUrl>
 
-// What the main window is created with: the folder for its files and the sites.
+// What the main window is created with: the folders for its files and the sites.
 struct StartupOptions
 {
+    // Previews and the rest of the program's data.
     QString CurDir;
+    // The INI file and the layout files; empty: CurDir, as for a portable copy.
+    QString ConfigDir;
     QUrl site;
     QUrl makerSite;
+    ProxySetting siteProxy;
+    ProxySetting makerSiteProxy;
     // false: --no-version-check; the INI file's [SETTINGS] CheckVersion=0 turns it off too.
     bool checkVersion = true;
     BrowserView::Kind browser = BrowserView::preferredKind();

@@ -39,10 +39,10 @@ QString generalFormat(double value)
 
 } // namespace
 
-VersionCheck::VersionCheck(const QString &VersionURL, const QString &SOFTVERSION, bool enabled,
-                           QObject *parent)
+VersionCheck::VersionCheck(const QString &VersionURL, const ProxySetting &proxy, const QString &SOFTVERSION,
+                           bool enabled, QObject *parent)
     : QObject(parent), m_VersionURL(VersionURL), m_SOFTVERSION(SOFTVERSION), m_enabled(enabled),
-      m_fetch(new BackgroundFetch(this))
+      m_fetch(new BackgroundFetch(proxy, this))
 {
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 class BackgroundFetch;
+class ProxySetting;
 class QTime;
 struct FetchResult;
 
@@ -20,8 +21,8 @@ class VersionCheck : public QObject
 public:
     static constexpr int maxAttempts = 3;
 
-    VersionCheck(const QString &VersionURL, const QString &SOFTVERSION, bool enabled,
-                 QObject *parent = nullptr);
+    VersionCheck(const QString &VersionURL, const ProxySetting &proxy, const QString &SOFTVERSION,
+                 bool enabled, QObject *parent = nullptr);
 
     void CheckVersion();
     // The window closed the notice that newerVersionFound opened: the check counts.

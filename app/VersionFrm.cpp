@@ -54,7 +54,8 @@ void fitWidth(QLabel *label, int width)
 TVersionForm::TVersionForm(const QString &SOFTVERSION, const MakerAddresses &maker, WebpageOpener &opener,
                            QWidget *mainForm)
     : QDialog(mainForm, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_SOFTVERSION(SOFTVERSION), m_maker(maker), m_opener(opener), m_messageFetch(new BackgroundFetch(this))
+      m_SOFTVERSION(SOFTVERSION), m_maker(maker), m_opener(opener),
+      m_messageFetch(new BackgroundFetch(maker.proxy, this))
 {
     setObjectName(u"VersionForm"_s);
     setWindowTitle(caption());

@@ -2,6 +2,7 @@
 // that the command line or the INI file name, or on the built-in demonstration site.
 #include "CommandLineOptions.h"
 #include "DemoSite.h"
+#include "FetchSettings.h"
 #include "MainFrm.h"
 #include "MessageBoxInteraction.h"
 #include "ProgramFolders.h"
@@ -41,6 +42,8 @@ int main(int argc, char **argv)
     // No display name: Qt would append it to every window caption.
     QApplication::setApplicationName(u"Vantorel"_s);
     QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION));
+    // Ties the window to its desktop entry (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_APP_ID));
 
     const CommandLineOptions options = CommandLineOptions::parse(QApplication::arguments());
     if (!options.error.isEmpty()) {
@@ -49,8 +52,10 @@ int main(int argc, char **argv)
     }
 
     StartupOptions startup;
-    startup.CurDir = ProgramFolders::chooseCurDir();
-    const QSettings ini(ProgramFolders::softIniFile(startup.CurDir), QSettings::IniFormat);
+    const ProgramFolders folders = ProgramFolders::choose();
+    startup.CurDir = folders.data;
+    startup.ConfigDir = folders.config;
+    const QSettings ini(ProgramFolders::softIniFile(folders.config), QSettings::IniFormat);
     SiteAddresses addresses = SiteAddresses::choose(options, ini);
     std::unique_ptr<DemoSite> demoSite;
     if (addresses.needsDemoSite()) {
@@ -63,6 +68,9 @@ int main(int argc, char **argv)
     }
     startup.site = addresses.site;
     startup.makerSite = addresses.makerSite;
+    const ProxySetting proxy = options.proxy.value_or(FetchSettings::proxy(ini));
+    startup.siteProxy = addresses.siteProxy(proxy);
+    startup.makerSiteProxy = addresses.makerSiteProxy(proxy);
     startup.checkVersion = !options.noVersionCheck;
 
     MessageBoxInteraction interaction;

@@ -347,6 +347,11 @@ void addHarvestOptions(CommandParser &parser, std::optional<TableKind> kind)
     parser.addOption({u"delay-ms"_s,
                       u"Least time between the starts of two requests, 0 to 60000 ms (default: 0)."_s,
                       u"D"_s});
+    parser.addOption(
+        {u"proxy"_s,
+         u"The proxy for every request, e.g. http://proxy.example:3128, or \"none\" to go direct "
+         u"(default: as http_proxy, https_proxy and no_proxy say)."_s,
+         u"ADDRESS"_s});
     parser.addOption({u"o"_s,
                       u"The project file to write; it gets the kind's extension (pppf, pbpf, tppf, kspf)."_s,
                       u"FILE"_s},
@@ -360,6 +365,14 @@ QString harvestSynopsis(const QString &word, TableKind kind, qsizetype width = 0
     CommandParser parser(u"harvest "_s + word, {});
     addHarvestOptions(parser, kind);
     return Program + u" harvest "_s + word.leftJustified(width) + u' ' + parser.synopsis();
+}
+
+// The text is not repeated in the message: it may hold a password.
+ProxySetting proxySetting(const QString &text)
+{
+    if (const std::optional<ProxySetting> setting = ProxySetting::parse(text))
+        return *setting;
+    throw UsageError(u"--proxy takes \"none\" or a proxy's address, such as http://proxy.example:3128"_s);
 }
 
 QString categoriesEpilogue()
@@ -453,6 +466,8 @@ void parseHarvest(const QStringList &arguments, CliArguments &parsed)
     if (const auto delay = options.value(u"delay-ms"_s))
         line.options.requestDelayMs =
             wholeNumber(u"--delay-ms"_s, *delay, 0, 60000, u"milliseconds from 0 to 60000"_s);
+    if (const auto proxy = options.value(u"proxy"_s))
+        line.options.proxy = proxySetting(*proxy);
     line.outputFile =
         ForceExtension(options.required(u"o"_s), KindDescription::of(query.kind).projectExtension);
     line.history = options.value(u"history"_s).value_or(QString());
@@ -471,6 +486,7 @@ void parseDemoSite(const QStringList &arguments, CliArguments &parsed)
         {u"latency-ms"_s, u"Delay before every response, 0 to 60000 milliseconds (default: 0)."_s, u"L"_s});
     options.addOption(
         {u"jitter-ms"_s, u"A random 0 to J milliseconds more before every response (default: 0)."_s, u"J"_s});
+    options.addOption({u"compress"_s, u"Send pages compressed (br or gzip) to clients that ask."_s});
     options.parse(arguments);
     if (options.helpRequested()) {
         options.setUsage({Program + u" demosite "_s + options.synopsis()});
@@ -488,6 +504,7 @@ void parseDemoSite(const QStringList &arguments, CliArguments &parsed)
     }
     if (const auto jitter = options.value(u"jitter-ms"_s))
         line.jitterMs = wholeNumber(u"--jitter-ms"_s, *jitter, 0, 60000, u"milliseconds from 0 to 60000"_s);
+    line.compress = options.value(u"compress"_s).has_value();
     parsed.command = CliArguments::Command::DemoSite;
     parsed.demoSite = line;
 }

@@ -70,6 +70,7 @@ struct DemoSiteCommandLine
     quint16 port = 0;
     int latencyMs = 0;
     int jitterMs = 0;
+    bool compress = false;
 };
 
 struct CliArguments

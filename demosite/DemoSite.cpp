@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +29,32 @@ struct InFlight
     int now = 0;
     int most = 0;
 };
+
+// cpp-httplib compresses a body given whole whenever the request allows it; a body that a
+// provider of known length hands out goes as it is.
+void sendUncompressed(httplib::Response &response)
+{
+    if (response.body.empty() || response.has_header("Content-Encoding"))
+        return;
+    auto body = std::make_shared<std::string>(std::move(response.body));
+    response.body.clear();
+    const std::string type = response.get_header_value("Content-Type");
+    response.headers.erase("Content-Type");
+    response.set_content_provider(body->size(), type,
+                                  [body](size_t offset, size_t length, httplib::DataSink &sink) {
+                                      return sink.write(body->data() + offset, length);
+                                  });
+}
+
+// What a response took on the wire once written: the status line ("HTTP/1.1 200 OK" for nearly
+// all), the headers, the blank line and the body, compressed or handed out by a provider.
+qint64 wireBytes(const httplib::Response &response)
+{
+    qint64 bytes = qint64(sizeof "HTTP/1.1 200 OK\r\n") - 1 + 2;
+    for (const auto &[name, value] : response.headers)
+        bytes += qint64(name.size() + sizeof ": \r\n" - 1 + value.size());
+    return bytes + qint64(response.body.empty() ? response.content_length_ : response.body.size());
+}
 
 qint64 steadyMs()
 {
@@ -53,6 +81,8 @@ public:
     std::unique_ptr<DemoWorld> m_ownWorld;
     std::atomic<int> m_latencyMs{0};
     std::atomic<int> m_jitterMs{0};
+    std::atomic<bool> m_compress{false};
+    std::atomic<qint64> m_bytesSent{0};
     std::atomic<bool> m_running{false};
     std::atomic<int> m_port{0};
 
@@ -79,7 +109,7 @@ private:
 };
 
 DemoSite::Server::Server(DemoSiteOptions options, std::shared_ptr<RequestInterceptor> interceptor)
-    : m_latencyMs(options.latencyMs), m_jitterMs(options.jitterMs),
+    : m_latencyMs(options.latencyMs), m_jitterMs(options.jitterMs), m_compress(options.compress),
       m_versionText(options.versionText.isEmpty() ? OwnVersion : options.versionText),
       m_versionMessage(options.versionMessage), m_interceptor(std::move(interceptor))
 {
@@ -103,6 +133,9 @@ DemoSite::Server::Server(DemoSiteOptions options, std::shared_ptr<RequestInterce
     });
     m_http.set_pre_routing_handler([this](const httplib::Request &request, httplib::Response &response) {
         return handle(request, response);
+    });
+    m_http.set_logger([this](const httplib::Request &, const httplib::Response &response) {
+        m_bytesSent += wireBytes(response);
     });
 }
 
@@ -184,6 +217,8 @@ httplib::Server::HandlerResponse DemoSite::Server::handle(const httplib::Request
         m_interceptor->answer(target, request, response, *this);
     else
         sendPage(normalPage(target), response);
+    if (!m_compress)
+        sendUncompressed(response);
     return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -291,6 +326,11 @@ void DemoSite::resetMostRequestsInFlight()
         count.most = count.now;
 }
 
+void DemoSite::setCompression(bool on)
+{
+    m_server->m_compress = on;
+}
+
 void DemoSite::setVersionText(const QString &text)
 {
     const std::lock_guard lock(m_server->m_mutex);
@@ -313,6 +353,11 @@ QString DemoSite::versionMessage() const
 {
     const std::lock_guard lock(m_server->m_mutex);
     return m_server->m_versionMessage;
+}
+
+qint64 DemoSite::bytesSent() const
+{
+    return m_server->m_bytesSent;
 }
 
 QStringList DemoSite::requestLog() const

@@ -20,6 +20,8 @@ struct DemoSiteOptions
     QString versionText;
     // Body of versionMessage.php; empty: no message.
     QString versionMessage;
+    // Pages go compressed (br or gzip) to a client that asks for it; otherwise always as they are.
+    bool compress = false;
 };
 
 // One request as the site received it.
@@ -56,6 +58,8 @@ public:
     void setLatency(int ms);
     // A random 0..ms added to each response's delay.
     void setJitter(int ms);
+    // See DemoSiteOptions::compress.
+    void setCompression(bool on);
 
     // Requests being answered at this moment, and the most at once since the last
     // reset, for one host (the Host header, e.g. "127.0.0.1:8080") or, empty, over all hosts.
@@ -67,6 +71,10 @@ public:
     void setVersionMessage(const QString &message);
     QString versionText() const;
     QString versionMessage() const;
+
+    // The bytes of the responses sent so far, status line and headers included, as they went
+    // on the wire (compressed where they were).
+    qint64 bytesSent() const;
 
     // Targets of the requests received so far, oldest first.
     QStringList requestLog() const;

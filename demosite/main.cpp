@@ -51,7 +51,9 @@ int main(int argc, char **argv)
     const QCommandLineOption newerOption(u"newer-version"_s, u"Version that version.php announces."_s,
                                          u"V"_s);
     const QCommandLineOption messageOption(u"version-message"_s, u"Text of versionMessage.php."_s, u"M"_s);
-    parser.addOptions({portOption, latencyOption, jitterOption, newerOption, messageOption});
+    const QCommandLineOption compressOption(u"compress"_s,
+                                            u"Send pages compressed (br or gzip) to clients that ask."_s);
+    parser.addOptions({portOption, latencyOption, jitterOption, newerOption, messageOption, compressOption});
     parser.process(app);
 
     bool portOk = false;
@@ -72,6 +74,7 @@ int main(int argc, char **argv)
     options.jitterMs = jitter;
     options.versionText = parser.value(newerOption);
     options.versionMessage = parser.value(messageOption);
+    options.compress = parser.isSet(compressOption);
     quitOnSignals(app);
     DemoSite site(options);
     if (!site.start(quint16(port))) {

@@ -89,7 +89,8 @@ RunOutcome HarvestRun::run(HarvestListener &listener)
         return m_context.outcome();
     // Both live for this run only: the workers are joined and the connections
     // closed before the outcome is handed back.
-    FetchSession session(m_options.parallelRequests, std::chrono::milliseconds(m_options.requestDelayMs));
+    FetchSession session(m_options.parallelRequests, std::chrono::milliseconds(m_options.requestDelayMs),
+                         m_options.proxy);
     std::unique_ptr<RunFetcher> fetcher;
     if (m_options.parallelRequests > 1) {
         const FetchPlan &plan = *this;

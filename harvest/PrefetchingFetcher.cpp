@@ -57,6 +57,7 @@ void PrefetchingFetcher::work()
             lock.unlock();
             FetchControl control;
             control.session = &m_session;
+            control.proxy = m_session.proxy();
             control.dropped = [this, job] { return isDropped(*job); };
             control.waiting = [this, job](int seconds) {
                 {

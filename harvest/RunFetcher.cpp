@@ -1,5 +1,6 @@
 #include "RunFetcher.h"
 
+#include "FetchSession.h"
 #include "PageFetcher.h"
 #include "RunContext.h"
 
@@ -21,6 +22,7 @@ QString RunFetcher::fetchInRun(const QString &url, RunContext &run, FetchSession
 {
     FetchControl control;
     control.session = &session;
+    control.proxy = session.proxy();
     control.waiting = [this](int seconds) { reportWaiting(seconds); };
     FetchResult result = MyGetContents(url, run, control);
     if (result.failure)

@@ -1,8 +1,10 @@
 #pragma once
 
-// How a run fetches: the requests it keeps in flight to one host and the spacing of
-// their starts. One request at a time is the serial run; the window and the command
-// line start with DefaultParallelRequests.
+#include "ProxySetting.h"
+
+// How a run fetches: the requests it keeps in flight to one host, the spacing of
+// their starts and the proxy. One request at a time is the serial run; the window and
+// the command line start with DefaultParallelRequests.
 struct RunOptions
 {
     static constexpr int MinParallelRequests = 1;
@@ -11,6 +13,7 @@ struct RunOptions
 
     int parallelRequests = 1;
     int requestDelayMs = 0;
+    ProxySetting proxy{};
 
     bool operator==(const RunOptions &) const = default;
 };

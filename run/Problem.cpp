@@ -1,5 +1,10 @@
 #include "Problem.h"
 
+Problem Problem::connectionFailed(const QString &proxy)
+{
+    return Problem{.what = What::ConnectionFailed, .proxy = proxy};
+}
+
 Problem Problem::notANumber(const QString &column, const QString &text)
 {
     return Problem{.what = What::NotANumber, .column = column, .text = text};

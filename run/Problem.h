@@ -9,7 +9,7 @@ struct Problem
 {
     enum class What
     {
-        // A page could not be read at all.
+        // A page could not be read at all; through `proxy` when one was in the way.
         ConnectionFailed,
         // A page's reading was stopped by the run's cancel request.
         Aborted,
@@ -47,8 +47,10 @@ struct Problem
     QString reason{};
     int fieldCount = 0;
     int columnCount = 0;
+    QString proxy{}; // scheme://host:port, without a user or password
 
     static Problem of(What what) { return Problem{.what = what}; }
+    static Problem connectionFailed(const QString &proxy);
     static Problem notANumber(const QString &column, const QString &text);
     static Problem cannotRead(const QString &file, const QString &reason);
     static Problem cannotWrite(const QString &file, const QString &reason);

@@ -3,13 +3,18 @@
 # About box under Xvfb, for reviewing their look. vantorel runs against
 # vantorel-demosite announcing a newer version; xdotool closes the notice and clicks
 # About. There is no window manager, so the windows show without their frames.
-# Usage: screenshot-dialogs.sh [out-dir] [seconds]
+# With bin-dir, the programs of an installed copy run where they are, their settings in a
+# temporary home.
+# Usage: screenshot-dialogs.sh [out-dir] [seconds] [bin-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-/tmp/vantorel-dialogs}")
 settle=${2:-8}
-exe=./build/app/vantorel
-site=./build/demosite/vantorel-demosite
+installed=${3:-}
+exe=${installed:+$installed/vantorel}
+exe=${exe:-./build/app/vantorel}
+site=${installed:+$installed/vantorel-demosite}
+site=${site:-./build/demosite/vantorel-demosite}
 for program in "$exe" "$site"; do
     if [[ ! -x $program ]]; then
         echo "Build the targets vantorel and vantorel-demosite first" >&2
@@ -20,8 +25,13 @@ command -v xdotool >/dev/null || { echo "xdotool is missing (scripts/install-dep
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# A copy of its own, so that its INI and layout files stay out of the build folder.
-cp "$exe" "$work/vantorel"
+if [[ -n $installed ]]; then
+    ln -s "$(realpath "$exe")" "$work/vantorel"
+    export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+else
+    # A copy of its own, so that its INI and layout files stay out of the build folder.
+    cp "$exe" "$work/vantorel"
+fi
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:-} --disable-gpu"
 
 xvfb-run -a -s "-screen 0 1100x760x24" bash -c '

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every C++ source is as clang-format leaves it, then builds and runs every
-# test: a normal build, then a second build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a short pass of every fuzz
-# target over its corpus (clang-14, build-fuzz).
+# test: a normal build, which is then installed and packaged (check-package.sh), then a
+# second build under AddressSanitizer and UndefinedBehaviorSanitizer, then a short pass
+# of every fuzz target over its corpus (clang-14, build-fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -25,6 +25,8 @@ build() { # dir, extra cmake args...
 
 build build
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The normal build only: install, package, lintian, and the installed programs run.
+scripts/check-package.sh build
 
 # WebEngine's Chromium does not run under the sanitizers; that build uses the text browser.
 build build-asan -DVANTOREL_SANITIZE=ON -DVANTOREL_WEBENGINE=OFF -DVANTOREL_BENCHMARKS=OFF

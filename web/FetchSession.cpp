@@ -11,8 +11,9 @@ constexpr std::chrono::milliseconds PollInterval{10};
 
 } // namespace
 
-FetchSession::FetchSession(int perHost, std::chrono::milliseconds spacing)
-    : m_perHost(std::max(1, perHost)), m_spacing(std::max(std::chrono::milliseconds(0), spacing))
+FetchSession::FetchSession(int perHost, std::chrono::milliseconds spacing, ProxySetting proxy)
+    : m_perHost(std::max(1, perHost)), m_spacing(std::max(std::chrono::milliseconds(0), spacing)),
+      m_proxy(std::move(proxy))
 {
 }
 

@@ -57,10 +57,9 @@ struct Download
 {
     CURL *handle = nullptr;
     QByteArray body;
+    // Counted after libcurl decoded the content coding, so a small compressed body that
+    // inflates past the limit stops there.
     bool tooLarge = false;
-    // The body comes in a content coding (gzip and the like). We never ask for one,
-    // so such bytes are not the page's text; nothing is inflated, and it is not read.
-    bool encoded = false;
     // The fallback stops reading once its run is asked to stop.
     const RunContext *stopWith = nullptr;
     // A fetch made ahead stops as soon as it is dropped.
@@ -101,13 +100,8 @@ size_t headerArrived(char *data, size_t size, size_t count, void *userData)
         download->sawLocation = true;
     if (bytes >= 12 && qstrnicmp(data, "retry-after:", 12) == 0)
         download->retryAfter = QByteArray(data + 12, qsizetype(bytes) - 12).trimmed();
-    else if (line.startsWith("HTTP/")) {
+    else if (line.startsWith("HTTP/"))
         download->retryAfter.clear();
-        download->encoded = false;
-    } else if (bytes >= 17 && qstrnicmp(data, "content-encoding:", 17) == 0) {
-        const QByteArray coding = QByteArray(data + 17, qsizetype(bytes) - 17).trimmed().toLower();
-        download->encoded = !coding.isEmpty() && coding != "identity";
-    }
     if (line.trimmed().isEmpty()) {
         const long code = responseCode(download->handle);
         download->redirecting = code >= 300 && code < 400 && download->sawLocation;
@@ -122,8 +116,6 @@ size_t appendBody(char *data, size_t size, size_t count, void *userData)
     const size_t bytes = size * count;
     download->lastData = Clock::now();
     if (download->stopWith && download->stopWith->cancelRequested())
-        return 0;
-    if (download->encoded)
         return 0;
     if (download->body.size() + qsizetype(bytes) > MaxBodyBytes) {
         download->tooLarge = true;
@@ -156,7 +148,24 @@ QByteArray wireUrl(const QString &url)
     return QUrl(url, QUrl::TolerantMode).toEncoded();
 }
 
-CurlHandle newHandle(const QByteArray &url, const char *userAgent, long maxRedirects, Download &download)
+void useProxy(CURL *handle, const ProxySetting &proxy)
+{
+    switch (proxy.route()) {
+    case ProxySetting::Route::FromEnvironment:
+        return; // libcurl reads the proxy variables itself
+    case ProxySetting::Route::Direct:
+        curl_easy_setopt(handle, CURLOPT_PROXY, "");
+        return;
+    case ProxySetting::Route::Through:
+        curl_easy_setopt(handle, CURLOPT_PROXY, proxy.curlAddress().constData());
+        // The setting overrides no_proxy too.
+        curl_easy_setopt(handle, CURLOPT_NOPROXY, "");
+        return;
+    }
+}
+
+CurlHandle newHandle(const QByteArray &url, const char *userAgent, long maxRedirects, Download &download,
+                     const ProxySetting &proxy)
 {
     initialiseCurlOnce();
     CurlHandle handle(curl_easy_init());
@@ -171,6 +180,9 @@ CurlHandle newHandle(const QByteArray &url, const char *userAgent, long maxRedir
     curl_easy_setopt(h, CURLOPT_USERAGENT, userAgent);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(ConnectTimeout.count()));
+    // Every coding this libcurl decodes (deflate, gzip, br, zstd); the body arrives decoded.
+    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+    useProxy(h, proxy);
     download.handle = h;
     curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, requestStarting);
     curl_easy_setopt(h, CURLOPT_PREREQDATA, &download);
@@ -272,14 +284,14 @@ std::chrono::milliseconds retryAfterWait(const QByteArray &value)
 }
 
 // One try of the primary tier. Every failure (no connection, time-out, an HTTP
-// error status, too many redirects, an oversized or encoded body) is Failed, except the
-// statuses that ask the client to come back later.
+// error status, too many redirects, an oversized body or one that does not decode) is Failed,
+// except the statuses that ask the client to come back later.
 PrimaryTry tryPrimary(const QByteArray &wire, QString &text, const FetchControl &control)
 {
     Download download;
     if (control.dropped)
         download.dropWith = &control.dropped;
-    CurlHandle handle = newHandle(wire, PrimaryUserAgent, MaxRedirects, download);
+    CurlHandle handle = newHandle(wire, PrimaryUserAgent, MaxRedirects, download, control.proxy);
     if (!handle)
         return {};
     CURL *h = handle.get();
@@ -288,13 +300,12 @@ PrimaryTry tryPrimary(const QByteArray &wire, QString &text, const FetchControl 
     const CURLcode code = perform(h, control, true);
     if (isDropped(control))
         return {PrimaryEnd::Dropped};
-    // An encoded body ends its transfer at its first bytes, but its status still counts.
-    if (code != CURLE_OK && !download.encoded)
+    if (code != CURLE_OK)
         return {};
     const long status = responseCode(h);
     if (status == 429 || status == 503)
         return {PrimaryEnd::Throttled, retryAfterWait(download.retryAfter)};
-    if (status >= 400 || download.encoded)
+    if (status >= 400)
         return {};
     text = decodePage(download.body, contentType(h));
     return {PrimaryEnd::Read};
@@ -376,8 +387,16 @@ PrimaryResult fetchPrimary(const QString &url, QString &text, const RunContext &
 
 namespace {
 
-// The URL counts as opened once a response arrived, whatever its status. A body over the
-// size limit or in a content coding we never asked for is no text: it reads as empty.
+// A proxy's 407, for a plain request or for the tunnel to an https site.
+bool proxyAsksForPassword(CURL *handle)
+{
+    long tunnelCode = 0;
+    curl_easy_getinfo(handle, CURLINFO_HTTP_CONNECTCODE, &tunnelCode);
+    return responseCode(handle) == 407 || tunnelCode == 407;
+}
+
+// The URL counts as opened once a response arrived, whatever its status, unless a proxy
+// asked for a password. A body over the size limit (once decoded) is no text: it reads as empty.
 bool downloadSource(const QString &Url, QString &s, const RunContext &run, const FetchControl &control)
 {
     s.clear();
@@ -385,7 +404,8 @@ bool downloadSource(const QString &Url, QString &s, const RunContext &run, const
     download.stopWith = &run;
     if (control.dropped)
         download.dropWith = &control.dropped;
-    CurlHandle handle = newHandle(wireUrl(Url), FallbackUserAgent, FallbackMaxRedirects, download);
+    CurlHandle handle =
+        newHandle(wireUrl(Url), FallbackUserAgent, FallbackMaxRedirects, download, control.proxy);
     if (!handle)
         return false;
     CURL *h = handle.get();
@@ -394,9 +414,9 @@ bool downloadSource(const QString &Url, QString &s, const RunContext &run, const
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, noCache.get());
     // The other tier keeps no connections; it only stops at once when dropped.
     perform(h, control, false);
-    if (responseCode(h) == 0)
+    if (responseCode(h) == 0 || proxyAsksForPassword(h))
         return false;
-    if (download.tooLarge || download.encoded)
+    if (download.tooLarge)
         return true;
     // Whatever arrived before an abort, a time-out or a dropped connection is kept.
     s = decodePage(download.body, contentType(h));
@@ -410,8 +430,9 @@ FetchResult download(const QString &curl, const RunContext &run, const FetchCont
         if (run.cancelRequested())
             result.failure = RunOutcome{RunEnd::Cancelled, Problem::of(Problem::What::Aborted)};
         else
-            result.failure =
-                RunOutcome{RunEnd::ConnectionFailed, Problem::of(Problem::What::ConnectionFailed)};
+            result.failure = RunOutcome{
+                RunEnd::ConnectionFailed,
+                Problem::connectionFailed(control.proxy.shownProxyFor(QUrl::fromEncoded(wireUrl(curl))))};
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProxySetting.h"
 #include "RunContext.h"
 
 #include <QString>
@@ -29,6 +30,7 @@ struct FetchControl
     std::function<bool()> dropped;
     // The primary tier waits this many seconds for a throttled site; 0 when the wait is over.
     std::function<void(int seconds)> waiting;
+    ProxySetting proxy{};
 };
 
 // Reads a URL's body as text, never raising: the primary tier (libcurl with a
@@ -44,6 +46,7 @@ QString waitingText(int seconds);
 
 // The fallback tier: reads through DownloadSource; a URL it cannot open is a
 // failure: an aborted read or a connection failure, by whether the run was already asked to stop.
+// A proxy that cannot be reached, or asks for a password, counts as a URL not opened.
 FetchResult MyDownload(const QString &ftype, const QString &curl, const RunContext &run);
 
 // The fallback reader; fills s with what was read and returns whether the URL could be opened.

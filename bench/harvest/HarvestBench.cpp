@@ -2,9 +2,12 @@
 // 20 or 50 ms before every response, at 1, 4 and 8 parallel requests: the wall
 // time against the bound requests x latency / N, and the CPU time per request.
 // The site runs as a process of its own (vantorel-demosite), so the CPU time
-// measured here is the harvest's alone.
+// measured here is the harvest's alone. The same harvest against a site with and
+// without compression gives the bytes on the wire.
+#include "DemoSite.h"
 #include "HarvestListener.h"
 #include "HarvestRun.h"
+#include "ProxySetting.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -130,6 +133,44 @@ BENCHMARK(BM_PopularPins320)
     ->ArgNames({"latency_ms", "parallel"})
     ->ArgsProduct({{20, 50}, {1, 4, 8}})
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The same 320-result harvest at 4 parallel requests, against a site in this process that
+// sends its pages as they are (0) or compressed (1): the bytes the site sent for it.
+void BM_BytesOnTheWire(benchmark::State &state)
+{
+    DemoSiteOptions options;
+    options.compress = state.range(0) != 0;
+    DemoSite site(options);
+    if (!site.start()) {
+        state.SkipWithError("the demonstration site did not start");
+        return;
+    }
+    HarvestQuery query;
+    query.kind = TableKind::PopularPins;
+    query.totItems = 320;
+    int requests = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        CountingListener listener;
+        RunContext context;
+        HarvestRun(query, site.baseUrl(), context, RunOptions{4, 0, ProxySetting::direct()}).run(listener);
+        requests = listener.pages + listener.entries;
+        rows = listener.rows;
+    }
+    // A response is counted once written, maybe after the harvest has it; stopping waits for that.
+    site.stop();
+    const qint64 sent = site.bytesSent();
+    state.counters["requests"] = requests;
+    state.counters["rows"] = rows;
+    state.counters["wire_bytes"] = double(sent) / double(state.iterations());
+    state.counters["wire_bytes_per_request"] = double(sent) / double(state.iterations()) / requests;
+}
+BENCHMARK(BM_BytesOnTheWire)
+    ->ArgName("compressed")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

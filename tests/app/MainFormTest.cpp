@@ -124,7 +124,7 @@ protected:
 
     static QString layoutFile(TMainForm &form, TableKind kind)
     {
-        return form.settings().CurDir + KindDescription::of(kind).grid.layoutFile;
+        return form.settings().ConfigDir + KindDescription::of(kind).grid.layoutFile;
     }
 
     // Widths follow the grid's size, which the reset leaves to the grid.
@@ -159,6 +159,46 @@ TEST_F(MainFormTest, StartUpSetsFoldersFilesAndMakerAddresses)
 
     EXPECT_EQ(vantorel::nothingText, u"0"_s);
     EXPECT_EQ(vantorel::dataSeperator, u"|"_s);
+}
+
+TEST_F(MainFormTest, AnInstalledCopyKeepsItsIniAndLayoutFilesInTheConfigFolder)
+{
+    QTemporaryDir config;
+    StartupOptions options;
+    options.CurDir = m_dir.path() + u'/';
+    options.ConfigDir = config.path() + u'/';
+    options.site = QUrl(QString::fromLatin1(unreachable));
+    options.makerSite = QUrl(u"http://maker.example"_s);
+    options.browser = BrowserView::Kind::Text;
+    options.checkVersion = false;
+    TMainForm form(options, m_user);
+    EXPECT_EQ(form.settings().CurDir, options.CurDir);
+    EXPECT_EQ(form.SoftIniFile(), config.filePath(QFileInfo(iniPath()).fileName()));
+
+    form.show();
+    ASSERT_TRUE(form.close());
+    for (TableKind kind : allTableKinds) {
+        const QString name = KindDescription::of(kind).grid.layoutFile;
+        EXPECT_TRUE(QFileInfo::exists(config.filePath(name))) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(name))) << name.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(form.SoftIniFile()));
+    EXPECT_FALSE(QFileInfo::exists(iniPath()));
+}
+
+TEST_F(MainFormTest, HarvestsAndTheMakersPagesGoThroughTheirSitesProxies)
+{
+    StartupOptions options;
+    options.CurDir = m_dir.path() + u'/';
+    options.site = QUrl(QString::fromLatin1(unreachable));
+    options.makerSite = QUrl(u"http://maker.example"_s);
+    options.siteProxy = *ProxySetting::parse(u"http://proxy.example:3128"_s);
+    options.makerSiteProxy = ProxySetting::direct();
+    options.browser = BrowserView::Kind::Text;
+    options.checkVersion = false;
+    TMainForm form(options, m_user);
+    EXPECT_EQ(form.runOptions().proxy, options.siteProxy);
+    EXPECT_EQ(form.settings().maker.proxy, ProxySetting::direct());
 }
 
 TEST_F(MainFormTest, CaptionCarriesTheBuildVersion)

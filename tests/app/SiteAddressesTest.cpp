@@ -1,5 +1,6 @@
 #include "SiteAddresses.h"
 #include "CommandLineOptions.h"
+#include "FetchSettings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -88,4 +89,46 @@ TEST(SiteAddressesTest, NoVersionCheckTurnsTheCheckOffFromTheCommandLine)
     const CommandLineOptions options = CommandLineOptions::parse({u"vantorel"_s, u"--no-version-check"_s});
     EXPECT_TRUE(options.error.isEmpty());
     EXPECT_TRUE(options.noVersionCheck);
+}
+
+TEST(SiteAddressesTest, TheDemonstrationSiteInThisProcessIsNeverReachedThroughAProxy)
+{
+    const ProxySetting configured = *ProxySetting::parse(u"http://proxy.example:3128"_s);
+    SiteAddresses addresses;
+    addresses.siteIsDemo = true;
+    EXPECT_EQ(addresses.siteProxy(configured), ProxySetting::direct());
+    EXPECT_EQ(addresses.makerSiteProxy(configured), configured);
+    addresses.siteIsDemo = false;
+    addresses.makerSiteIsDemo = true;
+    EXPECT_EQ(addresses.siteProxy(configured), configured);
+    EXPECT_EQ(addresses.makerSiteProxy(ProxySetting::fromEnvironment()), ProxySetting::direct());
+}
+
+TEST(SiteAddressesTest, ProxyComesFromTheCommandLineElseTheIniFileElseTheVariables)
+{
+    QTemporaryDir dir;
+    QSettings ini(dir.filePath(u"vantorel.ini"_s), QSettings::IniFormat);
+    EXPECT_EQ(FetchSettings::proxy(ini), ProxySetting::fromEnvironment());
+    ini.setValue(u"SETTINGS/Proxy"_s, u"not an address"_s);
+    EXPECT_EQ(FetchSettings::proxy(ini), ProxySetting::fromEnvironment());
+    ini.setValue(u"SETTINGS/Proxy"_s, u"none"_s);
+    EXPECT_EQ(FetchSettings::proxy(ini), ProxySetting::direct());
+    ini.setValue(u"SETTINGS/Proxy"_s, u"proxy.example:3128"_s);
+    EXPECT_EQ(FetchSettings::proxy(ini), ProxySetting::parse(u"http://proxy.example:3128"_s));
+
+    EXPECT_FALSE(CommandLineOptions::parse({u"vantorel"_s}).proxy);
+    const CommandLineOptions options =
+        CommandLineOptions::parse({u"vantorel"_s, u"--proxy"_s, u"http://other.example:8080"_s});
+    EXPECT_TRUE(options.error.isEmpty());
+    EXPECT_EQ(options.proxy, ProxySetting::parse(u"http://other.example:8080"_s));
+    EXPECT_EQ(CommandLineOptions::parse({u"vantorel"_s, u"--proxy"_s, u"none"_s}).proxy,
+              ProxySetting::direct());
+}
+
+TEST(SiteAddressesTest, ProxyThatIsNoAddressIsRefusedWithoutRepeatingIt)
+{
+    const CommandLineOptions options =
+        CommandLineOptions::parse({u"vantorel"_s, u"--proxy"_s, u"ftp://ann:secret@proxy.example"_s});
+    EXPECT_TRUE(options.error.startsWith(u"--proxy needs"_s)) << options.error.toStdString();
+    EXPECT_FALSE(options.error.contains(u"secret"_s));
 }

@@ -353,7 +353,7 @@ TEST_F(VersionCheckTest, TheCheckComparesTheLeadingVersionNumberByNumber)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.page.toStdString() + " / " + c.installed.toStdString());
         m_site.setVersionText(c.page);
-        VersionCheck check(m_site.baseUrl() + versionPath, c.installed, true);
+        VersionCheck check(m_site.baseUrl() + versionPath, ProxySetting::direct(), c.installed, true);
         QSignalSpy ended(&check, &VersionCheck::attemptEnded);
         QSignalSpy newer(&check, &VersionCheck::newerVersionFound);
         check.CheckVersion();

@@ -265,6 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"harvest"_s, u"boards"_s, u"--site"_s, u"SITE"_s, u"--delay-ms"_s, u"soon"_s, u"-o"_s,
                    u"FILE"_s},
                   {u"--delay-ms"_s, u"milliseconds from 0 to 60000"_s}},
+        UsageCase{"ProxyThatIsNoAddressIsNotRepeated",
+                  {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"--proxy"_s, u"ftp://ann:secret@proxy"_s,
+                   u"-o"_s, u"FILE"_s},
+                  {u"--proxy"_s, u"\"none\" or a proxy's address"_s}},
         UsageCase{"MaxBelow16",
                   {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"--max"_s, u"15"_s, u"-o"_s, u"FILE"_s},
                   {u"--max"_s, u"16, 48, 80, 128, 160, 320"_s}},
@@ -372,19 +376,19 @@ INSTANTIATE_TEST_SUITE_P(
             "Harvest",
             {u"harvest"_s, u"--help"_s},
             {u"Usage: vantorel-cli harvest pins    --site URL [--category NAME] "
-             u"[--by repins|likes|comments|date] [--period PERIOD] [--max N] [--parallel N] [--delay-ms D] -o FILE [--history DB]\n"_s,
+             u"[--by repins|likes|comments|date] [--period PERIOD] [--max N] [--parallel N] [--delay-ms D] [--proxy ADDRESS] -o FILE [--history DB]\n"_s,
              u"       vantorel-cli harvest boards  --site URL [--category NAME] [--by followers|pins] "
-             u"[--max N] [--parallel N] [--delay-ms D] -o FILE [--history DB]\n"_s,
-             u"       vantorel-cli harvest pinners --site URL [--by followers|boards|pins] [--max N] [--parallel N] [--delay-ms D] -o FILE [--history DB]\n"_s,
+             u"[--max N] [--parallel N] [--delay-ms D] [--proxy ADDRESS] -o FILE [--history DB]\n"_s,
+             u"       vantorel-cli harvest pinners --site URL [--by followers|boards|pins] [--max N] [--parallel N] [--delay-ms D] [--proxy ADDRESS] -o FILE [--history DB]\n"_s,
              u"       vantorel-cli harvest search  --site URL --phrase TEXT [--by "
              u"repins|likes|comments|date] "
-             u"[--period PERIOD] [--max N] [--parallel N] [--delay-ms D] -o FILE [--history DB]\n"_s,
+             u"[--period PERIOD] [--max N] [--parallel N] [--delay-ms D] [--proxy ADDRESS] -o FILE [--history DB]\n"_s,
              u"\"Cars & Motorcycles\","_s, u"any whole\n"_s},
             {u"demosite"_s}},
         HelpCase{"HarvestKind",
                  {u"harvest"_s, u"boards"_s, u"-h"_s},
                  {u"Usage: vantorel-cli harvest boards --site URL [--category NAME] [--by followers|pins] "
-                  u"[--max N] [--parallel N] [--delay-ms D] -o FILE [--history DB]\n"_s,
+                  u"[--max N] [--parallel N] [--delay-ms D] [--proxy ADDRESS] -o FILE [--history DB]\n"_s,
                   u"\"followers\" or \"pins\""_s},
                  {u"--period"_s, u"--phrase"_s}},
         HelpCase{"HarvestHelpNeedsNoOtherOption",
@@ -395,11 +399,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"convert"_s, u"--help"_s},
                  {u"Usage: vantorel-cli convert IN OUT [--kind pins|boards|pinners|search]\n"_s, u"pppf"_s},
                  {u"--site"_s}},
-        HelpCase{"Demosite",
-                 {u"demosite"_s, u"--help"_s},
-                 {u"Usage: vantorel-cli demosite [--port N] [--latency-ms L] [--jitter-ms J]\n"_s,
-                  u"0 to 65535"_s},
-                 {u"--site"_s}}),
+        HelpCase{
+            "Demosite",
+            {u"demosite"_s, u"--help"_s},
+            {u"Usage: vantorel-cli demosite [--port N] [--latency-ms L] [--jitter-ms J] [--compress]\n"_s,
+             u"0 to 65535"_s},
+            {u"--site"_s}}),
     [](const ::testing::TestParamInfo<HelpCase> &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CliTest, VersionPrintsTheProgramAndItsVersion)

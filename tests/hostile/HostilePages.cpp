@@ -1,7 +1,6 @@
 #include "HostilePages.h"
 
 #include <sys/resource.h>
-#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
@@ -184,23 +183,6 @@ QStringList plainRow(TableKind kind, int n)
                 u"/img/u"_s + k + u".jpg"_s};
     }
     return {};
-}
-
-QByteArray gzipped(const QByteArray &data)
-{
-    z_stream stream{};
-    // 16 + 15: a gzip header and trailer around the deflate stream.
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + 15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-        return {};
-    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))) + 64, Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    stream.avail_in = uInt(data.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    const int result = deflate(&stream, Z_FINISH);
-    out.truncate(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return result == Z_STREAM_END ? out : QByteArray();
 }
 
 } // namespace HostilePages

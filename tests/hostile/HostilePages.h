@@ -39,7 +39,5 @@ QStringList plainRow(TableKind kind, int n);
 std::string kindName(TableKind kind);
 // The command-line word of the kind ("pins", "boards", ...).
 QString cliWord(TableKind kind);
-// The gzip member of `data`, as gzip writes it.
-QByteArray gzipped(const QByteArray &data);
 
 } // namespace HostilePages

@@ -6,10 +6,45 @@
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <string>
+
+#include <zlib.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// cpp-httplib compresses a body given whole for a client that asks; what the site sends is
+// the test's to say, so every body goes out through a provider of known length, as it is.
+void sendAsGiven(httplib::Response &response)
+{
+    if (response.body.empty())
+        return;
+    auto body = std::make_shared<const std::string>(std::move(response.body));
+    response.body.clear();
+    const std::string type = response.get_header_value("Content-Type");
+    response.headers.erase("Content-Type");
+    response.set_content_provider(body->size(), type,
+                                  [body](size_t offset, size_t length, httplib::DataSink &sink) {
+                                      return sink.write(body->data() + offset, length);
+                                  });
+}
+
+// What the stream gives for `input` up to `flush`.
+QByteArray deflated(z_stream &stream, const QByteArray &input, int flush)
+{
+    QByteArray out;
+    char buffer[16384];
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.constData()));
+    stream.avail_in = uInt(input.size());
+    do {
+        stream.next_out = reinterpret_cast<Bytef *>(buffer);
+        stream.avail_out = sizeof buffer;
+        deflate(&stream, flush);
+        out.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+    } while (stream.avail_out == 0);
+    return out;
+}
 
 constexpr size_t FillerChunk = 64 * 1024;
 
@@ -53,6 +88,7 @@ HostileServer::HostileServer()
             response.status = 404;
             response.set_content("Not found", "text/html");
         }
+        sendAsGiven(response);
     });
     m_running.emplace(m_server);
 }
@@ -118,13 +154,14 @@ void HostileServer::stallBeforeHeaders(const QString &path)
 
 void HostileServer::stallInBody(const QString &path, const QByteArray &first)
 {
+    // One byte more is announced than comes: a chunked body would be compressed, and held back.
     on(path, [this, first = first.toStdString()](const httplib::Request &, httplib::Response &response) {
-        response.set_chunked_content_provider("text/html; charset=utf-8",
-                                              [this, first](size_t, httplib::DataSink &sink) {
-                                                  sink.write(first.data(), first.size());
-                                                  holdUntilShutdown();
-                                                  return false;
-                                              });
+        response.set_content_provider(first.size() + 1, "text/html; charset=utf-8",
+                                      [this, first](size_t, size_t, httplib::DataSink &sink) {
+                                          sink.write(first.data(), first.size());
+                                          holdUntilShutdown();
+                                          return false;
+                                      });
     });
 }
 
@@ -176,9 +213,29 @@ void HostileServer::gzipBody(const QString &path, const QByteArray &compressed)
 QByteArray HostileServer::gzipBomb(const QByteArray &page, qint64 inflatedBytes)
 {
     constexpr qint64 Mebibyte = 1024 * 1024;
-    const QByteArray spaces = HostilePages::gzipped(QByteArray(Mebibyte, ' '));
-    QByteArray bomb = HostilePages::gzipped(page);
-    for (qint64 inflated = 0; inflated < inflatedBytes; inflated += Mebibyte)
-        bomb += spaces;
+    const QByteArray spaces(Mebibyte, ' ');
+    z_stream stream{};
+    // 16 + 15: a gzip header and trailer around the deflate stream.
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + 15, 9, Z_DEFAULT_STRATEGY);
+    QByteArray bomb = deflated(stream, page, Z_FULL_FLUSH);
+    // After a full flush the compressor starts afresh at a byte boundary, so each MiB of
+    // spaces compresses to the same bytes, which may simply repeat.
+    const QByteArray spacesDeflated = deflated(stream, spaces, Z_FULL_FLUSH);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef *>(page.constData()), uInt(page.size()));
+    const uLong spacesCrc =
+        crc32(0, reinterpret_cast<const Bytef *>(spaces.constData()), uInt(spaces.size()));
+    qint64 inflated = 0;
+    for (; inflated < inflatedBytes; inflated += Mebibyte) {
+        bomb += spacesDeflated;
+        crc = crc32_combine(crc, spacesCrc, Mebibyte);
+    }
+    bomb += deflated(stream, {}, Z_FINISH);
+    deflateEnd(&stream);
+    // zlib's trailer counts one MiB of spaces: the CRC-32 and length of all that inflates replace it.
+    const quint32 length = quint32(page.size() + inflated);
+    for (int i = 0; i < 4; ++i) {
+        bomb[bomb.size() - 8 + i] = char((crc >> (8 * i)) & 0xFF);
+        bomb[bomb.size() - 4 + i] = char((length >> (8 * i)) & 0xFF);
+    }
     return bomb;
 }

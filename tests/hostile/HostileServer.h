@@ -59,8 +59,8 @@ public:
     // Sends `compressed` with "Content-Encoding: gzip", whatever the request asked for.
     void gzipBody(const QString &path, const QByteArray &compressed);
 
-    // A gzip bomb: `page`, then `inflatedBytes` spaces, as concatenated gzip members
-    // of about 1 KiB each per MiB inflated.
+    // A gzip bomb: `page`, then `inflatedBytes` spaces, as one gzip member of about 1 KiB
+    // per MiB inflated.
     static QByteArray gzipBomb(const QByteArray &page, qint64 inflatedBytes);
 
 private:

@@ -286,8 +286,8 @@ const FaultCase FaultCases[] = {
      plainRows({})},
     {"DetailOf1GiB", [](Sites &s, TableKind) { s.site.endlessBody(detailPath(2), GiB); }, QString(),
      plainRows({1, 3})},
-    // Compressed transfer is not asked for, so nothing is inflated: the page that the
-    // bomb starts with is never read, and what arrives is its 1 MiB of compressed bytes.
+    // Compressed transfer is asked for: the bomb inflates until the decoded page passes
+    // 64 MiB, where both tiers stop reading, and it reads as an empty page.
     {"ListIsAGzipBomb",
      [](Sites &s, TableKind k) {
          s.site.gzipBody(listPath(k), HostileServer::gzipBomb(listPage(k, plainEntries(3)).toUtf8(), GiB));

@@ -7,7 +7,10 @@
 
 #include <QTemporaryFile>
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,34 @@ const QString ConnectionError =
     u"There was an error connecting to the internet. Please check your connection and try again."_s;
 const QString AbortedMessage = u"The process has been aborted."_s;
 constexpr size_t MaxBodyBytes = 64 * 1024 * 1024;
+
+// windowBits 16 + 15: a gzip member; 15: the zlib stream that HTTP's "deflate" means.
+std::string compressed(const std::string &data, int windowBits)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, uLong(data.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.data()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+// The bytes exactly as given: the server compresses a body given whole when the request allows it.
+void sendAsIs(httplib::Response &res, const std::string &coding, std::string bytes)
+{
+    auto body = std::make_shared<std::string>(std::move(bytes));
+    if (!coding.empty())
+        res.set_header("Content-Encoding", coding);
+    res.set_content_provider(body->size(), "text/html",
+                             [body](size_t offset, size_t length, httplib::DataSink &sink) {
+                                 return sink.write(body->data() + offset, length);
+                             });
+}
 
 int statusOf(const httplib::Request &req)
 {
@@ -162,9 +193,18 @@ void PageFetcherTest::addRoutes()
                                  });
     });
     routes.Get("/encoded", [](const httplib::Request &req, httplib::Response &res) {
-        // Bytes that would read as a page; the coding is not one we asked for.
-        res.set_header("Content-Encoding", req.get_param_value("coding"));
-        res.set_content("<html>the page</html>", "text/html");
+        // Plain bytes that would read as a page, labelled with a coding.
+        sendAsIs(res, req.get_param_value("coding"), "<html>the page</html>");
+    });
+    routes.Get("/compressed", [](const httplib::Request &req, httplib::Response &res) {
+        const std::string page =
+            "<html>" + std::string(std::stoul(req.get_param_value("spaces")), ' ') + "</html>";
+        const std::string coding = req.get_param_value("coding");
+        sendAsIs(res, coding, compressed(page, coding == "gzip" ? 16 + 15 : 15));
+    });
+    routes.Get("/accept-encoding", [](const httplib::Request &req, httplib::Response &res) {
+        res.status = statusOf(req);
+        res.set_content(req.get_header_value("Accept-Encoding"), "text/plain");
     });
     routes.Get("/query", [](const httplib::Request &req, httplib::Response &res) {
         res.set_content(req.target, "text/plain");
@@ -274,12 +314,37 @@ TEST_F(PageFetcherTest, BodyOverSixtyFourMebibytesFailsBothTiersSilently)
     EXPECT_TRUE(m_failures.isEmpty());
 }
 
-TEST_F(PageFetcherTest, BodyInAContentCodingNotAskedForFailsBothTiersSilently)
+TEST_F(PageFetcherTest, BothTiersAskForEveryCodingLibcurlDecodes)
 {
+    EXPECT_EQ(fetch(url(u"/accept-encoding"_s)), u"deflate, gzip, br, zstd"_s);
+    EXPECT_EQ(fetch(url(u"/accept-encoding?status=500"_s)), u"deflate, gzip, br, zstd"_s);
+}
+
+TEST_F(PageFetcherTest, CompressedBodyIsReadDecoded)
+{
+    const QString page = u"<html>"_s + QString(100000, u' ') + u"</html>"_s;
+    EXPECT_EQ(fetch(url(u"/compressed?coding=gzip&spaces=100000"_s)), page);
+    EXPECT_EQ(fetch(url(u"/compressed?coding=deflate&spaces=100000"_s)), page);
+    EXPECT_EQ(m_server.userAgents(), agents(2, 0));
+    EXPECT_TRUE(m_failures.isEmpty());
+}
+
+TEST_F(PageFetcherTest, CompressedBodyDecodingPastSixtyFourMebibytesFailsBothTiersSilently)
+{
+    // 64 MiB of spaces between the tags: the decoded page is 13 bytes over the limit.
+    EXPECT_EQ(fetch(url(u"/compressed?coding=gzip&spaces="_s + QString::number(MaxBodyBytes))), QString());
+    EXPECT_EQ(m_server.userAgents(), agents(1, 1));
+    EXPECT_TRUE(m_failures.isEmpty());
+}
+
+TEST_F(PageFetcherTest, BodyThatDoesNotDecodeReadsAsEmptyWithoutMessage)
+{
+    // Plain bytes labelled gzip, and a coding libcurl does not know.
     EXPECT_EQ(fetch(url(u"/encoded?coding=gzip"_s)), QString());
+    EXPECT_EQ(fetch(url(u"/encoded?coding=compress"_s)), QString());
     EXPECT_EQ(fetch(url(u"/encoded?coding=identity"_s)), u"<html>the page</html>"_s);
     std::vector<std::string> expected = agents(1, 1);
-    expected.push_back(agents(1, 0).front());
+    expected.insert(expected.end(), {PrimaryAgent, FallbackAgent, PrimaryAgent});
     EXPECT_EQ(m_server.userAgents(), expected);
     EXPECT_TRUE(m_failures.isEmpty());
 }

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs the programs of an installed tree without touching the machine's own folders:
+# vantorel-cli --version, a harvest from the installed vantorel-demosite, and vantorel --demo
+# on the offscreen platform until its window is up, which it shows by storing the designed
+# grid layouts. Usage: installed-programs.sh ROOT (the tree's usr folder)
+set -euo pipefail
+bin=$1/bin
+home=$(mktemp -d)
+pids=()
+cleanup()
+{
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$home"
+}
+trap cleanup EXIT
+# The programs' own files stay in the temporary folder, whichever kind of copy they take themselves for.
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data QT_QPA_PLATFORM=offscreen
+
+fail()
+{
+    echo "installed-programs.sh ($1): $2" >&2
+    exit 1
+}
+
+# Polls until the command succeeds; false after the given seconds.
+within()
+{
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+version=$("$bin/vantorel-cli" --version)
+[[ $version =~ ^vantorel-cli\ [0-9]+(\.[0-9]+)+$ ]] || fail "$bin" "vantorel-cli --version printed \"$version\""
+
+"$bin/vantorel-demosite" --port 0 >"$home/site.txt" &
+pids+=($!)
+within 10 test -s "$home/site.txt" || fail "$bin" "vantorel-demosite printed no address"
+site=$(head -n 1 "$home/site.txt")
+"$bin/vantorel-cli" harvest pins --site "$site" --max 16 --proxy none -o "$home/pins" 2>"$home/harvest.txt" ||
+    fail "$bin" "the harvest failed: $(cat "$home/harvest.txt")"
+rows=$(grep -c '|' "$home/pins.pppf" || true)
+((rows > 0)) || fail "$bin" "the harvest wrote no row"
+
+"$bin/vantorel" --demo --no-version-check >"$home/window.txt" 2>&1 &
+pids+=($!)
+layouts()
+{
+    local found
+    found=$(find "$bin" "$home" -name datagriddata.ini | head -n 1)
+    [[ -n $found ]]
+}
+within 60 layouts || fail "$bin" "the window did not come up: $(tail -n 20 "$home/window.txt")"
+kill -0 "${pids[-1]}" || fail "$bin" "vantorel ended: $(tail -n 20 "$home/window.txt")"
+echo "$bin: vantorel-cli --version, a harvest of $rows rows and the window of vantorel --demo"
