@@ -34,8 +34,9 @@ void ExportCommands::ExportData(HarvestPage &page, ExportFormat format)
         return;
     // The layout stays as the user set it: the export reads the view, it never resets it.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ExportResult result =
-        described.save(ExportView(*grid.projection(), grid.visibleColumns()), fileName);
+    ExportView view(*grid.projection(), grid.visibleColumns());
+    view.setGuardsCsvFormulas(m_settings.csvFormulaGuard);
+    const ExportResult result = described.save(view, fileName);
     QApplication::restoreOverrideCursor();
     if (result.problem) {
         m_interaction.showError(problemText(*result.problem));

@@ -44,6 +44,7 @@ constexpr int browserBorder = 8;
 const QString workingDirKey = u"SETTINGS/WorkingDir"_s;
 const QString geometryKey = u"WINDOW/Geometry"_s;
 const QString checkVersionKey = u"SETTINGS/CheckVersion"_s;
+const QString csvFormulaGuardKey = u"SETTINGS/CsvFormulaGuard"_s;
 const QString recordKey = u"HISTORY/Record"_s;
 const QString historyFileName = u"history.sqlite"_s;
 
@@ -225,6 +226,7 @@ void TMainForm::FormCreate()
         // Where the user left the window; the first start centres it at its designed size.
         m_geometryRestored = restoreGeometry(ini.value(geometryKey).toByteArray());
         m_checkVersion = m_checkVersion && ini.value(checkVersionKey, true).toBool();
+        m_settings.csvFormulaGuard = ini.value(csvFormulaGuardKey, true).toBool();
         m_recordCheck->setChecked(ini.value(recordKey, true).toBool());
         const RunOptions fetching = FetchSettings::read(ini);
         m_parallelSpin->setValue(fetching.parallelRequests);

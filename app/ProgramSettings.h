@@ -19,4 +19,6 @@ struct ProgramSettings
     MakerAddresses maker;
     // The history every harvest is recorded in while the ribbon's Record box is checked.
     QString historyFile;
+    // CSV exports write a leading "'" before texts a spreadsheet would run as formulas.
+    bool csvFormulaGuard = true;
 };

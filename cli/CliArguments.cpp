@@ -8,6 +8,7 @@
 #include "TextHelpers.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <algorithm>
@@ -353,7 +354,8 @@ void addHarvestOptions(CommandParser &parser, std::optional<TableKind> kind)
          u"(default: as http_proxy, https_proxy and no_proxy say)."_s,
          u"ADDRESS"_s});
     parser.addOption({u"o"_s,
-                      u"The project file to write; it gets the kind's extension (pppf, pbpf, tppf, kspf)."_s,
+                      u"The file to write, in any format convert writes, by its extension; without one, the "
+                      u"project file with the kind's extension (pppf, pbpf, tppf, kspf)."_s,
                       u"FILE"_s},
                      Presence::Required);
     parser.addOption({u"history"_s, u"Records the run in this history database as well."_s, u"DB"_s});
@@ -468,8 +470,13 @@ void parseHarvest(const QStringList &arguments, CliArguments &parsed)
             wholeNumber(u"--delay-ms"_s, *delay, 0, 60000, u"milliseconds from 0 to 60000"_s);
     if (const auto proxy = options.value(u"proxy"_s))
         line.options.proxy = proxySetting(*proxy);
-    line.outputFile =
-        ForceExtension(options.required(u"o"_s), KindDescription::of(query.kind).projectExtension);
+    line.outputFile = options.required(u"o"_s);
+    // A name without an extension is a project file, as it always was.
+    if (QFileInfo(line.outputFile).suffix().isEmpty())
+        line.outputFile = ForceExtension(line.outputFile, KindDescription::of(query.kind).projectExtension);
+    const QString outputProblem = ConvertCommand::outputProblem(line.outputFile, query.kind);
+    if (!outputProblem.isEmpty())
+        throw UsageError(outputProblem);
     line.history = options.value(u"history"_s).value_or(QString());
     parsed.command = CliArguments::Command::Harvest;
     parsed.harvest = line;
@@ -543,6 +550,9 @@ void parseConvert(const QStringList &arguments, CliArguments &parsed)
                           u"names: "_s +
                               quotedList(ConvertCommand::outputExtensions()) + u'.');
     addKindOption(options);
+    options.addOption({u"csv-raw"_s,
+                       u"Writes CSV texts that start with =, +, -, @, a tab or a CR as they are; "
+                       u"without it they get a leading ' so that a spreadsheet shows them as text."_s});
     options.takeArguments();
     options.parse(arguments);
     if (options.helpRequested()) {
@@ -558,6 +568,7 @@ void parseConvert(const QStringList &arguments, CliArguments &parsed)
     line.input = files.at(0);
     line.output = files.at(1);
     line.kind = projectFileKind(options, line.input);
+    line.csvRaw = options.value(u"csv-raw"_s).has_value();
     const QString problem = ConvertCommand::outputProblem(line.output, line.kind);
     if (!problem.isEmpty())
         throw UsageError(problem);

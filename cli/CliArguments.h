@@ -30,7 +30,7 @@ struct HarvestCommandLine
 {
     HarvestQuery query;
     QString site;       // base URL without a trailing "/"
-    QString outputFile; // with the kind's extension forced
+    QString outputFile; // the kind's extension added when it had none
     RunOptions options;
     QString history; // the history to record the run in; empty: none
 };
@@ -56,6 +56,8 @@ struct ConvertCommandLine
     QString input;
     QString output;
     TableKind kind = TableKind::PopularPins;
+    // CSV texts that start like a formula are written as they are, without the leading "'".
+    bool csvRaw = false;
 };
 
 struct PreviewCommandLine

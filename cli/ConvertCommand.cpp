@@ -20,7 +20,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Writes a whole table to a file; an error that names the file, empty when written.
-using TableWriter = std::function<ExportResult(const ResultTable &table, const QString &fileName)>;
+using TableWriter =
+    std::function<ExportResult(const ResultTable &table, const QString &fileName, bool guardsCsvFormulas)>;
 
 struct OutputFormat
 {
@@ -34,18 +35,20 @@ struct OutputFormat
 std::optional<OutputFormat> formatFor(const QString &extension, TableKind kind)
 {
     if (extension == KindDescription::of(kind).projectExtension)
-        return OutputFormat{extension, [](const ResultTable &table, const QString &fileName) {
+        return OutputFormat{extension, [](const ResultTable &table, const QString &fileName, bool) {
                                 return ExportResult{ProjectFileWriter::save(table, fileName)};
                             }};
     if (const auto format = ExportFormatDescription::ofExtension(extension))
-        return OutputFormat{extension, [format](const ResultTable &table, const QString &fileName) {
-                                QList<int> columns;
-                                for (int column = 0; column < table.columnCount(); ++column)
-                                    columns.append(column);
-                                const RowProjection rows(&table);
-                                return ExportFormatDescription::of(*format).save(ExportView(rows, columns),
-                                                                                 fileName);
-                            }};
+        return OutputFormat{
+            extension, [format](const ResultTable &table, const QString &fileName, bool guardsCsvFormulas) {
+                QList<int> columns;
+                for (int column = 0; column < table.columnCount(); ++column)
+                    columns.append(column);
+                const RowProjection rows(&table);
+                ExportView view(rows, columns);
+                view.setGuardsCsvFormulas(guardsCsvFormulas);
+                return ExportFormatDescription::of(*format).save(view, fileName);
+            }};
     return std::nullopt;
 }
 
@@ -74,15 +77,16 @@ QString ConvertCommand::outputProblem(const QString &output, TableKind kind)
     if (formatFor(extension, kind))
         return {};
     if (kindOfProjectFile(output))
-        return u"\""_s + output + u"\" is a project file of another kind than IN's"_s;
+        return u"\""_s + output + u"\" is a project file of another kind than "_s +
+               KindDescription::of(kind).tableName;
     return u"\""_s + output + u"\" has no extension of a format convert writes: "_s +
            outputExtensions().join(u", "_s);
 }
 
-int ConvertCommand::writeTable(const ResultTable &table, const QString &output)
+int ConvertCommand::writeTable(const ResultTable &table, const QString &output, bool guardsCsvFormulas)
 {
-    const ExportResult written =
-        formatFor(QFileInfo(output).suffix().toLower(), table.kind())->write(table, output);
+    const ExportResult written = formatFor(QFileInfo(output).suffix().toLower(), table.kind())
+                                     ->write(table, output, guardsCsvFormulas);
     if (written.problem) {
         printError(problemText(*written.problem));
         return 1;
@@ -103,5 +107,5 @@ int ConvertCommand::run()
         printError(problemText(*problem));
         return 1;
     }
-    return writeTable(table, m_line.output);
+    return writeTable(table, m_line.output, !m_line.csvRaw);
 }

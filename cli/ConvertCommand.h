@@ -23,7 +23,7 @@ public:
     static QString outputProblem(const QString &output, TableKind kind);
     // Writes the whole table to OUT in the format its extension names, as convert does (OUT must
     // pass outputProblem), and tells on stderr what failed or was cut: 0 when written, else 1.
-    static int writeTable(const ResultTable &table, const QString &output);
+    static int writeTable(const ResultTable &table, const QString &output, bool guardsCsvFormulas = true);
 
 private:
     ConvertCommandLine m_line;

@@ -2,11 +2,13 @@
 
 #include "CliUserInteraction.h"
 #include "ConsoleProgress.h"
+#include "ConvertCommand.h"
 #include "HarvestRun.h"
 #include "HistoryRecorder.h"
 #include "ProblemText.h"
-#include "ProjectFileWriter.h"
 #include "ResultTable.h"
+
+#include <QSaveFile>
 
 #include <atomic>
 #include <csignal>
@@ -67,11 +69,30 @@ RunOutcome harvest(const HarvestCommandLine &line, ConsoleProgress &progress, Ru
 
 HarvestCommand::HarvestCommand(HarvestCommandLine line) : m_line(std::move(line)) {}
 
+namespace {
+
+// Whether the output can be written, found out before the site is asked for anything: a file
+// made and dropped where the output will go.
+std::optional<Problem> outputProblem(const QString &file)
+{
+    QSaveFile probe(file);
+    if (!probe.open(QIODevice::WriteOnly))
+        return Problem::cannotWrite(file, probe.errorString());
+    probe.cancelWriting();
+    return std::nullopt;
+}
+
+} // namespace
+
 int HarvestCommand::run()
 {
     ResultTable table(m_line.query.kind);
     ConsoleProgress progress(stderr);
     CliUserInteraction interaction(progress);
+    if (const std::optional<Problem> problem = outputProblem(m_line.outputFile)) {
+        interaction.showError(problemText(*problem));
+        return 1;
+    }
     std::optional<HistoryRecorder> recorder;
     if (!m_line.history.isEmpty())
         recorder.emplace(m_line.history,
@@ -103,11 +124,13 @@ int HarvestCommand::run()
     if (failed && outcome.problem)
         interaction.showError(problemText(*outcome.problem));
 
-    if (const std::optional<Problem> problem = ProjectFileWriter::save(table, m_line.outputFile)) {
-        interaction.showError(problemText(*problem));
-        return 1;
+    // A site that could not be reached gave nothing worth a file.
+    const bool nothingReached = outcome.end == RunEnd::ConnectionFailed && table.recordCount() == 0;
+    if (!nothingReached) {
+        if (ConvertCommand::writeTable(table, m_line.outputFile) != 0)
+            return 1;
+        printLine(QString::number(table.recordCount()) + u" rows written to "_s + m_line.outputFile);
     }
-    printLine(QString::number(table.recordCount()) + u" rows written to "_s + m_line.outputFile);
     const std::optional<Problem> notRecorded = recorder ? recorder->problem() : std::nullopt;
     if (notRecorded)
         interaction.showWarning(problemText(*notRecorded));

@@ -24,6 +24,18 @@ void appendField(DeviceWriter &out, const QString &text)
     out.append('"');
 }
 
+// What a spreadsheet takes for the start of a formula, or strips before looking for one.
+bool startsLikeAFormula(const QString &text)
+{
+    static const QString formulaStarts = u"=+-@\t\r"_qs;
+    return !text.isEmpty() && formulaStarts.contains(text.front());
+}
+
+QString guarded(const QString &text)
+{
+    return startsLikeAFormula(text) ? u'\'' + text : text;
+}
+
 } // namespace
 
 ExportResult CsvExporter::write(const ExportView &view, QIODevice &device)
@@ -38,6 +50,10 @@ ExportResult CsvExporter::write(const ExportView &view, QIODevice &device)
         appendField(out, table.column(columns.at(i)).caption);
     }
     out.append("\r\n", 2);
+    // Number cells are never changed: their text is the number.
+    QList<bool> guardedColumns;
+    for (const int column : columns)
+        guardedColumns.append(view.guardsCsvFormulas() && !table.column(column).isNumber());
     for (int row = 0; row < view.rowCount(); ++row) {
         const int record = view.recordAt(row);
         if (record < 0)
@@ -45,7 +61,8 @@ ExportResult CsvExporter::write(const ExportView &view, QIODevice &device)
         for (qsizetype i = 0; i < columns.size(); ++i) {
             if (i > 0)
                 out.append(',');
-            appendField(out, table.cellText(record, columns.at(i)));
+            const QString text = table.cellText(record, columns.at(i));
+            appendField(out, guardedColumns.at(i) ? guarded(text) : text);
         }
         out.append("\r\n", 2);
     }

@@ -35,10 +35,16 @@ public:
     QString groupRowText(int row) const;
     int dataRowCount() const { return m_dataRows; }
 
+    // CSV: a text cell that a spreadsheet would run as a formula gets a leading "'". The texts come
+    // from an outside site; the user may turn the guard off for programs that read the raw text.
+    bool guardsCsvFormulas() const { return m_guardsCsvFormulas; }
+    void setGuardsCsvFormulas(bool guards) { m_guardsCsvFormulas = guards; }
+
 private:
     const RowProjection *m_projection;
     RowMap m_rows;
     QList<int> m_shownColumns;
     QList<int> m_dataColumns;
     int m_dataRows = 0;
+    bool m_guardsCsvFormulas = true;
 };

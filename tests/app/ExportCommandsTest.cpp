@@ -2,6 +2,7 @@
 // shown written, the layout kept, errors and cut cells.
 #include "FileChoice.h"
 #include "MainFrm.h"
+#include "ProgramFolders.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
@@ -150,6 +152,27 @@ TEST_F(ExportCommandsTest, GroupedColumnsAreWrittenWithTheirGroupsExpanded)
                                 "Category,User,Description,Comments,Likes,Repins,Source,"
                                 "Pinterest,Image\r\nArt,Zo\xC3\xAB,a,1,300,3,s1,p1,i1\r\n"));
     EXPECT_EQ(pinsGrid().projection()->rowCount(), shown);
+}
+
+TEST_F(ExportCommandsTest, CsvGuardsTextsThatStartLikeAFormulaUnlessTheIniTurnsItOff)
+{
+    const QStringList formulas{u"=cmd"_s, u"@SUM(A1)"_s, u"+1"_s, u"-2"_s, u"-3"_s,
+                               u"4"_s,    u"s"_s,        u"p"_s,  u"i"_s};
+    addRows({formulas});
+    m_user.setNextFileName(path(u"guarded.csv"_s));
+    exportTo(u"ExporttoCSV1"_s);
+    EXPECT_TRUE(readFile(u"guarded.csv"_s).endsWith("\r\n'=cmd,'@SUM(A1),'+1,-2,-3,4,s,p,i\r\n"))
+        << readFile(u"guarded.csv"_s).toStdString();
+
+    m_form.reset();
+    writeFile(QFileInfo(ProgramFolders::softIniFile(m_dir.path() + u'/')).fileName(),
+              "[SETTINGS]\nCsvFormulaGuard=0\n");
+    m_form = shownTestWindow(m_dir.path() + u'/', m_user);
+    addRows({formulas});
+    m_user.setNextFileName(path(u"raw.csv"_s));
+    exportTo(u"ExporttoCSV1"_s);
+    EXPECT_TRUE(readFile(u"raw.csv"_s).endsWith("\r\n=cmd,@SUM(A1),+1,-2,-3,4,s,p,i\r\n"))
+        << readFile(u"raw.csv"_s).toStdString();
 }
 
 TEST_F(ExportCommandsTest, NothingShownMeansNothingToSaveAndNoDialog)

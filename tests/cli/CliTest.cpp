@@ -87,7 +87,7 @@ std::unique_ptr<FaultInjectingDemoSite> CliTest::s_site;
 TEST_F(CliTest, HarvestWritesTheRowsAsProjectFileLinesAndPrintsPageLines)
 {
     const CliResult result = runCli({u"harvest"_s, u"pins"_s, u"--site"_s, site().baseUrl() + u'/',
-                                     u"--max"_s, u"48"_s, u"-o"_s, file(u"popular.txt"_s)});
+                                     u"--max"_s, u"48"_s, u"-o"_s, file(u"popular"_s)});
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput.toStdString();
 
     HarvestQuery query;
@@ -96,8 +96,35 @@ TEST_F(CliTest, HarvestWritesTheRowsAsProjectFileLinesAndPrintsPageLines)
     EXPECT_EQ(fileBytes(file(u"popular.pppf"_s)), projectFile(TableKind::PopularPins, want.rows));
     EXPECT_TRUE(result.errorOutput.contains(u"Page 1 of 3\nPage 2 of 3\nPage 3 of 3\n"_s))
         << result.errorOutput.toStdString();
-    EXPECT_FALSE(QFile::exists(file(u"popular.txt"_s)));
 }
+
+TEST_F(CliTest, HarvestWritesTheFormatThatItsOutputsExtensionNames)
+{
+    for (const auto &[output, start] : {std::pair{u"pins.csv"_s, QByteArray("\xEF\xBB\xBF"
+                                                                            "Category,User,Description")},
+                                        std::pair{u"pins.PPPF"_s, QByteArray("\xEF\xBB\xBF")},
+                                        std::pair{u"pins.xlsx"_s, QByteArray("PK\x03\x04")}}) {
+        SCOPED_TRACE(output.toStdString());
+        const CliResult result =
+            runCli({u"harvest"_s, u"pins"_s, u"--site"_s, site().baseUrl(), u"-o"_s, file(output)});
+        EXPECT_EQ(result.exitCode, 0) << result.errorOutput.toStdString();
+        EXPECT_TRUE(fileBytes(file(output)).startsWith(start))
+            << fileBytes(file(output)).left(40).toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(file(u"pins.pppf"_s)));
+}
+
+TEST_F(CliTest, HarvestThatCannotWriteItsOutputEndsBeforeTheFirstRequest)
+{
+    const QString output = file(u"no/such/folder/pins.pppf"_s);
+    const CliResult result =
+        runCli({u"harvest"_s, u"pins"_s, u"--site"_s, site().baseUrl(), u"-o"_s, output});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.errorOutput.contains(QDir::toNativeSeparators(output)))
+        << result.errorOutput.toStdString();
+    EXPECT_TRUE(site().requestLog().isEmpty());
+}
+
 
 TEST_F(CliTest, ParallelRequestsWriteTheSameRowsAndPrintTheWaitsForTheSite)
 {
@@ -280,6 +307,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"--category"_s, u"Nowhere"_s, u"-o"_s,
                    u"FILE"_s},
                   {u"--category"_s, u"\"Cars & Motorcycles\""_s, u"\"Other\""_s}},
+        UsageCase{"OutputIsAnotherKindsProjectFile",
+                  {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"-o"_s, u"FILE.pbpf"_s},
+                  {u"out.pbpf\" is a project file of another kind than Popular Pins"_s}},
+        UsageCase{"OutputInAFormatConvertDoesNotWrite",
+                  {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"-o"_s, u"FILE.doc"_s},
+                  {u"out.doc\" has no extension of a format convert writes"_s}},
         UsageCase{"MissingOutput", {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s}, {u"-o is required"_s}},
         UsageCase{"MissingSite", {u"harvest"_s, u"pins"_s, u"-o"_s, u"FILE"_s}, {u"--site is required"_s}},
         UsageCase{"SiteNotHttp",
@@ -397,7 +430,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"--category"_s}},
         HelpCase{"Convert",
                  {u"convert"_s, u"--help"_s},
-                 {u"Usage: vantorel-cli convert IN OUT [--kind pins|boards|pinners|search]\n"_s, u"pppf"_s},
+                 {u"Usage: vantorel-cli convert IN OUT [--kind pins|boards|pinners|search] [--csv-raw]\n"_s,
+                  u"pppf"_s},
                  {u"--site"_s}},
         HelpCase{
             "Demosite",
@@ -485,6 +519,20 @@ TEST_F(CliTest, ConvertExportsByTheExtensionOfOutAndReportsCutCells)
         << unwritable.errorOutput.toStdString();
 }
 
+TEST_F(CliTest, ConvertGuardsCsvFormulasUnlessAskedForTheRawText)
+{
+    QFile project(file(u"pins.pppf"_s));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write("=cmd|Ann|@SUM(A1)|-1|2|3|s|p|i|\r\n");
+    project.close();
+    ASSERT_EQ(runCli({u"convert"_s, file(u"pins.pppf"_s), file(u"guarded.csv"_s)}).exitCode, 0);
+    EXPECT_TRUE(fileBytes(file(u"guarded.csv"_s)).endsWith("\r\n'=cmd,Ann,'@SUM(A1),-1,2,3,s,p,i\r\n"))
+        << fileBytes(file(u"guarded.csv"_s)).toStdString();
+    ASSERT_EQ(runCli({u"convert"_s, file(u"pins.pppf"_s), file(u"raw.csv"_s), u"--csv-raw"_s}).exitCode, 0);
+    EXPECT_TRUE(fileBytes(file(u"raw.csv"_s)).endsWith("\r\n=cmd,Ann,@SUM(A1),-1,2,3,s,p,i\r\n"))
+        << fileBytes(file(u"raw.csv"_s)).toStdString();
+}
+
 TEST_F(CliTest, ConvertErrorsEndWithStatus1TheWindowsMessageAndNoOutputFile)
 {
     QFile bad(file(u"pins.pppf"_s));
@@ -535,7 +583,7 @@ TEST_F(CliTest, PreviewWritesThePageThroughTheColumnTypesAndFailsOnAnUnreadableF
     EXPECT_EQ(runCli({u"preview"_s, file(u"pins.txt"_s), u"-o"_s, file(u"p.html"_s)}).exitCode, 2);
 }
 
-TEST_F(CliTest, ConnectionFailureEndsWithStatus1AndStillWritesTheFile)
+TEST_F(CliTest, ConnectionFailureBeforeTheFirstRowEndsWithStatus1AndLeavesNoFile)
 {
     QString closedBase;
     {
@@ -547,7 +595,7 @@ TEST_F(CliTest, ConnectionFailureEndsWithStatus1AndStillWritesTheFile)
         {u"harvest"_s, u"boards"_s, u"--site"_s, closedBase, u"--max"_s, u"48"_s, u"-o"_s, file(u"b"_s)});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.errorOutput.count(ConnectionMessage), 1) << result.errorOutput.toStdString();
-    EXPECT_EQ(fileBytes(file(u"b.pbpf"_s)), QByteArrayLiteral("\xEF\xBB\xBF"));
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty()) << QDir(m_dir.path()).entryList().join(u' ').toStdString();
 }
 
 TEST_F(CliTest, SearchWithoutResultsEndsNormally)

@@ -211,6 +211,55 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"Csv", ExportFormat::Csv}, FormatCase{"Json", ExportFormat::Json}),
     [](const auto &testCase) { return std::string(testCase.param.name); });
 
+// Texts from the site that a spreadsheet would run as formulas: CSV guards them with a leading
+// "'" unless the user turned that off, a workbook keeps them as text cells, numbers are untouched.
+class FormulaTextTest : public ExportFileTest
+{
+protected:
+    static std::unique_ptr<ResultTable> formulaTexts()
+    {
+        auto table = std::make_unique<ResultTable>(TableKind::PopularPins);
+        for (const QString &text : {u"=1+1"_s, u"+1"_s, u"-1"_s, u"@SUM(A1)"_s, u"\tx"_s, u"\rx"_s, u"a=1"_s})
+            table->appendRows({{u"Art"_s, u"ann"_s, text, u"-3"_s, u"+4"_s}});
+        return table;
+    }
+    static QJsonArray descriptions(const QJsonArray &rows)
+    {
+        QJsonArray texts;
+        for (qsizetype r = 1; r < rows.size(); ++r)
+            texts.append(rows.at(r).toArray().at(description));
+        return texts;
+    }
+};
+
+TEST_F(FormulaTextTest, CsvGuardsTextCellsOnlyAndCanBeTurnedOff)
+{
+    const auto table = formulaTexts();
+    RowProjection rows(table.get());
+    ExportView view(rows, allColumns);
+    const QJsonArray guarded = rowsOf(exported(ExportFormat::Csv, view));
+    EXPECT_EQ(descriptions(guarded),
+              row({u"'=1+1"_s, u"'+1"_s, u"'-1"_s, u"'@SUM(A1)"_s, u"'\tx"_s, u"'\rx"_s, u"a=1"_s}));
+    EXPECT_EQ(guarded.at(1).toArray().at(comments), u"-3"_s);
+    EXPECT_EQ(guarded.at(1).toArray().at(likes), u"4"_s);
+
+    view.setGuardsCsvFormulas(false);
+    EXPECT_EQ(descriptions(rowsOf(exported(ExportFormat::Csv, view))),
+              row({u"=1+1"_s, u"+1"_s, u"-1"_s, u"@SUM(A1)"_s, u"\tx"_s, u"\rx"_s, u"a=1"_s}));
+}
+
+TEST_F(FormulaTextTest, AWorkbookKeepsThemAsTextCells)
+{
+    const auto table = formulaTexts();
+    RowProjection rows(table.get());
+    const QJsonObject read = exported(ExportFormat::Xlsx, ExportView(rows, allColumns));
+    EXPECT_EQ(descriptions(rowsOf(read)),
+              row({u"=1+1"_s, u"+1"_s, u"-1"_s, u"@SUM(A1)"_s, u"\tx"_s, u"\rx"_s, u"a=1"_s}));
+    const QJsonArray formulaCells = read[u"sheets"_s].toArray().at(0).toObject()[u"formulaCells"_s].toArray();
+    for (const QJsonValue cell : formulaCells)
+        EXPECT_FALSE(cell.toString().startsWith(u'C')) << cell.toString().toStdString();
+}
+
 // The text formats and JSON hold every count exactly. A number in .xls and .xlsx is a double, so
 // there a whole count beyond 2^53 is the nearest double.
 TEST_F(ExportFileTest, EdgeCountsKeepTheirValueWhereTheFormatHoldsIt)

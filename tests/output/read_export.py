@@ -54,6 +54,8 @@ def read_xlsx(path):
             "freeze": sheet.freeze_panes,
             "autoFilter": sheet.auto_filter.ref,
             "links": links,
+            "formulaCells": [cell.coordinate for row in formula_sheet.iter_rows() for cell in row
+                             if cell.data_type == "f"],
             "widths": [sheet.column_dimensions[openpyxl.utils.get_column_letter(c + 1)].width
                        for c in range(sheet.max_column)],
         })
