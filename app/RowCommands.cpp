@@ -124,6 +124,9 @@ void RowCommands::deleteRecords(const QList<int> &records)
 void RowCommands::copyToClipboard(bool all)
 {
     const RowProjection &view = *m_grid.projection();
+    // Nothing chosen among rows shown: whatever the user copied before stays on the clipboard.
+    if (!all && view.rowCount() > 0 && m_grid.selectedRows().isEmpty())
+        return;
     const ClipboardText copied =
         all ? ClipboardText::ofAllRows(view, m_grid.visibleColumns())
             : ClipboardText::ofRows(view, m_grid.selectedRows(), m_grid.selectedColumns());

@@ -342,6 +342,20 @@ TEST_F(RowCommandsTest, CtrlASelectsEverythingForTheCopy)
     EXPECT_EQ(selected.count(u"\r\n"_s), 2);
 }
 
+TEST_F(RowCommandsTest, CopyWithNothingSelectedKeepsTheClipboardUnlessTheTableShowsNoRows)
+{
+    ResultGrid &grid = pins(TableKind::PopularPins, 3);
+    grid.tableView()->clearSelection();
+    QApplication::clipboard()->setText(u"copied before"_s);
+    grid.tableView()->setFocus();
+    QTest::keyClick(grid.tableView(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboardText(), u"copied before"_s);
+
+    pins(TableKind::TopPinners, 0);
+    commands(TableKind::TopPinners).copyToClipboard(false);
+    EXPECT_EQ(clipboardText(), QString());
+}
+
 TEST_F(RowCommandsTest, RepinSendsTheTopmostSelectedRowsCellsEncoded)
 {
     ResultGrid &grid = pins(TableKind::PopularPins, 6);
