@@ -15,6 +15,7 @@ void BackgroundFetch::start(const QString &url, Done done)
         const RunContext &context = thread.context();
         FetchControl control;
         control.proxy = m_proxy;
+        control.fallback = m_fallback;
         control.dropped = [&context] { return context.cancelRequested(); };
         FetchResult result = MyGetContents(url, context, control);
         if (result.dropped)

@@ -23,9 +23,12 @@ public:
     void start(const QString &url, Done done);
     // From the start until done is called.
     bool isPending() const { return m_pending; }
+    // Off: one request a page, no fallback tier after a failed first one.
+    void setFallback(bool fallback) { m_fallback = fallback; }
 
 private:
     const ProxySetting m_proxy;
+    bool m_fallback = true;
     Worker m_worker;
     quint64 m_generation = 0;
     bool m_pending = false;

@@ -44,6 +44,8 @@ VersionCheck::VersionCheck(const QString &VersionURL, const ProxySetting &proxy,
     : QObject(parent), m_VersionURL(VersionURL), m_SOFTVERSION(SOFTVERSION), m_enabled(enabled),
       m_fetch(new BackgroundFetch(proxy, this))
 {
+    // Each attempt is one request, so the maker's site sees at most maxAttempts of them a run.
+    m_fetch->setFallback(false);
 }
 
 QString VersionCheck::timeToken(const QTime &time, const QString &decimalSeparator)

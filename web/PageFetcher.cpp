@@ -182,6 +182,8 @@ CurlHandle newHandle(const QByteArray &url, const char *userAgent, long maxRedir
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(ConnectTimeout.count()));
     // Every coding this libcurl decodes (deflate, gzip, br, zstd); the body arrives decoded.
     curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+    // A body that announces more than the cap is refused before any of it is read.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxBodyBytes));
     useProxy(h, proxy);
     download.handle = h;
     curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, requestStarting);
@@ -423,17 +425,19 @@ bool downloadSource(const QString &Url, QString &s, const RunContext &run, const
     return true;
 }
 
+RunOutcome notOpened(const QString &curl, const RunContext &run, const FetchControl &control)
+{
+    if (run.cancelRequested())
+        return RunOutcome{RunEnd::Cancelled, Problem::of(Problem::What::Aborted)};
+    return RunOutcome{RunEnd::ConnectionFailed, Problem::connectionFailed(control.proxy.shownProxyFor(
+                                                    QUrl::fromEncoded(wireUrl(curl))))};
+}
+
 FetchResult download(const QString &curl, const RunContext &run, const FetchControl &control)
 {
     FetchResult result;
-    if (!downloadSource(curl, result.text, run, control)) {
-        if (run.cancelRequested())
-            result.failure = RunOutcome{RunEnd::Cancelled, Problem::of(Problem::What::Aborted)};
-        else
-            result.failure = RunOutcome{
-                RunEnd::ConnectionFailed,
-                Problem::connectionFailed(control.proxy.shownProxyFor(QUrl::fromEncoded(wireUrl(curl))))};
-    }
+    if (!downloadSource(curl, result.text, run, control))
+        result.failure = notOpened(curl, run, control);
     return result;
 }
 
@@ -463,6 +467,8 @@ FetchResult MyGetContents(const QString &curl, const RunContext &run, const Fetc
         return result;
     if (read == PrimaryResult::Dropped || isDropped(control))
         return FetchResult{{}, std::nullopt, true};
+    if (!control.fallback)
+        return FetchResult{{}, notOpened(curl, run, control)};
     // Whatever made the first tier fail, the second one is tried; within a run it
     // counts against the host's places like any request.
     const QByteArray host = hostKey(wireUrl(curl));

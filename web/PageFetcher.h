@@ -31,6 +31,9 @@ struct FetchControl
     // The primary tier waits this many seconds for a throttled site; 0 when the wait is over.
     std::function<void(int seconds)> waiting;
     ProxySetting proxy{};
+    // Off for a caller that counts its requests to a site: a failed first tier is then the
+    // call's failure, and a call is one request.
+    bool fallback = true;
 };
 
 // Reads a URL's body as text, never raising: the primary tier (libcurl with a

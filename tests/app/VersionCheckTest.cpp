@@ -223,12 +223,9 @@ TEST_F(VersionCheckTest, AFailedCheckIsSilentAndTriedAtMostThreeTimes)
         EXPECT_TRUE(m_user.warnings().isEmpty());
         EXPECT_TRUE(m_user.errors().isEmpty());
         EXPECT_TRUE(m_user.questions().isEmpty());
-        if (fault == Fault::HtmlPage) {
+        // An error status is one request too: no fallback reads the page again.
+        if (fault != Fault::NoServer) {
             EXPECT_EQ(requestsTo(versionPath).size(), 3);
-        }
-        // The first tier refuses an error status and the fallback tier reads the page again.
-        if (fault == Fault::ErrorStatus) {
-            EXPECT_LE(requestsTo(versionPath).size(), 2 * 3);
         }
         EXPECT_TRUE(requestsTo(messagePath).isEmpty());
     }

@@ -10,6 +10,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +137,8 @@ protected:
     LocalHttpServer m_server;
     RunContext m_run;
     QList<WordedOutcome> m_failures;
+    // What the server wrote of a body that announces a gibibyte.
+    std::atomic<qint64> m_hugeBytesSent = 0;
 
 private:
     void addRoutes();
@@ -190,6 +193,15 @@ void PageFetcherTest::addRoutes()
                                  [](size_t, size_t length, httplib::DataSink &sink) {
                                      static const std::string block(64 * 1024, 'x');
                                      return sink.write(block.data(), std::min(length, block.size()));
+                                 });
+    });
+    routes.Get("/announced-huge", [this](const httplib::Request &, httplib::Response &res) {
+        res.set_content_provider(size_t(1) << 30, "text/plain",
+                                 [this](size_t, size_t length, httplib::DataSink &sink) {
+                                     static const std::string block(64 * 1024, 'x');
+                                     const size_t bytes = std::min(length, block.size());
+                                     m_hugeBytesSent += qint64(bytes);
+                                     return sink.write(block.data(), bytes);
                                  });
     });
     routes.Get("/encoded", [](const httplib::Request &req, httplib::Response &res) {
@@ -312,6 +324,15 @@ TEST_F(PageFetcherTest, BodyOverSixtyFourMebibytesFailsBothTiersSilently)
     EXPECT_EQ(fetch(url(u"/large"_s)), QString());
     EXPECT_EQ(m_server.userAgents(), agents(1, 1));
     EXPECT_TRUE(m_failures.isEmpty());
+}
+
+TEST_F(PageFetcherTest, BodyThatAnnouncesMoreThanSixtyFourMebibytesIsRefusedBeforeItIsRead)
+{
+    EXPECT_EQ(fetch(url(u"/announced-huge"_s)), QString());
+    EXPECT_EQ(m_server.userAgents(), agents(1, 1));
+    EXPECT_TRUE(m_failures.isEmpty());
+    // What the sockets took before the connections closed, not 64 MiB a tier.
+    EXPECT_LT(m_hugeBytesSent, qint64(MaxBodyBytes / 2));
 }
 
 TEST_F(PageFetcherTest, BothTiersAskForEveryCodingLibcurlDecodes)
