@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,9 +82,25 @@ QWidget *HarvestTab::buildQueryStrip()
     m_goButton = new QPushButton(QIcon(u":/icons/go.svg"_s), u"Go"_s);
     m_goButton->setObjectName(names.goButton);
     m_goButton->setFixedWidth(goButtonWidth);
+    for (QWidget *control : std::initializer_list<QWidget *>{m_keywordEdit, m_categoryList, m_sortByList,
+                                                             m_periodList, m_totalList}) {
+        if (control)
+            control->installEventFilter(this);
+    }
     row->addWidget(m_goButton, 0, Qt::AlignBottom);
     row->addStretch();
     return strip;
+}
+
+bool HarvestTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !m_goButton->isEnabled())
+        return QWidget::eventFilter(watched, event);
+    m_goButton->click();
+    return true;
 }
 
 QComboBox *HarvestTab::addList(QWidget *strip, const QString &objectName, const QString &label,

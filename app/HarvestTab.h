@@ -43,6 +43,10 @@ public:
     // While locked every command button is disabled; unlocking enables those with a command.
     void setLocked(bool locked);
 
+protected:
+    // Enter in a query control starts the harvest, as Go does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *buildQueryStrip();
     QWidget *buildButtonStrip();

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -112,6 +114,35 @@ TEST_F(HarvestWindowTest, GoLocksShowsProgressFillsTheTableAndRestores)
     EXPECT_FALSE(progressBar().isVisible());
     EXPECT_EQ(statusBar().pageText(), u"Page 3 of 3"_s);
     expectLocked(TableKind::PopularBoards, false);
+}
+
+TEST_F(HarvestWindowTest, EnterInAQueryFieldStartsTheHarvestAsGoDoes)
+{
+    struct Case
+    {
+        const char *name;
+        TableKind kind;
+        std::function<QWidget *(HarvestTab &)> field;
+        Qt::Key key;
+    };
+    for (const Case &c : {Case{"phrase box", TableKind::KeywordSearch,
+                               [](HarvestTab &t) -> QWidget * {
+                                   t.keywordEdit()->setText(u"cake"_s);
+                                   return t.keywordEdit();
+                               },
+                               Qt::Key_Return},
+                          Case{"list", TableKind::TopPinners,
+                               [](HarvestTab &t) -> QWidget * { return t.sortByList(); }, Qt::Key_Enter}}) {
+        SCOPED_TRACE(c.name);
+        pageControl().setCurrentWidget(&tab(c.kind));
+        chooseMaxResults(c.kind, u"16"_s);
+        QWidget *field = c.field(tab(c.kind));
+        field->setFocus();
+        QTest::keyClick(field, c.key);
+        EXPECT_TRUE(m_window->isRunning());
+        ASSERT_TRUE(waitForDone());
+        EXPECT_FALSE(tableRows(c.kind).isEmpty());
+    }
 }
 
 TEST_F(HarvestWindowTest, AbortEndsTheRunAfterTheCurrentEntry)
