@@ -125,7 +125,6 @@ TEST_F(CliTest, HarvestThatCannotWriteItsOutputEndsBeforeTheFirstRequest)
     EXPECT_TRUE(site().requestLog().isEmpty());
 }
 
-
 TEST_F(CliTest, ParallelRequestsWriteTheSameRowsAndPrintTheWaitsForTheSite)
 {
     site().setJitter(10);
