@@ -162,10 +162,12 @@ TEST_F(WindowCaptionTest, TheWindowManagerGetsTheCaptionAlone)
     ASSERT_NO_FATAL_FAILURE(startServer());
     ASSERT_NO_FATAL_FAILURE(startProgram());
 
+    // Before its caption is set, a native window made early may carry the program's name alone.
+    const QString expected = u"Vantorel ( Version "_s + QStringLiteral(VANTOREL_VERSION) + u" )"_s;
     std::optional<TopWindow> window;
     QString caption;
     const QDeadlineTimer deadline(windowSeconds * 1000);
-    while (caption.isEmpty() && !deadline.hasExpired() && m_program.state() == QProcess::Running) {
+    while (caption != expected && !deadline.hasExpired() && m_program.state() == QProcess::Running) {
         QThread::msleep(200);
         window = findTopWindow();
         if (window)
@@ -178,7 +180,6 @@ TEST_F(WindowCaptionTest, TheWindowManagerGetsTheCaptionAlone)
                                     << "the program wrote:\n"
                                     << programOutput().toStdString();
 
-    const QString expected = u"Vantorel ( Version "_s + QStringLiteral(VANTOREL_VERSION) + u" )"_s;
     EXPECT_EQ(caption, expected);
     EXPECT_EQ(property(window->id, u"WM_NAME"_s), expected);
     // No window manager here, so the window is the client area: the first start's size.
