@@ -10,13 +10,16 @@
 #include "SheetLayout.h"
 #include "UserInteraction.h"
 
-#include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
-ExportCommands::ExportCommands(ProgramSettings &settings, UserInteraction &interaction, QObject *parent)
-    : QObject(parent), m_settings(settings), m_interaction(interaction)
+ExportCommands::ExportCommands(ProgramSettings &settings, UserInteraction &interaction,
+                               MainStatusBar &statusBar, RunHost &host, QObject *parent)
+    : QObject(parent), m_settings(settings), m_interaction(interaction), m_write(statusBar, host)
 {
 }
 
@@ -33,13 +36,22 @@ void ExportCommands::ExportData(HarvestPage &page, ExportFormat format)
     if (fileName.isEmpty())
         return;
     // The layout stays as the user set it: the export reads the view, it never resets it.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ExportView view(*grid.projection(), grid.visibleColumns());
-    view.setGuardsCsvFormulas(m_settings.csvFormulaGuard);
-    const ExportResult result = described.save(view, fileName);
-    QApplication::restoreOverrideCursor();
+    auto view = std::make_shared<ExportView>(*grid.projection(), grid.visibleColumns());
+    view->setGuardsCsvFormulas(m_settings.csvFormulaGuard);
+    m_write.start(
+        page.tab(), u"Saving "_s + QFileInfo(fileName).fileName() + u" ..."_s,
+        [view, save = described.save, fileName](const WriteWatch &watch) {
+            view->setWatch(watch);
+            return save(*view, fileName);
+        },
+        [this, fileName](const ExportResult &result) { exportFinished(result, fileName); });
+}
+
+void ExportCommands::exportFinished(const ExportResult &result, const QString &fileName)
+{
     if (result.problem) {
-        m_interaction.showError(problemText(*result.problem));
+        if (result.problem->what != Problem::What::Aborted)
+            m_interaction.showError(problemText(*result.problem));
         return;
     }
     m_settings.WorkingDir = FileChoice::folderOf(fileName);

@@ -1,28 +1,34 @@
 #pragma once
 
+#include "BackgroundWrite.h"
 #include "ExportFormat.h"
 
 #include <QObject>
 
 class HarvestPage;
+class MainStatusBar;
+class RunHost;
 class UserInteraction;
 struct ProgramSettings;
 
 // The export entries of the Save menus: each writes a page's table as the user sees it
 // (filter, sorting, column order, hidden columns; groups expanded) and leaves the table's
-// layout as it was.
+// layout as it was. The file is written on a worker, with progress and Abort.
 class ExportCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    ExportCommands(ProgramSettings &settings, UserInteraction &interaction, QObject *parent = nullptr);
+    ExportCommands(ProgramSettings &settings, UserInteraction &interaction, MainStatusBar &statusBar,
+                   RunHost &host, QObject *parent = nullptr);
 
     void ExportData(HarvestPage &page, ExportFormat format);
 
 private:
+    void exportFinished(const ExportResult &result, const QString &fileName);
     void reportCutCells(int cutCells);
 
     ProgramSettings &m_settings;
     UserInteraction &m_interaction;
+    BackgroundWrite m_write;
 };

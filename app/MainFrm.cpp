@@ -170,8 +170,8 @@ QWidget *TMainForm::buildWelcomeTab(BrowserView::Kind browser)
 void TMainForm::addHarvestPages()
 {
     m_projectFileCommands = new ProjectFileCommands(m_settings, m_interaction, *m_statusBar, *this, this);
-    m_exportCommands = new ExportCommands(m_settings, m_interaction, this);
-    m_previewCommands = new PreviewCommands(m_settings, m_interaction, m_opener, this);
+    m_exportCommands = new ExportCommands(m_settings, m_interaction, *m_statusBar, *this, this);
+    m_previewCommands = new PreviewCommands(m_settings, m_interaction, m_opener, *m_statusBar, *this, this);
     const HarvestPage::Services services{*m_statusBar,
                                          *this,
                                          m_interaction,

@@ -12,8 +12,10 @@
 using namespace Qt::StringLiterals;
 
 PreviewCommands::PreviewCommands(const ProgramSettings &settings, UserInteraction &interaction,
-                                 WebpageOpener &opener, QObject *parent)
-    : QObject(parent), m_settings(settings), m_interaction(interaction), m_opener(opener)
+                                 WebpageOpener &opener, MainStatusBar &statusBar, RunHost &host,
+                                 QObject *parent)
+    : QObject(parent), m_settings(settings), m_interaction(interaction), m_opener(opener),
+      m_write(statusBar, host)
 {
 }
 
@@ -26,11 +28,20 @@ void PreviewCommands::preview(HarvestPage &page)
     }
     const QString path = m_settings.CurDir + page.description().preview.fileName;
     page.ResetGrid();
-    if (const std::optional<Problem> problem =
-            PreviewPage::save(page.table(), grid.projection()->recordsShownInAddedOrder(), path)) {
-        m_interaction.showError(problemText(*problem));
-        return;
-    }
-    m_opener.registerOwnFile(path);
-    m_opener.ShowWebpage(path);
+    const ResultTable &table = page.table();
+    const QList<int> records = grid.projection()->recordsShownInAddedOrder();
+    m_write.start(
+        page.tab(), u"Saving "_s + page.description().preview.fileName + u" ..."_s,
+        [&table, records, path](const WriteWatch &watch) {
+            return ExportResult{PreviewPage::save(table, records, path, watch)};
+        },
+        [this, path](const ExportResult &result) {
+            if (result.problem) {
+                if (result.problem->what != Problem::What::Aborted)
+                    m_interaction.showError(problemText(*result.problem));
+                return;
+            }
+            m_opener.registerOwnFile(path);
+            m_opener.ShowWebpage(path);
+        });
 }

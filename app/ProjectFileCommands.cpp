@@ -15,6 +15,8 @@
 #include "TableLoad.h"
 #include "UserInteraction.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -29,7 +31,8 @@ const QString LoadQuestion =
 
 ProjectFileCommands::ProjectFileCommands(ProgramSettings &settings, UserInteraction &interaction,
                                          MainStatusBar &statusBar, RunHost &host, QObject *parent)
-    : QObject(parent), m_settings(settings), m_interaction(interaction), m_statusBar(statusBar), m_host(host)
+    : QObject(parent), m_settings(settings), m_interaction(interaction), m_statusBar(statusBar), m_host(host),
+      m_write(statusBar, host)
 {
     connect(&m_worker, &Worker::finished, this, &ProjectFileCommands::loadFinished);
 }
@@ -50,13 +53,19 @@ void ProjectFileCommands::SaveData(HarvestPage &page)
         return;
     page.ResetGrid();
     // With a filter only the rows shown are written, still in the order they were added.
-    const std::optional<Problem> problem =
-        ProjectFileWriter::save(page.table(), grid.projection()->recordsShownInAddedOrder(), fileName);
-    if (problem) {
-        m_interaction.showError(problemText(*problem));
-        return;
-    }
-    m_settings.WorkingDir = FileChoice::folderOf(fileName);
+    const ResultTable &table = page.table();
+    const QList<int> records = grid.projection()->recordsShownInAddedOrder();
+    m_write.start(
+        page.tab(), u"Saving "_s + QFileInfo(fileName).fileName() + u" ..."_s,
+        [&table, records, fileName](const WriteWatch &watch) {
+            return ExportResult{ProjectFileWriter::save(table, records, fileName, watch)};
+        },
+        [this, fileName](const ExportResult &result) {
+            if (!result.problem)
+                m_settings.WorkingDir = FileChoice::folderOf(fileName);
+            else if (result.problem->what != Problem::What::Aborted)
+                m_interaction.showError(problemText(*result.problem));
+        });
 }
 
 void ProjectFileCommands::LoadData(HarvestPage &page, LoadMode mode)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundWrite.h"
 #include "RunningWork.h"
 #include "Worker.h"
 
@@ -16,7 +17,7 @@ class UserInteraction;
 struct ProgramSettings;
 
 // Saving a page's table to a project file, and loading or appending one or a recorded run of the
-// history, the load running on a worker while the window is locked as during a harvest.
+// history, each running on a worker while the window is locked as during a harvest.
 class ProjectFileCommands : public QObject, public RunningWork
 {
     Q_OBJECT
@@ -31,8 +32,6 @@ public:
     ProjectFileCommands(ProgramSettings &settings, UserInteraction &interaction, MainStatusBar &statusBar,
                         RunHost &host, QObject *parent = nullptr);
     ~ProjectFileCommands() override;
-
-    bool isLoading() const { return m_worker.isRunning(); }
 
     void SaveData(HarvestPage &page);
     void LoadData(HarvestPage &page, LoadMode mode);
@@ -56,6 +55,7 @@ private:
     MainStatusBar &m_statusBar;
     RunHost &m_host;
     Worker m_worker;
+    BackgroundWrite m_write;
     HarvestPage *m_loadingPage = nullptr;
     QString m_folderAfterLoad;
     std::unique_ptr<TableLoad> m_load;

@@ -1,5 +1,6 @@
 #include "ConvertCommand.h"
 
+#include "ConsoleProgress.h"
 #include "ExportFormat.h"
 #include "ExportView.h"
 #include "KindDescription.h"
@@ -12,16 +13,27 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+
 #include <functional>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// How OUT is written beside its format: the CSV guard, and the run that watches the writing.
+struct WriteSettings
+{
+    bool guardsCsvFormulas = true;
+    WriteWatch watch;
+};
+
 // Writes a whole table to a file; an error that names the file, empty when written.
-using TableWriter =
-    std::function<ExportResult(const ResultTable &table, const QString &fileName, bool guardsCsvFormulas)>;
+using TableWriter = std::function<ExportResult(const ResultTable &table, const QString &fileName,
+                                               const WriteSettings &settings)>;
 
 struct OutputFormat
 {
@@ -35,22 +47,26 @@ struct OutputFormat
 std::optional<OutputFormat> formatFor(const QString &extension, TableKind kind)
 {
     if (extension == KindDescription::of(kind).projectExtension)
-        return OutputFormat{extension, [](const ResultTable &table, const QString &fileName, bool) {
-                                return ExportResult{ProjectFileWriter::save(table, fileName)};
-                            }};
-    if (const auto format = ExportFormatDescription::ofExtension(extension))
         return OutputFormat{
-            extension, [format](const ResultTable &table, const QString &fileName, bool guardsCsvFormulas) {
-                QList<int> columns;
-                for (int column = 0; column < table.columnCount(); ++column)
-                    columns.append(column);
-                const RowProjection rows(&table);
-                ExportView view(rows, columns);
-                view.setGuardsCsvFormulas(guardsCsvFormulas);
-                return ExportFormatDescription::of(*format).save(view, fileName);
+            extension, [](const ResultTable &table, const QString &fileName, const WriteSettings &settings) {
+                return ExportResult{ProjectFileWriter::save(table, fileName, settings.watch)};
             }};
+    if (const auto format = ExportFormatDescription::ofExtension(extension))
+        return OutputFormat{extension, [format](const ResultTable &table, const QString &fileName,
+                                                const WriteSettings &settings) {
+                                QList<int> columns;
+                                for (int column = 0; column < table.columnCount(); ++column)
+                                    columns.append(column);
+                                const RowProjection rows(&table);
+                                ExportView view(rows, columns);
+                                view.setGuardsCsvFormulas(settings.guardsCsvFormulas);
+                                view.setWatch(settings.watch);
+                                return ExportFormatDescription::of(*format).save(view, fileName);
+                            }};
     return std::nullopt;
 }
+
+constexpr int ProgressSteps = 100;
 
 void printError(const QString &message)
 {
@@ -85,8 +101,23 @@ QString ConvertCommand::outputProblem(const QString &output, TableKind kind)
 
 int ConvertCommand::writeTable(const ResultTable &table, const QString &output, bool guardsCsvFormulas)
 {
-    const ExportResult written = formatFor(QFileInfo(output).suffix().toLower(), table.kind())
-                                     ->write(table, output, guardsCsvFormulas);
+    // A bar on a terminal while OUT is written; nothing in a log.
+    RunContext run;
+    std::unique_ptr<ConsoleProgress> bar;
+    WriteSettings settings;
+    settings.guardsCsvFormulas = guardsCsvFormulas;
+    if (isatty(fileno(stderr)) == 1) {
+        bar = std::make_unique<ConsoleProgress>(stderr);
+        bar->pageTextChanged(u"Writing "_s + output + u" ..."_s);
+        bar->progressStarted(ProgressSteps);
+        settings.watch = WriteWatch(run, [&bar](qint64 done, qint64 total) {
+            bar->progressChanged(int(done * ProgressSteps / std::max<qint64>(1, total)));
+        });
+    }
+    const ExportResult written =
+        formatFor(QFileInfo(output).suffix().toLower(), table.kind())->write(table, output, settings);
+    if (bar)
+        bar->progressStopped();
     if (written.problem) {
         printError(problemText(*written.problem));
         return 1;

@@ -55,6 +55,8 @@ ExportResult CsvExporter::write(const ExportView &view, QIODevice &device)
     for (const int column : columns)
         guardedColumns.append(view.guardsCsvFormulas() && !table.column(column).isNumber());
     for (int row = 0; row < view.rowCount(); ++row) {
+        if (!view.goOn(row))
+            return ExportFile::aborted();
         const int record = view.recordAt(row);
         if (record < 0)
             continue;

@@ -28,6 +28,11 @@ ExportResult ExportFile::written(bool ok, const QIODevice &device, int cutCells)
     return failed(reason, cutCells);
 }
 
+ExportResult ExportFile::aborted()
+{
+    return {Problem::of(Problem::What::Aborted)};
+}
+
 ExportResult ExportFile::failed(const QString &reason, int cutCells)
 {
     return {Problem::cannotWrite(QString(), reason), cutCells};

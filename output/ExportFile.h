@@ -19,4 +19,6 @@ public:
     static ExportResult written(bool ok, const QIODevice &device, int cutCells = 0);
     // A write that failed for reason, as a problem without a file.
     static ExportResult failed(const QString &reason, int cutCells = 0);
+    // A write its run asked to stop: no file is left under the name.
+    static ExportResult aborted();
 };

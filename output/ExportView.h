@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RowMap.h"
+#include "WriteWatch.h"
 
 #include <QList>
 #include <QString>
@@ -38,6 +39,11 @@ public:
     // CSV: a text cell that a spreadsheet would run as a formula gets a leading "'". The texts come
     // from an outside site; the user may turn the guard off for programs that read the raw text.
     bool guardsCsvFormulas() const { return m_guardsCsvFormulas; }
+
+    // The run an export belongs to: the writers ask it before each row whether to go on.
+    void setWatch(WriteWatch watch) { m_watch = std::move(watch); }
+    bool goOn(int row) const { return m_watch.goOn(row, rowCount()); }
+    bool stopRequested() const { return m_watch.stopRequested(); }
     void setGuardsCsvFormulas(bool guards) { m_guardsCsvFormulas = guards; }
 
 private:
@@ -47,4 +53,5 @@ private:
     QList<int> m_dataColumns;
     int m_dataRows = 0;
     bool m_guardsCsvFormulas = true;
+    WriteWatch m_watch;
 };

@@ -48,6 +48,8 @@ ExportResult HtmlExporter::write(const ExportView &view, QIODevice &device)
     const QByteArray groupStart = "<tr class=\"group\"><td colspan=\"" +
                                   QByteArray::number(std::max<qsizetype>(1, columns.size())) + "\">";
     for (int row = 0; row < view.rowCount(); ++row) {
+        if (!view.goOn(row))
+            return ExportFile::aborted();
         const int record = view.recordAt(row);
         if (record < 0) {
             out.append(groupStart);

@@ -84,6 +84,8 @@ ExportResult JsonExporter::write(const ExportView &view, QIODevice &device)
     out.append('[');
     bool first = true;
     for (int row = 0; row < view.rowCount(); ++row) {
+        if (!view.goOn(row))
+            return ExportFile::aborted();
         const int record = view.recordAt(row);
         if (record < 0)
             continue;

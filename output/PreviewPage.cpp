@@ -157,7 +157,8 @@ QStringList rowCells(const ResultTable &table, int record, const KindDescription
     return cells;
 }
 
-QString tableText(const ResultTable &table, const QList<int> &records)
+// Empty once watch said to stop.
+QString tableText(const ResultTable &table, const QList<int> &records, const WriteWatch &watch)
 {
     QString text = u"<table width=\"100%\" border=\"0\" cellspacing=\"1\" cellpadding=\"5\"><tr>"_s;
     const KindDescription &kind = KindDescription::of(table.kind());
@@ -165,6 +166,8 @@ QString tableText(const ResultTable &table, const QList<int> &records)
         text += u"<td class=\"ttt\"><strong>"_s + caption + u"</strong></td>"_s;
     text += u"</tr>"_s;
     for (qsizetype r = 0; r < records.size(); ++r) {
+        if (!watch.goOn(r, records.size()))
+            return {};
         const QString open = r % 2 == 1 ? u"<td class=\"att\">"_s : u"<td>"_s;
         text += u"<tr>"_s;
         for (const QString &cell : rowCells(table, records[r], kind))
@@ -176,20 +179,20 @@ QString tableText(const ResultTable &table, const QList<int> &records)
 
 } // namespace
 
-QByteArray PreviewPage::build(const ResultTable &table, const QList<int> &records)
+QByteArray PreviewPage::build(const ResultTable &table, const QList<int> &records, const WriteWatch &watch)
 {
     const QString page = u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
                          u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
                          u"<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
                          u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
                          u"<title>Popular Pins Data Preview</title>"_s +
-                         styleBlock() + u"</head><body>"_s + tableText(table, records) +
+                         styleBlock() + u"</head><body>"_s + tableText(table, records, watch) +
                          u"</body></html>\r\n"_s;
     return page.toUtf8();
 }
 
 std::optional<Problem> PreviewPage::save(const ResultTable &table, const QList<int> &records,
-                                         const QString &path)
+                                         const QString &path, const WriteWatch &watch)
 {
     const auto failed = [&path](const QString &reason) {
         return Problem{.what = Problem::What::CannotWritePage, .file = path, .reason = reason};
@@ -197,7 +200,11 @@ std::optional<Problem> PreviewPage::save(const ResultTable &table, const QList<i
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
-    const QByteArray bytes = build(table, records);
+    const QByteArray bytes = build(table, records, watch);
+    if (watch.stopRequested()) {
+        file.cancelWriting();
+        return Problem::of(Problem::What::Aborted);
+    }
     if (!DeviceWriter::writeAll(file, bytes)) {
         std::optional<Problem> problem = failed(file.errorString());
         file.cancelWriting();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Problem.h"
+#include "WriteWatch.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,9 +20,11 @@ class PreviewPage
 public:
     // The page of the records, in the given order: UTF-8 without a byte-order mark,
     // ended by CR LF.
-    static QByteArray build(const ResultTable &table, const QList<int> &records);
+    static QByteArray build(const ResultTable &table, const QList<int> &records,
+                            const WriteWatch &watch = {});
 
-    // Replaces the file only once the page is whole. None on success.
+    // Replaces the file only once the page is whole. None on success; "aborted" when watch
+    // said to stop, the earlier page kept.
     static std::optional<Problem> save(const ResultTable &table, const QList<int> &records,
-                                       const QString &path);
+                                       const QString &path, const WriteWatch &watch = {});
 };

@@ -82,7 +82,8 @@ bool ProjectFileWriter::write(const ResultTable &table, QIODevice &device)
     return write(table, allRecords(table), device);
 }
 
-bool ProjectFileWriter::write(const ResultTable &table, const QList<int> &records, QIODevice &device)
+bool ProjectFileWriter::write(const ResultTable &table, const QList<int> &records, QIODevice &device,
+                              const WriteWatch &watch)
 {
     QStringEncoder utf8(QStringConverter::Utf8);
     QByteArray out = QByteArrayLiteral("\xEF\xBB\xBF");
@@ -92,7 +93,10 @@ bool ProjectFileWriter::write(const ResultTable &table, const QList<int> &record
         out.resize(0);
         return written;
     };
-    for (const int record : records) {
+    for (qsizetype written = 0; written < records.size(); ++written) {
+        if (!watch.goOn(written, records.size()))
+            return false;
+        const int record = records.at(written);
         for (const CellColumn &cells : table.cellColumns()) {
             appendCell(out, utf8, cells, record);
             out += '|';
@@ -104,19 +108,22 @@ bool ProjectFileWriter::write(const ResultTable &table, const QList<int> &record
     return flush();
 }
 
-std::optional<Problem> ProjectFileWriter::save(const ResultTable &table, const QString &fileName)
+std::optional<Problem> ProjectFileWriter::save(const ResultTable &table, const QString &fileName,
+                                               const WriteWatch &watch)
 {
-    return save(table, allRecords(table), fileName);
+    return save(table, allRecords(table), fileName, watch);
 }
 
 std::optional<Problem> ProjectFileWriter::save(const ResultTable &table, const QList<int> &records,
-                                               const QString &fileName)
+                                               const QString &fileName, const WriteWatch &watch)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return Problem::cannotWrite(fileName, file.errorString());
-    if (!write(table, records, file)) {
-        std::optional<Problem> problem = Problem::cannotWrite(fileName, file.errorString());
+    if (!write(table, records, file, watch)) {
+        std::optional<Problem> problem = watch.stopRequested()
+                                             ? Problem::of(Problem::What::Aborted)
+                                             : Problem::cannotWrite(fileName, file.errorString());
         file.cancelWriting();
         return problem;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Problem.h"
+#include "WriteWatch.h"
 
 #include <QList>
 #include <QString>
@@ -24,12 +25,15 @@ public:
 
     // Every record, in the order of adding; false when the device took not all of it.
     static bool write(const ResultTable &table, QIODevice &device);
-    // The given records, in the given order.
-    static bool write(const ResultTable &table, const QList<int> &records, QIODevice &device);
+    // The given records, in the given order; false too once watch says to stop.
+    static bool write(const ResultTable &table, const QList<int> &records, QIODevice &device,
+                      const WriteWatch &watch = {});
 
     // Replaces fileName only once every byte is written, so a failed save (a full disk,
     // a killed process) keeps the previous file whole. None on success.
-    static std::optional<Problem> save(const ResultTable &table, const QString &fileName);
+    static std::optional<Problem> save(const ResultTable &table, const QString &fileName,
+                                       const WriteWatch &watch = {});
+    // Stopped by watch: "aborted", and the previous file stays as it was.
     static std::optional<Problem> save(const ResultTable &table, const QList<int> &records,
-                                       const QString &fileName);
+                                       const QString &fileName, const WriteWatch &watch = {});
 };

@@ -40,6 +40,8 @@ ExportResult TextExporter::write(const ExportView &view, QIODevice &device)
     }
     out.append("\r\n", 2);
     for (int row = 0; row < view.rowCount(); ++row) {
+        if (!view.goOn(row))
+            return ExportFile::aborted();
         const int record = view.recordAt(row);
         if (record < 0) {
             out.appendUtf8(flattened(view.groupRowText(row)));

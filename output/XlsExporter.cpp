@@ -196,6 +196,8 @@ ExportResult XlsExporter::write(const ExportView &view, QIODevice &device)
             appendLabel(stream, 0, static_cast<int>(i), captionXf,
                         captionStrings[static_cast<std::size_t>(i)]);
         for (int row = firstRow; row < lastRow; ++row) {
+            if (!view.goOn(row))
+                return ExportFile::aborted();
             const int sheetRow = row - firstRow + 1;
             const int record = view.recordAt(row);
             if (record < 0) {

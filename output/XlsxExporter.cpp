@@ -37,7 +37,8 @@ void toUtf8(QByteArray &buffer, QStringView text)
     buffer.resize(end - buffer.data());
 }
 
-// Writes the workbook to a file name; returns the library's reason on failure.
+// Writes the workbook to a file name; returns the library's reason on failure, or a reason when
+// the view's run asked to stop.
 QString writeWorkbook(const ExportView &view, const QString &fileName, int *cutCells)
 {
     lxw_workbook_options options{};
@@ -78,6 +79,10 @@ QString writeWorkbook(const ExportView &view, const QString &fileName, int *cutC
             worksheet_write_string(worksheet, 0, static_cast<lxw_col_t>(i),
                                    table.column(columns.at(i)).caption.toUtf8().constData(), bold);
         for (int row = firstRow; row < lastRow; ++row) {
+            if (!view.goOn(row)) {
+                workbook_close(workbook);
+                return QStringLiteral("aborted");
+            }
             const auto sheetRow = static_cast<lxw_row_t>(row - firstRow + 1);
             const int record = view.recordAt(row);
             if (record < 0) {
@@ -137,6 +142,8 @@ ExportResult XlsxExporter::save(const ExportView &view, const QString &fileName)
     const QString temporaryName = temporary.fileName();
     temporary.close();
     QString failure = writeWorkbook(view, temporaryName, &result.cutCells);
+    if (view.stopRequested())
+        return ExportFile::aborted();
     if (failure.isEmpty())
         failure = XlsxPackageCheck::problem(temporaryName);
     if (!failure.isEmpty()) {
@@ -162,6 +169,8 @@ ExportResult XlsxExporter::write(const ExportView &view, QIODevice &device)
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("export.xlsx"));
     QString failure = writeWorkbook(view, fileName, &result.cutCells);
+    if (view.stopRequested())
+        return ExportFile::aborted();
     if (failure.isEmpty())
         failure = XlsxPackageCheck::problem(fileName);
     if (!failure.isEmpty())

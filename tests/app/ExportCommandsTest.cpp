@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,28 @@ TEST_F(ExportCommandsTest, CsvGuardsTextsThatStartLikeAFormulaUnlessTheIniTurnsI
     exportTo(u"ExporttoCSV1"_s);
     EXPECT_TRUE(readFile(u"raw.csv"_s).endsWith("\r\n=cmd,@SUM(A1),+1,-2,-3,4,s,p,i\r\n"))
         << readFile(u"raw.csv"_s).toStdString();
+}
+
+TEST_F(ExportCommandsTest, AnExportRunsBehindTheLockedWindowAndAbortKeepsTheEarlierFile)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < 300000; ++row)
+        rows.append(RowA);
+    pins().appendRows(rows);
+    for (const QString &name : {u"kept.xlsx"_s, u"kept.csv"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        writeFile(name, "earlier bytes");
+        m_user.setNextFileName(path(name));
+        child<QAction>(pinsPage().tab(), name.endsWith(u"xlsx"_s) ? u"ExporttoXLSX1"_s : u"ExporttoCSV1"_s)
+            .trigger();
+        EXPECT_TRUE(m_form->isRunning());
+        EXPECT_EQ(statusBarOf(*m_form).pageText(), u"Saving "_s + name + u" ..."_s);
+        child<QToolButton>(*m_form, u"AbortBtn"_s).click();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_form->isRunning(); }, 60000));
+        EXPECT_TRUE(m_user.errors().isEmpty()) << m_user.errors().join(u'\n').toStdString();
+        EXPECT_EQ(readFile(name), "earlier bytes");
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(name), QStringList{name});
+    }
 }
 
 TEST_F(ExportCommandsTest, NothingShownMeansNothingToSaveAndNoDialog)

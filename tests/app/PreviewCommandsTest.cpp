@@ -53,6 +53,7 @@ TEST_F(PreviewCommandsTest, PreviewWritesThePageOfTheRowsShownAndOpensIt)
     grid.projection()->sortByColumn(4, true);
     for (int round = 0; round < 2; ++round) {
         preview->click();
+        waitUntilIdle(*form);
         QFile page(m_dir.filePath(u"popular-boards-preview.html"_s));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly));
         const QByteArray bytes = page.readAll();
@@ -75,6 +76,7 @@ TEST_F(PreviewCommandsTest, APageThatCannotBeWrittenShowsWhyAndOpensNothing)
     const auto form = createForm(missingFolder);
     addBoard(*form, u"5"_s);
     form->page(TableKind::PopularBoards).tab().previewButton()->click();
+    waitUntilIdle(*form);
     ASSERT_EQ(m_user.errors().size(), 1);
     EXPECT_TRUE(m_user.errors()[0].startsWith(missingFolder + u"popular-boards-preview.html: "_s));
     EXPECT_TRUE(m_user.openedUrls().isEmpty());

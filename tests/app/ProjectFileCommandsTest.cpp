@@ -220,6 +220,29 @@ TEST_F(ProjectFileCommandsTest, ASaveThatRunsOutOfRoomSaysWhyAndKeepsTheEarlierF
     EXPECT_EQ(m_form->settings().WorkingDir, m_dir.path() + u'/');
 }
 
+TEST_F(ProjectFileCommandsTest, ASaveRunsBehindTheLockedWindowAndAbortKeepsTheEarlierFile)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < 300000; ++row)
+        rows.append(RowA);
+    pins().appendRows(rows);
+    writeFile(u"kept.pppf"_s, projectBytes({RowC}));
+    m_user.setNextFileName(path(u"kept.pppf"_s));
+
+    child<QAction>(pinsPage().tab(), u"Savetoprojectfile1"_s).trigger();
+    EXPECT_TRUE(m_form->isRunning());
+    EXPECT_FALSE(child<QTabWidget>(*m_form, u"MainPageControl"_s).isEnabled());
+    EXPECT_EQ(statusBarOf(*m_form).pageText(), u"Saving kept.pppf ..."_s);
+    child<QToolButton>(*m_form, u"AbortBtn"_s).click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_form->isRunning(); }, LoadTimeoutMs));
+
+    EXPECT_TRUE(child<QTabWidget>(*m_form, u"MainPageControl"_s).isEnabled());
+    EXPECT_TRUE(m_user.errors().isEmpty()) << m_user.errors().join(u'\n').toStdString();
+    EXPECT_EQ(readFile(u"kept.pppf"_s), projectBytes({RowC}));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(u"kept"_s),
+              QStringList{u"kept.pppf"_s});
+}
+
 TEST_F(ProjectFileCommandsTest, AFieldANumberColumnCannotTakeStopsTheLoadWithItsLine)
 {
     writeFile(u"bad.pppf"_s,
@@ -245,7 +268,7 @@ TEST_F(ProjectFileCommandsTest, AbortKeepsTheRowsReadAndTheWorkingFolder)
     writeFile(u"big.pppf"_s, bytes);
     m_form->settings().WorkingDir = u"/before/"_s;
     m_user.setNextFileName(path(u"big.pppf"_s));
-    triggerMenuEntry(pinsPage(), u"LoadProjectFile1"_s);
+    child<QAction>(pinsPage().tab(), u"LoadProjectFile1"_s).trigger();
     ASSERT_TRUE(m_form->isRunning());
     EXPECT_FALSE(pageControl().isEnabled());
     EXPECT_EQ(statusBar().pageText(), u"Loading data from file ..."_s);

@@ -52,8 +52,16 @@ inline MainStatusBar &statusBarOf(const TMainForm &window)
     return child<MainStatusBar>(window, QStringLiteral("MainStatusBar"));
 }
 
-// Runs a page's menu entry (an action of its Save or Load menu) by its object name.
+// Waits until the work the window runs in the background (a save, an export, a preview) ended.
+inline void waitUntilIdle(const TMainForm &window)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.isRunning(); }, 60000));
+}
+
+// Runs a page's menu entry (an action of its Save or Load menu) by its object name, and waits
+// until the work it started in the background ended.
 inline void triggerMenuEntry(const HarvestPage &page, const QString &entryName)
 {
     child<QAction>(page.tab(), entryName).trigger();
+    waitUntilIdle(*qobject_cast<const TMainForm *>(page.tab().window()));
 }

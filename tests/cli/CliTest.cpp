@@ -518,6 +518,34 @@ TEST_F(CliTest, ConvertExportsByTheExtensionOfOutAndReportsCutCells)
         << unwritable.errorOutput.toStdString();
 }
 
+TEST_F(CliTest, ConvertDrawsItsProgressOnATerminalAndNothingInALog)
+{
+    QFile project(file(u"pins.pppf"_s));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    for (int row = 0; row < 5000; ++row)
+        project.write("Art|Ann|a pin|1|2|3|s|p|i|\r\n");
+    project.close();
+
+    const CliResult logged = runCli({u"convert"_s, file(u"pins.pppf"_s), file(u"logged.csv"_s)});
+    EXPECT_EQ(logged.exitCode, 0);
+    EXPECT_TRUE(logged.errorOutput.isEmpty()) << logged.errorOutput.toStdString();
+
+    // script(1) gives the program a terminal and copies what it draws there.
+    QProcess terminal;
+    const auto quoted = [](const QString &text) -> QString { return u'\'' + text + u'\''; };
+    terminal.start(u"/usr/bin/script"_s,
+                   {u"-qec"_s,
+                    QStringList{quoted(QStringLiteral(VANTOREL_CLI_PATH)), u"convert"_s,
+                                quoted(file(u"pins.pppf"_s)), quoted(file(u"drawn.csv"_s))}
+                        .join(u' '),
+                    u"/dev/null"_s});
+    ASSERT_TRUE(terminal.waitForFinished(60000));
+    EXPECT_EQ(terminal.exitCode(), 0);
+    const QString drawn = QString::fromUtf8(terminal.readAllStandardOutput());
+    EXPECT_TRUE(drawn.contains(u"Writing "_s + file(u"drawn.csv"_s) + u" ..."_s)) << drawn.toStdString();
+    EXPECT_EQ(fileBytes(file(u"drawn.csv"_s)), fileBytes(file(u"logged.csv"_s)));
+}
+
 TEST_F(CliTest, ConvertGuardsCsvFormulasUnlessAskedForTheRawText)
 {
     QFile project(file(u"pins.pppf"_s));
