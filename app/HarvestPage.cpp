@@ -25,7 +25,8 @@ HarvestPage::HarvestPage(TableKind kind, const Services &services, QObject *pare
     m_harvest = new HarvestController(
         *this, services.statusBar, services.host, services.interaction,
         {services.settings.siteUrl, services.runOptions, services.recordingHistory}, this);
-    m_rowCommands = new RowCommands(*m_tab, *m_grid, services.interaction, services.opener, this);
+    m_rowCommands = new RowCommands(*m_tab, *m_grid, services.interaction, services.opener,
+                                    services.statusBar, services.host, this);
     m_tab->connectCommand(m_tab->goButton(), [this] { m_harvest->goClick(); });
     m_tab->connectCommand(m_tab->resetButton(), [this] { ResetGrid(); });
     m_tab->connectCommand(m_tab->clearButton(), [this] { ClearGrid(); });

@@ -13,10 +13,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -35,11 +38,20 @@ private:
     ResultTable &m_table;
 };
 
+void putOnClipboard(const ClipboardText &copied)
+{
+    auto *data = new QMimeData;
+    data->setText(copied.text());
+    data->setHtml(copied.html());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
 } // namespace
 
 RowCommands::RowCommands(HarvestTab &tab, ResultGrid &grid, UserInteraction &interaction,
-                         WebpageOpener &opener, QObject *parent)
-    : QObject(parent), m_tab(tab), m_grid(grid), m_interaction(interaction), m_opener(opener)
+                         WebpageOpener &opener, MainStatusBar &statusBar, RunHost &host, QObject *parent)
+    : QObject(parent), m_tab(tab), m_grid(grid), m_interaction(interaction), m_opener(opener),
+      m_copy(statusBar, host)
 {
     setObjectName(u"RowCommands"_s);
     connect(&grid, &ResultGrid::contextMenuRequested, this, &RowCommands::showContextMenu);
@@ -127,13 +139,33 @@ void RowCommands::copyToClipboard(bool all)
     // Nothing chosen among rows shown: whatever the user copied before stays on the clipboard.
     if (!all && view.rowCount() > 0 && m_grid.selectedRows().isEmpty())
         return;
+    if (all && view.rowCount() > RowsCopiedInTheBackground) {
+        copyAllInTheBackground();
+        return;
+    }
     const ClipboardText copied =
         all ? ClipboardText::ofAllRows(view, m_grid.visibleColumns())
             : ClipboardText::ofRows(view, m_grid.selectedRows(), m_grid.selectedColumns());
-    auto *data = new QMimeData;
-    data->setText(copied.text());
-    data->setHtml(copied.html());
-    QGuiApplication::clipboard()->setMimeData(data);
+    putOnClipboard(copied);
+}
+
+void RowCommands::copyAllInTheBackground()
+{
+    const RowProjection &view = *m_grid.projection();
+    const QList<int> columns = m_grid.visibleColumns();
+    auto copied = std::make_shared<ClipboardText>();
+    m_copy.start(
+        m_tab, u"Copying "_s + QLocale(QLocale::English).toString(view.rowCount()) + u" rows ..."_s,
+        [&view, columns, copied](const WriteWatch &watch) {
+            *copied = ClipboardText::ofAllRows(view, columns, watch);
+            return watch.stopRequested() ? ExportResult{Problem::of(Problem::What::Aborted)} : ExportResult{};
+        },
+        [copied](const ExportResult &result) {
+            // An aborted copy leaves the clipboard as it was.
+            if (!result.ok())
+                return;
+            putOnClipboard(*copied);
+        });
 }
 
 void RowCommands::repinSelectedItem()

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "BackgroundWrite.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 
 class HarvestTab;
+class MainStatusBar;
+class RunHost;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -21,7 +25,10 @@ class RowCommands : public QObject
 
 public:
     RowCommands(HarvestTab &tab, ResultGrid &grid, UserInteraction &interaction, WebpageOpener &opener,
-                QObject *parent = nullptr);
+                MainStatusBar &statusBar, RunHost &host, QObject *parent = nullptr);
+
+    // Past this many rows, "Copy all" builds its text on a worker, with progress and Abort.
+    static constexpr int RowsCopiedInTheBackground = 100000;
 
     // The table's context menu; the caller owns it.
     QMenu *createContextMenu(QWidget *parent);
@@ -45,6 +52,7 @@ public:
 
 private:
     void showContextMenu(const QPoint &globalPos);
+    void copyAllInTheBackground();
 
     bool offersRepin() const;
 
@@ -52,4 +60,5 @@ private:
     ResultGrid &m_grid;
     UserInteraction &m_interaction;
     WebpageOpener &m_opener;
+    BackgroundWrite m_copy;
 };

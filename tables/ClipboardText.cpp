@@ -10,7 +10,8 @@
 using namespace Qt::StringLiterals;
 
 template <typename Rows>
-ClipboardText ClipboardText::build(const RowProjection &view, const Rows &rows, const QList<int> &columns)
+ClipboardText ClipboardText::build(const RowProjection &view, const Rows &rows, const QList<int> &columns,
+                                   const WriteWatch &watch)
 {
     ClipboardText result;
     const ResultTable &table = view.table();
@@ -18,6 +19,8 @@ ClipboardText ClipboardText::build(const RowProjection &view, const Rows &rows, 
     result.m_html = u"<html><head><meta charset=\"utf-8\"></head><body><table>"_s;
     bool first = true;
     for (const int row : rows) {
+        if (!watch.goOn(row, qint64(rows.size())))
+            break;
         if (!first)
             result.m_text += u"\r\n"_s;
         first = false;
@@ -49,12 +52,13 @@ ClipboardText ClipboardText::build(const RowProjection &view, const Rows &rows, 
 ClipboardText ClipboardText::ofRows(const RowProjection &view, const QList<int> &rows,
                                     const QList<int> &columns)
 {
-    return build(view, rows, columns);
+    return build(view, rows, columns, {});
 }
 
-ClipboardText ClipboardText::ofAllRows(const RowProjection &view, const QList<int> &columns)
+ClipboardText ClipboardText::ofAllRows(const RowProjection &view, const QList<int> &columns,
+                                       const WriteWatch &watch)
 {
     std::vector<int> rows(static_cast<std::size_t>(view.rowCount()));
     std::iota(rows.begin(), rows.end(), 0);
-    return build(view, rows, columns);
+    return build(view, rows, columns, watch);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WriteWatch.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,15 +16,17 @@ class ClipboardText
 public:
     // rows: rows of the view in on-screen order; columns: designed positions in on-screen order.
     static ClipboardText ofRows(const RowProjection &view, const QList<int> &rows, const QList<int> &columns);
-    // Every row the view shows.
-    static ClipboardText ofAllRows(const RowProjection &view, const QList<int> &columns);
+    // Every row the view shows; cut short once watch says to stop.
+    static ClipboardText ofAllRows(const RowProjection &view, const QList<int> &columns,
+                                   const WriteWatch &watch = {});
 
     const QString &text() const { return m_text; }
     const QString &html() const { return m_html; }
 
 private:
     template <typename Rows>
-    static ClipboardText build(const RowProjection &view, const Rows &rows, const QList<int> &columns);
+    static ClipboardText build(const RowProjection &view, const Rows &rows, const QList<int> &columns,
+                               const WriteWatch &watch);
 
     QString m_text;
     QString m_html;

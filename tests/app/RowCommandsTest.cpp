@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -354,6 +355,34 @@ TEST_F(RowCommandsTest, CopyWithNothingSelectedKeepsTheClipboardUnlessTheTableSh
     pins(TableKind::TopPinners, 0);
     commands(TableKind::TopPinners).copyToClipboard(false);
     EXPECT_EQ(clipboardText(), QString());
+}
+
+TEST_F(RowCommandsTest, CopyAllOfALargeTableRunsBehindTheLockedWindowAndAbortKeepsTheClipboard)
+{
+    ResultGrid &grid = pins(TableKind::PopularPins, 0);
+    QList<QStringList> rows;
+    for (int row = 0; row < RowCommands::RowsCopiedInTheBackground + 1; ++row)
+        rows.append({u"Art"_s, u"ann"_s, u"pin"_s, u"1"_s, u"2"_s, u"3"_s, u"s"_s, u"p"_s, u"i"_s});
+    grid.table()->appendRows(rows);
+    QApplication::processEvents();
+    const auto copyAll = [this] {
+        std::unique_ptr<QMenu> menu(commands(TableKind::PopularPins).createContextMenu(nullptr));
+        menu->findChild<QAction *>(u"Copyalltoclipboard1"_s)->trigger();
+    };
+
+    QApplication::clipboard()->setText(u"copied before"_s);
+    copyAll();
+    EXPECT_TRUE(m_form->isRunning());
+    EXPECT_EQ(statusBarOf(*m_form).pageText(), u"Copying 100,001 rows ..."_s);
+    child<QToolButton>(*m_form, u"AbortBtn"_s).click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_form->isRunning(); }, 60000));
+    EXPECT_EQ(clipboardText(), u"copied before"_s);
+
+    copyAll();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_form->isRunning(); }, 60000));
+    const QString copied = clipboardText();
+    EXPECT_EQ(copied.count(u"\r\n"_s), RowCommands::RowsCopiedInTheBackground);
+    EXPECT_TRUE(copied.startsWith(u"Art\tann\tpin\t1\t2\t3\ts\tp\ti\r\n"_s));
 }
 
 TEST_F(RowCommandsTest, RepinSendsTheTopmostSelectedRowsCellsEncoded)
