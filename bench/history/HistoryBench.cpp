@@ -1,6 +1,7 @@
 // The history at the sizes its users reach: recording 100,000 rows, a hundred weekly runs of the
 // same 10,000 pins, opening a 100,000-row run into a table as the window does, and the History tab
 // listing 10,000 runs.
+#include "BenchWindow.h"
 #include "HarvestPage.h"
 #include "HistoryLoad.h"
 #include "HistoryStore.h"
@@ -8,7 +9,6 @@
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
-#include "UserInteraction.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -127,17 +127,6 @@ void BM_OpenHundredThousandRowRun(benchmark::State &state)
 }
 BENCHMARK(BM_OpenHundredThousandRowRun)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-class NoQuestions : public UserInteraction
-{
-public:
-    void showWarning(const QString &) override {}
-    void showError(const QString &) override {}
-    bool askYesNo(const QString &) override { return false; }
-    QString chooseSaveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString chooseOpenFileName(const QString &, const QString &, const QString &) override { return {}; }
-    bool openUrl(const QUrl &) override { return false; }
-};
-
 // The History tab shown with 10,000 runs: reading them, filling its grid and drawing it.
 void BM_ShowTenThousandRuns(benchmark::State &state)
 {
@@ -150,14 +139,8 @@ void BM_ShowTenThousandRuns(benchmark::State &state)
         for (int run = 0; run < 10000; ++run)
             recordRun(*store, one, first.addDays(run));
     }
-    StartupOptions options;
-    options.CurDir = dir.path() + u'/';
-    options.site = QUrl(u"http://127.0.0.1:1"_s);
-    options.makerSite = QUrl(u"http://127.0.0.1:1"_s);
-    options.browser = BrowserView::Kind::Text;
-    options.checkVersion = false;
-    NoQuestions user;
-    TMainForm window(options, user);
+    SilentUser user(false);
+    TMainForm window(benchWindowOptions(dir.path() + u'/'), user);
     window.resize(1024, 768);
     window.show();
     auto *pages = window.findChild<QTabWidget *>(u"MainPageControl"_s);

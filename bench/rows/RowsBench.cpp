@@ -1,5 +1,6 @@
 // The row commands on big tables, through the window's own grids: Delete selected rows and Clear
 // at a million records, Copy all at a hundred thousand rows.
+#include "BenchWindow.h"
 #include "ClipboardText.h"
 #include "HarvestPage.h"
 #include "HarvestTab.h"
@@ -9,7 +10,6 @@
 #include "ResultTable.h"
 #include "RowCommands.h"
 #include "RowProjection.h"
-#include "UserInteraction.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -36,18 +36,7 @@ constexpr int chunkRows = 10'000;
 
 const int description = KindDescription::of(TableKind::PopularPins).columnOf(u"Description");
 const int likes = KindDescription::of(TableKind::PopularPins).columnOf(u"Likes");
-
-// Answers every question with Yes and opens nothing.
-class YesToEverything : public UserInteraction
-{
-public:
-    void showWarning(const QString &) override {}
-    void showError(const QString &) override {}
-    bool askYesNo(const QString &) override { return true; }
-    QString chooseSaveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString chooseOpenFileName(const QString &, const QString &, const QString &) override { return {}; }
-    bool openUrl(const QUrl &) override { return false; }
-};
+const QStringList categories = {u"Art"_s, u"Cars"_s, u"Food"_s, u"Travel"_s, u"Gardening"_s};
 
 // Counts the paint events of the rows' viewport.
 class PaintCounter : public QObject
@@ -90,25 +79,6 @@ private:
     QList<QMetaObject::Connection> m_connections;
 };
 
-// Rows like a harvest gives them: whole-number counts, free text and three links.
-QList<QStringList> pinRows(int count, std::mt19937 &random)
-{
-    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    static const QStringList categories = {u"Art"_s, u"Cars"_s, u"Food"_s, u"Travel"_s, u"Gardening"_s};
-    QList<QStringList> rows;
-    rows.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const QString id = QString::number(random());
-        rows.append({categories.at(pick(static_cast<int>(categories.size()))),
-                     u"pinner"_s + QString::number(pick(200'000)), u"A pin about things, number "_s + id,
-                     QString::number(pick(500)), QString::number(pick(100'000)),
-                     QString::number(pick(50'000)), u"https://www.example.com/post/"_s + id,
-                     u"https://www.pinterest.com/pin/"_s + id + u'/',
-                     u"https://i.pinimg.com/736x/"_s + id + u".jpg"_s});
-    }
-    return rows;
-}
-
 // The window with its Popular Pins tab shown, its grid on screen (offscreen platform); it
 // answers every question with Yes.
 class Window
@@ -116,12 +86,7 @@ class Window
 public:
     Window()
     {
-        StartupOptions options;
-        options.CurDir = m_dir.path() + u'/';
-        options.site = QUrl(u"http://127.0.0.1:1"_s);
-        options.makerSite = QUrl(u"http://127.0.0.1:1"_s);
-        options.browser = BrowserView::Kind::Text;
-        m_form = std::make_unique<TMainForm>(options, m_yes);
+        m_form = std::make_unique<TMainForm>(benchWindowOptions(m_dir.path() + u'/'), m_yes);
         m_form->resize(1024, 768);
         m_form->show();
         m_form->findChild<QTabWidget *>(u"MainPageControl"_s)->setCurrentWidget(&tab());
@@ -138,7 +103,7 @@ public:
     {
         std::mt19937 random(20260101);
         for (int done = 0; done < count; done += chunkRows)
-            table().appendRows(pinRows(std::min(chunkRows, count - done), random));
+            table().appendRows(pinRows(std::min(chunkRows, count - done), random, categories));
         settle();
     }
 
@@ -154,7 +119,7 @@ public:
 private:
     QTemporaryDir m_dir;
     PaintCounter m_paints;
-    YesToEverything m_yes;
+    SilentUser m_yes{true};
     std::unique_ptr<TMainForm> m_form;
 };
 

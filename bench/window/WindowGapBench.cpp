@@ -1,11 +1,11 @@
 // How long the window's thread goes without handling a timer tick while a million-row table is
 // saved to a project file and exported to .xlsx through the window's own menu entries.
+#include "BenchWindow.h"
 #include "HarvestPage.h"
 #include "HarvestTab.h"
 #include "MainFrm.h"
 #include "QueryChoices.h"
 #include "ResultTable.h"
-#include "UserInteraction.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,53 +28,12 @@ constexpr int millionRecords = 1'000'000;
 constexpr int chunkRows = 10'000;
 constexpr int tickMs = 10;
 
-// Answers every file dialog with the name it was given and every question with Yes.
-class ChosenFile : public UserInteraction
-{
-public:
-    QString fileName;
-
-    void showWarning(const QString &) override {}
-    void showError(const QString &message) override { errors.append(message); }
-    bool askYesNo(const QString &) override { return true; }
-    QString chooseSaveFileName(const QString &, const QString &, const QString &) override
-    {
-        return fileName;
-    }
-    QString chooseOpenFileName(const QString &, const QString &, const QString &) override
-    {
-        return fileName;
-    }
-    bool openUrl(const QUrl &) override { return false; }
-
-    QStringList errors;
-};
-
 QStringList storedCategories()
 {
     QStringList texts = QueryChoices::categoryItems().mid(1);
     for (QString &text : texts)
         text = text.trimmed();
     return texts;
-}
-
-// Rows like a harvest gives them: whole-number counts, free text and three links.
-QList<QStringList> pinRows(int count, std::mt19937 &random)
-{
-    static const QStringList categories = storedCategories();
-    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    QList<QStringList> rows;
-    rows.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const QString id = QString::number(random());
-        rows.append({categories.at(pick(static_cast<int>(categories.size()))),
-                     u"pinner"_s + QString::number(pick(200'000)), u"A pin about things, number "_s + id,
-                     QString::number(pick(500)), QString::number(pick(100'000)),
-                     QString::number(pick(50'000)), u"https://www.example.com/post/"_s + id,
-                     u"https://www.pinterest.com/pin/"_s + id + u'/',
-                     u"https://i.pinimg.com/736x/"_s + id + u".jpg"_s});
-    }
-    return rows;
 }
 
 // Notes the longest time between two ticks of a timer on the window's thread.
@@ -110,18 +69,13 @@ class Window
 public:
     Window()
     {
-        StartupOptions options;
-        options.CurDir = m_dir.path() + u'/';
-        options.site = QUrl(u"http://127.0.0.1:1"_s);
-        options.makerSite = QUrl(u"http://127.0.0.1:1"_s);
-        options.browser = BrowserView::Kind::Text;
-        options.checkVersion = false;
-        m_form = std::make_unique<TMainForm>(options, m_user);
+        m_form = std::make_unique<TMainForm>(benchWindowOptions(m_dir.path() + u'/'), m_user);
         m_form->show();
         std::mt19937 random(20260101);
+        const QStringList categories = storedCategories();
         ResultTable &table = m_form->page(TableKind::PopularPins).table();
         for (int done = 0; done < millionRecords; done += chunkRows)
-            table.appendRows(pinRows(chunkRows, random));
+            table.appendRows(pinRows(chunkRows, random, categories));
         QApplication::processEvents();
     }
 
@@ -145,7 +99,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    ChosenFile m_user;
+    SilentUser m_user{true};
     std::unique_ptr<TMainForm> m_form;
 };
 

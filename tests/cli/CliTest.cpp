@@ -1,5 +1,6 @@
 // vantorel-cli run as a program against the demonstration site of this process.
 #include "CliRun.h"
+#include "CliSiteTest.h"
 #include "ExpectedRows.h"
 #include "FaultInjectingDemoSite.h"
 #include "PageFetcher.h"
@@ -27,12 +28,6 @@ namespace {
 const QString ConnectionMessage =
     u"There was an error connecting to the internet. Please check your connection and try again."_s;
 
-QByteArray fileBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The bytes saving a table of these rows writes.
 QByteArray projectFile(TableKind kind, const QList<QStringList> &rows)
 {
@@ -45,44 +40,19 @@ QByteArray projectFile(TableKind kind, const QList<QStringList> &rows)
     return buffer.data();
 }
 
-class CliTest : public ::testing::Test
+class CliTest : public CliSiteTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_site = std::make_unique<FaultInjectingDemoSite>();
-        ASSERT_TRUE(s_site->start());
-    }
-    static void TearDownTestSuite() { s_site.reset(); }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        s_site->clearFaults();
-        s_site->setLatency(0);
-        s_site->clearRequestLog();
-    }
-
-    static FaultInjectingDemoSite &site() { return *s_site; }
-    QString file(const QString &name) const { return m_dir.filePath(name); }
-
     static QStringList requestsTo(const QString &prefix)
     {
         QStringList matching;
-        for (const QString &target : s_site->requestLog()) {
+        for (const QString &target : site().requestLog()) {
             if (target.startsWith(prefix))
                 matching.append(target);
         }
         return matching;
     }
-
-    QTemporaryDir m_dir;
-
-private:
-    static std::unique_ptr<FaultInjectingDemoSite> s_site;
 };
-
-std::unique_ptr<FaultInjectingDemoSite> CliTest::s_site;
 
 TEST_F(CliTest, HarvestWritesTheRowsAsProjectFileLinesAndPrintsPageLines)
 {

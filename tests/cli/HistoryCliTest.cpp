@@ -1,6 +1,7 @@
 // vantorel-cli's history: harvests recorded with --history, and the history command's list, show
 // and delete, run as programs against the demonstration site of this process.
 #include "CliRun.h"
+#include "CliSiteTest.h"
 #include "ExpectedRows.h"
 #include "FaultInjectingDemoSite.h"
 #include "HistoryStore.h"
@@ -26,36 +27,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray fileBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class HistoryCliTest : public ::testing::Test
+class HistoryCliTest : public CliSiteTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_site = std::make_unique<FaultInjectingDemoSite>();
-        ASSERT_TRUE(s_site->start());
-    }
-    static void TearDownTestSuite() { s_site.reset(); }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        s_site->clearFaults();
-        s_site->setLatency(0);
-    }
-
-    QString file(const QString &name) const { return m_dir.filePath(name); }
     QString db() const { return file(u"history.sqlite"_s); }
 
     QStringList harvestPins(int maxResults, const QString &output, const QString &database = {}) const
     {
         return {u"harvest"_s,   u"pins"_s,
-                u"--site"_s,    s_site->baseUrl(),
+                u"--site"_s,    site().baseUrl(),
                 u"--max"_s,     QString::number(maxResults),
                 u"-o"_s,        file(output),
                 u"--history"_s, database.isEmpty() ? db() : database};
@@ -81,16 +61,7 @@ protected:
         QSqlDatabase::removeDatabase(u"test"_s);
         return value;
     }
-
-    static FaultInjectingDemoSite &site() { return *s_site; }
-
-    QTemporaryDir m_dir;
-
-private:
-    static std::unique_ptr<FaultInjectingDemoSite> s_site;
 };
-
-std::unique_ptr<FaultInjectingDemoSite> HistoryCliTest::s_site;
 
 TEST_F(HistoryCliTest, ARecordedHarvestShowsAgainByteForByteAndRunsShareTheirItems)
 {
