@@ -78,22 +78,26 @@ int NaturalOrder::compare(QStringView a, QStringView b)
     }
 }
 
-std::uint64_t NaturalOrder::prefix(QStringView text, int depth, bool *exhausted)
+NaturalOrder::KeyHead NaturalOrder::keyHead(QStringView text)
 {
     KeyCursor cursor(text);
-    for (int skip = 4 * depth; skip > 0; --skip) {
-        if (cursor.next() == 0) {
-            *exhausted = true;
-            return 0;
+    KeyHead head;
+    char16_t unit = 1;
+    for (std::uint64_t &word : head.words) {
+        for (int i = 0; i < 4; ++i) {
+            unit = unit == 0 ? char16_t(0) : cursor.next();
+            word = (word << 16) | unit;
         }
     }
-    std::uint64_t packed = 0;
-    bool ended = false;
-    for (int i = 0; i < 4; ++i) {
-        const char16_t unit = ended ? char16_t(0) : cursor.next();
-        ended = ended || unit == 0;
-        packed = (packed << 16) | unit;
-    }
-    *exhausted = ended || cursor.next() == 0;
-    return packed;
+    head.goesOn = unit != 0 && cursor.next() != 0;
+    return head;
+}
+
+int NaturalOrder::KeyHead::compare(const KeyHead &a, QStringView aText, const KeyHead &b, QStringView bText)
+{
+    if (a.words != b.words)
+        return a.words < b.words ? -1 : 1;
+    if (a.goesOn != b.goesOn)
+        return a.goesOn ? 1 : -1;
+    return a.goesOn ? NaturalOrder::compare(aText, bText) : 0;
 }

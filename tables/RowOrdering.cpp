@@ -2,117 +2,252 @@
 
 #include "NaturalOrder.h"
 
-#include <QHash>
+#include <QHashFunctions>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <iterator>
+#include <thread>
+#include <utility>
 
 namespace {
 
-struct TextItem
+// Below this many items a second thread costs more than it saves.
+constexpr std::size_t twoThreadMinimum = 50'000;
+
+// Runs first and second at once, second on a thread of its own, when there are enough items.
+template <typename First, typename Second> void runSideBySide(std::size_t items, First first, Second second)
 {
-    std::uint64_t key = 0;
-    std::uint64_t firstKey = 0;
-    int text = 0; // index into the distinct texts
-    bool exhausted = false;
+    if (items < twoThreadMinimum) {
+        first();
+        second();
+        return;
+    }
+    std::thread other(second);
+    first();
+    other.join();
+}
+
+// The distinct texts of some candidates, each with the index of its first sighting. An open
+// table of (hash, index) slots that doubles at three quarters full: it grows with the distinct texts,
+// not with the candidates, and a probe rarely reads a text that does not match.
+class DistinctTexts
+{
+public:
+    // Room for as many distinct texts as there are candidates, so that adding never copies.
+    explicit DistinctTexts(std::size_t candidates) { m_texts.reserve(candidates); }
+
+    int idOf(QStringView text) { return idOf(text, hashOf(text)); }
+
+    const std::vector<QStringView> &texts() const { return m_texts; }
+
+private:
+    std::size_t mask() const { return m_slots.size() - 1; }
+    static std::uint32_t hashOf(QStringView text) { return static_cast<std::uint32_t>(qHash(text)); }
+
+    int idOf(QStringView text, std::uint32_t hash)
+    {
+        for (std::size_t slot = hash & mask();; slot = (slot + 1) & mask()) {
+            const std::uint64_t held = m_slots[slot];
+            if (held == 0)
+                return add(slot, hash, text);
+            const auto id = static_cast<std::uint32_t>(held) - 1;
+            if (held >> 32 == hash && m_texts[id] == text)
+                return static_cast<int>(id);
+        }
+    }
+
+    int add(std::size_t slot, std::uint32_t hash, QStringView text)
+    {
+        const auto id = static_cast<std::uint32_t>(m_texts.size());
+        m_texts.push_back(text);
+        m_slots[slot] = (std::uint64_t(hash) << 32) | (id + 1);
+        if (4 * m_texts.size() > 3 * m_slots.size())
+            grow();
+        return static_cast<int>(id);
+    }
+
+    void grow()
+    {
+        std::vector<std::uint64_t> grown(2 * m_slots.size(), 0);
+        const std::size_t newMask = grown.size() - 1;
+        for (std::uint64_t held : m_slots) {
+            if (held == 0)
+                continue;
+            std::size_t slot = (held >> 32) & newMask;
+            while (grown[slot] != 0)
+                slot = (slot + 1) & newMask;
+            grown[slot] = held;
+        }
+        m_slots.swap(grown);
+    }
+
+    std::vector<std::uint64_t> m_slots = std::vector<std::uint64_t>(1024, 0);
+    std::vector<QStringView> m_texts;
 };
 
-bool allEqual(const std::vector<TextItem> &items, std::size_t begin, std::size_t end,
-              const std::vector<QStringView> &texts)
+// Texts repeat a lot (categories, users), so each half of the candidates is reduced to its
+// distinct texts at once, and the second half's are then added to the first's.
+std::vector<QStringView> distinctTexts(const CellColumn &column, const std::vector<int> &candidates,
+                                       std::vector<int> &idOfCandidate)
 {
-    const QStringView first = texts[static_cast<std::size_t>(items[begin].text)];
-    for (std::size_t i = begin + 1; i < end; ++i) {
-        if (NaturalOrder::compare(first, texts[static_cast<std::size_t>(items[i].text)]) != 0)
-            return false;
-    }
-    return true;
+    const std::size_t middle = candidates.size() / 2;
+    DistinctTexts first(candidates.size());
+    DistinctTexts second(candidates.size() - middle);
+    const auto collect = [&](DistinctTexts &distinct, std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            idOfCandidate[i] = distinct.idOf(column.textView(candidates[i]));
+    };
+    runSideBySide(
+        candidates.size(), [&] { collect(first, 0, middle); },
+        [&] { collect(second, middle, candidates.size()); });
+    std::vector<int> mergedId(second.texts().size());
+    for (std::size_t i = 0; i < mergedId.size(); ++i)
+        mergedId[i] = first.idOf(second.texts()[i]);
+    for (std::size_t i = middle; i < candidates.size(); ++i)
+        idOfCandidate[i] = mergedId[static_cast<std::size_t>(idOfCandidate[i])];
+    return first.texts();
 }
 
-// Most-significant-first sorting by 64-bit slices of the natural key; only ties go deeper.
-void sortTextRange(std::vector<TextItem> &items, std::size_t begin, std::size_t end, int depth,
-                   const std::vector<QStringView> &texts)
+struct KeyedText
 {
-    if (depth > 0) {
-        for (std::size_t i = begin; i < end; ++i) {
-            TextItem &item = items[i];
-            item.key =
-                NaturalOrder::prefix(texts[static_cast<std::size_t>(item.text)], depth, &item.exhausted);
-        }
-    }
-    std::sort(items.begin() + static_cast<std::ptrdiff_t>(begin),
-              items.begin() + static_cast<std::ptrdiff_t>(end), [](const TextItem &a, const TextItem &b) {
-                  return a.key != b.key ? a.key < b.key : a.text < b.text;
-              });
-    std::size_t runStart = begin;
-    while (runStart < end) {
-        std::size_t runEnd = runStart + 1;
-        while (runEnd < end && items[runEnd].key == items[runStart].key)
-            ++runEnd;
-        // A key may end exactly at the slice's end while others with the same slice go on.
-        const bool goesOn = std::any_of(items.begin() + static_cast<std::ptrdiff_t>(runStart),
-                                        items.begin() + static_cast<std::ptrdiff_t>(runEnd),
-                                        [](const TextItem &item) { return !item.exhausted; });
-        if (runEnd - runStart > 1 && goesOn && !allEqual(items, runStart, runEnd, texts))
-            sortTextRange(items, runStart, runEnd, depth + 1, texts);
-        runStart = runEnd;
-    }
+    NaturalOrder::KeyHead head;
+    int text = 0;
+};
+
+// Sorts the distinct texts by their natural keys, each half on its own core, then merges.
+std::vector<KeyedText> sortedTexts(const std::vector<QStringView> &texts)
+{
+    std::vector<KeyedText> items(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        items[i] = {NaturalOrder::keyHead(texts[i]), static_cast<int>(i)};
+    const auto less = [&texts](const KeyedText &a, const KeyedText &b) {
+        return NaturalOrder::KeyHead::compare(a.head, texts[static_cast<std::size_t>(a.text)], b.head,
+                                              texts[static_cast<std::size_t>(b.text)]) < 0;
+    };
+    const auto middle = items.begin() + static_cast<std::ptrdiff_t>(items.size() / 2);
+    runSideBySide(
+        items.size(), [&] { std::sort(items.begin(), middle, less); },
+        [&] { std::sort(middle, items.end(), less); });
+    std::inplace_merge(items.begin(), middle, items.end(), less);
+    return items;
 }
 
-// Texts repeat a lot (categories, users), so only the distinct ones are sorted.
-std::vector<int> textRanks(const CellColumn &column, const std::vector<int> &candidates, int recordCount)
+// Ranks of the candidates' texts, by candidate position.
+std::vector<int> textRanks(const CellColumn &column, const std::vector<int> &candidates)
 {
-    QHash<QStringView, int> idOfText;
-    std::vector<QStringView> texts;
-    std::vector<int> idOfCandidate(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const QStringView text = column.textView(candidates[i]);
-        auto found = idOfText.constFind(text);
-        if (found == idOfText.constEnd()) {
-            found = idOfText.insert(text, static_cast<int>(texts.size()));
-            texts.push_back(text);
-        }
-        idOfCandidate[i] = found.value();
-    }
-    idOfText.clear();
-
-    std::vector<TextItem> items(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        TextItem &item = items[i];
-        item.text = static_cast<int>(i);
-        item.key = NaturalOrder::prefix(texts[i], 0, &item.exhausted);
-        item.firstKey = item.key;
-    }
-    sortTextRange(items, 0, items.size(), 0, texts);
+    std::vector<int> rankOfCandidate(candidates.size());
+    const std::vector<QStringView> texts = distinctTexts(column, candidates, rankOfCandidate);
+    const std::vector<KeyedText> sorted = sortedTexts(texts);
     std::vector<int> rankOfText(texts.size(), 0);
     int rank = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const QStringView text = texts[static_cast<std::size_t>(items[i].text)];
-        if (i == 0)
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const KeyedText &item = sorted[i];
+        const QStringView text = texts[static_cast<std::size_t>(item.text)];
+        if (i == 0) {
             rank = text.isEmpty() ? 0 : 1;
-        else if (items[i].firstKey != items[i - 1].firstKey ||
-                 NaturalOrder::compare(texts[static_cast<std::size_t>(items[i - 1].text)], text) != 0)
-            ++rank;
-        rankOfText[static_cast<std::size_t>(items[i].text)] = rank;
+        } else {
+            const KeyedText &previous = sorted[i - 1];
+            if (NaturalOrder::KeyHead::compare(previous.head, texts[static_cast<std::size_t>(previous.text)],
+                                               item.head, text) != 0)
+                ++rank;
+        }
+        rankOfText[static_cast<std::size_t>(item.text)] = rank;
     }
+    for (int &rankOrId : rankOfCandidate)
+        rankOrId = rankOfText[static_cast<std::size_t>(rankOrId)];
+    return rankOfCandidate;
+}
+
+// The key of a whole number, as an unsigned integer that orders as the numbers do; descending
+// keys are complemented so that a stable ascending sort gives them in falling order.
+std::uint64_t wholeNumberKey(const CellColumn &column, int record, bool descending)
+{
+    const std::uint64_t key = static_cast<std::uint64_t>(column.integer(record)) ^ (std::uint64_t(1) << 63);
+    return descending ? ~key : key;
+}
+
+// Stable radix sort of the records by their keys, eleven bits a pass over only the bits in
+// which the keys differ: counts of up to a few million take two passes. Only the records move,
+// so a million rows need no more than one more array of a million indices.
+template <typename KeyOf> void radixSortRecords(std::vector<int> &records, KeyOf keyOf)
+{
+    if (records.size() < 2)
+        return;
+    constexpr int digitBits = 11;
+    constexpr std::size_t digits = (64 + digitBits - 1) / digitBits;
+    constexpr std::uint64_t digitMask = (std::uint64_t(1) << digitBits) - 1;
+    std::vector<std::uint32_t> starts(digits << digitBits, 0);
+    const std::uint64_t firstKey = keyOf(records.front());
+    std::uint64_t differing = 0;
+    for (int record : records) {
+        const std::uint64_t key = keyOf(record);
+        differing |= key ^ firstKey;
+        for (std::size_t digit = 0; digit < digits; ++digit)
+            ++starts[(digit << digitBits) + ((key >> (digit * digitBits)) & digitMask)];
+    }
+    std::vector<int> scratch(records.size());
+    for (std::size_t digit = 0; digit * digitBits < static_cast<std::size_t>(std::bit_width(differing));
+         ++digit) {
+        std::uint32_t *digitStarts = starts.data() + (digit << digitBits);
+        std::uint32_t total = 0;
+        for (std::size_t value = 0; value <= digitMask; ++value)
+            total += std::exchange(digitStarts[value], total);
+        const int shift = static_cast<int>(digit * digitBits);
+        for (int record : records)
+            scratch[digitStarts[(keyOf(record) >> shift) & digitMask]++] = record;
+        records.swap(scratch);
+    }
+}
+
+// Dense ranks from records sorted by key: equal keys share a rank, the first rank is 1.
+template <typename KeyOf>
+std::vector<int> ranksOfSorted(const std::vector<int> &sorted, int recordCount, KeyOf keyOf)
+{
     std::vector<int> ranks(static_cast<std::size_t>(recordCount), 0);
-    for (std::size_t i = 0; i < candidates.size(); ++i)
-        ranks[static_cast<std::size_t>(candidates[i])] =
-            rankOfText[static_cast<std::size_t>(idOfCandidate[i])];
+    int rank = 0;
+    std::uint64_t previous = 0;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const std::uint64_t key = keyOf(sorted[i]);
+        if (i == 0 || key != previous)
+            ++rank;
+        previous = key;
+        ranks[static_cast<std::size_t>(sorted[i])] = rank;
+    }
     return ranks;
 }
 
-template <typename Value, typename ValueOf>
-std::vector<int> numberRanks(const CellColumn &column, const std::vector<int> &candidates, int recordCount,
-                             ValueOf valueOf)
+std::vector<int> withValues(const CellColumn &column, const std::vector<int> &candidates)
 {
-    std::vector<std::pair<Value, int>> items;
+    std::vector<int> records;
+    records.reserve(candidates.size());
+    std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(records),
+                 [&column](int record) { return column.hasValue(record); });
+    return records;
+}
+
+std::vector<int> wholeNumberRanks(const CellColumn &column, const std::vector<int> &candidates,
+                                  int recordCount)
+{
+    const auto keyOf = [&column](int record) { return wholeNumberKey(column, record, false); };
+    std::vector<int> sorted = withValues(column, candidates);
+    radixSortRecords(sorted, keyOf);
+    return ranksOfSorted(sorted, recordCount, keyOf);
+}
+
+// A double among the numbers needs the exact comparison of mixed values. Ranks by candidate
+// position.
+std::vector<int> mixedNumberRanks(const CellColumn &column, const std::vector<int> &candidates)
+{
+    std::vector<std::pair<CellNumber, int>> items;
     items.reserve(candidates.size());
-    for (int record : candidates) {
-        if (column.hasValue(record))
-            items.emplace_back(valueOf(record), record);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (column.hasValue(candidates[i]))
+            items.emplace_back(column.exactNumber(candidates[i]), static_cast<int>(i));
     }
     std::sort(items.begin(), items.end());
-    std::vector<int> ranks(static_cast<std::size_t>(recordCount), 0);
+    std::vector<int> ranks(candidates.size(), 0);
     int rank = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i == 0 || items[i].first != items[i - 1].first)
@@ -122,50 +257,96 @@ std::vector<int> numberRanks(const CellColumn &column, const std::vector<int> &c
     return ranks;
 }
 
+// Ranks of texts and of mixed numbers, by candidate position.
+std::vector<int> ranksByPosition(const CellColumn &column, const std::vector<int> &candidates)
+{
+    return column.isNumber() ? mixedNumberRanks(column, candidates) : textRanks(column, candidates);
+}
+
+// Stable counting sort of the candidates by a rank each; rankOf(i, record) gives the rank of
+// the candidate at position i.
+template <typename RankOf>
+void countingSort(std::vector<int> &candidates, bool descending, RankOf rankOf, std::vector<int> &scratch)
+{
+    int maxRank = 0;
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        maxRank = std::max(maxRank, rankOf(i, candidates[i]));
+    const auto bucketOf = [&](std::size_t i) {
+        const int rank = rankOf(i, candidates[i]);
+        return static_cast<std::size_t>(descending ? maxRank - rank : rank);
+    };
+    std::vector<std::uint32_t> starts(static_cast<std::size_t>(maxRank) + 2, 0);
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        ++starts[bucketOf(i) + 1];
+    for (std::size_t bucket = 1; bucket < starts.size(); ++bucket)
+        starts[bucket] += starts[bucket - 1];
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        scratch[starts[bucketOf(i)]++] = candidates[i];
+    candidates.swap(scratch);
+}
+
 } // namespace
 
 std::vector<int> RowOrdering::ranks(const CellColumn &column, const std::vector<int> &candidates,
                                     int recordCount)
 {
-    if (!column.isNumber())
-        return textRanks(column, candidates, recordCount);
-    // Whole numbers alone, the usual counts, sort as plain integers; a double among them needs the
-    // exact comparison of mixed values.
-    const bool holdsDoubles = std::any_of(candidates.begin(), candidates.end(),
-                                          [&column](int record) { return column.holdsDouble(record); });
-    if (holdsDoubles)
-        return numberRanks<CellNumber>(column, candidates, recordCount,
-                                       [&column](int record) { return column.exactNumber(record); });
-    return numberRanks<qint64>(column, candidates, recordCount,
-                               [&column](int record) { return column.integer(record); });
+    if (holdsOnlyWholeNumbers(column, candidates))
+        return wholeNumberRanks(column, candidates, recordCount);
+    const std::vector<int> byPosition = ranksByPosition(column, candidates);
+    std::vector<int> ranks(static_cast<std::size_t>(recordCount), 0);
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        ranks[static_cast<std::size_t>(candidates[i])] = byPosition[i];
+    return ranks;
+}
+
+bool RowOrdering::holdsOnlyWholeNumbers(const CellColumn &column, const std::vector<int> &candidates)
+{
+    return column.isNumber() && std::none_of(candidates.begin(), candidates.end(),
+                                             [&column](int record) { return column.holdsDouble(record); });
+}
+
+void RowOrdering::sortByColumn(std::vector<int> &candidates, const CellColumn &column, bool descending)
+{
+    if (holdsOnlyWholeNumbers(column, candidates)) {
+        sortByWholeNumbers(candidates, column, descending);
+        return;
+    }
+    const std::vector<int> byPosition = ranksByPosition(column, candidates);
+    std::vector<int> scratch(candidates.size());
+    countingSort(
+        candidates, descending, [&byPosition](std::size_t i, int) { return byPosition[i]; }, scratch);
+}
+
+void RowOrdering::sortByWholeNumbers(std::vector<int> &candidates, const CellColumn &column, bool descending)
+{
+    const auto keyOf = [&column, descending](int record) {
+        return wholeNumberKey(column, record, descending);
+    };
+    if (std::all_of(candidates.begin(), candidates.end(),
+                    [&column](int record) { return column.hasValue(record); })) {
+        radixSortRecords(candidates, keyOf);
+        return;
+    }
+    // Empty cells rank below every number: first when ascending, last when descending.
+    std::vector<int> empty;
+    std::vector<int> withNumbers;
+    std::partition_copy(candidates.begin(), candidates.end(), std::back_inserter(withNumbers),
+                        std::back_inserter(empty), [&column](int record) { return column.hasValue(record); });
+    radixSortRecords(withNumbers, keyOf);
+    const std::vector<int> &first = descending ? withNumbers : empty;
+    const std::vector<int> &last = descending ? empty : withNumbers;
+    std::copy(last.begin(), last.end(), std::copy(first.begin(), first.end(), candidates.begin()));
 }
 
 void RowOrdering::sort(std::vector<int> &candidates, const std::vector<Key> &keys)
 {
-    if (keys.empty())
-        return;
-    if (keys.size() == 1) {
-        // One key: sort packed (rank, record) integers, the fastest way for a plain header click.
-        const std::vector<int> &ranks = *keys.front().ranks;
-        const bool descending = keys.front().descending;
-        std::vector<std::uint64_t> packed(candidates.size());
-        for (std::size_t i = 0; i < candidates.size(); ++i) {
-            const auto rank = static_cast<std::uint32_t>(ranks[static_cast<std::size_t>(candidates[i])]);
-            const std::uint64_t ordered = descending ? ~rank : rank;
-            packed[i] = (ordered << 32) | static_cast<std::uint32_t>(candidates[i]);
-        }
-        std::sort(packed.begin(), packed.end());
-        for (std::size_t i = 0; i < candidates.size(); ++i)
-            candidates[i] = static_cast<int>(packed[i] & 0xFFFFFFFFu);
-        return;
+    // From the last key to the first, each pass stable: the first key decides, later keys break
+    // its ties, and the candidates' own ascending order breaks the rest.
+    std::vector<int> scratch(candidates.size());
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        const std::vector<int> &ranks = *key->ranks;
+        countingSort(
+            candidates, key->descending,
+            [&ranks](std::size_t, int record) { return ranks[static_cast<std::size_t>(record)]; }, scratch);
     }
-    std::sort(candidates.begin(), candidates.end(), [&keys](int a, int b) {
-        for (const Key &key : keys) {
-            const int left = (*key.ranks)[static_cast<std::size_t>(a)];
-            const int right = (*key.ranks)[static_cast<std::size_t>(b)];
-            if (left != right)
-                return key.descending ? left > right : left < right;
-        }
-        return a < b;
-    });
 }

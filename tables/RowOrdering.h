@@ -20,4 +20,11 @@ public:
     };
     // Sorts the candidates (ascending record indices) by the keys; ties keep their order.
     static void sort(std::vector<int> &candidates, const std::vector<Key> &keys);
+
+    // A plain header click: the order sort() gives by the column's ranks alone, without them.
+    static void sortByColumn(std::vector<int> &candidates, const CellColumn &column, bool descending);
+
+private:
+    static bool holdsOnlyWholeNumbers(const CellColumn &column, const std::vector<int> &candidates);
+    static void sortByWholeNumbers(std::vector<int> &candidates, const CellColumn &column, bool descending);
 };

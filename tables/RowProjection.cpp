@@ -76,6 +76,13 @@ RowMap RowProjection::buildRows(bool allExpanded) const
         if (!m_groupColumns.contains(key.column))
             order.append(key);
     }
+    if (order.size() == 1 && m_groupColumns.isEmpty()) {
+        RowOrdering::sortByColumn(records,
+                                  m_table->cellColumns()[static_cast<std::size_t>(order.front().column)],
+                                  order.front().descending);
+        map.rows = std::move(records);
+        return map;
+    }
     std::vector<std::vector<int>> ranks;
     std::vector<RowOrdering::Key> keys;
     ranks.reserve(static_cast<std::size_t>(order.size()));

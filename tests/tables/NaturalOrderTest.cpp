@@ -46,14 +46,24 @@ INSTANTIATE_TEST_SUITE_P(Pairs, NaturalOrderTest,
                                            Ordered{u"20 boards", u"100 boards", -1},
                                            Ordered{u"v1.10", u"v1.9", 1}));
 
-// The table's fast ranking must give exactly the order of a plain stable sort by compare.
+QList<int> shownRecords(const RowProjection &view)
+{
+    QList<int> shown;
+    for (int row = 0; row < view.rowCount(); ++row)
+        shown.append(view.recordAt(row));
+    return shown;
+}
+
+// The table's fast ranking must give exactly the order of a plain stable sort by compare, in
+// both directions. Enough rows to be ranked on two threads, and texts long enough that many
+// keys tie on their first sixteen units.
 TEST(NaturalOrderTest, TableSortAgreesWithAStableSortByCompare)
 {
     const QString alphabet = u"aAbB019 \u00E9\u00C9-"_s;
     std::mt19937 random(7);
     QStringList users;
-    for (int i = 0; i < 4000; ++i) {
-        QString text;
+    for (int i = 0; i < 60'000; ++i) {
+        QString text = i % 3 == 0 ? u"pinner 0000 0000 "_s : QString();
         const int length = static_cast<int>(random() % 14);
         for (int j = 0; j < length; ++j)
             text += alphabet.at(static_cast<qsizetype>(random() % alphabet.size()));
@@ -65,16 +75,21 @@ TEST(NaturalOrderTest, TableSortAgreesWithAStableSortByCompare)
     for (const QString &user : users)
         rows.append({u"c"_s, user});
     table.appendRows(rows);
-    view.setSortKeys({{1, false}});
 
-    QList<int> expected(users.size());
-    std::iota(expected.begin(), expected.end(), 0);
-    std::stable_sort(expected.begin(), expected.end(),
+    QList<int> ascending(users.size());
+    std::iota(ascending.begin(), ascending.end(), 0);
+    QList<int> descending = ascending;
+    std::stable_sort(ascending.begin(), ascending.end(),
                      [&users](int a, int b) { return NaturalOrder::compare(users.at(a), users.at(b)) < 0; });
-    QList<int> shown;
-    for (int row = 0; row < view.rowCount(); ++row)
-        shown.append(view.recordAt(row));
-    EXPECT_EQ(shown, expected);
+    std::stable_sort(descending.begin(), descending.end(),
+                     [&users](int a, int b) { return NaturalOrder::compare(users.at(a), users.at(b)) > 0; });
+    view.setSortKeys({{1, false}});
+    EXPECT_EQ(shownRecords(view), ascending);
+    view.setSortKeys({{1, true}});
+    EXPECT_EQ(shownRecords(view), descending);
+    // A second key takes the path through the ranks of every key.
+    view.setSortKeys({{1, false}, {0, false}});
+    EXPECT_EQ(shownRecords(view), ascending);
 }
 
 } // namespace
