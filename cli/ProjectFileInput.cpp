@@ -16,5 +16,5 @@ std::optional<Problem> loadProjectFile(const QString &fileName, ResultTable &tab
     ProjectRowAppender appender(table, fileName);
     while (!reader->atEnd() && !problem)
         problem = appender.append(reader->nextLines(LinesPerBatch));
-    return problem;
+    return problem ? problem : reader->readProblem();
 }

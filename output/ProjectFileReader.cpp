@@ -2,6 +2,7 @@
 
 #include "PageDecoder.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QUtf8StringView>
 
@@ -18,17 +19,53 @@ struct Encoding
     bool windows1252 = false;
 };
 
-Encoding detectEncoding(const QByteArray &bytes)
+// Where an incomplete character at the end of the bytes starts, or their size.
+qsizetype completeLength(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return {QStringConverter::Utf8, 3, false};
-    if (bytes.startsWith("\xFF\xFE"))
-        return {QStringConverter::Utf16LE, 2, false};
-    if (bytes.startsWith("\xFE\xFF"))
-        return {QStringConverter::Utf16BE, 2, false};
-    if (QUtf8StringView(bytes).isValidUtf8())
-        return {QStringConverter::Utf8, 0, false};
-    return {QStringConverter::Utf8, 0, true};
+    for (qsizetype back = 1; back <= qMin<qsizetype>(3, bytes.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
+}
+
+// Whether the rest of the device is valid UTF-8, read a chunk at a time: a character cut by a
+// chunk's end is checked whole with the next chunk. Nothing when the reading failed.
+std::optional<bool> isValidUtf8(QIODevice &device)
+{
+    QByteArray carried;
+    QByteArray chunk(DecodeChunkBytes, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = device.read(chunk.data(), chunk.size());
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return QUtf8StringView(carried).isValidUtf8();
+        const QByteArray bytes = carried + QByteArrayView(chunk).first(got);
+        const qsizetype complete = completeLength(bytes);
+        if (!QUtf8StringView(QByteArrayView(bytes).first(complete)).isValidUtf8())
+            return false;
+        carried = bytes.sliced(complete);
+    }
+}
+
+// A byte-order mark picks the encoding; without one, the whole file must be valid UTF-8.
+std::optional<Encoding> detectEncoding(QIODevice &device)
+{
+    const QByteArray start = device.peek(3);
+    if (start.startsWith("\xEF\xBB\xBF"))
+        return Encoding{QStringConverter::Utf8, 3, false};
+    if (start.startsWith("\xFF\xFE"))
+        return Encoding{QStringConverter::Utf16LE, 2, false};
+    if (start.startsWith("\xFE\xFF"))
+        return Encoding{QStringConverter::Utf16BE, 2, false};
+    const std::optional<bool> valid = isValidUtf8(device);
+    if (!valid || !device.seek(0))
+        return std::nullopt;
+    return Encoding{QStringConverter::Utf8, 0, !*valid};
 }
 
 QStringDecoder decoderFor(const Encoding &encoding)
@@ -38,48 +75,79 @@ QStringDecoder decoderFor(const Encoding &encoding)
     return QStringDecoder(encoding.encoding, QStringConverter::Flag::ConvertInitialBom);
 }
 
+std::unique_ptr<QIODevice> bufferOf(QByteArray bytes)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(std::move(bytes));
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
+}
+
 } // namespace
 
-ProjectFileReader::ProjectFileReader(QByteArray bytes) : m_bytes(std::move(bytes))
+ProjectFileReader::ProjectFileReader(QByteArray bytes)
+    : ProjectFileReader(bufferOf(std::move(bytes)), QString())
 {
-    const Encoding encoding = detectEncoding(m_bytes);
-    m_offset = encoding.bomLength;
-    m_decoder = decoderFor(encoding);
-    m_windows1252 = encoding.windows1252;
-    m_ended = m_offset >= m_bytes.size();
+}
+
+ProjectFileReader::ProjectFileReader(std::unique_ptr<QIODevice> device, const QString &fileName)
+    : m_device(std::move(device)), m_fileName(fileName), m_byteCount(m_device->size())
+{
+    const std::optional<Encoding> encoding = detectEncoding(*m_device);
+    if (!encoding) {
+        failReading();
+        return;
+    }
+    m_device->skip(encoding->bomLength);
+    m_offset = encoding->bomLength;
+    m_decoder = decoderFor(*encoding);
+    m_windows1252 = encoding->windows1252;
+    m_ended = m_offset >= m_byteCount;
 }
 
 std::optional<ProjectFileReader> ProjectFileReader::open(const QString &fileName,
                                                          std::optional<Problem> &problem)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = Problem::cannotRead(fileName, file.errorString());
+    auto file = std::make_unique<QFile>(fileName);
+    if (!file->open(QIODevice::ReadOnly)) {
+        problem = Problem::cannotRead(fileName, file->errorString());
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        problem = Problem::cannotRead(fileName, file.errorString());
+    ProjectFileReader reader(std::move(file), fileName);
+    if (reader.m_readProblem) {
+        problem = reader.m_readProblem;
         return std::nullopt;
     }
-    return ProjectFileReader(std::move(bytes));
+    return reader;
+}
+
+void ProjectFileReader::failReading()
+{
+    m_readProblem = Problem::cannotRead(m_fileName, m_device->errorString());
+    m_offset = m_byteCount;
+    m_ended = true;
 }
 
 void ProjectFileReader::decodeMore()
 {
     m_pending.remove(0, m_pendingAt);
     m_pendingAt = 0;
-    const qsizetype chunk = qMin<qint64>(DecodeChunkBytes, m_bytes.size() - m_offset);
-    const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(m_offset, chunk);
+    m_chunk.resize(DecodeChunkBytes);
+    const qint64 got = m_device->read(m_chunk.data(), m_chunk.size());
+    if (got < 0) {
+        failReading();
+        return;
+    }
+    const QByteArrayView bytes = QByteArrayView(m_chunk).first(got);
     QString text = m_windows1252 ? decodeWindows1252(bytes) : m_decoder.decode(bytes);
-    m_offset += chunk;
+    m_offset += got;
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0) {
         text.truncate(nul);
-        m_offset = m_bytes.size();
+        m_offset = m_byteCount;
     }
     m_pending += text;
-    if (m_offset >= m_bytes.size())
+    if (got == 0 || m_offset >= m_byteCount)
         m_ended = true;
 }
 

@@ -29,9 +29,13 @@ public:
         if (m_reader->atEnd())
             return std::nullopt;
         QList<ProjectLine> lines = m_reader->nextLines(LinesPerBatch);
-        if (lines.isEmpty())
+        std::optional<Problem> readProblem = m_reader->readProblem();
+        if (lines.isEmpty() && !readProblem)
             return std::nullopt;
-        return [appender = m_appender, lines = std::move(lines)] { return appender->append(lines); };
+        return [appender = m_appender, lines = std::move(lines), readProblem = std::move(readProblem)] {
+            std::optional<Problem> problem = appender->append(lines);
+            return problem ? problem : readProblem;
+        };
     }
 
     qint64 done() const override { return m_reader->bytesRead(); }
