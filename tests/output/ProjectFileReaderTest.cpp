@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,25 @@ TEST(ProjectFileReaderTest, CharactersAndLineBreaksCutByTheDecodingChunksStayWho
         bytes += "|\r\nz|\r\n";
         EXPECT_EQ(allFields(ProjectFileReader(bytes), 1).size(), 2);
     }
+}
+
+TEST(ProjectFileReaderTest, WithoutAMarkOneInvalidByteAnywhereMakesTheWholeFileWindows1252)
+{
+    // The check reads the file a chunk at a time: the invalid byte lies beyond the first.
+    QByteArray bytes = "na\xC3\xAFve|\r\n" + QByteArray(3 << 20, 'x') + "|\r\n\xE9|\r\n";
+    const QList<QStringList> rows = allFields(ProjectFileReader(bytes), 10);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0], QStringList{u"na\u00C3\u00AFve"_s});
+    EXPECT_EQ(rows[2], QStringList{u"\u00E9"_s});
+}
+
+TEST(ProjectFileReaderTest, AFolderCannotBeRead)
+{
+    QTemporaryDir dir;
+    std::optional<Problem> problem;
+    EXPECT_FALSE(ProjectFileReader::open(dir.path(), problem));
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->file, dir.path());
 }
 
 TEST(ProjectRowAppenderTest, SavedRowsLoadBackWithTheSameCellsInTheSameOrder)
