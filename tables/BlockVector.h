@@ -1,19 +1,15 @@
 #pragma once
 
+#include "LargeMemory.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 // A growable array of trivially copyable values in blocks that double in size: appending never
 // moves what is already stored, so a million-row table grows without copying its columns.
-// Blocks of two megabytes and more are offered to the kernel as huge pages.
 template <typename T> class BlockVector
 {
 public:
@@ -50,7 +46,6 @@ public:
 private:
     static constexpr std::size_t firstBlockBits = 12;
     static constexpr std::size_t firstBlockSize = std::size_t(1) << firstBlockBits;
-    static constexpr std::size_t hugePageBytes = std::size_t(2) << 20;
 
     struct FreeBlock
     {
@@ -73,16 +68,7 @@ private:
 
     static T *allocateBlock(std::size_t elements)
     {
-        const std::size_t bytes = elements * sizeof(T);
-        const bool huge = bytes % hugePageBytes == 0;
-        void *block = huge ? std::aligned_alloc(hugePageBytes, bytes) : std::malloc(bytes);
-        if (!block)
-            throw std::bad_alloc();
-#ifdef __linux__
-        if (huge)
-            madvise(block, bytes, MADV_HUGEPAGE);
-#endif
-        return static_cast<T *>(block);
+        return static_cast<T *>(LargeMemory::allocate(elements * sizeof(T)));
     }
 
     std::vector<std::unique_ptr<T, FreeBlock>> m_blocks;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LargeMemory.h"
+
 #include <QString>
 
 #include <vector>
@@ -18,7 +20,7 @@ struct RowGroup
 // The rows a view shows: record indices (>= 0) and group rows (-1 - group index).
 struct RowMap
 {
-    std::vector<int> rows;
+    LargeVector<int> rows;
     std::vector<RowGroup> groups;
 
     void clear()

@@ -40,7 +40,7 @@ public:
 
     int idOf(QStringView text) { return idOf(text, hashOf(text)); }
 
-    const std::vector<QStringView> &texts() const { return m_texts; }
+    const LargeVector<QStringView> &texts() const { return m_texts; }
 
 private:
     std::size_t mask() const { return m_slots.size() - 1; }
@@ -70,7 +70,7 @@ private:
 
     void grow()
     {
-        std::vector<std::uint64_t> grown(2 * m_slots.size(), 0);
+        LargeVector<std::uint64_t> grown(2 * m_slots.size(), 0);
         const std::size_t newMask = grown.size() - 1;
         for (std::uint64_t held : m_slots) {
             if (held == 0)
@@ -83,14 +83,14 @@ private:
         m_slots.swap(grown);
     }
 
-    std::vector<std::uint64_t> m_slots = std::vector<std::uint64_t>(1024, 0);
-    std::vector<QStringView> m_texts;
+    LargeVector<std::uint64_t> m_slots = LargeVector<std::uint64_t>(1024, 0);
+    LargeVector<QStringView> m_texts;
 };
 
 // Texts repeat a lot (categories, users), so each half of the candidates is reduced to its
 // distinct texts at once, and the second half's are then added to the first's.
-std::vector<QStringView> distinctTexts(const CellColumn &column, const std::vector<int> &candidates,
-                                       std::vector<int> &idOfCandidate)
+LargeVector<QStringView> distinctTexts(const CellColumn &column, const LargeVector<int> &candidates,
+                                       LargeVector<int> &idOfCandidate)
 {
     const std::size_t middle = candidates.size() / 2;
     DistinctTexts first(candidates.size());
@@ -117,9 +117,9 @@ struct KeyedText
 };
 
 // Sorts the distinct texts by their natural keys, each half on its own core, then merges.
-std::vector<KeyedText> sortedTexts(const std::vector<QStringView> &texts)
+LargeVector<KeyedText> sortedTexts(const LargeVector<QStringView> &texts)
 {
-    std::vector<KeyedText> items(texts.size());
+    LargeVector<KeyedText> items(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i)
         items[i] = {NaturalOrder::keyHead(texts[i]), static_cast<int>(i)};
     const auto less = [&texts](const KeyedText &a, const KeyedText &b) {
@@ -135,11 +135,11 @@ std::vector<KeyedText> sortedTexts(const std::vector<QStringView> &texts)
 }
 
 // Ranks of the candidates' texts, by candidate position.
-std::vector<int> textRanks(const CellColumn &column, const std::vector<int> &candidates)
+LargeVector<int> textRanks(const CellColumn &column, const LargeVector<int> &candidates)
 {
-    std::vector<int> rankOfCandidate(candidates.size());
-    const std::vector<QStringView> texts = distinctTexts(column, candidates, rankOfCandidate);
-    const std::vector<KeyedText> sorted = sortedTexts(texts);
+    LargeVector<int> rankOfCandidate(candidates.size());
+    const LargeVector<QStringView> texts = distinctTexts(column, candidates, rankOfCandidate);
+    const LargeVector<KeyedText> sorted = sortedTexts(texts);
     std::vector<int> rankOfText(texts.size(), 0);
     int rank = 0;
     for (std::size_t i = 0; i < sorted.size(); ++i) {
@@ -171,7 +171,7 @@ std::uint64_t wholeNumberKey(const CellColumn &column, int record, bool descendi
 // Stable radix sort of the records by their keys, eleven bits a pass over only the bits in
 // which the keys differ: counts of up to a few million take two passes. Only the records move,
 // so a million rows need no more than one more array of a million indices.
-template <typename KeyOf> void radixSortRecords(std::vector<int> &records, KeyOf keyOf)
+template <typename KeyOf> void radixSortRecords(LargeVector<int> &records, KeyOf keyOf)
 {
     if (records.size() < 2)
         return;
@@ -187,7 +187,9 @@ template <typename KeyOf> void radixSortRecords(std::vector<int> &records, KeyOf
         for (std::size_t digit = 0; digit < digits; ++digit)
             ++starts[(digit << digitBits) + ((key >> (digit * digitBits)) & digitMask)];
     }
-    std::vector<int> scratch(records.size());
+    LargeVector<int> scratch(records.size());
+    int *from = records.data();
+    int *to = scratch.data();
     for (std::size_t digit = 0; digit * digitBits < static_cast<std::size_t>(std::bit_width(differing));
          ++digit) {
         std::uint32_t *digitStarts = starts.data() + (digit << digitBits);
@@ -195,17 +197,19 @@ template <typename KeyOf> void radixSortRecords(std::vector<int> &records, KeyOf
         for (std::size_t value = 0; value <= digitMask; ++value)
             total += std::exchange(digitStarts[value], total);
         const int shift = static_cast<int>(digit * digitBits);
-        for (int record : records)
-            scratch[digitStarts[(keyOf(record) >> shift) & digitMask]++] = record;
-        records.swap(scratch);
+        for (const int *record = from; record != from + records.size(); ++record)
+            to[digitStarts[(keyOf(*record) >> shift) & digitMask]++] = *record;
+        std::swap(from, to);
     }
+    if (from != records.data())
+        std::copy(from, from + records.size(), records.begin());
 }
 
 // Dense ranks from records sorted by key: equal keys share a rank, the first rank is 1.
 template <typename KeyOf>
-std::vector<int> ranksOfSorted(const std::vector<int> &sorted, int recordCount, KeyOf keyOf)
+LargeVector<int> ranksOfSorted(const LargeVector<int> &sorted, int recordCount, KeyOf keyOf)
 {
-    std::vector<int> ranks(static_cast<std::size_t>(recordCount), 0);
+    LargeVector<int> ranks(static_cast<std::size_t>(recordCount), 0);
     int rank = 0;
     std::uint64_t previous = 0;
     for (std::size_t i = 0; i < sorted.size(); ++i) {
@@ -218,36 +222,36 @@ std::vector<int> ranksOfSorted(const std::vector<int> &sorted, int recordCount, 
     return ranks;
 }
 
-std::vector<int> withValues(const CellColumn &column, const std::vector<int> &candidates)
+LargeVector<int> withValues(const CellColumn &column, const LargeVector<int> &candidates)
 {
-    std::vector<int> records;
+    LargeVector<int> records;
     records.reserve(candidates.size());
     std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(records),
                  [&column](int record) { return column.hasValue(record); });
     return records;
 }
 
-std::vector<int> wholeNumberRanks(const CellColumn &column, const std::vector<int> &candidates,
+LargeVector<int> wholeNumberRanks(const CellColumn &column, const LargeVector<int> &candidates,
                                   int recordCount)
 {
     const auto keyOf = [&column](int record) { return wholeNumberKey(column, record, false); };
-    std::vector<int> sorted = withValues(column, candidates);
+    LargeVector<int> sorted = withValues(column, candidates);
     radixSortRecords(sorted, keyOf);
     return ranksOfSorted(sorted, recordCount, keyOf);
 }
 
 // A double among the numbers needs the exact comparison of mixed values. Ranks by candidate
 // position.
-std::vector<int> mixedNumberRanks(const CellColumn &column, const std::vector<int> &candidates)
+LargeVector<int> mixedNumberRanks(const CellColumn &column, const LargeVector<int> &candidates)
 {
-    std::vector<std::pair<CellNumber, int>> items;
+    LargeVector<std::pair<CellNumber, int>> items;
     items.reserve(candidates.size());
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (column.hasValue(candidates[i]))
             items.emplace_back(column.exactNumber(candidates[i]), static_cast<int>(i));
     }
     std::sort(items.begin(), items.end());
-    std::vector<int> ranks(candidates.size(), 0);
+    LargeVector<int> ranks(candidates.size(), 0);
     int rank = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i == 0 || items[i].first != items[i - 1].first)
@@ -258,7 +262,7 @@ std::vector<int> mixedNumberRanks(const CellColumn &column, const std::vector<in
 }
 
 // Ranks of texts and of mixed numbers, by candidate position.
-std::vector<int> ranksByPosition(const CellColumn &column, const std::vector<int> &candidates)
+LargeVector<int> ranksByPosition(const CellColumn &column, const LargeVector<int> &candidates)
 {
     return column.isNumber() ? mixedNumberRanks(column, candidates) : textRanks(column, candidates);
 }
@@ -266,7 +270,7 @@ std::vector<int> ranksByPosition(const CellColumn &column, const std::vector<int
 // Stable counting sort of the candidates by a rank each; rankOf(i, record) gives the rank of
 // the candidate at position i.
 template <typename RankOf>
-void countingSort(std::vector<int> &candidates, bool descending, RankOf rankOf, std::vector<int> &scratch)
+void countingSort(LargeVector<int> &candidates, bool descending, RankOf rankOf, LargeVector<int> &scratch)
 {
     int maxRank = 0;
     for (std::size_t i = 0; i < candidates.size(); ++i)
@@ -282,42 +286,42 @@ void countingSort(std::vector<int> &candidates, bool descending, RankOf rankOf, 
         starts[bucket] += starts[bucket - 1];
     for (std::size_t i = 0; i < candidates.size(); ++i)
         scratch[starts[bucketOf(i)]++] = candidates[i];
-    candidates.swap(scratch);
+    std::copy(scratch.begin(), scratch.end(), candidates.begin());
 }
 
 } // namespace
 
-std::vector<int> RowOrdering::ranks(const CellColumn &column, const std::vector<int> &candidates,
+LargeVector<int> RowOrdering::ranks(const CellColumn &column, const LargeVector<int> &candidates,
                                     int recordCount)
 {
     if (holdsOnlyWholeNumbers(column, candidates))
         return wholeNumberRanks(column, candidates, recordCount);
-    const std::vector<int> byPosition = ranksByPosition(column, candidates);
-    std::vector<int> ranks(static_cast<std::size_t>(recordCount), 0);
+    const LargeVector<int> byPosition = ranksByPosition(column, candidates);
+    LargeVector<int> ranks(static_cast<std::size_t>(recordCount), 0);
     for (std::size_t i = 0; i < candidates.size(); ++i)
         ranks[static_cast<std::size_t>(candidates[i])] = byPosition[i];
     return ranks;
 }
 
-bool RowOrdering::holdsOnlyWholeNumbers(const CellColumn &column, const std::vector<int> &candidates)
+bool RowOrdering::holdsOnlyWholeNumbers(const CellColumn &column, const LargeVector<int> &candidates)
 {
     return column.isNumber() && std::none_of(candidates.begin(), candidates.end(),
                                              [&column](int record) { return column.holdsDouble(record); });
 }
 
-void RowOrdering::sortByColumn(std::vector<int> &candidates, const CellColumn &column, bool descending)
+void RowOrdering::sortByColumn(LargeVector<int> &candidates, const CellColumn &column, bool descending)
 {
     if (holdsOnlyWholeNumbers(column, candidates)) {
         sortByWholeNumbers(candidates, column, descending);
         return;
     }
-    const std::vector<int> byPosition = ranksByPosition(column, candidates);
-    std::vector<int> scratch(candidates.size());
+    const LargeVector<int> byPosition = ranksByPosition(column, candidates);
+    LargeVector<int> scratch(candidates.size());
     countingSort(
         candidates, descending, [&byPosition](std::size_t i, int) { return byPosition[i]; }, scratch);
 }
 
-void RowOrdering::sortByWholeNumbers(std::vector<int> &candidates, const CellColumn &column, bool descending)
+void RowOrdering::sortByWholeNumbers(LargeVector<int> &candidates, const CellColumn &column, bool descending)
 {
     const auto keyOf = [&column, descending](int record) {
         return wholeNumberKey(column, record, descending);
@@ -328,23 +332,23 @@ void RowOrdering::sortByWholeNumbers(std::vector<int> &candidates, const CellCol
         return;
     }
     // Empty cells rank below every number: first when ascending, last when descending.
-    std::vector<int> empty;
-    std::vector<int> withNumbers;
+    LargeVector<int> empty;
+    LargeVector<int> withNumbers;
     std::partition_copy(candidates.begin(), candidates.end(), std::back_inserter(withNumbers),
                         std::back_inserter(empty), [&column](int record) { return column.hasValue(record); });
     radixSortRecords(withNumbers, keyOf);
-    const std::vector<int> &first = descending ? withNumbers : empty;
-    const std::vector<int> &last = descending ? empty : withNumbers;
+    const LargeVector<int> &first = descending ? withNumbers : empty;
+    const LargeVector<int> &last = descending ? empty : withNumbers;
     std::copy(last.begin(), last.end(), std::copy(first.begin(), first.end(), candidates.begin()));
 }
 
-void RowOrdering::sort(std::vector<int> &candidates, const std::vector<Key> &keys)
+void RowOrdering::sort(LargeVector<int> &candidates, const std::vector<Key> &keys)
 {
     // From the last key to the first, each pass stable: the first key decides, later keys break
     // its ties, and the candidates' own ascending order breaks the rest.
-    std::vector<int> scratch(candidates.size());
+    LargeVector<int> scratch(candidates.size());
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-        const std::vector<int> &ranks = *key->ranks;
+        const LargeVector<int> &ranks = *key->ranks;
         countingSort(
             candidates, key->descending,
             [&ranks](std::size_t, int record) { return ranks[static_cast<std::size_t>(record)]; }, scratch);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellColumn.h"
+#include "LargeMemory.h"
 
 #include <vector>
 
@@ -10,21 +11,21 @@ class RowOrdering
 {
 public:
     // Ranks of the candidates' cells, indexed by record (other records are left at 0).
-    static std::vector<int> ranks(const CellColumn &column, const std::vector<int> &candidates,
+    static LargeVector<int> ranks(const CellColumn &column, const LargeVector<int> &candidates,
                                   int recordCount);
 
     struct Key
     {
-        const std::vector<int> *ranks = nullptr;
+        const LargeVector<int> *ranks = nullptr;
         bool descending = false;
     };
     // Sorts the candidates (ascending record indices) by the keys; ties keep their order.
-    static void sort(std::vector<int> &candidates, const std::vector<Key> &keys);
+    static void sort(LargeVector<int> &candidates, const std::vector<Key> &keys);
 
     // A plain header click: the order sort() gives by the column's ranks alone, without them.
-    static void sortByColumn(std::vector<int> &candidates, const CellColumn &column, bool descending);
+    static void sortByColumn(LargeVector<int> &candidates, const CellColumn &column, bool descending);
 
 private:
-    static bool holdsOnlyWholeNumbers(const CellColumn &column, const std::vector<int> &candidates);
-    static void sortByWholeNumbers(std::vector<int> &candidates, const CellColumn &column, bool descending);
+    static bool holdsOnlyWholeNumbers(const CellColumn &column, const LargeVector<int> &candidates);
+    static void sortByWholeNumbers(LargeVector<int> &candidates, const CellColumn &column, bool descending);
 };

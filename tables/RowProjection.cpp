@@ -54,7 +54,7 @@ std::vector<char> RowProjection::passing(int first, int end) const
 RowMap RowProjection::buildRows(bool allExpanded) const
 {
     RowMap map;
-    std::vector<int> records;
+    LargeVector<int> records;
     const std::vector<char> pass = passing(0, m_knownRecords);
     records.reserve(pass.size());
     for (int record = 0; record < m_knownRecords; ++record) {
@@ -83,7 +83,7 @@ RowMap RowProjection::buildRows(bool allExpanded) const
         map.rows = std::move(records);
         return map;
     }
-    std::vector<std::vector<int>> ranks;
+    std::vector<LargeVector<int>> ranks;
     std::vector<RowOrdering::Key> keys;
     ranks.reserve(static_cast<std::size_t>(order.size()));
     for (const SortKey &key : order) {
@@ -100,8 +100,8 @@ RowMap RowProjection::buildRows(bool allExpanded) const
     return map;
 }
 
-void RowProjection::addGroupRows(RowMap &map, const std::vector<int> &records,
-                                 const std::vector<std::vector<int>> &ranks, std::size_t begin,
+void RowProjection::addGroupRows(RowMap &map, const LargeVector<int> &records,
+                                 const std::vector<LargeVector<int>> &ranks, std::size_t begin,
                                  std::size_t end, int level, const QString &outerPath, bool allExpanded) const
 {
     if (level == m_groupColumns.size()) {
@@ -109,7 +109,7 @@ void RowProjection::addGroupRows(RowMap &map, const std::vector<int> &records,
                         records.begin() + static_cast<std::ptrdiff_t>(end));
         return;
     }
-    const std::vector<int> &levelRanks = ranks[static_cast<std::size_t>(level)];
+    const LargeVector<int> &levelRanks = ranks[static_cast<std::size_t>(level)];
     const int column = m_groupColumns.at(level);
     std::size_t groupStart = begin;
     while (groupStart < end) {
@@ -339,7 +339,7 @@ void RowProjection::recordsRemoved(const QList<int> &records)
                 newIndex[static_cast<std::size_t>(record)] = record - removedSoFar;
             }
         }
-        std::vector<int> &rows = m_rows.rows;
+        LargeVector<int> &rows = m_rows.rows;
         std::size_t kept = 0;
         for (const int record : rows) {
             const int moved = newIndex[static_cast<std::size_t>(record)];
@@ -385,7 +385,7 @@ int RowProjection::rowOfRecord(int record) const
 {
     if (record < 0 || record >= m_knownRecords)
         return -1;
-    const std::vector<int> &rows = m_rows.rows;
+    const LargeVector<int> &rows = m_rows.rows;
     if (insertionOrdered()) {
         const auto found = std::lower_bound(rows.begin(), rows.end(), record);
         return found != rows.end() && *found == record ? static_cast<int>(found - rows.begin()) : -1;

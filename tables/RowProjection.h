@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GroupRowInfo.h"
+#include "LargeMemory.h"
 #include "RowMap.h"
 #include "SortKey.h"
 #include "TableFilter.h"
@@ -109,8 +110,8 @@ private:
     bool passes(int record) const;
     std::vector<char> passing(int first, int end) const;
     RowMap buildRows(bool allExpanded = false) const;
-    void addGroupRows(RowMap &map, const std::vector<int> &records,
-                      const std::vector<std::vector<int>> &ranks, std::size_t begin, std::size_t end,
+    void addGroupRows(RowMap &map, const LargeVector<int> &records,
+                      const std::vector<LargeVector<int>> &ranks, std::size_t begin, std::size_t end,
                       int level, const QString &outerPath, bool allExpanded) const;
     void rebuild();
     void insertRows(int first, const std::vector<int> &entries);

@@ -1,32 +1,20 @@
 #include "TextArena.h"
 
+#include "LargeMemory.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 namespace {
 
-constexpr std::size_t hugePageBytes = std::size_t(2) << 20;
-
-// Full-size chunks are aligned to huge pages and offered to the kernel as such: a big table
-// then costs one page fault per two megabytes of text instead of one per four kilobytes.
+// Full-size chunks take huge pages: a big table then costs one page fault per two megabytes of
+// text instead of one per four kilobytes.
 char16_t *allocateChunk(std::size_t chars)
 {
-    const std::size_t bytes = chars * sizeof(char16_t);
-    void *data = bytes % hugePageBytes == 0 ? std::aligned_alloc(hugePageBytes, bytes) : std::malloc(bytes);
-    if (!data)
-        throw std::bad_alloc();
-#ifdef __linux__
-    if (bytes % hugePageBytes == 0)
-        madvise(data, bytes, MADV_HUGEPAGE);
-#endif
-    return static_cast<char16_t *>(data);
+    return static_cast<char16_t *>(LargeMemory::allocate(chars * sizeof(char16_t)));
 }
 
 } // namespace
