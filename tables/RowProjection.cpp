@@ -522,14 +522,18 @@ void RowProjection::setSortingAndGrouping(const QList<SortKey> &keys, const QLis
     const bool groupingChanges = groupable != m_groupColumns;
     if (!sortingChanges && !groupingChanges)
         return;
-    emit rowsAboutToBeReset();
+    // Without records the rows stay empty: a table just cleared is not redrawn a second time.
+    const bool rowsChange = m_knownRecords > 0 || !m_rows.rows.empty();
+    if (rowsChange)
+        emit rowsAboutToBeReset();
     m_sortKeys = keys;
     if (groupingChanges) {
         m_groupColumns = groupable;
         m_expandedGroups.clear();
     }
     m_rows = buildRows();
-    emit rowsReset();
+    if (rowsChange)
+        emit rowsReset();
     if (sortingChanges)
         emit sortingChanged();
     if (groupingChanges)

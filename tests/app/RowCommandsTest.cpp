@@ -213,10 +213,15 @@ TEST_F(RowCommandsTest, MenuResetAndClearWorkLikeTheButtons)
     EXPECT_TRUE(grid.projection()->sortKeys().isEmpty());
     EXPECT_EQ(grid.table()->recordCount(), 3);
 
+    // Clear empties a sorted table and puts the designed layout back in one reset of the rows.
+    grid.projection()->sortByColumn(3, false);
+    QSignalSpy resets(grid.tableView()->model(), &QAbstractItemModel::modelReset);
     m_user.setNextAnswer(true);
     menu->findChild<QAction *>(u"MenuItem12"_s)->trigger();
     EXPECT_EQ(m_user.questions(), QStringList{u"Clear all data?"_s});
     EXPECT_EQ(grid.table()->recordCount(), 0);
+    EXPECT_TRUE(grid.projection()->sortKeys().isEmpty());
+    EXPECT_EQ(resets.count(), 1);
 }
 
 TEST_F(RowCommandsTest, DeleteKeyOnABlockOverThreeRowsDeletesExactlyThoseRecords)
