@@ -12,15 +12,7 @@ namespace FileChoice {
 
 QString dialogFilter(const QString &filter)
 {
-    const QString display = filter.section(u'|', 0, 0);
-    const QString pattern = filter.section(u'|', 1);
-    if (pattern.isEmpty() || pattern.toLower() == pattern)
-        return display;
-    // "Files (*.PPPF)" becomes "Files (*.PPPF *.pppf)".
-    const qsizetype close = display.lastIndexOf(u')');
-    if (close < 0)
-        return display + u" ("_s + pattern + u' ' + pattern.toLower() + u')';
-    return display.left(close) + u' ' + pattern.toLower() + display.mid(close);
+    return filter.section(u'|', 0, 0);
 }
 
 QString fileToWrite(UserInteraction &user, const QString &filter, const QString &folder,

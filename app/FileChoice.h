@@ -4,8 +4,8 @@
 
 class UserInteraction;
 
-// The file dialogs of the file commands. Filters come as "display text|pattern";
-// the pattern is offered in both letter cases, since it matches without regard to case.
+// The file dialogs of the file commands. Filters come as "display text|pattern"; the display
+// text names the pattern too, and the dialog matches it whatever the letter case of a name.
 namespace FileChoice {
 
 // The save dialog, starting in folder with "untitled.<extension>"; the chosen name
@@ -21,7 +21,7 @@ QString fileToRead(UserInteraction &user, const QString &filter, const QString &
 // The folder part of a file's full name, with its trailing separator: the next WorkingDir.
 QString folderOf(const QString &fileName);
 
-// The filter as a Qt file dialog takes it.
+// The filter as a Qt file dialog takes it: the display text.
 QString dialogFilter(const QString &filter);
 
 } // namespace FileChoice

@@ -31,6 +31,10 @@ QWidget *dialogParent()
     return QApplication::activeWindow();
 }
 
+// Qt's own file dialog matches a filter's pattern whatever the letter case of a file name, so
+// "x.Pppf" is offered with "*.PPPF"; desktop dialogs may match the case exactly.
+constexpr QFileDialog::Options fileDialogOptions = QFileDialog::DontUseNativeDialog;
+
 } // namespace
 
 void MessageBoxInteraction::showWarning(const QString &message)
@@ -56,13 +60,19 @@ bool MessageBoxInteraction::askYesNo(const QString &question)
 QString MessageBoxInteraction::chooseSaveFileName(const QString &caption, const QString &folder,
                                                   const QString &filter)
 {
-    return onGuiThread([&] { return QFileDialog::getSaveFileName(dialogParent(), caption, folder, filter); });
+    return onGuiThread([&] {
+        return QFileDialog::getSaveFileName(dialogParent(), caption, folder, filter, nullptr,
+                                            fileDialogOptions);
+    });
 }
 
 QString MessageBoxInteraction::chooseOpenFileName(const QString &caption, const QString &folder,
                                                   const QString &filter)
 {
-    return onGuiThread([&] { return QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter); });
+    return onGuiThread([&] {
+        return QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter, nullptr,
+                                            fileDialogOptions);
+    });
 }
 
 bool MessageBoxInteraction::openUrl(const QUrl &url)

@@ -1,8 +1,15 @@
 #include "MessageBoxInteraction.h"
+#include "FileChoice.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QListView>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -48,6 +55,46 @@ TEST(MessageBoxInteractionTest, CallsFromAWorkerRunOnTheGuiThread)
     EXPECT_TRUE(opened);
     EXPECT_EQ(recorder.urls, QList<QUrl>{url});
     EXPECT_EQ(recorder.threads, QList<QThread *>{QThread::currentThread()});
+}
+
+// The files the open dialog lists, once it listed any, and its filter; then it is cancelled.
+struct ListedFiles
+{
+    QStringList names;
+    QString filter;
+};
+
+void readOpenDialog(ListedFiles &listed)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    const auto *list = dialog ? dialog->findChild<QListView *>(u"listView"_s) : nullptr;
+    if (!list || list->model()->rowCount(list->rootIndex()) == 0) {
+        QTimer::singleShot(20, [&listed] { readOpenDialog(listed); });
+        return;
+    }
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+        listed.names.append(list->model()->index(row, 0, list->rootIndex()).data().toString());
+    listed.names.sort();
+    listed.filter = dialog->selectedNameFilter();
+    dialog->reject();
+}
+
+TEST(MessageBoxInteractionTest, TheOpenDialogOffersAnExtensionInAnyLetterCase)
+{
+    QTemporaryDir dir;
+    for (const QString &name : {u"a.PPPF"_s, u"b.pppf"_s, u"c.Pppf"_s, u"d.txt"_s, u"e.PPPF.txt"_s}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ListedFiles listed;
+    QTimer::singleShot(0, [&listed] { readOpenDialog(listed); });
+    MessageBoxInteraction interaction;
+    EXPECT_EQ(
+        interaction.chooseOpenFileName(
+            QString(), dir.path(), FileChoice::dialogFilter(u"Popular Pins Project Files (*.PPPF)|*.PPPF"_s)),
+        QString());
+    EXPECT_EQ(listed.names, (QStringList{u"a.PPPF"_s, u"b.pppf"_s, u"c.Pppf"_s}));
+    EXPECT_EQ(listed.filter, u"Popular Pins Project Files (*.PPPF)"_s);
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST_F(ProjectFileCommandsTest, SaveThenLoadGivesTheSameCellsInTheSameOrder)
     ASSERT_EQ(m_user.fileDialogs().size(), 1);
     EXPECT_TRUE(m_user.fileDialogs()[0].save);
     EXPECT_EQ(m_user.fileDialogs()[0].folder, path(u"untitled.pppf"_s));
-    EXPECT_EQ(m_user.fileDialogs()[0].filter, u"Popular Pins Project Files (*.PPPF *.pppf)"_s);
+    EXPECT_EQ(m_user.fileDialogs()[0].filter, u"Popular Pins Project Files (*.PPPF)"_s);
     EXPECT_EQ(readFile(u"report.pppf"_s), projectBytes({RowA, RowB, RowC}));
     EXPECT_EQ(m_form->settings().WorkingDir, m_dir.path() + u'/');
     EXPECT_TRUE(pinsGrid().projection()->sortKeys().isEmpty());
