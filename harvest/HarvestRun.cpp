@@ -121,35 +121,40 @@ void HarvestRun::walkPages(HarvestListener &listener, RunFetcher &fetcher)
         if (stopRequested())
             return;
         listener.pageTextChanged(u"Page "_s + QString::number(i) + u" of "_s + QString::number(totPages));
-        const QString page = fetcher.listPage(i, m_strategy->listUrl(i));
+        QString page = fetcher.listPage(i, m_strategy->listUrl(i));
         if (m_strategy->listPageHasNoResults(page)) {
             m_context.endWith(RunEnd::NoResults, Problem::of(Problem::What::NoResults));
             return;
         }
-        for (const QString &st : entries(page)) {
+        // The page moves into the walk: a cursor that copies it lets the original go.
+        const bool stopped = !forEachEntry(std::move(page), [&](const QString &st) {
             if (stopRequested())
-                return;
+                return false;
             showItem(listener, m_strategy->entryWord() + QString::number(cnt) + u" of "_s +
                                    QString::number(m_totItems));
             if (st.isEmpty())
-                continue;
+                return true;
             if (const auto row = m_strategy->workEntry(st, fetcher))
                 listener.rowReady(*row);
             listener.progressChanged(cnt);
             ++cnt;
-        }
+            return true;
+        });
+        if (stopped)
+            return;
     }
 }
 
-QStringList HarvestRun::entries(const QString &page) const
+bool HarvestRun::forEachEntry(QString page, const std::function<bool(const QString &)> &visit) const
 {
-    QStringList found;
-    MarkupCursor s = entryList(page);
+    MarkupCursor s = entryList(std::move(page));
     while (s.find(u"</div") > 0) {
         // The element's length is deleted from the start of s, not from where it began.
-        found.append(trimControl(ParseITags(s.takeElement(u"div"), u"div")).toString());
+        if (!visit(trimControl(ParseITags(s.takeElement(u"div"), u"div")).toString()))
+            return false;
+        s.releasePassedText();
     }
-    return found;
+    return true;
 }
 
 int HarvestRun::listPageCount() const
@@ -167,13 +172,12 @@ QStringList HarvestRun::detailUrls(const QString &listPage) const
     QStringList urls;
     if (m_strategy->listPageHasNoResults(listPage))
         return urls;
-    for (const QString &st : entries(listPage)) {
-        if (st.isEmpty())
-            continue;
+    forEachEntry(listPage, [&](const QString &st) {
         // An entry whose link leaves the site is worked without a fetch.
-        if (QString url = m_strategy->detailUrl(st); !url.isEmpty())
+        if (QString url = st.isEmpty() ? QString() : m_strategy->detailUrl(st); !url.isEmpty())
             urls.append(std::move(url));
-    }
+        return true;
+    });
     return urls;
 }
 
@@ -182,9 +186,9 @@ bool HarvestRun::endsRun(const QString &listPage) const
     return m_strategy->listPageHasNoResults(listPage);
 }
 
-MarkupCursor HarvestRun::entryList(const QString &page) const
+MarkupCursor HarvestRun::entryList(QString page) const
 {
-    MarkupCursor s(page);
+    MarkupCursor s(std::move(page));
     s.cutTo(u"hp_c_board");
     if (m_strategy->prefixesListContent())
         s = MarkupCursor(u"sadf<div "_s + s.text());

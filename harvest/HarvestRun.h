@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class HarvestListener;
@@ -48,9 +49,10 @@ private:
     bool stopRequested() const { return m_context.cancelRequested(); }
     void walkPages(HarvestListener &listener, RunFetcher &fetcher);
     void showItem(HarvestListener &listener, const QString &text);
-    MarkupCursor entryList(const QString &page) const;
-    // The entries of a list page in order, as step 7.5 takes them (empty ones included).
-    QStringList entries(const QString &page) const;
+    MarkupCursor entryList(QString page) const;
+    // Gives visit the entries of a list page in order, as the run takes them (empty ones
+    // included), one at a time so that a long page is not held twice; false when visit stopped.
+    bool forEachEntry(QString page, const std::function<bool(const QString &)> &visit) const;
 
     int listPageCount() const override;
     QString listPageUrl(int number) const override;

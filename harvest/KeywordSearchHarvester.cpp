@@ -37,7 +37,7 @@ QString KeywordSearchHarvester::listUrl(int page) const
 
 bool KeywordSearchHarvester::listPageHasNoResults(const QString &page) const
 {
-    return asciiLower(page).contains(u"no results were found");
+    return containsAsciiLower(page, u"no results were found");
 }
 
 bool KeywordSearchHarvester::prefixesListContent() const

@@ -8,7 +8,7 @@
 
 PrefetchingFetcher::PrefetchingFetcher(RunContext &run, FetchSession &session, const FetchPlan &plan,
                                        int workers)
-    : m_run(run), m_session(session), m_plan(plan)
+    : m_run(run), m_session(session), m_plan(plan), m_window(WindowPerWorker * size_t(workers))
 {
     for (int i = 0; i < workers; ++i)
         m_workers.emplace_back([this] { work(); });
@@ -22,6 +22,7 @@ PrefetchingFetcher::~PrefetchingFetcher()
         for (const JobPtr &job : m_queue)
             job->abandoned = true;
         m_queue.clear();
+        m_unqueuedDetails.clear();
         m_startedPrefix = 0;
     }
     m_changed.notify_all();
@@ -77,20 +78,14 @@ void PrefetchingFetcher::work()
             }
             lock.lock();
         }
-        job->result = std::move(result);
+        job->result = std::make_unique<FetchResult>(std::move(result));
         job->done = true;
         const auto at = std::find(m_queue.begin(), m_queue.end(), job);
         const bool wanted = at != m_queue.end() && !isDropped(*job);
         if (wanted && !details.isEmpty()) {
-            {
-                auto next = at + 1;
-                m_startedPrefix = std::min(m_startedPrefix, size_t(next - m_queue.begin()));
-                for (const QString &url : std::as_const(details)) {
-                    auto detail = std::make_shared<Job>();
-                    detail->url = url;
-                    next = m_queue.insert(next, std::move(detail)) + 1;
-                }
-            }
+            m_unqueuedDetails.push_back(
+                {job->listNumber, std::deque<QString>(details.begin(), details.end())});
+            queueDetailsLocked();
         }
         // One list page more while the run is still on the page before this one, so
         // that the workers never run dry at a page break.
@@ -103,8 +98,29 @@ void PrefetchingFetcher::work()
     }
 }
 
+void PrefetchingFetcher::queueDetailsLocked()
+{
+    while (!m_unqueuedDetails.empty() && m_queue.size() < QueuedPerWindow * m_window) {
+        UnqueuedDetails &list = m_unqueuedDetails.front();
+        // After the list page's details queued so far: before the next list page, if it is queued.
+        auto at = std::find_if(m_queue.begin(), m_queue.end(), [&list](const JobPtr &queued) {
+            return queued->listNumber > list.listNumber;
+        });
+        m_startedPrefix = std::min(m_startedPrefix, size_t(at - m_queue.begin()));
+        while (!list.urls.empty() && m_queue.size() < QueuedPerWindow * m_window) {
+            auto detail = std::make_shared<Job>();
+            detail->url = std::move(list.urls.front());
+            list.urls.pop_front();
+            at = m_queue.insert(at, std::move(detail)) + 1;
+        }
+        if (list.urls.empty())
+            m_unqueuedDetails.pop_front();
+    }
+}
+
 PrefetchingFetcher::JobPtr PrefetchingFetcher::nextJobLocked()
 {
+    queueDetailsLocked();
     // The next list page first: its entries keep the workers busy across the page break.
     // A list page that is neither started nor abandoned is still queued.
     while (!m_listsToStart.empty() && (m_listsToStart.front()->started || m_listsToStart.front()->abandoned))
@@ -114,6 +130,10 @@ PrefetchingFetcher::JobPtr PrefetchingFetcher::nextJobLocked()
     m_startedPrefix = std::min(m_startedPrefix, m_queue.size());
     while (m_startedPrefix < m_queue.size() && m_queue[m_startedPrefix]->started)
         ++m_startedPrefix;
+    // The pages started ahead of the run, fetched or in flight, stay within the window: a run
+    // that works its pages slower than they arrive does not pile them up.
+    if (m_startedPrefix >= m_window)
+        return nullptr;
     return m_startedPrefix < m_queue.size() ? m_queue[m_startedPrefix] : nullptr;
 }
 
@@ -138,6 +158,12 @@ void PrefetchingFetcher::enqueueLocked(const QString &url, int listNumber)
 
 PrefetchingFetcher::JobPtr PrefetchingFetcher::claimLocked(const QString &url, int listNumber)
 {
+    // Details of earlier list pages will not be asked for once the run is on a later one.
+    if (listNumber > 0) {
+        while (!m_unqueuedDetails.empty() && m_unqueuedDetails.front().listNumber < listNumber)
+            m_unqueuedDetails.pop_front();
+    }
+    queueDetailsLocked();
     const auto at = std::find_if(m_queue.begin(), m_queue.end(), [&](const JobPtr &job) {
         return job->listNumber == listNumber && job->url == url;
     });
@@ -164,6 +190,7 @@ QString PrefetchingFetcher::take(const QString &url, int listNumber)
         for (const JobPtr &queued : m_queue)
             queued->abandoned = true;
         m_queue.clear();
+        m_unqueuedDetails.clear();
         m_startedPrefix = 0;
         enqueueLocked(url, listNumber);
         job = m_queue.front();
@@ -193,7 +220,7 @@ QString PrefetchingFetcher::take(const QString &url, int listNumber)
             break;
         m_changed.wait(lock);
     }
-    FetchResult result = std::move(job->result);
+    FetchResult result = std::move(*job->result);
     const auto at = std::find(m_queue.begin(), m_queue.end(), job);
     if (at != m_queue.end()) {
         if (size_t(at - m_queue.begin()) < m_startedPrefix)
@@ -201,6 +228,8 @@ QString PrefetchingFetcher::take(const QString &url, int listNumber)
         m_queue.erase(at);
     }
     lock.unlock();
+    // The window moved on: a worker may start the next page.
+    m_changed.notify_all();
     // Dropped in the moment before the run claimed it: the run fetches it itself.
     if (result.dropped)
         return fetchInRun(url, m_run, m_session);

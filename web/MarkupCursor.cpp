@@ -9,6 +9,19 @@ MarkupCursor::MarkupCursor(QString text)
 {
 }
 
+void MarkupCursor::releasePassedText()
+{
+    // Copying the rest only once half is passed keeps the copying linear in the text's length.
+    constexpr qsizetype longText = qsizetype(1) << 20;
+    if (m_begin < longText || m_begin < m_text.size() / 2)
+        return;
+    m_text = m_text.sliced(m_begin);
+    m_lower = m_lower.sliced(m_begin);
+    m_end -= m_begin;
+    m_begin = 0;
+    m_finder = MarkerFinder();
+}
+
 QStringView MarkupCursor::text() const
 {
     return QStringView(m_text).mid(m_begin, m_end - m_begin);

@@ -41,6 +41,9 @@ public:
     // The entry-loop step: ParseBTags of the working text, which is then shortened
     // by the length of that element counted from its start.
     QString takeElement(QStringView tag);
+    // Lets go of the text already passed once it is most of a long text, so that a long page
+    // walked entry by entry is not held whole to its end.
+    void releasePassedText();
 
 private:
     QString m_text;

@@ -18,6 +18,17 @@ QString asciiLower(QStringView s)
     return out;
 }
 
+bool containsAsciiLower(QStringView text, QStringView lowerNeedle)
+{
+    // Chunks that overlap by the needle's length less one: an occurrence across a cut is whole in one.
+    constexpr qsizetype chunk = qsizetype(1) << 16;
+    for (qsizetype from = 0; from < text.size(); from += chunk) {
+        if (asciiLower(text.mid(from, chunk + lowerNeedle.size() - 1)).contains(lowerNeedle))
+            return true;
+    }
+    return lowerNeedle.isEmpty();
+}
+
 QStringView trimControl(QStringView s)
 {
     qsizetype b = 0;

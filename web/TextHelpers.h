@@ -8,6 +8,9 @@
 
 // Lower-cases A-Z only, so positions found in the copy are valid in the original.
 QString asciiLower(QStringView s);
+// Whether the lower-case needle occurs in text with its A-Z taken as a-z, without a
+// lower-cased copy of the whole of a long text.
+bool containsAsciiLower(QStringView text, QStringView lowerNeedle);
 // Removes every character up to U+0020 at both ends.
 QStringView trimControl(QStringView s);
 // 1-based position of the first occurrence of sub in s; 0 when absent or sub is empty.

@@ -1,6 +1,7 @@
 // vantorel-cli harvesting at 4 parallel requests from a site whose pages are 1 GiB
 // long or gzip bombs: the child's peak memory, read with wait4(), stays under 1 GiB,
-// the run ends without a message and writes no row from those pages.
+// the run ends without a message and writes no row from those pages. And a list of
+// 100,000 entries stays under 100 MiB.
 #include "HostilePages.h"
 #include "HostileServer.h"
 
@@ -131,6 +132,43 @@ TEST_P(PeakMemoryTest, StaysUnder1GiBAtFourParallelRequests)
     EXPECT_EQ(server.targets().size(), 1 + 2 * DetailPages);
     std::cout << "peak " << child.peakBytes / (1024 * 1024) << " MiB\n";
 }
+
+// The pages of a long list are fetched a few ahead of the run, not all at once: its rows, the
+// list page and the pages in flight stay under 100 MiB.
+class HugeListMemoryTest : public ::testing::TestWithParam<TableKind>
+{
+};
+
+TEST_P(HugeListMemoryTest, A100000EntryListStaysUnder100MiB)
+{
+#ifdef VANTOREL_SANITIZED
+    GTEST_SKIP() << "peak memory is measured in the normal build only";
+#endif
+    constexpr int Entries = 100000;
+    const TableKind kind = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    HostileServer server;
+    server.page(listPath(kind), listPage(kind, plainEntries(Entries)));
+    server.plainDetails(kind);
+
+    QStringList arguments{
+        u"harvest"_s, cliWord(kind),   u"--site"_s, server.baseUrl(), u"--max"_s,
+        u"16"_s,      u"--parallel"_s, u"4"_s,      u"-o"_s,          dir.filePath(u"rows"_s)};
+    if (kind == TableKind::KeywordSearch)
+        arguments << u"--phrase"_s << u"cake"_s;
+    const Child child = runChild(arguments, dir.filePath(u"errors.txt"_s));
+
+    EXPECT_EQ(child.exitCode, 0) << child.errorOutput.toStdString();
+    EXPECT_TRUE(child.errorOutput.contains(u"100000 rows written"_s)) << child.errorOutput.toStdString();
+    EXPECT_LT(child.peakBytes, 100 * (qint64(1) << 20));
+    std::cout << "peak " << child.peakBytes / (1024 * 1024) << " MiB\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHarvester, HugeListMemoryTest, ::testing::ValuesIn(allTableKinds),
+                         [](const ::testing::TestParamInfo<TableKind> &kind) {
+                             return kindName(kind.param);
+                         });
 
 std::string memoryCaseName(const ::testing::TestParamInfo<PeakMemoryTest::ParamType> &info)
 {

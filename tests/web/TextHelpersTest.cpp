@@ -193,6 +193,18 @@ TEST(StringConventions, LowerCasingTouchesAsciiLettersOnly)
     EXPECT_EQ(asciiLower(text).size(), text.size());
 }
 
+TEST(StringConventions, ContainsAsciiLowerFindsTheNeedleAcrossTheChunksItReads)
+{
+    const QString needle = u"no results were found"_s;
+    for (qsizetype cut = (qsizetype(1) << 16) - 5; cut <= (qsizetype(1) << 16) + 1; ++cut) {
+        SCOPED_TRACE(cut);
+        const QString text = QString(cut, u'x') + u"No Results WERE Found"_s + QString(10, u'y');
+        EXPECT_TRUE(containsAsciiLower(text, needle));
+        EXPECT_FALSE(containsAsciiLower(QString(text).replace(u"Found"_s, u"F\u00D6und"_s), needle));
+    }
+    EXPECT_TRUE(containsAsciiLower(u"x"_s, u""));
+}
+
 TEST(StringConventions, TrimmingRemovesEveryCharacterUpToSpace)
 {
     EXPECT_EQ(trimControl(u"\t\r\n x y\x01 ").toString(), u"x y"_s);
