@@ -88,7 +88,7 @@ private:
 };
 
 // Texts repeat a lot (categories, users), so each half of the candidates is reduced to its
-// distinct texts at once, and the second half's are then added to the first's.
+// distinct texts, both halves at once.
 LargeVector<QStringView> distinctTexts(const CellColumn &column, const LargeVector<int> &candidates,
                                        LargeVector<int> &idOfCandidate)
 {
@@ -102,12 +102,13 @@ LargeVector<QStringView> distinctTexts(const CellColumn &column, const LargeVect
     runSideBySide(
         candidates.size(), [&] { collect(first, 0, middle); },
         [&] { collect(second, middle, candidates.size()); });
-    std::vector<int> mergedId(second.texts().size());
-    for (std::size_t i = 0; i < mergedId.size(); ++i)
-        mergedId[i] = first.idOf(second.texts()[i]);
+    // A text of both halves is listed twice: both copies sort side by side and share a rank.
+    LargeVector<QStringView> texts = first.texts();
+    texts.insert(texts.end(), second.texts().begin(), second.texts().end());
+    const auto secondFirstId = static_cast<int>(first.texts().size());
     for (std::size_t i = middle; i < candidates.size(); ++i)
-        idOfCandidate[i] = mergedId[static_cast<std::size_t>(idOfCandidate[i])];
-    return first.texts();
+        idOfCandidate[i] += secondFirstId;
+    return texts;
 }
 
 struct KeyedText
