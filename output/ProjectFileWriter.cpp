@@ -29,73 +29,98 @@ QList<int> allRecords(const ResultTable &table)
     return records;
 }
 
-// Appends UTF-8 without a temporary per cell: a million rows are nine million cells.
-void appendUtf8(QByteArray &out, QStringEncoder &utf8, QStringView text)
-{
-    const qsizetype start = out.size();
-    out.resize(start + utf8.requiredSpace(text.size()));
-    const char *end = utf8.appendToBuffer(out.data() + start, text);
-    out.truncate(end - out.constData());
-}
+constexpr qsizetype LinesPerBlock = 4096;
+// Room for a block of typical lines, so that a block seldom grows.
+constexpr qsizetype BlockBytesReserved = 1 << 20;
 
-bool needsCleaning(QStringView text)
+// Bytes written straight into the room of a QByteArray, which grows only when a cell might not
+// fit: a million rows are nine million cells, and each costs no more than its bytes.
+class ByteCursor
 {
-    for (const QChar c : text) {
-        if (c == u'\r' || c == u'\n' || c == vantorel::dataSeperator.front())
-            return true;
+public:
+    // Writes into room, a block written before: its memory is in use already, and fresh memory
+    // costs a page fault every few kilobytes.
+    explicit ByteCursor(QByteArray room) : m_out(std::move(room))
+    {
+        m_out.resize(std::max(m_out.capacity(), BlockBytesReserved));
+        m_to = m_out.data();
     }
-    return false;
+
+    char *room(qsizetype bytes)
+    {
+        if (m_out.data() + m_out.size() - m_to < bytes)
+            grow(bytes);
+        return m_to;
+    }
+    void advance(char *end) { m_to = end; }
+    void put(char byte)
+    {
+        *room(1) = byte;
+        ++m_to;
+    }
+    QByteArray taken()
+    {
+        m_out.truncate(m_to - m_out.data());
+        return std::move(m_out);
+    }
+
+private:
+    void grow(qsizetype bytes)
+    {
+        const qsizetype used = m_to - m_out.data();
+        m_out.resize(std::max(2 * m_out.size(), used + bytes));
+        m_to = m_out.data() + used;
+    }
+
+    QByteArray m_out;
+    char *m_to = nullptr;
+};
+
+void putUtf8(ByteCursor &out, QStringEncoder &utf8, QStringView text)
+{
+    out.advance(utf8.appendToBuffer(out.room(utf8.requiredSpace(text.size())), text));
 }
 
 // Most cells are plain ASCII, which is its own UTF-8: copied a byte a character, and false
-// (with out as it was) for a text that needs the encoder or cleaning.
-bool appendPlainAscii(QByteArray &out, QStringView text)
+// (with nothing written) for a text that needs the encoder or cleaning.
+bool putPlainAscii(ByteCursor &out, QStringView text)
 {
-    const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char *to = out.data() + start;
+    char *to = out.room(text.size());
     for (const QChar c : text) {
         const char16_t unit = c.unicode();
         if (unit >= 0x80 || unit == u'\r' || unit == u'\n' ||
-            unit == vantorel::dataSeperator.front().unicode()) {
-            out.truncate(start);
+            unit == vantorel::dataSeperator.front().unicode())
             return false;
-        }
         *to++ = char(unit);
     }
+    out.advance(to);
     return true;
 }
 
-void appendWholeNumber(QByteArray &out, qint64 value)
+void putWholeNumber(ByteCursor &out, qint64 value)
 {
-    char digits[24];
-    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
-    out.append(digits, written.ptr - digits);
+    constexpr qsizetype mostDigits = 20;
+    char *to = out.room(mostDigits);
+    out.advance(std::to_chars(to, to + mostDigits, value).ptr);
 }
 
-void appendCell(QByteArray &out, QStringEncoder &utf8, const CellColumn &cells, int record)
+void putCell(ByteCursor &out, QStringEncoder &utf8, const CellColumn &cells, int record)
 {
     if (!cells.hasValue(record))
         return;
     if (cells.isNumber()) {
         if (cells.holdsDouble(record))
-            appendUtf8(out, utf8, cells.text(record));
+            putUtf8(out, utf8, cells.text(record));
         else
-            appendWholeNumber(out, cells.integer(record));
+            putWholeNumber(out, cells.integer(record));
         return;
     }
     const QStringView text = cells.textView(record);
-    if (appendPlainAscii(out, text))
+    if (putPlainAscii(out, text))
         return;
-    if (needsCleaning(text))
-        appendUtf8(out, utf8, blankDataSeperators(RemoveNewlines(text.toString())));
-    else
-        appendUtf8(out, utf8, text);
+    // Line breaks and separators inside a text would split its line or its fields.
+    putUtf8(out, utf8, blankDataSeperators(RemoveNewlines(text.toString())));
 }
-
-constexpr qsizetype LinesPerBlock = 4096;
-// Room for a block of typical lines, so that a block seldom grows.
-constexpr qsizetype BlockBytesReserved = 1 << 20;
 
 // Encodes every other block of lines, from a first one on, on a thread of its own, at most one
 // block ahead of the writer that takes them. Two of them keep both cores encoding while the
@@ -103,7 +128,7 @@ constexpr qsizetype BlockBytesReserved = 1 << 20;
 class BlockEncoder
 {
 public:
-    using Encode = std::function<QByteArray(qsizetype block)>;
+    using Encode = std::function<QByteArray(qsizetype block, QByteArray room)>;
     static constexpr qsizetype Lanes = 2;
 
     BlockEncoder(const Encode &encode, qsizetype first, qsizetype blocks)
@@ -129,6 +154,12 @@ public:
         m_changed.notify_all();
         return std::move(m_ready);
     }
+    // A block the writer wrote, whose memory the next block of this lane takes.
+    void giveBack(QByteArray lines)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_spare = std::move(lines);
+    }
 
 private:
     void run(qsizetype first)
@@ -141,7 +172,7 @@ private:
                 if (m_stopping)
                     return;
             }
-            QByteArray lines = m_encode(block);
+            QByteArray lines = m_encode(block, takeSpare());
             {
                 const std::lock_guard lock(m_mutex);
                 m_ready = std::move(lines);
@@ -151,6 +182,12 @@ private:
         }
     }
 
+    QByteArray takeSpare()
+    {
+        const std::lock_guard lock(m_mutex);
+        return std::move(m_spare);
+    }
+
     const Encode &m_encode;
     const qsizetype m_blocks;
     std::mutex m_mutex;
@@ -158,6 +195,7 @@ private:
     qsizetype m_wanted;          // the next block of this lane the writer will take
     qsizetype m_readyBlock = -1; // the block in m_ready, -1 while none
     QByteArray m_ready;
+    QByteArray m_spare;
     bool m_stopping = false;
     std::thread m_thread; // last: it starts once the rest is set
 };
@@ -189,19 +227,19 @@ bool ProjectFileWriter::write(const ResultTable &table, QIODevice &device)
 bool ProjectFileWriter::write(const ResultTable &table, const QList<int> &records, QIODevice &device,
                               const WriteWatch &watch)
 {
-    const auto encodeBlock = [&table, &records](qsizetype block) {
+    const auto encodeBlock = [&table, &records](qsizetype block, QByteArray room) {
         QStringEncoder utf8(QStringConverter::Utf8);
-        QByteArray out;
-        out.reserve(BlockBytesReserved);
+        ByteCursor out(std::move(room));
         const qsizetype end = std::min(records.size(), (block + 1) * LinesPerBlock);
         for (qsizetype at = block * LinesPerBlock; at < end; ++at) {
             for (const CellColumn &cells : table.cellColumns()) {
-                appendCell(out, utf8, cells, records.at(at));
-                out += '|';
+                putCell(out, utf8, cells, records.at(at));
+                out.put('|');
             }
-            out += "\r\n";
+            out.put('\r');
+            out.put('\n');
         }
-        return out;
+        return out.taken();
     };
     if (!DeviceWriter::writeAll(device, QByteArrayLiteral("\xEF\xBB\xBF")))
         return false;
@@ -213,9 +251,11 @@ bool ProjectFileWriter::write(const ResultTable &table, const QList<int> &record
         // Progress and Abort once a block; a block is a fraction of a second.
         if (!watch.goOn(block * LinesPerBlock, records.size()))
             return false;
-        const QByteArray lines = (block % 2 == 0 ? even : odd).take(block);
+        BlockEncoder &lane = block % 2 == 0 ? even : odd;
+        QByteArray lines = lane.take(block);
         if (!DeviceWriter::writeAll(device, lines))
             return false;
+        lane.giveBack(std::move(lines));
     }
     return true;
 }
