@@ -117,44 +117,57 @@ struct KeyedText
     int text = 0;
 };
 
-// Sorts the distinct texts by their natural keys, each half on its own core, then merges.
-LargeVector<KeyedText> sortedTexts(const LargeVector<QStringView> &texts)
+int compareKeyed(const KeyedText &a, const KeyedText &b, const LargeVector<QStringView> &texts)
 {
-    LargeVector<KeyedText> items(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        items[i] = {NaturalOrder::keyHead(texts[i]), static_cast<int>(i)};
-    const auto less = [&texts](const KeyedText &a, const KeyedText &b) {
-        return NaturalOrder::KeyHead::compare(a.head, texts[static_cast<std::size_t>(a.text)], b.head,
-                                              texts[static_cast<std::size_t>(b.text)]) < 0;
-    };
-    const auto middle = items.begin() + static_cast<std::ptrdiff_t>(items.size() / 2);
-    runSideBySide(
-        items.size(), [&] { std::sort(items.begin(), middle, less); },
-        [&] { std::sort(middle, items.end(), less); });
-    std::inplace_merge(items.begin(), middle, items.end(), less);
-    return items;
+    return NaturalOrder::KeyHead::compare(a.head, texts[static_cast<std::size_t>(a.text)], b.head,
+                                          texts[static_cast<std::size_t>(b.text)]);
 }
 
-// Ranks of the candidates' texts, by candidate position.
+// The distinct texts with their key heads, each half sorted by natural key on its own core.
+struct SortedHalves
+{
+    LargeVector<KeyedText> items;
+    std::size_t middle = 0;
+};
+
+SortedHalves sortedHalves(const LargeVector<QStringView> &texts)
+{
+    SortedHalves halves{LargeVector<KeyedText>(texts.size()), texts.size() / 2};
+    LargeVector<KeyedText> &items = halves.items;
+    const auto sortRange = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            items[i] = {NaturalOrder::keyHead(texts[i]), static_cast<int>(i)};
+        std::sort(items.begin() + static_cast<std::ptrdiff_t>(begin),
+                  items.begin() + static_cast<std::ptrdiff_t>(end),
+                  [&texts](const KeyedText &a, const KeyedText &b) { return compareKeyed(a, b, texts) < 0; });
+    };
+    runSideBySide(
+        items.size(), [&] { sortRange(0, halves.middle); }, [&] { sortRange(halves.middle, items.size()); });
+    return halves;
+}
+
+// Ranks of the candidates' texts, by candidate position. The two sorted halves are walked as one
+// merged order, which needs no merged copy.
 LargeVector<int> textRanks(const CellColumn &column, const LargeVector<int> &candidates)
 {
     LargeVector<int> rankOfCandidate(candidates.size());
     const LargeVector<QStringView> texts = distinctTexts(column, candidates, rankOfCandidate);
-    const LargeVector<KeyedText> sorted = sortedTexts(texts);
+    const SortedHalves halves = sortedHalves(texts);
+    const LargeVector<KeyedText> &items = halves.items;
     std::vector<int> rankOfText(texts.size(), 0);
     int rank = 0;
-    for (std::size_t i = 0; i < sorted.size(); ++i) {
-        const KeyedText &item = sorted[i];
-        const QStringView text = texts[static_cast<std::size_t>(item.text)];
-        if (i == 0) {
-            rank = text.isEmpty() ? 0 : 1;
-        } else {
-            const KeyedText &previous = sorted[i - 1];
-            if (NaturalOrder::KeyHead::compare(previous.head, texts[static_cast<std::size_t>(previous.text)],
-                                               item.head, text) != 0)
-                ++rank;
-        }
+    const KeyedText *previous = nullptr;
+    for (std::size_t first = 0, second = halves.middle; first < halves.middle || second < items.size();) {
+        const bool fromFirst =
+            second == items.size() ||
+            (first < halves.middle && compareKeyed(items[first], items[second], texts) <= 0);
+        const KeyedText &item = fromFirst ? items[first++] : items[second++];
+        if (!previous)
+            rank = texts[static_cast<std::size_t>(item.text)].isEmpty() ? 0 : 1;
+        else if (compareKeyed(*previous, item, texts) != 0)
+            ++rank;
         rankOfText[static_cast<std::size_t>(item.text)] = rank;
+        previous = &item;
     }
     for (int &rankOrId : rankOfCandidate)
         rankOrId = rankOfText[static_cast<std::size_t>(rankOrId)];
