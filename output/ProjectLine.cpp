@@ -21,9 +21,9 @@ QStringView ProjectLine::field(qsizetype index) const
     return QStringView(text).sliced(start, separators[index] - start);
 }
 
-QList<QStringView> ProjectLine::fieldViews() const
+QVarLengthArray<QStringView, 12> ProjectLine::fieldViews() const
 {
-    QList<QStringView> views;
+    QVarLengthArray<QStringView, 12> views;
     views.reserve(separators.size());
     for (qsizetype i = 0; i < separators.size(); ++i)
         views.append(field(i));

@@ -20,6 +20,6 @@ struct ProjectLine
 
     qsizetype fieldCount() const { return separators.size(); }
     QStringView field(qsizetype index) const;
-    QList<QStringView> fieldViews() const;
+    QVarLengthArray<QStringView, 12> fieldViews() const;
     QStringList fields() const;
 };

@@ -2,6 +2,10 @@
 
 #include "ResultTable.h"
 
+#include <QVarLengthArray>
+
+#include <span>
+
 ProjectRowAppender::ProjectRowAppender(ResultTable &table, QString fileName)
     : m_table(table), m_fileName(std::move(fileName))
 {
@@ -24,10 +28,11 @@ std::optional<Problem> ProjectRowAppender::appendLine(const ProjectLine &line)
 {
     const int columns = m_table.columnCount();
     const bool tooMany = line.fieldCount() > columns;
-    QList<QStringView> fields = line.fieldViews();
+    QVarLengthArray<QStringView, 12> fields = line.fieldViews();
     if (tooMany)
         fields.resize(columns);
-    std::optional<Problem> problem = m_table.appendRowViews(fields);
+    std::optional<Problem> problem =
+        m_table.appendRowViews(std::span<const QStringView>(fields.data(), fields.size()));
     if (!problem && tooMany)
         problem = Problem{.what = Problem::What::TooManyFields,
                           .fieldCount = int(line.fieldCount()),

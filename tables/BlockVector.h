@@ -18,6 +18,14 @@ public:
     T &operator[](std::size_t index) { return at(index); }
     const T &operator[](std::size_t index) const { return const_cast<BlockVector *>(this)->at(index); }
 
+    void push_back(const T &value)
+    {
+        if (m_size < capacity())
+            at(m_size++) = value;
+        else
+            resize(m_size + 1, value);
+    }
+
     // Grows or shrinks to size; new elements take value.
     void resize(std::size_t size, const T &value = T())
     {

@@ -15,12 +15,11 @@ CellColumn::CellColumn(const ColumnDef &def) : m_type(def.type) {}
 
 void CellColumn::appendEmpty()
 {
-    const std::size_t newSize = m_holds.size() + 1;
-    m_holds.resize(newSize, Holds::Nothing);
+    m_holds.push_back(Holds::Nothing);
     if (isNumber())
-        m_numbers.resize(newSize, 0);
+        m_numbers.push_back(0);
     else
-        m_texts.resize(newSize);
+        m_texts.push_back(TextRef());
 }
 
 bool CellColumn::setText(int index, QStringView text)

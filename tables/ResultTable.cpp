@@ -64,19 +64,19 @@ std::optional<Problem> ResultTable::appendRow(const QStringList &texts)
     return appendTexts(texts);
 }
 
-std::optional<Problem> ResultTable::appendRowViews(const QList<QStringView> &texts)
+std::optional<Problem> ResultTable::appendRowViews(std::span<const QStringView> texts)
 {
     return appendTexts(texts);
 }
 
 template <typename Texts> std::optional<Problem> ResultTable::appendTexts(const Texts &texts)
 {
-    if (texts.size() > columnCount())
+    if (qsizetype(texts.size()) > columnCount())
         throw std::out_of_range("more fields than the table has columns");
     UpdateGuard update(*this);
     const int record = appendRecord();
-    for (int column = 0; column < texts.size(); ++column) {
-        if (std::optional<Problem> problem = writeCell(record, column, texts.at(column)))
+    for (int column = 0; column < qsizetype(texts.size()); ++column) {
+        if (std::optional<Problem> problem = writeCell(record, column, texts[column]))
             return problem;
     }
     return std::nullopt;

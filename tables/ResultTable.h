@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 // A result table: records of typed cells in the order they were added. Which of them a view
@@ -47,7 +48,7 @@ public:
     // the cells before the failing one.
     std::optional<Problem> appendRow(const QStringList &texts);
     // The same over views, so a caller that holds whole lines copies each text once.
-    std::optional<Problem> appendRowViews(const QList<QStringView> &texts);
+    std::optional<Problem> appendRowViews(std::span<const QStringView> texts);
     // Appends a batch with one announcement, up to the first row that fails.
     std::optional<Problem> appendRows(const QList<QStringList> &rows);
     // Converts text by the column's type. Empty text leaves a number cell empty. A text a
