@@ -74,6 +74,17 @@ Child runChild(const QStringList &arguments, const QString &errorFile)
     return child;
 }
 
+// vantorel-cli harvesting one list page of the kind at 4 parallel requests, rows into dir.
+Child harvestAtFourParallel(const HostileServer &server, TableKind kind, const QTemporaryDir &dir)
+{
+    QStringList arguments{
+        u"harvest"_s, cliWord(kind),   u"--site"_s, server.baseUrl(), u"--max"_s,
+        u"16"_s,      u"--parallel"_s, u"4"_s,      u"-o"_s,          dir.filePath(u"rows"_s)};
+    if (kind == TableKind::KeywordSearch)
+        arguments << u"--phrase"_s << u"cake"_s;
+    return runChild(arguments, dir.filePath(u"errors.txt"_s));
+}
+
 struct MemoryCase
 {
     const char *name;
@@ -115,12 +126,7 @@ TEST_P(PeakMemoryTest, StaysUnder1GiBAtFourParallelRequests)
     server.page(listPath(kind), listPage(kind, plainEntries(DetailPages)));
     fault.serve(server, kind);
 
-    QStringList arguments{
-        u"harvest"_s, cliWord(kind),   u"--site"_s, server.baseUrl(), u"--max"_s,
-        u"16"_s,      u"--parallel"_s, u"4"_s,      u"-o"_s,          dir.filePath(u"rows"_s)};
-    if (kind == TableKind::KeywordSearch)
-        arguments << u"--phrase"_s << u"cake"_s;
-    const Child child = runChild(arguments, dir.filePath(u"errors.txt"_s));
+    const Child child = harvestAtFourParallel(server, kind, dir);
 
     EXPECT_EQ(child.exitCode, 0) << child.errorOutput.toStdString();
     EXPECT_LT(child.peakBytes, GiB);
@@ -152,12 +158,7 @@ TEST_P(HugeListMemoryTest, A100000EntryListStaysUnder100MiB)
     server.page(listPath(kind), listPage(kind, plainEntries(Entries)));
     server.plainDetails(kind);
 
-    QStringList arguments{
-        u"harvest"_s, cliWord(kind),   u"--site"_s, server.baseUrl(), u"--max"_s,
-        u"16"_s,      u"--parallel"_s, u"4"_s,      u"-o"_s,          dir.filePath(u"rows"_s)};
-    if (kind == TableKind::KeywordSearch)
-        arguments << u"--phrase"_s << u"cake"_s;
-    const Child child = runChild(arguments, dir.filePath(u"errors.txt"_s));
+    const Child child = harvestAtFourParallel(server, kind, dir);
 
     EXPECT_EQ(child.exitCode, 0) << child.errorOutput.toStdString();
     EXPECT_TRUE(child.errorOutput.contains(u"100000 rows written"_s)) << child.errorOutput.toStdString();
