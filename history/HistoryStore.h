@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -95,4 +96,6 @@ private:
     Clock m_clock;
     bool m_readOnly = false;
     std::optional<Problem> m_problem;
+    // The JSON arrays of a batch's rows, two at a time at most, kept from batch to batch.
+    std::array<QString, 2> m_batchJson;
 };

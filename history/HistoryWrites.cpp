@@ -68,7 +68,7 @@ bool HistoryStore::addRows(qint64 run, TableKind kind, qint64 firstRank, const Q
 
 QList<qint64> HistoryStore::itemsOf(const QString &kind, const QList<HistoryCells::Split> &rows)
 {
-    JsonText::Array identities;
+    JsonText::Array identities(m_batchJson[0]);
     QSet<QString> seen;
     for (const HistoryCells::Split &row : rows) {
         if (!row.identity.isEmpty() && !seen.contains(row.identity)) {
@@ -89,7 +89,7 @@ QList<qint64> HistoryStore::itemsOf(const QString &kind, const QList<HistoryCell
         known.insert(select.value(1).toString(), select.value(0).toLongLong());
     // New items take the next ids in turn; a row without an identity is an item of its own.
     qint64 freeId = *firstFreeId;
-    JsonText::Array fresh;
+    JsonText::Array fresh(m_batchJson[1]);
     QList<qint64> items;
     items.reserve(rows.size());
     for (const HistoryCells::Split &row : rows) {
@@ -121,7 +121,7 @@ QList<qint64> HistoryStore::itemsOf(const QString &kind, const QList<HistoryCell
 QList<qint64> HistoryStore::textsOf(const QList<qint64> &items, const QList<HistoryCells::Split> &rows)
 {
     using Version = std::pair<qint64, QString>;
-    JsonText::Array batchItems;
+    JsonText::Array batchItems(m_batchJson[0]);
     QSet<qint64> seenItems;
     for (const qint64 item : items) {
         if (!seenItems.contains(item)) {
@@ -142,7 +142,7 @@ QList<qint64> HistoryStore::textsOf(const QList<qint64> &items, const QList<Hist
         known.insert({select.value(1).toLongLong(), select.value(2).toString()},
                      select.value(0).toLongLong());
     qint64 freeId = *firstFreeId;
-    JsonText::Array fresh;
+    JsonText::Array fresh(m_batchJson[1]);
     QList<qint64> texts;
     texts.reserve(rows.size());
     for (qsizetype row = 0; row < rows.size(); ++row) {
@@ -174,7 +174,7 @@ std::optional<qint64> HistoryStore::nextId(const QString &table)
 bool HistoryStore::addObservations(qint64 run, qint64 firstRank, const QList<qint64> &items,
                                    const QList<qint64> &texts, const QList<HistoryCells::Split> &rows)
 {
-    JsonText::Array observations;
+    JsonText::Array observations(m_batchJson[0]);
     for (qsizetype row = 0; row < rows.size(); ++row)
         observations.startRow().add(items.at(row)).add(texts.at(row)).add(rows.at(row).counts);
     // A row's rank is its place in the batch after the first rank.

@@ -42,6 +42,12 @@ void appendString(QString &json, QStringView text)
     json += u'"';
 }
 
+Array::Array(QString &buffer) : m_json(buffer)
+{
+    m_json.resize(0);
+    m_json += u'[';
+}
+
 Array &Array::startRow()
 {
     if (m_inRow)
@@ -82,9 +88,11 @@ Array &Array::addNull()
     return *this;
 }
 
-QString Array::finished() const
+const QString &Array::finished()
 {
-    return m_json + (m_inRow ? u"]]"_s : u"]"_s);
+    m_json += m_inRow ? u"]]"_s : u"]"_s;
+    m_inRow = false;
+    return m_json;
 }
 
 } // namespace JsonText
