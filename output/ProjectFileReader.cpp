@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QUtf8StringView>
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -36,19 +38,21 @@ qsizetype completeLength(QByteArrayView bytes)
 // chunk's end is checked whole with the next chunk. Nothing when the reading failed.
 std::optional<bool> isValidUtf8(QIODevice &device)
 {
-    QByteArray carried;
-    QByteArray chunk(DecodeChunkBytes, Qt::Uninitialized);
+    constexpr qsizetype longestCut = 3;
+    QByteArray chunk(longestCut + DecodeChunkBytes, Qt::Uninitialized);
+    qsizetype carried = 0; // the cut character's bytes, moved to the chunk's start
     for (;;) {
-        const qint64 got = device.read(chunk.data(), chunk.size());
+        const qint64 got = device.read(chunk.data() + carried, DecodeChunkBytes);
         if (got < 0)
             return std::nullopt;
+        const QByteArrayView bytes = QByteArrayView(chunk).first(carried + got);
         if (got == 0)
-            return QUtf8StringView(carried).isValidUtf8();
-        const QByteArray bytes = carried + QByteArrayView(chunk).first(got);
+            return QUtf8StringView(bytes).isValidUtf8();
         const qsizetype complete = completeLength(bytes);
-        if (!QUtf8StringView(QByteArrayView(bytes).first(complete)).isValidUtf8())
+        if (!QUtf8StringView(bytes.first(complete)).isValidUtf8())
             return false;
-        carried = bytes.sliced(complete);
+        carried = bytes.size() - complete;
+        std::memmove(chunk.data(), chunk.data() + complete, std::size_t(carried));
     }
 }
 

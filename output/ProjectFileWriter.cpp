@@ -13,7 +13,6 @@
 #include <charconv>
 #include <condition_variable>
 #include <functional>
-#include <iterator>
 #include <mutex>
 #include <numeric>
 #include <thread>
@@ -245,13 +244,12 @@ bool ProjectFileWriter::write(const ResultTable &table, const QList<int> &record
         return false;
     const qsizetype blocks = (records.size() + LinesPerBlock - 1) / LinesPerBlock;
     const BlockEncoder::Encode encode = encodeBlock;
-    BlockEncoder even(encode, 0, blocks);
-    BlockEncoder odd(encode, 1, blocks);
+    BlockEncoder lanes[BlockEncoder::Lanes] = {{encode, 0, blocks}, {encode, 1, blocks}};
     for (qsizetype block = 0; block < blocks; ++block) {
         // Progress and Abort once a block; a block is a fraction of a second.
         if (!watch.goOn(block * LinesPerBlock, records.size()))
             return false;
-        BlockEncoder &lane = block % 2 == 0 ? even : odd;
+        BlockEncoder &lane = lanes[block % BlockEncoder::Lanes];
         QByteArray lines = lane.take(block);
         if (!DeviceWriter::writeAll(device, lines))
             return false;

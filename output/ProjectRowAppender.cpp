@@ -4,8 +4,6 @@
 
 #include <QVarLengthArray>
 
-#include <span>
-
 ProjectRowAppender::ProjectRowAppender(ResultTable &table, QString fileName)
     : m_table(table), m_fileName(std::move(fileName))
 {
@@ -31,8 +29,7 @@ std::optional<Problem> ProjectRowAppender::appendLine(const ProjectLine &line)
     QVarLengthArray<QStringView, 12> fields = line.fieldViews();
     if (tooMany)
         fields.resize(columns);
-    std::optional<Problem> problem =
-        m_table.appendRowViews(std::span<const QStringView>(fields.data(), fields.size()));
+    std::optional<Problem> problem = m_table.appendRowViews(fields);
     if (!problem && tooMany)
         problem = Problem{.what = Problem::What::TooManyFields,
                           .fieldCount = int(line.fieldCount()),

@@ -93,7 +93,7 @@ LargeVector<QStringView> distinctTexts(const CellColumn &column, const LargeVect
                                        LargeVector<int> &idOfCandidate)
 {
     const std::size_t middle = candidates.size() / 2;
-    DistinctTexts first(candidates.size());
+    DistinctTexts first(middle);
     DistinctTexts second(candidates.size() - middle);
     const auto collect = [&](DistinctTexts &distinct, std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i)
