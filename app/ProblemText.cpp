@@ -61,6 +61,10 @@ QString problemText(const Problem &problem)
         return u"Cannot record this harvest in %1: %2"_s.arg(fileName(problem), problem.reason);
     case What::NoSuchRun:
         return u"There is no run %1 in %2."_s.arg(problem.text, fileName(problem));
+    case What::NoSuchWatch:
+        return u"There is no watch \"%1\" in %2."_s.arg(problem.text, fileName(problem));
+    case What::WatchExists:
+        return u"%2 has a watch named \"%1\" already."_s.arg(problem.text, fileName(problem));
     case What::Unexpected:
         break;
     }

@@ -31,6 +31,26 @@ QueryWords QueryWords::of(const HarvestQuery &query)
     return words;
 }
 
+HarvestQuery QueryWords::query(TableKind kind, int totItems) const
+{
+    const QueryShape &shape = KindDescription::of(kind).query;
+    const auto indexOf = [](const QStringList &items, const QString &word) {
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (withoutTrailingSpaces(items.at(i)) == word)
+                return int(i);
+        }
+        return -1;
+    };
+    HarvestQuery query;
+    query.kind = kind;
+    query.categoryIndex = shape.category ? indexOf(QueryChoices::categoryItems(), category) : 0;
+    query.sortIndex = indexOf(shape.sortWords, sort);
+    query.periodIndex = shape.period ? indexOf(QueryChoices::periodItems(), period) : 0;
+    query.totItems = totItems;
+    query.phrase = phrase;
+    return query;
+}
+
 QString QueryWords::text() const
 {
     QStringList parts;

@@ -14,6 +14,8 @@ struct QueryWords
     QString phrase;
 
     static QueryWords of(const HarvestQuery &query);
+    // The query these words name for the kind; a word none of its lists holds selects nothing (-1).
+    HarvestQuery query(TableKind kind, int totItems) const;
     // One text naming the choices: "Home Decor, repins, All Time", or for a search
     // "\"cake\", likes, Last 7 Days".
     QString text() const;

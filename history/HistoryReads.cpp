@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString RunColumns = u"id, kind, category, sort, period, phrase, max_results, site, parallel, started, "
-                           "ended, row_count, outcome, message"_s;
+                           "ended, row_count, outcome, message, watch"_s;
 
 RunSummary summaryOf(const QSqlQuery &query)
 {
@@ -29,6 +29,7 @@ RunSummary summaryOf(const QSqlQuery &query)
     run.rows = query.value(11).toLongLong();
     run.state = runStateOfWord(query.value(12).toString()).value_or(RunState::Interrupted);
     run.message = query.value(13).toString();
+    run.start.watch = query.value(14).toString();
     return run;
 }
 

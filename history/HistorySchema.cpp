@@ -50,11 +50,37 @@ Migration firstSchema()
     }};
 }
 
+// Saved queries that run on their own, and the watch that ran each run.
+Migration watches()
+{
+    return {{
+        u"ALTER TABLE runs ADD COLUMN watch TEXT"_s,
+        u"CREATE TABLE watches ("
+        "  id INTEGER PRIMARY KEY,"
+        "  name TEXT NOT NULL UNIQUE,"
+        "  site TEXT NOT NULL,"
+        "  kind TEXT NOT NULL,"
+        "  category TEXT NOT NULL,"
+        "  sort TEXT NOT NULL,"
+        "  period TEXT NOT NULL,"
+        "  phrases TEXT NOT NULL,"
+        "  max_results INTEGER NOT NULL,"
+        "  parallel INTEGER NOT NULL,"
+        "  delay_ms INTEGER NOT NULL,"
+        "  every_days INTEGER NOT NULL,"
+        "  next_due TEXT,"
+        "  last_run TEXT,"
+        "  last_outcome TEXT,"
+        "  claimed_by TEXT,"
+        "  claim_alive TEXT)"_s,
+    }};
+}
+
 } // namespace
 
 const QList<Migration> &migrations()
 {
-    static const QList<Migration> all = {firstSchema()};
+    static const QList<Migration> all = {firstSchema(), watches()};
     return all;
 }
 
@@ -71,6 +97,11 @@ QDateTime timeOfText(const QString &text)
         return {};
     return QDateTime(QDate(number(0, 4), number(5, 2), number(8, 2)),
                      QTime(number(11, 2), number(14, 2), number(17, 2), number(20, 3)), QTimeZone::utc());
+}
+
+QVariant choiceText(const QString &word)
+{
+    return word.isNull() ? QVariant(u""_s) : QVariant(word);
 }
 
 } // namespace HistorySchema

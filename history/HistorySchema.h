@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // The history's tables and their numbered migrations: migration n brings a file from schema
 // version n - 1 to n; the file's version is kept in PRAGMA user_version.
@@ -20,5 +21,8 @@ const QList<Migration> &migrations();
 // the times do.
 QString timeText(const QDateTime &time);
 QDateTime timeOfText(const QString &text);
+
+// A choice a kind does not have is kept as empty text: a null QString would bind as NULL.
+QVariant choiceText(const QString &word);
 
 } // namespace HistorySchema

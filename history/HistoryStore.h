@@ -3,6 +3,7 @@
 #include "HistoryCells.h"
 #include "Problem.h"
 #include "RunRecord.h"
+#include "Watch.h"
 
 #include <QDateTime>
 #include <QList>
@@ -66,6 +67,25 @@ public:
     // Removes a run that never started.
     bool discardRun(qint64 run);
 
+    // --- watches ------------------------------------------------------------------------------
+    // By name.
+    QList<Watch> watches();
+    // The watch of that name; none, with the NoSuchWatch problem, when there is none.
+    std::optional<Watch> watch(const QString &name);
+    // Adds a watch, due at once when it has an interval; the WatchExists problem when its name is taken.
+    bool addWatch(const Watch &watch);
+    // Writes the watch's name, query, politeness and interval over those of the watch with its id.
+    // An interval given where there was none makes it due at once; none leaves it due only when asked.
+    bool changeWatch(const Watch &watch);
+    bool removeWatch(qint64 id);
+    // Takes the watch for the claimant, so that no other program runs it meanwhile: false when another
+    // claimant holds it and gave a sign of life in the last 15 seconds, or, when onlyWhenDue, when
+    // it is not due (any more). A run recorded with the watch's name keeps the claim alive.
+    bool claimWatch(qint64 id, const QString &claimant, bool onlyWhenDue);
+    // Ends the claimant's run of the watch, started at `started`: its last run and outcome are
+    // kept, and a watch that was due then is due next on its own beat; an aborted run leaves it due.
+    bool finishWatch(qint64 id, const QString &claimant, const QDateTime &started, RunState outcome);
+
     // --- upkeep -------------------------------------------------------------------------------
     // Removes the runs and every item no run refers to any more, and gives the space back.
     bool deleteRuns(const QList<qint64> &ids);
@@ -76,6 +96,8 @@ private:
     bool connect(bool readOnly);
     bool migrate();
     bool markInterruptedRuns();
+    bool keepWatchClaimAlive(qint64 run);
+    std::optional<Watch> watchWhere(const QString &condition, const QVariant &value);
     // The ids of the rows' items and of their text versions, added where they are new.
     QList<qint64> itemsOf(const QString &kind, const QList<HistoryCells::Split> &rows);
     QList<qint64> textsOf(const QList<qint64> &items, const QList<HistoryCells::Split> &rows);

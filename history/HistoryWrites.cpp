@@ -18,26 +18,22 @@ QString kindWord(TableKind kind)
     return KindDescription::of(kind).cliWord;
 }
 
-// A choice the kind does not have is kept as empty text: a null QString would bind as NULL.
-QVariant choice(const QString &word)
-{
-    return word.isNull() ? QVariant(u""_s) : QVariant(word);
-}
-
 } // namespace
 
 qint64 HistoryStore::beginRun(const RunStart &start)
 {
     QSqlQuery insert =
         prepared(u"INSERT INTO runs (kind, query, category, sort, period, phrase, max_results, "
-                 "site, parallel, started, alive, outcome) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"_s);
+                 "site, parallel, started, alive, outcome, watch) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"_s);
     const QString started = HistorySchema::timeText(start.started);
     for (const QVariant &value :
-         {QVariant(kindWord(start.kind)), QVariant(start.query.text()), choice(start.query.category),
-          choice(start.query.sort), choice(start.query.period), choice(start.query.phrase),
+         {QVariant(kindWord(start.kind)), QVariant(start.query.text()),
+          HistorySchema::choiceText(start.query.category), HistorySchema::choiceText(start.query.sort),
+          HistorySchema::choiceText(start.query.period), HistorySchema::choiceText(start.query.phrase),
           QVariant(start.maxResults), QVariant(start.site), QVariant(start.parallel), QVariant(started),
-          QVariant(started), QVariant(runStateWord(RunState::Running))})
+          QVariant(started), QVariant(runStateWord(RunState::Running)),
+          start.watch.isEmpty() ? QVariant() : QVariant(start.watch)})
         insert.addBindValue(value);
     if (!exec(insert) || !insert.next())
         return 0;
@@ -62,7 +58,7 @@ bool HistoryStore::addRows(qint64 run, TableKind kind, qint64 firstRank, const Q
         alive.addBindValue(firstRank + rows.size() - 1);
         alive.addBindValue(now());
         alive.addBindValue(run);
-        return exec(alive);
+        return exec(alive) && keepWatchClaimAlive(run);
     });
 }
 
@@ -193,7 +189,7 @@ bool HistoryStore::markAlive(qint64 run)
     QSqlQuery alive = prepared(u"UPDATE runs SET alive = ? WHERE id = ?"_s);
     alive.addBindValue(now());
     alive.addBindValue(run);
-    return exec(alive);
+    return exec(alive) && keepWatchClaimAlive(run);
 }
 
 bool HistoryStore::endRun(qint64 run, RunState state, const QString &message)
@@ -201,8 +197,8 @@ bool HistoryStore::endRun(qint64 run, RunState state, const QString &message)
     const QString time = now();
     QSqlQuery end =
         prepared(u"UPDATE runs SET ended = ?, alive = ?, outcome = ?, message = ? WHERE id = ?"_s);
-    for (const QVariant &value :
-         {QVariant(time), QVariant(time), QVariant(runStateWord(state)), choice(message), QVariant(run)})
+    for (const QVariant &value : {QVariant(time), QVariant(time), QVariant(runStateWord(state)),
+                                  HistorySchema::choiceText(message), QVariant(run)})
         end.addBindValue(value);
     return exec(end);
 }

@@ -42,7 +42,7 @@ std::optional<RunState> runStateOfWord(const QString &word)
 
 RunStart RunStart::of(const HarvestQuery &query, const QString &site, int parallel, const QDateTime &started)
 {
-    return {query.kind, QueryWords::of(query), query.totItems, site, parallel, started.toUTC()};
+    return {query.kind, QueryWords::of(query), query.totItems, site, parallel, started.toUTC(), {}};
 }
 
 RunState runStateOf(RunEnd end)

@@ -37,6 +37,7 @@ struct RunStart
     QString site;
     int parallel = 1;
     QDateTime started; // UTC
+    QString watch;     // the watch that ran it; empty for a harvest started by hand
 
     bool operator==(const RunStart &) const = default;
 };

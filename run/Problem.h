@@ -35,6 +35,10 @@ struct Problem
         CannotRecord,
         // `text` names no run of the history in `file`.
         NoSuchRun,
+        // `text` names no watch of the history in `file`.
+        NoSuchWatch,
+        // The history in `file` has a watch named `text` already.
+        WatchExists,
         // Something the program did not foresee; `reason` says what, when known.
         Unexpected
     };

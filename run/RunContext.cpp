@@ -9,7 +9,7 @@ void RunContext::requestCancel()
 
 bool RunContext::cancelRequested() const
 {
-    return m_cancel.load();
+    return m_cancel.load() || (m_whole && m_whole->cancelRequested());
 }
 
 void RunContext::endWith(RunEnd end, std::optional<Problem> problem)

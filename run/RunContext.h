@@ -40,6 +40,9 @@ class RunContext
 {
 public:
     RunContext() = default;
+    // One run of several (a watch of a list): it stops when it or the whole is asked to, and
+    // ends on its own.
+    explicit RunContext(const RunContext *whole) : m_whole(whole) {}
     RunContext(const RunContext &) = delete;
     RunContext &operator=(const RunContext &) = delete;
 
@@ -54,6 +57,7 @@ public:
     RunOutcome outcome() const;
 
 private:
+    const RunContext *m_whole = nullptr;
     std::atomic<bool> m_cancel{false};
     mutable QMutex m_mutex;
     bool m_ended = false;

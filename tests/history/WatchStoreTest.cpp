@@ -1,0 +1,230 @@
+// The watch list in the history store, on real SQLite files and a clock the tests set: when a watch
+// is due, what a run does to its schedule, the claims that keep two programs from running one watch
+// both, and a history of the previous version gaining the list.
+#include "HistorySchema.h"
+#include "HistoryStore.h"
+#include "WordedOutcome.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime Monday = QDateTime(QDate(2026, 12, 7), QTime(9, 0), QTimeZone::utc());
+
+Watch pinsWatch(const QString &name, int everyDays)
+{
+    HarvestQuery query;
+    query.totItems = 32;
+    Watch watch = Watch::of(name, query, u"http://127.0.0.1:1"_s, RunOptions{2, 250, {}});
+    watch.everyDays = everyDays;
+    return watch;
+}
+
+class WatchStoreTest : public ::testing::Test
+{
+protected:
+    QString file() const { return m_dir.filePath(u"history.sqlite"_s); }
+
+    // A store whose clock reads m_now, which the test moves.
+    std::unique_ptr<HistoryStore> open()
+    {
+        std::optional<Problem> problem;
+        auto store = HistoryStore::open(
+            file(), [this] { return m_now; }, problem);
+        EXPECT_EQ(worded(problem), QString());
+        return store;
+    }
+
+    // A run of the watch at `at` by a program of its own, ending as `outcome`.
+    void runAt(HistoryStore &store, const QString &name, const QDateTime &at,
+               RunState outcome = RunState::Done)
+    {
+        m_now = at;
+        const qint64 id = store.watch(name)->id;
+        ASSERT_TRUE(store.claimWatch(id, u"runner"_s, false));
+        ASSERT_TRUE(store.finishWatch(id, u"runner"_s, at, outcome));
+    }
+
+    QTemporaryDir m_dir;
+    QDateTime m_now = Monday;
+};
+
+struct DueCase
+{
+    const char *what;
+    int everyDays;
+    QList<std::pair<qint64, RunState>> runs; // hours after Monday, and how each ended
+    QDateTime nextDue;                       // invalid: only when asked
+};
+
+class WatchDueTest : public WatchStoreTest, public ::testing::WithParamInterface<DueCase>
+{
+};
+
+TEST_P(WatchDueTest, TheNextDueTimeFollowsTheWatchsOwnBeat)
+{
+    const DueCase &dueCase = GetParam();
+    const auto store = open();
+    ASSERT_TRUE(store->addWatch(pinsWatch(u"w"_s, dueCase.everyDays)));
+    for (const auto &[hours, outcome] : dueCase.runs)
+        runAt(*store, u"w"_s, Monday.addSecs(hours * 3600), outcome);
+    EXPECT_EQ(store->watch(u"w"_s)->nextDue, dueCase.nextDue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WatchDueTest,
+    ::testing::Values(
+        DueCase{"a new watch with an interval is due at once", 7, {}, Monday},
+        DueCase{"a watch without one is due only when asked", 0, {{1, RunState::Done}}, QDateTime()},
+        DueCase{"a run an hour late keeps the beat", 7, {{1, RunState::Done}}, Monday.addDays(7)},
+        DueCase{"three missed weeks give the first time ahead",
+                7,
+                {{22 * 24, RunState::Done}},
+                Monday.addDays(28)},
+        DueCase{"a run before its time leaves it as it was",
+                7,
+                {{0, RunState::Done}, {48, RunState::Done}},
+                Monday.addDays(7)},
+        DueCase{
+            "a failed run waits for the next time", 1, {{2, RunState::ConnectionFailure}}, Monday.addDays(1)},
+        DueCase{"an aborted run stays due", 7, {{2, RunState::Aborted}}, Monday}),
+    [](const ::testing::TestParamInfo<DueCase> &dueCase) {
+        QString name = QString::fromUtf8(dueCase.param.what);
+        name.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+        return name.toStdString();
+    });
+
+TEST_F(WatchStoreTest, OnlyTheWatchesWhoseTimeHasComeAreClaimedForADueRun)
+{
+    const auto store = open();
+    for (const auto &[name, every] :
+         {std::pair{u"daily"_s, 1}, std::pair{u"weekly"_s, 7}, std::pair{u"asked"_s, 0}})
+        ASSERT_TRUE(store->addWatch(pinsWatch(name, every)));
+    runAt(*store, u"daily"_s, Monday);
+    runAt(*store, u"weekly"_s, Monday);
+    const auto dueAt = [&](const QDateTime &at) {
+        m_now = at;
+        QStringList due;
+        for (const Watch &watch : store->watches()) {
+            if (watch.isDueAt(at) && store->claimWatch(watch.id, u"timer"_s, true)) {
+                due.append(watch.name);
+                EXPECT_TRUE(store->finishWatch(watch.id, u"timer"_s, at, RunState::Done));
+            }
+        }
+        return due;
+    };
+    EXPECT_EQ(dueAt(Monday.addSecs(3600)), QStringList());
+    EXPECT_EQ(dueAt(Monday.addDays(1)), QStringList{u"daily"_s});
+    EXPECT_EQ(dueAt(Monday.addDays(7).addSecs(60)), (QStringList{u"daily"_s, u"weekly"_s}));
+    // A claim for a due run is refused to a watch that is not due, whoever asks.
+    m_now = Monday.addDays(7).addSecs(120);
+    EXPECT_FALSE(store->claimWatch(store->watch(u"weekly"_s)->id, u"other"_s, true));
+    EXPECT_TRUE(store->claimWatch(store->watch(u"asked"_s)->id, u"other"_s, false));
+}
+
+TEST_F(WatchStoreTest, AClaimKeepsOthersOffWhileItsRunGivesSignsOfLife)
+{
+    const auto store = open();
+    ASSERT_TRUE(store->addWatch(pinsWatch(u"w"_s, 7)));
+    const qint64 id = store->watch(u"w"_s)->id;
+    ASSERT_TRUE(store->claimWatch(id, u"first"_s, true));
+    m_now = Monday.addSecs(10);
+    EXPECT_FALSE(store->claimWatch(id, u"second"_s, true));
+
+    // The first program's run, recorded under the watch's name, keeps the claim alive.
+    RunStart start = RunStart::of(HarvestQuery{}, u"http://127.0.0.1:1"_s, 2, m_now);
+    start.watch = u"w"_s;
+    const qint64 run = store->beginRun(start);
+    ASSERT_GT(run, 0);
+    m_now = Monday.addSecs(20);
+    ASSERT_TRUE(store->markAlive(run));
+    m_now = Monday.addSecs(34);
+    EXPECT_FALSE(store->claimWatch(id, u"second"_s, true));
+    // Silent for 15 seconds: the program is taken for dead and the claim passes on.
+    m_now = Monday.addSecs(36);
+    EXPECT_TRUE(store->claimWatch(id, u"second"_s, true));
+    // The first program's late finish keeps the second one's claim.
+    ASSERT_TRUE(store->finishWatch(id, u"first"_s, Monday, RunState::Done));
+    m_now = Monday.addSecs(40);
+    EXPECT_FALSE(store->claimWatch(id, u"third"_s, false));
+    ASSERT_TRUE(store->finishWatch(id, u"second"_s, Monday.addSecs(36), RunState::Done));
+    EXPECT_TRUE(store->claimWatch(id, u"third"_s, false));
+}
+
+TEST_F(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
+{
+    const auto store = open();
+    HarvestQuery search;
+    search.kind = TableKind::KeywordSearch;
+    search.sortIndex = 1;
+    search.totItems = 48;
+    Watch watch = Watch::of(u"cakes'; DROP TABLE watches; --"_s, search, u"https://s.example"_s,
+                            RunOptions{3, 500, {}});
+    watch.phrases = {u"cake's \"best\""_s, u"  tart -- '1'='1 "_s, u"pie"_s};
+    watch.everyDays = 3;
+    ASSERT_TRUE(store->addWatch(watch));
+    Watch kept = store->watch(watch.name).value_or(Watch{});
+    watch.id = kept.id;
+    watch.nextDue = Monday;
+    EXPECT_EQ(kept, watch);
+    EXPECT_EQ(kept.queryText(), u"\"cake's \"best\"\", \"  tart -- '1'='1 \", \"pie\", likes, All Time"_s);
+    EXPECT_EQ(kept.harvests().size(), 3);
+    EXPECT_EQ(kept.harvests().at(1).phrase, u"  tart -- '1'='1 "_s);
+    EXPECT_EQ(kept.harvests().at(1).sortIndex, 1);
+
+    EXPECT_FALSE(store->addWatch(pinsWatch(watch.name, 7)));
+    EXPECT_EQ(worded(store->takeProblem()),
+              u"history.sqlite has a watch named \"cakes'; DROP TABLE watches; --\" already."_s);
+    ASSERT_TRUE(store->addWatch(pinsWatch(u"pins"_s, 0)));
+    Watch renamed = store->watch(u"pins"_s).value_or(Watch{});
+    renamed.name = watch.name;
+    EXPECT_FALSE(store->changeWatch(renamed)) << "renamed onto another watch";
+    store->takeProblem();
+    renamed.name = u"pins weekly"_s;
+    renamed.everyDays = 7;
+    ASSERT_TRUE(store->changeWatch(renamed));
+    EXPECT_EQ(store->watch(u"pins weekly"_s)->nextDue, Monday) << "an interval given makes it due at once";
+
+    ASSERT_TRUE(store->removeWatch(kept.id));
+    EXPECT_EQ(store->watch(watch.name), std::nullopt);
+    EXPECT_EQ(worded(store->takeProblem()),
+              u"There is no watch \"cakes'; DROP TABLE watches; --\" in history.sqlite."_s);
+    EXPECT_EQ(store->watches().size(), 1);
+}
+
+TEST_F(WatchStoreTest, AHistoryOfThePreviousVersionGainsTheWatchListAndKeepsItsRuns)
+{
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase old = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        old.setDatabaseName(file());
+        ASSERT_TRUE(old.open());
+        QSqlQuery query(old);
+        for (const QString &statement : HistorySchema::migrations().constFirst().statements)
+            ASSERT_TRUE(query.exec(statement));
+        ASSERT_TRUE(
+            query.exec(u"INSERT INTO runs (kind, query, category, sort, period, phrase, max_results, "
+                       "site, parallel, started, alive, outcome) VALUES ('pins', 'q', 'Art', 'repins', "
+                       "'All Time', '', 16, 'http://s', 4, '2026-12-01T09:00:00.000Z', "
+                       "'2026-12-01T09:00:00.000Z', 'done')"_s));
+        ASSERT_TRUE(query.exec(u"PRAGMA user_version = 1"_s));
+    }
+    QSqlDatabase::removeDatabase(name);
+    const auto store = open();
+    const QList<RunSummary> runs = store->runs();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].start.watch, QString());
+    EXPECT_EQ(runs[0].start.query.category, u"Art"_s);
+    EXPECT_TRUE(store->addWatch(pinsWatch(u"w"_s, 7)));
+    EXPECT_EQ(store->watches().size(), 1);
+}
+
+} // namespace
