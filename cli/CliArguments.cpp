@@ -299,9 +299,17 @@ QString sortWordsOfAllKinds()
     return parts.join(u"; "_s);
 }
 
-// The options of one kind, or of all kinds for "harvest --help"; their order is the order
+// Who takes the query options: a harvest, or a watch, which keeps no proxy (an address may
+// hold a password) and may take a list of phrases instead of one.
+enum class QueryUse
+{
+    Harvest,
+    Watch
+};
+
+// The query options of one kind, or of all kinds for "harvest --help"; their order is the order
 // of the usage line and of the list a usage error gives.
-void addHarvestOptions(CommandParser &parser, std::optional<TableKind> kind)
+void addQueryOptions(CommandParser &parser, std::optional<TableKind> kind, QueryUse use)
 {
     using Presence = CommandParser::Presence;
     // Every option of some kind when no kind is given.
@@ -320,7 +328,8 @@ void addHarvestOptions(CommandParser &parser, std::optional<TableKind> kind)
              u"NAME"_s});
     }
     if (takes(&QueryShape::phrase))
-        parser.addOption({u"phrase"_s, u"The keyword search phrase."_s, u"TEXT"_s}, Presence::Required);
+        parser.addOption({u"phrase"_s, u"The keyword search phrase."_s, u"TEXT"_s},
+                         use == QueryUse::Harvest ? Presence::Required : Presence::Optional);
     if (kind) {
         const QStringList &sortWords = queryOf(*kind).sortWords;
         parser.addOption({u"by"_s,
@@ -348,6 +357,11 @@ void addHarvestOptions(CommandParser &parser, std::optional<TableKind> kind)
     parser.addOption({u"delay-ms"_s,
                       u"Least time between the starts of two requests, 0 to 60000 ms (default: 0)."_s,
                       u"D"_s});
+}
+
+void addHarvestOptions(CommandParser &parser, std::optional<TableKind> kind)
+{
+    addQueryOptions(parser, kind, QueryUse::Harvest);
     parser.addOption(
         {u"proxy"_s,
          u"The proxy for every request, e.g. http://proxy.example:3128, or \"none\" to go direct "
@@ -357,7 +371,7 @@ void addHarvestOptions(CommandParser &parser, std::optional<TableKind> kind)
                       u"The file to write, in any format convert writes, by its extension; without one, the "
                       u"project file with the kind's extension (pppf, pbpf, tppf, kspf)."_s,
                       u"FILE"_s},
-                     Presence::Required);
+                     CommandParser::Presence::Required);
     parser.addOption({u"history"_s, u"Records the run in this history database as well."_s, u"DB"_s});
 }
 
@@ -394,6 +408,35 @@ QString siteUrl(QString text)
         throw UsageError(u"--site takes the site's http:// or https:// address; \""_s + text +
                          u"\" is not one"_s);
     return text;
+}
+
+// The query options given, on top of the defaults: the site, the query and how to fetch.
+void readQueryOptions(const CommandParser &options, QString &site, HarvestQuery &query, RunOptions &fetching)
+{
+    site = siteUrl(options.required(u"site"_s));
+    if (const auto category = options.value(u"category"_s))
+        query.categoryIndex = itemIndex(u"--category"_s, QueryChoices::categoryItems(), *category);
+    if (const auto by = options.value(u"by"_s))
+        query.sortIndex = itemIndex(u"--by"_s, queryOf(query.kind).sortWords, *by);
+    if (const auto period = options.value(u"period"_s))
+        query.periodIndex = itemIndex(u"--period"_s, QueryChoices::periodItems(), *period);
+    query.totItems = QueryChoices::maxResultsItems().first().toInt();
+    if (const auto max = options.value(u"max"_s)) {
+        query.totItems =
+            wholeNumber(u"--max"_s, *max, 16, std::numeric_limits<int>::max(),
+                        QueryChoices::maxResultsItems().join(u", "_s) + u" or any whole number from 16 up"_s);
+    }
+    if (queryOf(query.kind).phrase)
+        query.phrase = options.value(u"phrase"_s).value_or(QString());
+    fetching.parallelRequests = RunOptions::DefaultParallelRequests;
+    if (const auto parallel = options.value(u"parallel"_s)) {
+        fetching.parallelRequests =
+            wholeNumber(u"--parallel"_s, *parallel, RunOptions::MinParallelRequests,
+                        RunOptions::MaxParallelRequests, u"a number of requests from 1 to 8"_s);
+    }
+    if (const auto delay = options.value(u"delay-ms"_s))
+        fetching.requestDelayMs =
+            wholeNumber(u"--delay-ms"_s, *delay, 0, 60000, u"milliseconds from 0 to 60000"_s);
 }
 
 // "harvest --help" without a kind; anything else without a kind is an error.
@@ -444,30 +487,9 @@ void parseHarvest(const QStringList &arguments, CliArguments &parsed)
         return;
     }
 
-    line.site = siteUrl(options.required(u"site"_s));
-    if (const auto category = options.value(u"category"_s))
-        query.categoryIndex = itemIndex(u"--category"_s, QueryChoices::categoryItems(), *category);
-    if (const auto by = options.value(u"by"_s))
-        query.sortIndex = itemIndex(u"--by"_s, queryOf(query.kind).sortWords, *by);
-    if (const auto period = options.value(u"period"_s))
-        query.periodIndex = itemIndex(u"--period"_s, QueryChoices::periodItems(), *period);
-    query.totItems = QueryChoices::maxResultsItems().first().toInt();
-    if (const auto max = options.value(u"max"_s)) {
-        query.totItems =
-            wholeNumber(u"--max"_s, *max, 16, std::numeric_limits<int>::max(),
-                        QueryChoices::maxResultsItems().join(u", "_s) + u" or any whole number from 16 up"_s);
-    }
+    readQueryOptions(options, line.site, query, line.options);
     if (queryOf(query.kind).phrase)
         query.phrase = options.required(u"phrase"_s);
-    line.options.parallelRequests = RunOptions::DefaultParallelRequests;
-    if (const auto parallel = options.value(u"parallel"_s)) {
-        line.options.parallelRequests =
-            wholeNumber(u"--parallel"_s, *parallel, RunOptions::MinParallelRequests,
-                        RunOptions::MaxParallelRequests, u"a number of requests from 1 to 8"_s);
-    }
-    if (const auto delay = options.value(u"delay-ms"_s))
-        line.options.requestDelayMs =
-            wholeNumber(u"--delay-ms"_s, *delay, 0, 60000, u"milliseconds from 0 to 60000"_s);
     if (const auto proxy = options.value(u"proxy"_s))
         line.options.proxy = proxySetting(*proxy);
     line.outputFile = options.required(u"o"_s);
@@ -603,6 +625,64 @@ void parsePreview(const QStringList &arguments, CliArguments &parsed)
     parsed.preview = line;
 }
 
+// --- commands on a history database ---------------------------------------------------------
+
+// One action of a command on a history database: "history list", "watch add".
+template <typename Line> struct DatabaseAction
+{
+    QString word;
+    typename Line::Action action;
+    // Adds the action's options and reads them into line; returns early when help is asked for.
+    void (*parse)(CommandParser &options, const QStringList &arguments, Line &line);
+};
+
+template <typename Line> struct DatabaseCommand
+{
+    QString name;
+    QString summary;
+    QString synopsis;
+    QList<DatabaseAction<Line>> actions;
+};
+
+// The parser's help as the command's output; false, for the caller to return.
+bool helpGiven(CommandParser &parser, const QString &synopsis, CliArguments &parsed)
+{
+    parser.setUsage({synopsis});
+    parsed.command = CliArguments::Command::Help;
+    parsed.text = parser.helpText();
+    return false;
+}
+
+// Reads "NAME [--db FILE] ACTION ..." into line; false when help was asked for, its text in parsed.
+template <typename Line>
+bool parseDatabaseCommand(const DatabaseCommand<Line> &command, const QStringList &arguments, Line &line,
+                          CliArguments &parsed)
+{
+    CommandParser parser(command.name, command.summary);
+    parser.addOption(
+        {u"db"_s, u"The history database (default: "_s + HistoryStore::defaultFile() + u")."_s, u"FILE"_s});
+    parser.takeCommand();
+    parser.parse(arguments);
+    line.database = parser.value(u"db"_s).value_or(HistoryStore::defaultFile());
+    const QStringList words = parser.positionalArguments();
+    const auto action =
+        std::find_if(command.actions.begin(), command.actions.end(),
+                     [&words](const DatabaseAction<Line> &entry) { return entry.word == words.value(0); });
+    if (parser.helpRequested() || action == command.actions.end()) {
+        if (!parser.helpRequested()) {
+            QStringList names;
+            for (const DatabaseAction<Line> &entry : command.actions)
+                names.append(entry.word);
+            throw UsageError(command.name + u" takes one of "_s + alternatives(names));
+        }
+        return helpGiven(parser, command.synopsis, parsed);
+    }
+    line.action = action->action;
+    CommandParser options(command.name + u' ' + action->word, {});
+    action->parse(options, words.mid(1), line);
+    return !options.helpRequested() || helpGiven(options, command.synopsis, parsed);
+}
+
 // --- history --------------------------------------------------------------------------------
 
 qint64 runId(const QString &text)
@@ -664,22 +744,6 @@ void parseHistoryDelete(CommandParser &options, const QStringList &arguments, Hi
     line.runs = runIds(options.positionalArguments());
 }
 
-struct HistoryAction
-{
-    QString word;
-    HistoryCommandLine::Action action;
-    void (*parse)(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line);
-};
-
-const QList<HistoryAction> &historyActions()
-{
-    static const QList<HistoryAction> actions = {
-        {u"list"_s, HistoryCommandLine::Action::List, parseHistoryList},
-        {u"show"_s, HistoryCommandLine::Action::Show, parseHistoryShow},
-        {u"delete"_s, HistoryCommandLine::Action::Delete, parseHistoryDelete}};
-    return actions;
-}
-
 QString historySynopsis()
 {
     return Program + u" history [--db FILE] list [--kind pins|boards|pinners|search] [--json]\n       "_s +
@@ -687,38 +751,139 @@ QString historySynopsis()
            u" history [--db FILE] delete RUN..."_s;
 }
 
+const QString HistorySummary = u"Lists, shows and deletes the runs kept in a history database."_s;
+
 void parseHistory(const QStringList &arguments, CliArguments &parsed)
 {
-    CommandParser parser(u"history"_s, u"Lists, shows and deletes the runs kept in a history database."_s);
-    parser.addOption(
-        {u"db"_s, u"The history database (default: "_s + HistoryStore::defaultFile() + u")."_s, u"FILE"_s});
-    parser.takeCommand();
-    parser.parse(arguments);
+    const DatabaseCommand<HistoryCommandLine> command{
+        u"history"_s,
+        HistorySummary,
+        historySynopsis(),
+        {{u"list"_s, HistoryCommandLine::Action::List, parseHistoryList},
+         {u"show"_s, HistoryCommandLine::Action::Show, parseHistoryShow},
+         {u"delete"_s, HistoryCommandLine::Action::Delete, parseHistoryDelete}}};
     HistoryCommandLine line;
-    line.database = parser.value(u"db"_s).value_or(HistoryStore::defaultFile());
-    const QStringList words = parser.positionalArguments();
-    const auto action =
-        std::find_if(historyActions().begin(), historyActions().end(),
-                     [&words](const HistoryAction &entry) { return entry.word == words.value(0); });
-    if (parser.helpRequested() || action == historyActions().end()) {
-        if (!parser.helpRequested())
-            throw UsageError(u"history takes one of \"list\", \"show\" or \"delete\""_s);
-        parser.setUsage({historySynopsis()});
-        parsed.command = CliArguments::Command::Help;
-        parsed.text = parser.helpText();
+    if (!parseDatabaseCommand(command, arguments, line, parsed))
         return;
-    }
-    line.action = action->action;
-    CommandParser options(u"history "_s + action->word, {});
-    action->parse(options, words.mid(1), line);
-    if (options.helpRequested()) {
-        options.setUsage({historySynopsis()});
-        parsed.command = CliArguments::Command::Help;
-        parsed.text = options.helpText();
-        return;
-    }
     parsed.command = CliArguments::Command::History;
     parsed.history = line;
+}
+
+// --- watch ----------------------------------------------------------------------------------
+
+QString watchSynopsis()
+{
+    return Program + u" watch [--db FILE] add NAME --kind KIND --site URL [options]\n       "_s + Program +
+           u" watch [--db FILE] list [--json]\n       "_s + Program +
+           u" watch [--db FILE] remove NAME\n       "_s + Program +
+           u" watch [--db FILE] run [NAME...] [--due]"_s;
+}
+
+// The value of --kind among a watch's arguments: it decides which query options there are.
+std::optional<TableKind> watchKind(const QStringList &arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        QString word;
+        if (argument == u"--kind"_s)
+            word = arguments.value(i + 1);
+        else if (argument.startsWith(u"--kind="_s))
+            word = argument.mid(7);
+        else
+            continue;
+        if (const std::optional<TableKind> kind = kindOfCliWord(word))
+            return kind;
+        throw UsageError(u"--kind takes one of "_s + quotedList(cliWords()) + u"; \""_s + word +
+                         u"\" is none of them"_s);
+    }
+    return std::nullopt;
+}
+
+void parseWatchAdd(CommandParser &options, const QStringList &arguments, WatchCommandLine &line)
+{
+    const std::optional<TableKind> kind = watchKind(arguments);
+    options.addOption({u"kind"_s, u"It harvests "_s + alternatives(cliWords()) + u"."_s, u"KIND"_s},
+                      CommandParser::Presence::Required, cliWords().join(u'|'));
+    addQueryOptions(options, kind, QueryUse::Watch);
+    if (!kind || queryOf(*kind).phrase)
+        options.addOption(
+            {u"phrases"_s, u"A search for each line of this file, instead of --phrase."_s, u"FILE"_s});
+    options.addOption({u"every"_s,
+                       u"Days between runs; 0 runs it only when named (default: "_s +
+                           QString::number(Watch::DefaultEveryDays) + u")."_s,
+                       u"DAYS"_s});
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested()) {
+        options.setEpilogue(categoriesEpilogue());
+        return;
+    }
+    if (options.positionalArguments().size() != 1)
+        throw UsageError(u"add takes the watch's name"_s);
+    options.required(u"kind"_s);
+    HarvestQuery query;
+    query.kind = *kind;
+    QString site;
+    RunOptions fetching;
+    readQueryOptions(options, site, query, fetching);
+    line.watch = Watch::of(options.positionalArguments().constFirst(), query, site, fetching);
+    if (queryOf(query.kind).phrase) {
+        line.phrasesFile = options.value(u"phrases"_s).value_or(QString());
+        if (line.phrasesFile.isEmpty() == query.phrase.isEmpty())
+            throw UsageError(u"a search watch takes --phrase or --phrases, one of them"_s);
+    }
+    if (const auto every = options.value(u"every"_s))
+        line.watch.everyDays = wholeNumber(u"--every"_s, *every, 0, 3650, u"days from 0 to 3650"_s);
+}
+
+void parseWatchList(CommandParser &options, const QStringList &arguments, WatchCommandLine &line)
+{
+    options.addOption({u"json"_s, u"Prints a JSON array of the watches."_s});
+    options.parse(arguments);
+    line.json = options.value(u"json"_s).has_value();
+}
+
+void parseWatchRemove(CommandParser &options, const QStringList &arguments, WatchCommandLine &line)
+{
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    if (options.positionalArguments().size() != 1)
+        throw UsageError(u"remove takes one watch's name"_s);
+    line.names = options.positionalArguments();
+}
+
+void parseWatchRun(CommandParser &options, const QStringList &arguments, WatchCommandLine &line)
+{
+    options.addOption({u"due"_s, u"Runs the watches whose time has come (of those named, when named)."_s});
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    line.names = options.positionalArguments();
+    line.due = options.value(u"due"_s).has_value();
+    if (line.names.isEmpty() && !line.due)
+        throw UsageError(u"run takes the watches' names, --due, or both"_s);
+}
+
+const QString WatchSummary = u"Keeps saved queries in a history database and runs them when due."_s;
+
+void parseWatch(const QStringList &arguments, CliArguments &parsed)
+{
+    const DatabaseCommand<WatchCommandLine> command{
+        u"watch"_s,
+        WatchSummary,
+        watchSynopsis(),
+        {{u"add"_s, WatchCommandLine::Action::Add, parseWatchAdd},
+         {u"list"_s, WatchCommandLine::Action::List, parseWatchList},
+         {u"remove"_s, WatchCommandLine::Action::Remove, parseWatchRemove},
+         {u"run"_s, WatchCommandLine::Action::Run, parseWatchRun}}};
+    WatchCommandLine line;
+    if (!parseDatabaseCommand(command, arguments, line, parsed))
+        return;
+    parsed.command = CliArguments::Command::Watch;
+    parsed.watch = line;
 }
 
 // --- the commands ---------------------------------------------------------------------------
@@ -738,7 +903,8 @@ const QList<CommandEntry> &commands()
         {u"harvest"_s, u"Harvests one list of the statistics site into a project file."_s, parseHarvest},
         {u"convert"_s, u"Converts a project file into another file."_s, parseConvert},
         {u"preview"_s, u"Writes the preview page of a project file."_s, parsePreview},
-        {u"history"_s, u"Lists, shows and deletes the runs kept in a history database."_s, parseHistory},
+        {u"history"_s, HistorySummary, parseHistory},
+        {u"watch"_s, WatchSummary, parseWatch},
         {u"demosite"_s, u"Serves the demonstration site on 127.0.0.1 until Ctrl-C."_s, parseDemoSite},
     };
     return entries;

@@ -2,6 +2,7 @@
 
 #include "HarvestQuery.h"
 #include "RunOptions.h"
+#include "Watch.h"
 
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,24 @@ struct HistoryCommandLine
     QString output;                // show
 };
 
+struct WatchCommandLine
+{
+    enum class Action
+    {
+        Add,
+        List,
+        Remove,
+        Run
+    };
+    Action action = Action::List;
+    QString database;
+    Watch watch;         // add
+    QString phrasesFile; // add: a search's phrases, one a line
+    bool json = false;   // list
+    QStringList names;   // remove: one; run: any
+    bool due = false;    // run: only those due
+};
+
 struct ConvertCommandLine
 {
     QString input;
@@ -85,6 +104,7 @@ struct CliArguments
         Convert,
         Preview,
         History,
+        Watch,
         DemoSite
     };
     Command command = Command::Help;
@@ -93,6 +113,7 @@ struct CliArguments
     ConvertCommandLine convert;
     PreviewCommandLine preview;
     HistoryCommandLine history;
+    WatchCommandLine watch;
     DemoSiteCommandLine demoSite;
 
     // Parses the arguments after the program's name; throws UsageError.

@@ -5,53 +5,17 @@
 #include "ConvertCommand.h"
 #include "HarvestRun.h"
 #include "HistoryRecorder.h"
+#include "InterruptGuard.h"
 #include "ProblemText.h"
 #include "ResultTable.h"
 
 #include <QSaveFile>
 
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The run that Ctrl-C stops; a signal handler can reach nothing else.
-std::atomic<RunContext *> interruptibleRun{nullptr};
-static_assert(std::atomic<bool>::is_always_lock_free,
-              "cancelling from a signal handler needs a lock-free flag");
-
-// Ctrl-C works like the Abort button: the current entry finishes, the rows so far
-// are written. A second Ctrl-C ends the program at once.
-void cancelOnInterrupt(int)
-{
-    if (RunContext *run = interruptibleRun.load())
-        run->requestCancel();
-}
-
-// Catches Ctrl-C for the lifetime of one run.
-class InterruptGuard
-{
-public:
-    explicit InterruptGuard(RunContext &run)
-    {
-        interruptibleRun.store(&run);
-        struct sigaction action = {};
-        action.sa_handler = cancelOnInterrupt;
-        action.sa_flags = SA_RESETHAND;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, nullptr);
-    }
-    ~InterruptGuard()
-    {
-        std::signal(SIGINT, SIG_DFL);
-        interruptibleRun.store(nullptr);
-    }
-    InterruptGuard(const InterruptGuard &) = delete;
-    InterruptGuard &operator=(const InterruptGuard &) = delete;
-};
 
 void printLine(const QString &text)
 {

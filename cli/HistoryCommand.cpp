@@ -1,13 +1,12 @@
 #include "HistoryCommand.h"
 
 #include "ConvertCommand.h"
+#include "DatabaseCommand.h"
 #include "HistoryStore.h"
 #include "KindDescription.h"
 #include "ProblemText.h"
 #include "ResultTable.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstdio>
@@ -18,42 +17,21 @@ namespace {
 
 constexpr int RowsPerRead = 10000;
 
-void printError(const QString &message)
-{
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
-void printOut(const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
-}
-
-// "2026-12-13T18:00:00Z"
-QString startText(const RunSummary &run)
-{
-    return run.start.started.toUTC().toString(u"yyyy-MM-dd'T'HH:mm:ss'Z'"_s);
-}
-
 QJsonObject jsonOf(const RunSummary &run)
 {
     return {{u"id"_s, run.id},
-            {u"start"_s, startText(run)},
+            {u"start"_s, utcText(run.start.started)},
             {u"kind"_s, KindDescription::of(run.start.kind).cliWord},
             {u"query"_s, run.start.query.text()},
             {u"rows"_s, run.rows},
-            {u"outcome"_s, runStateWord(run.state)}};
+            {u"outcome"_s, runStateWord(run.state)},
+            {u"watch"_s, run.start.watch.isEmpty() ? QJsonValue() : QJsonValue(run.start.watch)}};
 }
 
-QString lineOf(const RunSummary &run)
+QStringList fieldsOf(const RunSummary &run)
 {
-    return QStringList{QString::number(run.id),
-                       startText(run),
-                       KindDescription::of(run.start.kind).cliWord,
-                       run.start.query.text(),
-                       QString::number(run.rows),
-                       runStateWord(run.state)}
-               .join(u'\t') +
-           u'\n';
+    return {QString::number(run.id), utcText(run.start.started), KindDescription::of(run.start.kind).cliWord,
+            run.start.query.text(),  QString::number(run.rows),  runStateWord(run.state)};
 }
 
 } // namespace
@@ -62,23 +40,11 @@ HistoryCommand::HistoryCommand(HistoryCommandLine line) : m_line(std::move(line)
 
 int HistoryCommand::run()
 {
-    std::optional<Problem> problem;
-    const std::unique_ptr<HistoryStore> store =
-        HistoryStore::open(m_line.database, HistoryStore::systemClock, problem);
-    if (problem)
-        printError(problemText(*problem));
-    if (!store)
-        return 1;
     using Action = HistoryCommandLine::Action;
-    using Run = int (HistoryCommand::*)(HistoryStore &);
-    const std::pair<Action, Run> actions[] = {{Action::List, &HistoryCommand::list},
-                                              {Action::Show, &HistoryCommand::show},
-                                              {Action::Delete, &HistoryCommand::remove}};
-    for (const auto &[action, runAction] : actions) {
-        if (action == m_line.action)
-            return (this->*runAction)(store.operator*());
-    }
-    return 2;
+    return runOnDatabase(m_line.database, *this, m_line.action,
+                         {{Action::List, &HistoryCommand::list},
+                          {Action::Show, &HistoryCommand::show},
+                          {Action::Delete, &HistoryCommand::remove}});
 }
 
 int HistoryCommand::list(HistoryStore &store)
@@ -88,15 +54,7 @@ int HistoryCommand::list(HistoryStore &store)
         printError(problemText(*problem));
         return 1;
     }
-    if (m_line.json) {
-        QJsonArray array;
-        for (const RunSummary &run : runs)
-            array.append(jsonOf(run));
-        printOut(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
-        return 0;
-    }
-    for (const RunSummary &run : runs)
-        printOut(lineOf(run));
+    printList(runs, m_line.json, jsonOf, fieldsOf);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "HarvestCommand.h"
 #include "HistoryCommand.h"
 #include "PreviewCommand.h"
+#include "WatchCommand.h"
 
 #include <QCoreApplication>
 
@@ -32,6 +33,8 @@ int main(int argc, char **argv)
         return PreviewCommand(arguments.preview).run();
     case CliArguments::Command::History:
         return HistoryCommand(arguments.history).run();
+    case CliArguments::Command::Watch:
+        return WatchCommand(arguments.watch).run();
     case CliArguments::Command::DemoSite:
         return DemoSiteCommand(arguments.demoSite).run();
     case CliArguments::Command::Help:

@@ -29,7 +29,7 @@ expect()
     fi
 }
 
-expect "" "convert demosite harvest history preview"
+expect "" "convert demosite harvest history preview watch"
 expect "h" "harvest history"
 expect "harvest " "boards pinners pins search"
 expect "harvest pi" "pinners pins"
@@ -40,8 +40,10 @@ expect "harvest search --period L" 'Last\ 30\ Days Last\ 7\ Days'
 expect "harvest pins --category Ar" "Architecture Art"
 expect "history " "delete list show"
 expect "history --db h.sqlite list --kind " "boards pinners pins search"
+expect "watch " "add list remove run"
+expect "watch add w --kind " "boards pinners pins search"
 expect "convert --kind " "boards pinners pins search"
 expect "demosite --" "--compress --help --jitter-ms --latency-ms --port"
 expect "--v" "--version"
-echo "$((12 - failures)) passed, $failures failed"
+echo "$((14 - failures)) passed, $failures failed"
 [[ $failures -eq 0 ]]

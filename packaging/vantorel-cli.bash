@@ -2,7 +2,7 @@
 # own --help texts, so that they never fall behind it.
 
 # The help of the command and the word after it found so far ("--help", "harvest --help",
-# "harvest pins --help", "history list --help").
+# "harvest pins --help", "history list --help", "watch add --help").
 _vantorel_cli_help()
 {
     "$program" $command $kind --help 2>/dev/null
@@ -43,7 +43,7 @@ _vantorel_cli()
                 ((i++))
         elif [[ -z $command ]]; then
             command=${words[i]}
-        elif [[ ($command == harvest || $command == history) && -z $kind ]]; then
+        elif [[ ($command == harvest || $command == history || $command == watch) && -z $kind ]]; then
             kind=${words[i]}
         fi
     done
@@ -71,8 +71,8 @@ _vantorel_cli()
     elif [[ -z $command ]]; then
         mapfile -t COMPREPLY < <(compgen -W "$(sed -n '/^Commands:/,/^$/p' <<<"$help" |
             awk 'NR > 1 && NF { print $1 }')" -- "$cur")
-    elif [[ ($command == harvest || $command == history) && -z $kind ]]; then
-        # The word after the command in its usage lines: a kind, or what to do with the history.
+    elif [[ ($command == harvest || $command == history || $command == watch) && -z $kind ]]; then
+        # The word after the command in its usage lines: a kind, or what to do with the history or the watches.
         mapfile -t COMPREPLY < <(compgen -W "$(grep -oE "vantorel-cli $command (\[--db FILE\] )?[a-z]+ " <<<"$help" |
             awk '{ print $NF }')" -- "$cur")
     else

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CliArguments.h"
+
+#include <optional>
+
+class HistoryStore;
+
+// "vantorel-cli watch [--db FILE] add|list|remove|run": the saved queries kept in a history
+// database, and running them.
+class WatchCommand
+{
+public:
+    explicit WatchCommand(WatchCommandLine line);
+
+    // The runs went, but one could not be recorded in the history.
+    static constexpr int RecordingFailed = 4;
+
+    // 0 when done; 1 when the database failed, a name is taken or unknown, or a run ended by a
+    // connection failure; RecordingFailed when a run could not be recorded and none failed.
+    int run();
+
+private:
+    int add(HistoryStore &store);
+    int list(HistoryStore &store);
+    int remove(HistoryStore &store);
+    int runWatches(HistoryStore &store);
+    // The watches the command names, or all; none after naming one that is missing.
+    std::optional<QList<Watch>> namedWatches(HistoryStore &store);
+    // The phrases of --phrases, one a line, blank lines left out; none when the file is unreadable.
+    std::optional<QStringList> phrasesOfFile();
+
+    WatchCommandLine m_line;
+};
