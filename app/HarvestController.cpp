@@ -4,7 +4,6 @@
 #include "HarvestRun.h"
 #include "HarvestTab.h"
 #include "HarvestWork.h"
-#include "MainStatusBar.h"
 #include "ProblemText.h"
 #include "ResultTable.h"
 #include "RunHost.h"
@@ -24,7 +23,7 @@ int selectedIndex(const QComboBox *list)
 
 HarvestController::HarvestController(HarvestPage &page, MainStatusBar &statusBar, RunHost &host,
                                      UserInteraction &interaction, Site site, QObject *parent)
-    : QObject(parent), m_page(page), m_statusBar(statusBar), m_host(host), m_interaction(interaction),
+    : QObject(parent), StatusBarListener(statusBar), m_page(page), m_host(host), m_interaction(interaction),
       m_site(std::move(site))
 {
     connect(&m_worker, &Worker::finished, this, &HarvestController::runFinished);
@@ -102,31 +101,6 @@ void HarvestController::runFinished(const RunOutcome &outcome)
             m_interaction.showWarning(problemText(*problem));
         m_recorder.reset();
     }
-}
-
-void HarvestController::pageTextChanged(const QString &text)
-{
-    m_statusBar.setPageText(text);
-}
-
-void HarvestController::itemTextChanged(const QString &text)
-{
-    m_statusBar.setItemText(text);
-}
-
-void HarvestController::progressStarted(int maximum)
-{
-    m_statusBar.startProgress(maximum);
-}
-
-void HarvestController::progressChanged(int position)
-{
-    m_statusBar.setProgress(position);
-}
-
-void HarvestController::progressStopped()
-{
-    m_statusBar.stopProgress();
 }
 
 void HarvestController::rowReady(const HarvestRow &row)

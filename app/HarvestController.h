@@ -1,10 +1,10 @@
 #pragma once
 
-#include "HarvestListener.h"
 #include "HarvestQuery.h"
 #include "HistoryRecorder.h"
 #include "RunOptions.h"
 #include "RunningWork.h"
+#include "StatusBarListener.h"
 #include "Worker.h"
 
 #include <QObject>
@@ -21,7 +21,7 @@ class UserInteraction;
 // TopGoBtnClick, SearchGoBtnClick): locks the window, runs the harvest on a worker
 // and fills the tab's table on the window's thread, row by row, recording the run in the
 // history when asked to.
-class HarvestController : public QObject, public RunningWork, private HarvestListener
+class HarvestController : public QObject, public RunningWork, private StatusBarListener
 {
     Q_OBJECT
 
@@ -51,15 +51,9 @@ private:
     void restore();
     void runFinished(const RunOutcome &outcome);
 
-    void pageTextChanged(const QString &text) override;
-    void itemTextChanged(const QString &text) override;
-    void progressStarted(int maximum) override;
-    void progressChanged(int position) override;
-    void progressStopped() override;
     void rowReady(const HarvestRow &row) override;
 
     HarvestPage &m_page;
-    MainStatusBar &m_statusBar;
     RunHost &m_host;
     UserInteraction &m_interaction;
     Site m_site;

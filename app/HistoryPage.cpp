@@ -1,5 +1,6 @@
 #include "HistoryPage.h"
 
+#include "CommandButton.h"
 #include "HarvestPage.h"
 #include "HistoryStore.h"
 #include "KindDescription.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -32,32 +34,21 @@ enum RunColumn
     Rows,
     Outcome,
     Duration,
+    Watch,
     Run
 };
-
-ColumnDef runColumn(const QString &caption, ValueType type, int width, bool groupable)
-{
-    ColumnDef def;
-    def.name = caption;
-    def.caption = caption;
-    def.previewCaption = caption;
-    def.type = type;
-    def.width = width;
-    def.filterable = true;
-    def.groupable = groupable;
-    return def;
-}
 
 TableDesign runsDesign()
 {
     QList<ColumnDef> columns = {
-        runColumn(u"Started"_s, ValueType::String, 130, true),
-        runColumn(u"Kind"_s, ValueType::String, 100, true),
-        runColumn(u"Query"_s, ValueType::WideString, 220, true),
-        runColumn(u"Rows"_s, ValueType::LargeInt, 60, false),
-        runColumn(u"Outcome"_s, ValueType::String, 110, true),
-        runColumn(u"Duration"_s, ValueType::String, 70, false),
-        runColumn(u"Run"_s, ValueType::LargeInt, 50, false),
+        ColumnDef::listed(u"Started"_s, ValueType::String, 130, true),
+        ColumnDef::listed(u"Kind"_s, ValueType::String, 100, true),
+        ColumnDef::listed(u"Query"_s, ValueType::WideString, 220, true),
+        ColumnDef::listed(u"Rows"_s, ValueType::LargeInt, 60, false),
+        ColumnDef::listed(u"Outcome"_s, ValueType::String, 110, true),
+        ColumnDef::listed(u"Duration"_s, ValueType::String, 70, false),
+        ColumnDef::listed(u"Watch"_s, ValueType::String, 110, true),
+        ColumnDef::listed(u"Run"_s, ValueType::LargeInt, 50, false),
     };
     columns[Run].visible = false;
     return {u"History"_s, TableDesign::numbered(columns), u"HistoryGrid"_s, u"HistoryTableView"_s};
@@ -82,21 +73,15 @@ QStringList cellsOf(const RunSummary &run)
             QString::number(run.rows),
             runStateWord(run.state),
             durationText(run),
+            run.start.watch,
             QString::number(run.id)};
-}
-
-QPushButton *commandButton(const QString &objectName, const QString &caption)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(objectName);
-    button->setMinimumWidth(70);
-    return button;
 }
 
 } // namespace
 
 HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &interaction,
-                         ProjectFileCommands &loads, ShowPage showPage, QObject *parent)
+                         ProjectFileCommands &loads, ShowPage showPage, WatchListPane::Services watches,
+                         WatchEditor &editor, QObject *parent)
     : QObject(parent), m_settings(settings), m_interaction(interaction), m_loads(loads),
       m_showPage(std::move(showPage)), m_runs(new ResultTable(runsDesign())), m_grid(new ResultGrid(m_runs)),
       m_tab(new QWidget)
@@ -108,12 +93,26 @@ HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &inter
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildFilterStrip());
-    auto *gridArea = new QWidget;
-    auto *gridFrame = new QVBoxLayout(gridArea);
-    gridFrame->setContentsMargins(stripBorder, stripBorder, stripBorder, stripBorder);
-    gridFrame->addWidget(m_grid);
-    layout->addWidget(gridArea, 1);
-    layout->addWidget(buildButtonStrip());
+    auto *runsArea = new QWidget;
+    auto *runsFrame = new QVBoxLayout(runsArea);
+    runsFrame->setContentsMargins(stripBorder, stripBorder, stripBorder, 0);
+    runsFrame->addWidget(m_grid, 1);
+    runsFrame->addWidget(buildButtonStrip());
+    watches.store = [this] { return openStore() ? m_store.get() : nullptr; };
+    watches.runsRecorded = [this] { refreshRuns(); };
+    m_watchList = new WatchListPane(std::move(watches), editor, this);
+    auto *watchArea = new QWidget;
+    auto *watchFrame = new QVBoxLayout(watchArea);
+    watchFrame->setContentsMargins(stripBorder, 0, stripBorder, stripBorder);
+    watchFrame->addWidget(&m_watchList->pane());
+    auto *split = new QSplitter(Qt::Vertical);
+    split->setObjectName(u"HistorySplitter"_s);
+    split->setChildrenCollapsible(false);
+    split->addWidget(runsArea);
+    split->addWidget(watchArea);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
 }
 
 HistoryPage::~HistoryPage() = default;
@@ -141,8 +140,8 @@ QWidget *HistoryPage::buildFilterStrip()
     }
     m_filterEdit->setMinimumWidth(260);
     row->addStretch();
-    connect(m_kindList, &QComboBox::currentIndexChanged, this, &HistoryPage::refresh);
-    connect(m_filterEdit, &QLineEdit::textChanged, this, &HistoryPage::refresh);
+    connect(m_kindList, &QComboBox::currentIndexChanged, this, &HistoryPage::refreshRuns);
+    connect(m_filterEdit, &QLineEdit::textChanged, this, &HistoryPage::refreshRuns);
     return strip;
 }
 
@@ -150,7 +149,7 @@ QWidget *HistoryPage::buildButtonStrip()
 {
     auto *strip = new QWidget;
     auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(stripBorder, 0, stripBorder, stripBorder);
+    row->setContentsMargins(0, 0, 0, 0);
     row->addStretch();
     const std::pair<QPushButton *, void (HistoryPage::*)()> commands[] = {
         {commandButton(u"HistoryOpenBtn"_s, u"Open"_s), &HistoryPage::openSelectedRun},
@@ -186,6 +185,12 @@ void HistoryPage::showProblem(const Problem &problem)
 }
 
 void HistoryPage::refresh()
+{
+    refreshRuns();
+    m_watchList->refresh();
+}
+
+void HistoryPage::refreshRuns()
 {
     if (!openStore())
         return;
@@ -264,5 +269,5 @@ void HistoryPage::deleteSelectedRuns()
         if (const std::optional<Problem> problem = m_store->takeProblem())
             m_interaction.showError(problemText(*problem));
     }
-    refresh();
+    refreshRuns();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WatchListPane.h"
+
 #include <QObject>
 #include <QString>
 
@@ -23,7 +25,8 @@ enum class TableKind;
 
 // The History tab: every recorded run, newest first, in a grid with the result grids' sorting and
 // filtering, a Kind selector and a text filter above it. Open fills the run's kind tab with its
-// rows as "Load project file" does, Append adds them, and Delete removes runs.
+// rows as "Load project file" does, Append adds them, and Delete removes runs. Below the runs, the
+// watch list.
 class HistoryPage : public QObject
 {
     Q_OBJECT
@@ -32,14 +35,17 @@ public:
     // Brings a kind's tab to the front and gives its page.
     using ShowPage = std::function<HarvestPage &(TableKind kind)>;
 
+    // watches: what the watch list needs beside the store, which it shares with the runs.
     HistoryPage(const ProgramSettings &settings, UserInteraction &interaction, ProjectFileCommands &loads,
-                ShowPage showPage, QObject *parent = nullptr);
+                ShowPage showPage, WatchListPane::Services watches, WatchEditor &editor,
+                QObject *parent = nullptr);
     ~HistoryPage() override;
 
     QWidget &tab() const { return *m_tab; }
     ResultGrid &grid() const { return *m_grid; }
+    WatchListPane &watchList() const { return *m_watchList; }
 
-    // Reads the runs again; the window does so whenever the tab is shown.
+    // Reads the runs and the watches again; the window does so whenever the tab is shown.
     void refresh();
     void openSelectedRun();
     void appendSelectedRun();
@@ -49,6 +55,7 @@ private:
     QWidget *buildFilterStrip();
     QWidget *buildButtonStrip();
     bool openStore();
+    void refreshRuns();
     void showProblem(const Problem &problem);
     QList<qint64> selectedRuns() const;
     void loadSelectedRun(bool replacing);
@@ -64,4 +71,5 @@ private:
     QWidget *m_tab;
     QComboBox *m_kindList = nullptr;
     QLineEdit *m_filterEdit = nullptr;
+    WatchListPane *m_watchList = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "ClickableLogo.h"
 #include "ExportCommands.h"
 #include "FetchSettings.h"
+#include "HarvestController.h"
 #include "HarvestPage.h"
 #include "HarvestTab.h"
 #include "HistoryPage.h"
@@ -17,6 +18,7 @@
 #include "UserInteraction.h"
 #include "VersionCheck.h"
 #include "VersionFrm.h"
+#include "WatchDialog.h"
 #include "WebLoadHTML.h"
 
 #include <QCheckBox>
@@ -192,9 +194,19 @@ void TMainForm::addHarvestPages()
 
 void TMainForm::addHistoryPage()
 {
+    m_watchEditor = std::make_unique<WatchDialogEditor>(this);
+    WatchListPane::Services watches{m_settings,
+                                    m_interaction,
+                                    *m_statusBar,
+                                    *this,
+                                    {},
+                                    [this](TableKind kind) { return page(kind).harvest().query(); },
+                                    [this] { return runOptions(); },
+                                    {}};
     m_historyPage = new HistoryPage(
         m_settings, m_interaction, *m_projectFileCommands,
-        [this](TableKind kind) -> HarvestPage & { return showPage(kind); }, this);
+        [this](TableKind kind) -> HarvestPage & { return showPage(kind); }, std::move(watches),
+        *m_watchEditor, this);
     m_pageControl->addTab(&m_historyPage->tab(), QIcon(u":/icons/tab-history.svg"_s), u" History "_s);
     // The runs a harvest recorded since show when the tab is next shown.
     connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {
@@ -333,10 +345,15 @@ void TMainForm::writeSettings() const
 
 void TMainForm::lockControls(HarvestTab &tab, bool locked)
 {
+    lockWindow(locked);
+    tab.setLocked(locked);
+}
+
+void TMainForm::lockWindow(bool locked)
+{
     if (locked)
         m_aboutEnabledBeforeLock = m_aboutBtn->isEnabled();
     m_aboutBtn->setEnabled(!locked && m_aboutEnabledBeforeLock);
-    tab.setLocked(locked);
     m_pageControl->setEnabled(!locked);
 }
 

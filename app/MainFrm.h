@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class ClickableLogo;
 class ExportCommands;
@@ -28,6 +29,7 @@ class TAboutForm;
 class TVersionForm;
 class UserInteraction;
 class VersionCheck;
+class WatchEditor;
 
 // The main window: the ribbon, the welcome tab, one page per harvest tab, and the status
 // bar; start-up and close. Each page does its own commands.
@@ -44,6 +46,7 @@ public:
     static QString closeQuestion();
 
     HarvestPage &page(TableKind kind) const;
+    HistoryPage &historyPage() const { return *m_historyPage; }
     // Folders and sites; the file commands move WorkingDir.
     ProgramSettings &settings() { return m_settings; }
     const QString &SoftIniFile() const { return m_SoftIniFile; }
@@ -53,6 +56,7 @@ public:
     // A run's lock: About, the tab's command buttons and the page control. About comes back
     // as it was before the lock.
     void lockControls(HarvestTab &tab, bool locked) override;
+    void lockWindow(bool locked) override;
     // While a harvest or a load runs, Abort is enabled and asks it to stop; closing the
     // window stops it first.
     void setRunning(RunningWork *work) override;
@@ -115,6 +119,7 @@ private:
     PreviewCommands *m_previewCommands = nullptr;
     std::array<HarvestPage *, std::size(allTableKinds)> m_pages{};
     HistoryPage *m_historyPage = nullptr;
+    std::unique_ptr<WatchEditor> m_watchEditor;
     TAboutForm *m_aboutForm = nullptr;
     TVersionForm *m_versionForm = nullptr;
     VersionCheck *m_versionCheck = nullptr;

@@ -11,6 +11,8 @@ public:
 
     // A harvest's lock: About, the tab's command buttons and the page control.
     virtual void lockControls(HarvestTab &tab, bool locked) = 0;
+    // The lock of work that belongs to no harvest tab (the watch list's runs): About and the page control.
+    virtual void lockWindow(bool locked) = 0;
     // The work Abort and closing reach; nullptr once it ended.
     virtual void setRunning(RunningWork *work) = 0;
 };

@@ -69,6 +69,14 @@ SiteResponse MakerPages::welcome()
         u"first: select one and press <strong>Open</strong> to see its rows again in its tab, "
         u"<strong>Append</strong> to add them to what the tab shows, or <strong>Delete</strong>. "
         u"<code>vantorel-cli history list</code> lists them too.</p>\n"
+        u"<h2>Queries that run on their own</h2>\n"
+        u"<p>Under the runs, the <strong>Watch list</strong> keeps the queries you ask again and again. "
+        u"Set up a tab, press <strong>Add from tab</strong>, pick the tab, and give the watch a name "
+        u"and the days between its runs. <strong>Run due</strong> runs every watch whose time has "
+        u"come, one after another, straight into the history; <strong>Run now</strong> runs the "
+        u"selected ones. A search watch can hold a list of phrases, one search each. To have the "
+        u"watches run by themselves once a day, turn on the timer of an installed copy: "
+        u"<code>systemctl --user enable --now vantorel-watch.timer</code>.</p>\n"
         u"<p>The numbers you see are generated and stay the same every time.</p>\n"_s);
 }
 

@@ -29,4 +29,19 @@ struct ColumnDef
     bool isLink = false;       // drawn as a single-click hyperlink
 
     bool isNumber() const { return type == ValueType::LargeInt || type == ValueType::Float; }
+
+    // A column of a list the window designs itself (the history's runs, its watches): named and
+    // previewed by its caption, and filterable.
+    static ColumnDef listed(const QString &caption, ValueType type, int width, bool groupable)
+    {
+        ColumnDef def;
+        def.name = caption;
+        def.caption = caption;
+        def.previewCaption = caption;
+        def.type = type;
+        def.width = width;
+        def.filterable = true;
+        def.groupable = groupable;
+        return def;
+    }
 };

@@ -223,6 +223,12 @@ QString ResultGrid::itemCountText() const
 
 // --- columns -------------------------------------------------------------------------------
 
+void ResultGrid::setGroupingAndFilterShown(bool shown)
+{
+    m_groupByBox->setVisible(shown);
+    m_filterPanel->setVisible(shown);
+}
+
 void ResultGrid::setColumnVisible(int column, bool visible)
 {
     if (column < 0 || column >= m_table->columnCount() || visible != m_header->isSectionHidden(column))

@@ -55,6 +55,9 @@ public:
     // "Total Items: " and the row count.
     QString itemCountText() const;
 
+    // A short list (the watch list) shows its rows only: no group-by box, no filter panel.
+    void setGroupingAndFilterShown(bool shown);
+
     void setColumnVisible(int column, bool visible);
     bool isColumnVisible(int column) const;
     void showColumnChooser();

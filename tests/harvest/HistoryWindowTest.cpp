@@ -2,10 +2,13 @@
 // the runs it keeps.
 #include "HarvestSiteTest.h"
 
+#include "HistoryPage.h"
 #include "HistoryStore.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
 #include "TestWindow.h"
+#include "WatchEditor.h"
+#include "WatchListPane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,12 +21,27 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int RunTimeoutMs = 60000;
+
+// Answers the watch dialog as the test says: a change to the watch, or Cancel.
+class ScriptedWatchEditor : public WatchEditor
+{
+public:
+    std::function<bool(Watch &)> answer = [](Watch &) { return true; };
+    QStringList captions;
+
+    bool edit(Watch &watch, const QString &caption) override
+    {
+        captions.append(caption);
+        return answer(watch);
+    }
+};
 
 class HistoryWindowTest : public HarvestSiteTest
 {
@@ -71,6 +89,35 @@ protected:
 
     void click(const QString &button) const { child<QPushButton>(*m_window, button).click(); }
 
+    WatchListPane &watchList() const { return m_window->historyPage().watchList(); }
+
+    // Selects the watches' rows of the watch list, counted from the top.
+    void selectWatches(const QList<int> &rows) const
+    {
+        QTableView &view = *watchList().grid().tableView();
+        view.clearSelection();
+        for (const int row : rows)
+            view.selectionModel()->select(view.model()->index(row, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    // Adds a watch of the boards tab's query under this name.
+    void addBoardsWatch(const QString &name, int maxResults)
+    {
+        boards().tab().totalList()->setCurrentText(QString::number(maxResults));
+        m_editor.answer = [name](Watch &watch) {
+            watch.name = name;
+            return true;
+        };
+        watchList().setEditor(m_editor);
+        watchList().addFromTab(TableKind::PopularBoards);
+    }
+
+    bool waitForTheWatches() const
+    {
+        return QTest::qWaitFor([this] { return !m_window->isRunning(); }, RunTimeoutMs);
+    }
+
     bool waitForTheLoad() const
     {
         return QTest::qWaitFor(
@@ -108,6 +155,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    ScriptedWatchEditor m_editor;
     std::unique_ptr<TMainForm> m_window;
 };
 
@@ -208,6 +256,81 @@ TEST_F(HistoryWindowTest, AHistoryThatFailsLeavesTheHarvestWholeAndWarnsOnce)
     EXPECT_EQ(m_user->warnings(),
               QStringList{u"Cannot record this harvest in history.sqlite: file is not a database"_s});
     EXPECT_EQ(QFile(historyFile()).size(), 4096);
+}
+
+TEST_F(HistoryWindowTest, AWatchAddedFromATabRunsIntoTheHistoryUnderItsNameAsTheWindowRunsAHarvest)
+{
+    boards().tab().categoryList()->setCurrentIndex(3);
+    addBoardsWatch(u"boards weekly"_s, 48);
+    EXPECT_EQ(m_editor.captions, QStringList{u"Add watch"_s});
+    showHistory();
+    ResultTable &watches = *watchList().grid().table();
+    ASSERT_EQ(watches.recordCount(), 1);
+    EXPECT_EQ(watches.cellText(0, 0), u"due"_s) << "a new watch is due at once";
+    EXPECT_EQ(watches.cellText(0, 1), u"boards weekly"_s);
+    EXPECT_EQ(watches.cellText(0, 3), u"Art, followers"_s);
+    EXPECT_EQ(watches.cellText(0, 4), u"7"_s);
+
+    site().setLatency(10);
+    selectWatches({0});
+    click(u"WatchRunNowBtn"_s);
+    EXPECT_TRUE(m_window->isRunning());
+    EXPECT_FALSE(pageControl().isEnabled()) << "locked as during a harvest";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return statusBarOf(*m_window).pageText().startsWith(u"boards weekly: Page "_s); },
+        RunTimeoutMs));
+    ASSERT_TRUE(waitForTheWatches());
+    EXPECT_TRUE(pageControl().isEnabled());
+    EXPECT_EQ(boards().table().recordCount(), 0) << "the rows go to the history only";
+    EXPECT_EQ(watches.cellText(0, 0), QString()) << "not due any more";
+    EXPECT_EQ(watches.cellText(0, 7), u"done"_s);
+    ASSERT_EQ(runsGrid().projection()->rowCount(), 1) << "the runs list shows the new run";
+    EXPECT_EQ(runsGrid().table()->cellText(0, 6), u"boards weekly"_s);
+
+    const QList<RunSummary> runs = recordedRuns();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].start.watch, u"boards weekly"_s);
+    harvestBoards(48);
+    EXPECT_EQ(recordedRows(runs[0]), tableRows(boards().table())) << "the rows of a harvest of the query";
+    EXPECT_TRUE(m_user->warnings().isEmpty()) << m_user->warnings().join(u'\n').toStdString();
+}
+
+TEST_F(HistoryWindowTest, EditAndDeleteAskAndAbortStopsTheCurrentWatchAndTheQueuedOnes)
+{
+    addBoardsWatch(u"first"_s, 320);
+    addBoardsWatch(u"second"_s, 320);
+    showHistory();
+    selectWatches({1});
+    m_editor.answer = [](Watch &watch) {
+        watch.everyDays = 1;
+        return true;
+    };
+    click(u"WatchEditBtn"_s);
+    EXPECT_EQ(watchList().grid().table()->cellText(1, 4), u"1"_s);
+
+    site().setLatency(20);
+    click(u"WatchRunDueBtn"_s);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return statusBarOf(*m_window).itemText().startsWith(u"Board 2"_s); },
+                                RunTimeoutMs));
+    child<QToolButton>(*m_window, u"AbortBtn"_s).click();
+    ASSERT_TRUE(waitForTheWatches());
+    const QList<RunSummary> runs = recordedRuns();
+    ASSERT_EQ(runs.size(), 1) << "the second watch never started";
+    EXPECT_EQ(runs[0].start.watch, u"first"_s);
+    EXPECT_EQ(runs[0].state, RunState::Aborted);
+    EXPECT_EQ(watchList().grid().table()->cellText(1, 0), u"due"_s) << "still due after Abort";
+
+    selectWatches({0, 1});
+    m_user->setNextAnswer(false);
+    click(u"WatchDeleteBtn"_s);
+    EXPECT_EQ(m_user->questions().last(), u"Delete the 2 selected watches?"_s);
+    EXPECT_EQ(watchList().grid().table()->recordCount(), 2);
+    selectWatches({0});
+    m_user->setNextAnswer(true);
+    click(u"WatchDeleteBtn"_s);
+    EXPECT_EQ(m_user->questions().last(), u"Delete the watch \"first\"?"_s);
+    EXPECT_EQ(watchList().grid().table()->recordCount(), 1);
+    EXPECT_EQ(recordedRuns().size(), 1) << "its runs stay";
 }
 
 } // namespace

@@ -1,0 +1,105 @@
+#include "WatchDialog.h"
+
+#include "KindDescription.h"
+#include "Watch.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QSpinBox *spinBox(const QString &objectName, int minimum, int maximum, int value)
+{
+    auto *box = new QSpinBox;
+    box->setObjectName(objectName);
+    box->setRange(minimum, maximum);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+WatchDialog::WatchDialog(const Watch &watch, const QString &caption, QWidget *parent)
+    : QDialog(parent), m_original(watch), m_name(new QLineEdit(watch.name)),
+      m_every(spinBox(u"WatchEverySpin"_s, 0, 3650, watch.everyDays)),
+      m_maxResults(spinBox(u"WatchMaxResultsSpin"_s, 16, std::numeric_limits<int>::max(), watch.maxResults)),
+      m_parallel(spinBox(u"WatchParallelSpin"_s, RunOptions::MinParallelRequests,
+                         RunOptions::MaxParallelRequests, watch.parallel)),
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel))
+{
+    setObjectName(u"WatchDialog"_s);
+    setWindowTitle(caption);
+    m_name->setObjectName(u"WatchNameEdit"_s);
+    m_name->setMinimumWidth(320);
+    m_every->setSpecialValueText(u"only when asked"_s);
+    m_every->setSuffix(u" days"_s);
+    m_maxResults->setSingleStep(16);
+    auto *form = new QFormLayout(this);
+    form->addRow(u"&Name:"_s, m_name);
+    form->addRow(u"Kind:"_s, new QLabel(KindDescription::of(watch.kind).tableName));
+    // A search's phrases are edited below.
+    auto *query = new QLabel(watch.query.text());
+    query->setWordWrap(true);
+    form->addRow(u"Query:"_s, query);
+    if (KindDescription::of(watch.kind).query.phrase) {
+        m_phrases = new QPlainTextEdit(watch.phrases.join(u'\n'));
+        m_phrases->setObjectName(u"WatchPhrasesEdit"_s);
+        m_phrases->setPlaceholderText(u"One search phrase a line"_s);
+        m_phrases->setTabChangesFocus(true);
+        form->addRow(u"&Phrases:"_s, m_phrases);
+        connect(m_phrases, &QPlainTextEdit::textChanged, this, &WatchDialog::updateOkButton);
+    }
+    form->addRow(u"&Every:"_s, m_every);
+    form->addRow(u"&Max Results:"_s, m_maxResults);
+    form->addRow(u"P&arallel:"_s, m_parallel);
+    form->addRow(m_buttons);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_name, &QLineEdit::textChanged, this, &WatchDialog::updateOkButton);
+    updateOkButton();
+}
+
+QStringList WatchDialog::phrases() const
+{
+    if (!m_phrases)
+        return m_original.phrases;
+    QStringList lines = m_phrases->toPlainText().split(u'\n');
+    lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
+    return lines;
+}
+
+void WatchDialog::updateOkButton()
+{
+    // A watch needs a name, and a search something to search for.
+    const bool complete = !m_name->text().trimmed().isEmpty() && (!m_phrases || !phrases().isEmpty());
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(complete);
+}
+
+Watch WatchDialog::watch() const
+{
+    Watch edited = m_original;
+    edited.name = m_name->text().trimmed();
+    edited.everyDays = m_every->value();
+    edited.maxResults = m_maxResults->value();
+    edited.parallel = m_parallel->value();
+    edited.phrases = phrases();
+    return edited;
+}
+
+bool WatchDialogEditor::edit(Watch &watch, const QString &caption)
+{
+    WatchDialog dialog(watch, caption, m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    watch = dialog.watch();
+    return true;
+}
