@@ -113,10 +113,10 @@ DemoSite::Server::Server(DemoSiteOptions options, std::shared_ptr<RequestInterce
       m_versionText(options.versionText.isEmpty() ? OwnVersion : options.versionText),
       m_versionMessage(options.versionMessage), m_interceptor(std::move(interceptor))
 {
-    if (options.seed == DemoWorld::DefaultSeed) {
+    if (options.seed == DemoWorld::DefaultSeed && options.day == 0) {
         m_world = &DemoWorld::instance();
     } else {
-        m_ownWorld = std::make_unique<DemoWorld>(options.seed);
+        m_ownWorld = std::make_unique<DemoWorld>(options.seed, options.day);
         m_world = m_ownWorld.get();
     }
     // Keep-alive connections left open by a client must not hold up stop() for long.

@@ -13,6 +13,8 @@ class RequestInterceptor;
 struct DemoSiteOptions
 {
     quint64 seed = DemoWorld::DefaultSeed;
+    // The world this many days after today's (before, when negative).
+    int day = 0;
     int latencyMs = 0;
     // A random 0..jitterMs more before every response, so that responses overtake each other.
     int jitterMs = 0;

@@ -3,6 +3,8 @@
 #include "DemoWorldBuilder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -102,11 +104,58 @@ bool holdsEveryWord(const QString &text, const QStringList &words)
                        [&](const QString &word) { return text.contains(word, Qt::CaseInsensitive); });
 }
 
+// An item's daily growth, as a fraction of its count: its own, from its kind and id, the same
+// every day. One in twenty rises fast, half grow slowly, the rest stay flat.
+double dailyRate(int kind, qint64 id)
+{
+    const quint64 mixed = (quint64(id) * 0x9E3779B97F4A7C15ULL) ^ (quint64(kind) * 0xC2B2AE3D27D4EB4FULL);
+    const int percentile = int((mixed >> 17) % 100);
+    if (percentile < 5)
+        return 0.03 + double(percentile) / 100.0;
+    if (percentile < 55)
+        return 0.001 + double(percentile) / 20000.0;
+    return 0.0;
+}
+
+// The count `day` days on; a fast riser gains at least 40 a day, so that a small item climbs too.
+qint64 countOnDay(qint64 count, double rate, int day)
+{
+    if (rate == 0.0 || day == 0)
+        return count;
+    const double daily = rate >= 0.03 ? std::max(count * rate, 40.0) : count * rate;
+    return std::max<qint64>(0, count + qint64(std::llround(daily * day)));
+}
+
+template <typename Record>
+void moveCounts(std::vector<Record> &records, int kind, int day,
+                std::initializer_list<qint64 Record::*> counts)
+{
+    for (Record &record : records) {
+        const double rate = dailyRate(kind, record.id);
+        for (qint64 Record::*count : counts)
+            record.*count = countOnDay(record.*count, rate, day);
+    }
+}
+
 } // namespace
 
 DemoWorld::DemoWorld(quint64 seed)
 {
     DemoWorldBuilder(*this, seed).build();
+}
+
+DemoWorld::DemoWorld(quint64 seed, int day) : DemoWorld(seed)
+{
+    moveToDay(day);
+}
+
+void DemoWorld::moveToDay(int day)
+{
+    moveCounts(m_pins, 0, day, {&DemoPin::repins, &DemoPin::likes, &DemoPin::comments});
+    moveCounts(m_boards, 1, day, {&DemoBoard::followers, &DemoBoard::pins});
+    moveCounts(m_pinners, 2, day,
+               {&DemoPinner::followers, &DemoPinner::following, &DemoPinner::boards, &DemoPinner::likes,
+                &DemoPinner::pins});
 }
 
 const DemoWorld &DemoWorld::instance()

@@ -44,6 +44,10 @@ public:
     static constexpr int EntriesPerPage = 16;
 
     explicit DemoWorld(quint64 seed = DefaultSeed);
+    // The world of the seed `day` days later (earlier when negative): every item's counts moved
+    // at its own daily rate (a few fast risers, most slow, some flat), and so the rankings; its
+    // links and texts are those of day 0, which is the world of the seed itself.
+    DemoWorld(quint64 seed, int day);
     // The world of the default seed, built once.
     static const DemoWorld &instance();
 
@@ -80,6 +84,8 @@ public:
 
 private:
     friend class DemoWorldBuilder;
+
+    void moveToDay(int day);
 
     std::vector<DemoPin> m_pins;
     std::vector<DemoBoard> m_boards;

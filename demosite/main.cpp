@@ -53,7 +53,12 @@ int main(int argc, char **argv)
     const QCommandLineOption messageOption(u"version-message"_s, u"Text of versionMessage.php."_s, u"M"_s);
     const QCommandLineOption compressOption(u"compress"_s,
                                             u"Send pages compressed (br or gzip) to clients that ask."_s);
-    parser.addOptions({portOption, latencyOption, jitterOption, newerOption, messageOption, compressOption});
+    const QCommandLineOption dayOption(u"day"_s,
+                                       u"Serve the world N days after today's (before, when negative): the "
+                                       u"counts and rankings move, the links and texts stay."_s,
+                                       u"N"_s, u"0"_s);
+    parser.addOptions(
+        {portOption, latencyOption, jitterOption, newerOption, messageOption, compressOption, dayOption});
     parser.process(app);
 
     bool portOk = false;
@@ -62,10 +67,16 @@ int main(int argc, char **argv)
     const int latency = parser.value(latencyOption).toInt(&latencyOk);
     bool jitterOk = false;
     const int jitter = parser.value(jitterOption).toInt(&jitterOk);
+    bool dayOk = false;
+    const int day = parser.value(dayOption).toInt(&dayOk);
     QTextStream err(stderr);
     if (!portOk || port > 65535 || !latencyOk || latency < 0 || !jitterOk || jitter < 0) {
         err << "vantorel-demosite: --port needs 0 to 65535, --latency-ms and --jitter-ms a number of 0 or "
                "more\n";
+        return 2;
+    }
+    if (!dayOk || day < -3650 || day > 3650) {
+        err << "vantorel-demosite: --day needs a whole number of days from -3650 to 3650\n";
         return 2;
     }
 
@@ -75,6 +86,7 @@ int main(int argc, char **argv)
     options.versionText = parser.value(newerOption);
     options.versionMessage = parser.value(messageOption);
     options.compress = parser.isSet(compressOption);
+    options.day = day;
     quitOnSignals(app);
     DemoSite site(options);
     if (!site.start(quint16(port))) {

@@ -108,4 +108,43 @@ TEST(DemoWorldTest, PageTakesSixteenEntries)
     EXPECT_TRUE(DemoWorld::page(ranked, 0).isEmpty());
 }
 
+TEST(DemoWorldTest, DaysLaterTheCountsRiseEachAtItsOwnRateAndTheLinksAndTextsStay)
+{
+    const DemoWorld &today = DemoWorld::instance();
+    const DemoWorld weekLater(DemoWorld::DefaultSeed, 7);
+    const DemoWorld threeWeeksBefore(DemoWorld::DefaultSeed, -21);
+    ASSERT_EQ(weekLater.pins().size(), today.pins().size());
+    int flat = 0;
+    int fast = 0;
+    for (std::size_t i = 0; i < today.pins().size(); ++i) {
+        const DemoPin &now = today.pins()[i];
+        const DemoPin &later = weekLater.pins()[i];
+        const DemoPin &earlier = threeWeeksBefore.pins()[i];
+        ASSERT_EQ(later.pinLink, now.pinLink);
+        ASSERT_EQ(later.description, now.description);
+        ASSERT_EQ(later.user, now.user);
+        EXPECT_GE(later.repins, now.repins);
+        EXPECT_LE(earlier.repins, now.repins);
+        EXPECT_GE(earlier.repins, 0);
+        flat += later.repins == now.repins && later.likes == now.likes ? 1 : 0;
+        fast += later.repins - now.repins >= std::max<qint64>(7 * 40, now.repins / 5) ? 1 : 0;
+    }
+    const int pins = int(today.pins().size());
+    EXPECT_GT(flat, pins / 4) << "some stay flat";
+    EXPECT_GT(fast, pins / 50) << "a few rise fast";
+    EXPECT_LT(fast, pins / 10);
+    // The rankings follow: the first page of a week later is not today's.
+    const auto first = [](const DemoWorld &world) {
+        QStringList links;
+        for (const DemoPin *pin :
+             DemoWorld::page(world.popularPins(0, PinOrder::Repins, PinPeriod::AllTime), 1))
+            links.append(pin->pinLink);
+        return links;
+    };
+    EXPECT_NE(first(weekLater), first(today));
+    EXPECT_EQ(first(DemoWorld(DemoWorld::DefaultSeed, 0)), first(today)) << "day 0 is today's world";
+    for (std::size_t i = 0; i < today.pinners().size(); ++i)
+        ASSERT_GE(weekLater.pinners()[i].followers, today.pinners()[i].followers);
+}
+
 } // namespace
