@@ -63,6 +63,12 @@ QString problemText(const Problem &problem)
         return u"There is no run %1 in %2."_s.arg(problem.text, fileName(problem));
     case What::NoSuchWatch:
         return u"There is no watch \"%1\" in %2."_s.arg(problem.text, fileName(problem));
+    case What::RunsOfTwoKinds:
+        return u"Only runs of one kind compare; these are of %1 and of %2."_s.arg(problem.text,
+                                                                                  problem.column);
+    case What::NoEarlierRun:
+        return u"Run %1 has no earlier run of its kind and query in %2."_s.arg(problem.text,
+                                                                               fileName(problem));
     case What::WatchExists:
         return u"%2 has a watch named \"%1\" already."_s.arg(problem.text, fileName(problem));
     case What::Unexpected:

@@ -516,6 +516,10 @@ void parseDemoSite(const QStringList &arguments, CliArguments &parsed)
     options.addOption(
         {u"jitter-ms"_s, u"A random 0 to J milliseconds more before every response (default: 0)."_s, u"J"_s});
     options.addOption({u"compress"_s, u"Send pages compressed (br or gzip) to clients that ask."_s});
+    options.addOption({u"day"_s,
+                       u"The world N days after today's, -3650 to 3650 (default: 0); the counts and "
+                       u"rankings move, the links and texts stay."_s,
+                       u"N"_s});
     options.parse(arguments);
     if (options.helpRequested()) {
         options.setUsage({Program + u" demosite "_s + options.synopsis()});
@@ -534,6 +538,8 @@ void parseDemoSite(const QStringList &arguments, CliArguments &parsed)
     if (const auto jitter = options.value(u"jitter-ms"_s))
         line.jitterMs = wholeNumber(u"--jitter-ms"_s, *jitter, 0, 60000, u"milliseconds from 0 to 60000"_s);
     line.compress = options.value(u"compress"_s).has_value();
+    if (const auto day = options.value(u"day"_s))
+        line.day = wholeNumber(u"--day"_s, *day, -3650, 3650, u"days from -3650 to 3650"_s);
     parsed.command = CliArguments::Command::DemoSite;
     parsed.demoSite = line;
 }
@@ -744,14 +750,34 @@ void parseHistoryDelete(CommandParser &options, const QStringList &arguments, Hi
     line.runs = runIds(options.positionalArguments());
 }
 
+void parseHistoryCompare(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    options.addOption({u"o"_s, u"The file to write, in an export format, by its extension."_s, u"OUT"_s},
+                      CommandParser::Presence::Required);
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    const QStringList runs = options.positionalArguments();
+    if (runs.size() != 2)
+        throw UsageError(u"compare takes two runs, or a run and \"previous\""_s);
+    line.previous = runs.at(1) == u"previous"_s;
+    line.runs = runIds(line.previous ? runs.mid(0, 1) : runs);
+    line.output = options.required(u"o"_s);
+    const QString problem = ConvertCommand::exportProblem(line.output);
+    if (!problem.isEmpty())
+        throw UsageError(problem);
+}
+
 QString historySynopsis()
 {
     return Program + u" history [--db FILE] list [--kind pins|boards|pinners|search] [--json]\n       "_s +
            Program + u" history [--db FILE] show RUN -o OUT\n       "_s + Program +
-           u" history [--db FILE] delete RUN..."_s;
+           u" history [--db FILE] delete RUN...\n       "_s + Program +
+           u" history [--db FILE] compare RUN_A RUN_B|previous -o OUT"_s;
 }
 
-const QString HistorySummary = u"Lists, shows and deletes the runs kept in a history database."_s;
+const QString HistorySummary = u"Lists, shows, deletes and compares the runs kept in a history database."_s;
 
 void parseHistory(const QStringList &arguments, CliArguments &parsed)
 {
@@ -761,7 +787,8 @@ void parseHistory(const QStringList &arguments, CliArguments &parsed)
         historySynopsis(),
         {{u"list"_s, HistoryCommandLine::Action::List, parseHistoryList},
          {u"show"_s, HistoryCommandLine::Action::Show, parseHistoryShow},
-         {u"delete"_s, HistoryCommandLine::Action::Delete, parseHistoryDelete}}};
+         {u"delete"_s, HistoryCommandLine::Action::Delete, parseHistoryDelete},
+         {u"compare"_s, HistoryCommandLine::Action::Compare, parseHistoryCompare}}};
     HistoryCommandLine line;
     if (!parseDatabaseCommand(command, arguments, line, parsed))
         return;

@@ -42,14 +42,16 @@ struct HistoryCommandLine
     {
         List,
         Show,
-        Delete
+        Delete,
+        Compare
     };
     Action action = Action::List;
     QString database;
     std::optional<TableKind> kind; // list: of one kind only
     bool json = false;             // list
-    QList<qint64> runs;            // show: one; delete: one or more
-    QString output;                // show
+    QList<qint64> runs;            // show: one; delete: one or more; compare: two, or one and previous
+    bool previous = false;         // compare: with the latest earlier run of the same kind and query
+    QString output;                // show, compare
 };
 
 struct WatchCommandLine
@@ -92,6 +94,7 @@ struct DemoSiteCommandLine
     int latencyMs = 0;
     int jitterMs = 0;
     bool compress = false;
+    int day = 0; // the world this many days after today's
 };
 
 struct CliArguments

@@ -41,12 +41,13 @@ struct OutputFormat
     TableWriter write;
 };
 
-// A project file is written only for its own kind, so its extension depends on the table.
+// A project file is written only for its own kind, so its extension depends on the table; a table
+// of no kind (a trend table) has the export formats only.
 // The export formats take the table as a window shows it when nothing is filtered, sorted,
 // grouped or moved: every record in the order of adding, every column in designed order.
-std::optional<OutputFormat> formatFor(const QString &extension, TableKind kind)
+std::optional<OutputFormat> formatFor(const QString &extension, std::optional<TableKind> kind)
 {
-    if (extension == KindDescription::of(kind).projectExtension)
+    if (kind && extension == KindDescription::of(*kind).projectExtension)
         return OutputFormat{
             extension, [](const ResultTable &table, const QString &fileName, const WriteSettings &settings) {
                 return ExportResult{ProjectFileWriter::save(table, fileName, settings.watch)};
@@ -99,6 +100,16 @@ QString ConvertCommand::outputProblem(const QString &output, TableKind kind)
            outputExtensions().join(u", "_s);
 }
 
+QString ConvertCommand::exportProblem(const QString &output)
+{
+    if (ExportFormatDescription::ofExtension(QFileInfo(output).suffix().toLower()))
+        return {};
+    QStringList extensions;
+    for (ExportFormat format : allExportFormats)
+        extensions.append(ExportFormatDescription::of(format).extension);
+    return u"\""_s + output + u"\" has no extension of an export format: "_s + extensions.join(u", "_s);
+}
+
 int ConvertCommand::writeTable(const ResultTable &table, const QString &output, bool guardsCsvFormulas)
 {
     // A bar on a terminal while OUT is written; nothing in a log.
@@ -115,7 +126,7 @@ int ConvertCommand::writeTable(const ResultTable &table, const QString &output, 
         });
     }
     const ExportResult written =
-        formatFor(QFileInfo(output).suffix().toLower(), table.kind())->write(table, output, settings);
+        formatFor(QFileInfo(output).suffix().toLower(), table.kindIfAny())->write(table, output, settings);
     if (bar)
         bar->progressStopped();
     if (written.problem) {

@@ -21,6 +21,9 @@ public:
     static QStringList outputExtensions();
     // Why OUT cannot be written for a table of this kind; empty when it can.
     static QString outputProblem(const QString &output, TableKind kind);
+    // Why OUT cannot take a table of the program's own (a trend table): empty for an export
+    // format's extension, else a usage error's message.
+    static QString exportProblem(const QString &output);
     // Writes the whole table to OUT in the format its extension names, as convert does (OUT must
     // pass outputProblem), and tells on stderr what failed or was cut: 0 when written, else 1.
     static int writeTable(const ResultTable &table, const QString &output, bool guardsCsvFormulas = true);

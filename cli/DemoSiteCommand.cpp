@@ -21,6 +21,7 @@ int DemoSiteCommand::run()
     options.latencyMs = m_line.latencyMs;
     options.jitterMs = m_line.jitterMs;
     options.compress = m_line.compress;
+    options.day = m_line.day;
     DemoSite site(options);
     if (!site.start(m_line.port)) {
         std::fprintf(stderr, "vantorel-cli: port %u is taken\n", unsigned(m_line.port));

@@ -44,7 +44,8 @@ int HistoryCommand::run()
     return runOnDatabase(m_line.database, *this, m_line.action,
                          {{Action::List, &HistoryCommand::list},
                           {Action::Show, &HistoryCommand::show},
-                          {Action::Delete, &HistoryCommand::remove}});
+                          {Action::Delete, &HistoryCommand::remove},
+                          {Action::Compare, &HistoryCommand::compare}});
 }
 
 int HistoryCommand::list(HistoryStore &store)
@@ -106,4 +107,30 @@ int HistoryCommand::remove(HistoryStore &store)
         return 0;
     printError(problemText(store.takeProblem().value_or(Problem{})));
     return 1;
+}
+
+int HistoryCommand::compare(HistoryStore &store)
+{
+    std::optional<QList<RunSummary>> runs = namedRuns(store);
+    if (!runs)
+        return 1;
+    if (m_line.previous) {
+        const std::optional<RunSummary> previous = store.previousRun(runs->constFirst());
+        if (!previous) {
+            printError(problemText(
+                store.takeProblem().value_or(Problem{.what = Problem::What::NoEarlierRun,
+                                                     .file = m_line.database,
+                                                     .text = QString::number(runs->constFirst().id)})));
+            return 1;
+        }
+        runs->append(*previous);
+    }
+    const std::optional<RunComparison::Trend> trend = store.compare(runs->at(0), runs->at(1));
+    if (!trend) {
+        printError(problemText(store.takeProblem().value_or(Problem{})));
+        return 1;
+    }
+    ResultTable table(RunComparison::design(trend->older.start.kind));
+    table.appendRows(trend->rows);
+    return ConvertCommand::writeTable(table, m_line.output);
 }

@@ -37,6 +37,44 @@ QString countText(const ColumnDef &column, const QJsonValue &value)
     return CellNumber::fromDouble(number).toString();
 }
 
+// The same for a value read by hand: whole numbers as written, others in their shortest form.
+QString countText(const ColumnDef &column, const JsonText::FlatValue &value)
+{
+    using Type = JsonText::FlatValue::Type;
+    if (value.type == Type::String)
+        return value.text;
+    if (value.type == Type::Null || !column.isNumber())
+        return {};
+    if (CellNumber::parseWhole(value.text))
+        return value.text;
+    bool ok = false;
+    const double number = value.text.toDouble(&ok);
+    return ok ? CellNumber::fromDouble(number).toString() : QString();
+}
+
+QStringList textCellsOfAnyObject(const KindDescription &kind, const QString &texts)
+{
+    const QJsonObject textCells = QJsonDocument::fromJson(texts.toUtf8()).object();
+    QStringList cells;
+    for (const ColumnDef &column : kind.columns) {
+        if (!column.isCount)
+            cells.append(textCells.value(column.caption).toString());
+    }
+    return cells;
+}
+
+QStringList countCellsOfAnyArray(const KindDescription &kind, const QString &counts)
+{
+    const QJsonArray countCells = QJsonDocument::fromJson(counts.toUtf8()).array();
+    QStringList cells;
+    qsizetype next = 0;
+    for (const ColumnDef &column : kind.columns) {
+        if (column.isCount)
+            cells.append(countText(column, countCells.at(next++)));
+    }
+    return cells;
+}
+
 } // namespace
 
 Split split(const KindDescription &kind, const QStringList &cells)
@@ -64,18 +102,51 @@ Split split(const KindDescription &kind, const QStringList &cells)
     return parts;
 }
 
-QStringList join(const KindDescription &kind, const QString &texts, const QString &counts)
+QStringList textCells(const KindDescription &kind, const QString &texts)
 {
-    const QJsonObject textCells = QJsonDocument::fromJson(texts.toUtf8()).object();
-    const QJsonArray countCells = QJsonDocument::fromJson(counts.toUtf8()).array();
-    QStringList cells(kind.columns.size());
-    qsizetype nextCount = 0;
+    QStringList cells;
+    if (JsonText::readStringObject(texts, cells)) {
+        // Written here as caption, text, caption, text ... in designed order.
+        QStringList values;
+        qsizetype next = 0;
+        for (const ColumnDef &column : kind.columns) {
+            if (column.isCount)
+                continue;
+            if (next + 1 >= cells.size() || cells.at(next) != column.caption)
+                return textCellsOfAnyObject(kind, texts);
+            values.append(cells.at(next + 1));
+            next += 2;
+        }
+        if (next == cells.size())
+            return values;
+    }
+    return textCellsOfAnyObject(kind, texts);
+}
+
+QStringList countCells(const KindDescription &kind, const QString &counts)
+{
+    QList<JsonText::FlatValue> values;
+    if (!JsonText::readFlatArray(counts, values))
+        return countCellsOfAnyArray(kind, counts);
+    QStringList cells;
+    qsizetype next = 0;
     for (const ColumnDef &column : kind.columns) {
         if (column.isCount)
-            cells[column.position] = countText(column, countCells.at(nextCount++));
-        else
-            cells[column.position] = textCells.value(column.caption).toString();
+            cells.append(next < values.size() ? countText(column, values.at(next++)) : QString());
     }
+    return cells;
+}
+
+QStringList join(const KindDescription &kind, const QString &texts, const QString &counts)
+{
+    const QStringList textValues = textCells(kind, texts);
+    const QStringList countValues = countCells(kind, counts);
+    QStringList cells(kind.columns.size());
+    qsizetype nextText = 0;
+    qsizetype nextCount = 0;
+    for (const ColumnDef &column : kind.columns)
+        cells[column.position] =
+            column.isCount ? countValues.value(nextCount++) : textValues.value(nextText++);
     return cells;
 }
 

@@ -22,5 +22,9 @@ struct Split
 Split split(const KindDescription &kind, const QStringList &cells);
 // The cells in designed order; a JSON text that does not parse gives empty cells.
 QStringList join(const KindDescription &kind, const QString &texts, const QString &counts);
+// The kind's text columns, in designed order, from a row's texts.
+QStringList textCells(const KindDescription &kind, const QString &texts);
+// The kind's count columns, in designed order, as the table held them, from a row's counts.
+QStringList countCells(const KindDescription &kind, const QString &counts);
 
 } // namespace HistoryCells

@@ -6,6 +6,10 @@
 
 #include <QSqlQuery>
 
+#include <QElapsedTimer>
+#include <cstdio>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -74,4 +78,70 @@ QList<QStringList> HistoryStore::rows(const RunSummary &run, qint64 first, int c
     while (query.next())
         found.append(HistoryCells::join(kind, query.value(0).toString(), query.value(1).toString()));
     return found;
+}
+
+std::optional<RunSummary> HistoryStore::previousRun(const RunSummary &run)
+{
+    QSqlQuery query =
+        prepared(u"SELECT "_s + RunColumns +
+                 u" FROM runs WHERE kind = ? AND query = ? AND (started < ? OR (started = ? AND id < ?)) "
+                 "ORDER BY started DESC, id DESC LIMIT 1"_s);
+    const QString started = HistorySchema::timeText(run.start.started);
+    for (const QVariant &value :
+         {QVariant(KindDescription::of(run.start.kind).cliWord), QVariant(run.start.query.text()),
+          QVariant(started), QVariant(started), QVariant(run.id)})
+        query.addBindValue(value);
+    if (!exec(query) || !query.next())
+        return std::nullopt;
+    return summaryOf(query);
+}
+
+std::optional<QList<RunComparison::ObservedRow>> HistoryStore::observedRows(const RunSummary &run)
+{
+    QSqlQuery query = prepared(u"SELECT o.item_id, o.rank, o.counts, t.texts FROM observations o "
+                               "JOIN item_texts t ON t.id = o.texts_id WHERE o.run_id = ? ORDER BY o.rank"_s);
+    query.addBindValue(run.id);
+    if (!exec(query))
+        return std::nullopt;
+    const KindDescription &kind = KindDescription::of(run.start.kind);
+    QList<RunComparison::ObservedRow> rows;
+    rows.reserve(run.rows);
+    while (query.next()) {
+        rows.append({query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(3).toString(),
+                     HistoryCells::countCells(kind, query.value(2).toString())});
+    }
+    return rows;
+}
+
+std::optional<RunComparison::Trend> HistoryStore::compare(const RunSummary &a, const RunSummary &b)
+{
+    if (a.start.kind != b.start.kind) {
+        m_problem = Problem{.what = Problem::What::RunsOfTwoKinds,
+                            .column = KindDescription::of(b.start.kind).tableName,
+                            .text = KindDescription::of(a.start.kind).tableName};
+        return std::nullopt;
+    }
+    const bool inOrder = std::pair(a.start.started, a.id) < std::pair(b.start.started, b.id);
+    RunComparison::Trend trend{inOrder ? a : b, inOrder ? b : a, {}};
+    // The older run is read on a connection and a core of its own, beside the newer one.
+    std::optional<QList<RunComparison::ObservedRow>> older;
+    std::optional<Problem> olderProblem;
+    std::thread olderReader([&] {
+        std::unique_ptr<HistoryStore> reader = openReader();
+        older = reader ? reader->observedRows(trend.older) : std::nullopt;
+        olderProblem = reader ? reader->takeProblem() : std::nullopt;
+    });
+    const std::optional<QList<RunComparison::ObservedRow>> newer = observedRows(trend.newer);
+    olderReader.join();
+    if (!older && !m_problem)
+        m_problem = olderProblem.value_or(Problem{.what = Problem::What::HistoryFailed, .file = m_file});
+    if (!older || !newer)
+        return std::nullopt;
+    const double days =
+        double(trend.older.start.started.msecsTo(trend.newer.start.started)) / (24.0 * 3600 * 1000);
+    const KindDescription &kind = KindDescription::of(a.start.kind);
+    trend.rows =
+        RunComparison::rows(kind, trend.newer.start.query, *older, *newer, days,
+                            [&kind](const QString &texts) { return HistoryCells::textCells(kind, texts); });
+    return trend;
 }

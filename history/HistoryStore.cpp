@@ -58,6 +58,15 @@ std::unique_ptr<HistoryStore> HistoryStore::open(const QString &file, Clock cloc
     return store;
 }
 
+std::unique_ptr<HistoryStore> HistoryStore::openReader() const
+{
+    const QString connection = u"history-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::unique_ptr<HistoryStore> reader(new HistoryStore(m_file, connection, m_clock));
+    if (!reader->connect(true))
+        return nullptr;
+    return reader;
+}
+
 QString HistoryStore::defaultFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

@@ -2,6 +2,7 @@
 
 #include "HistoryCells.h"
 #include "Problem.h"
+#include "RunComparison.h"
 #include "RunRecord.h"
 #include "Watch.h"
 
@@ -57,6 +58,15 @@ public:
     // the table held, in arrival order.
     QList<QStringList> rows(const RunSummary &run, qint64 first, int count);
 
+    // The latest run before this one of the same kind and query; none when there is none, which
+    // is no problem.
+    std::optional<RunSummary> previousRun(const RunSummary &run);
+
+    // --- comparing ----------------------------------------------------------------------------
+    // The trend table of two runs of one kind, the older one as A whatever the order given; none,
+    // with the RunsOfTwoKinds problem, for runs of two kinds.
+    std::optional<RunComparison::Trend> compare(const RunSummary &a, const RunSummary &b);
+
     // --- recording ----------------------------------------------------------------------------
     // The new run's id; 0 when it could not be written.
     qint64 beginRun(const RunStart &start);
@@ -94,9 +104,12 @@ private:
     HistoryStore(QString file, QString connection, Clock clock);
 
     bool connect(bool readOnly);
+    // A second connection to the same file, for reading on another thread; none when it fails.
+    std::unique_ptr<HistoryStore> openReader() const;
     bool migrate();
     bool markInterruptedRuns();
     bool keepWatchClaimAlive(qint64 run);
+    std::optional<QList<RunComparison::ObservedRow>> observedRows(const RunSummary &run);
     std::optional<Watch> watchWhere(const QString &condition, const QVariant &value);
     // The ids of the rows' items and of their text versions, added where they are new.
     QList<qint64> itemsOf(const QString &kind, const QList<HistoryCells::Split> &rows);

@@ -1,6 +1,8 @@
 #include "JsonText.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +16,113 @@ bool needsEscapes(QStringView text)
                        [](QChar c) { return c.unicode() < 0x20 || c == u'"' || c == u'\\'; });
 }
 
+// Reads a string at `at` (its opening quote) into text; false for what a flat reader does not take.
+bool readString(QStringView json, qsizetype &at, QString &text)
+{
+    if (at >= json.size() || json[at] != u'"')
+        return false;
+    const qsizetype start = ++at;
+    while (at < json.size() && json[at] != u'"' && json[at] != u'\\')
+        ++at;
+    text = json.mid(start, at - start).toString();
+    while (at < json.size() && json[at] != u'"') {
+        if (json[at] != u'\\') {
+            text += json[at++];
+            continue;
+        }
+        if (++at >= json.size())
+            return false;
+        const char16_t escaped = json[at].unicode();
+        static constexpr std::pair<char16_t, char16_t> simple[] = {
+            {u'"', u'"'},  {u'\\', u'\\'}, {u'/', u'/'},  {u'b', u'\b'},
+            {u'f', u'\f'}, {u'n', u'\n'},  {u'r', u'\r'}, {u't', u'\t'}};
+        const auto found = std::find_if(std::begin(simple), std::end(simple),
+                                        [escaped](const auto &pair) { return pair.first == escaped; });
+        if (found != std::end(simple)) {
+            text += QChar(found->second);
+            ++at;
+            continue;
+        }
+        if (escaped != u'u' || at + 4 >= json.size())
+            return false;
+        bool ok = false;
+        const ushort unit = json.mid(at + 1, 4).toUShort(&ok, 16);
+        if (!ok)
+            return false;
+        text += QChar(unit);
+        at += 5;
+    }
+    if (at >= json.size())
+        return false;
+    ++at;
+    return true;
+}
+
+bool isNumberCharacter(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == u'.' || c == u'e' || c == u'E';
+}
+
 } // namespace
+
+bool readFlatArray(QStringView json, QList<FlatValue> &values)
+{
+    values.clear();
+    if (json.size() < 2 || json.front() != u'[' || json.back() != u']')
+        return false;
+    qsizetype at = 1;
+    if (json[at] == u']')
+        return at + 1 == json.size();
+    while (true) {
+        FlatValue value;
+        if (json[at] == u'"') {
+            value.type = FlatValue::Type::String;
+            if (!readString(json, at, value.text))
+                return false;
+        } else if (json.mid(at).startsWith(u"null")) {
+            at += 4;
+        } else {
+            const qsizetype start = at;
+            while (at < json.size() && isNumberCharacter(json[at]))
+                ++at;
+            if (at == start)
+                return false;
+            value.type = FlatValue::Type::Number;
+            value.text = json.mid(start, at - start).toString();
+        }
+        values.append(std::move(value));
+        if (at >= json.size())
+            return false;
+        if (json[at] == u']')
+            return at + 1 == json.size();
+        if (json[at++] != u',')
+            return false;
+    }
+}
+
+bool readStringObject(QStringView json, QStringList &keysAndValues)
+{
+    keysAndValues.clear();
+    if (json.size() < 2 || json.front() != u'{' || json.back() != u'}')
+        return false;
+    qsizetype at = 1;
+    if (json[at] == u'}')
+        return at + 1 == json.size();
+    while (true) {
+        QString key;
+        QString value;
+        if (!readString(json, at, key) || at >= json.size() || json[at++] != u':' ||
+            !readString(json, at, value))
+            return false;
+        keysAndValues << key << value;
+        if (at >= json.size())
+            return false;
+        if (json[at] == u'}')
+            return at + 1 == json.size();
+        if (json[at++] != u',')
+            return false;
+    }
+}
 
 void appendString(QString &json, QStringView text)
 {

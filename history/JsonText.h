@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -9,6 +11,26 @@ using namespace Qt::StringLiterals;
 namespace JsonText {
 
 void appendString(QString &json, QStringView text);
+
+// A value of a flat array: null, a number as written, or a string's text.
+struct FlatValue
+{
+    enum class Type
+    {
+        Null,
+        Number,
+        String
+    };
+    Type type = Type::Null;
+    QString text;
+};
+
+// Readers of what this writer writes, for the history's rows, where a full parser costs more than
+// the database's work: false for anything they do not read, which a full JSON parser is to take.
+// A flat array of numbers, strings and nulls.
+bool readFlatArray(QStringView json, QList<FlatValue> &values);
+// A flat object of strings: its keys and values in turn.
+bool readStringObject(QStringView json, QStringList &keysAndValues);
 
 // Values as one JSON array, or an array of rows: a batch of rows travels to SQLite in one bound
 // parameter that json_each() unpacks. The array is written into a buffer that the caller keeps

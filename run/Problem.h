@@ -39,6 +39,10 @@ struct Problem
         NoSuchWatch,
         // The history in `file` has a watch named `text` already.
         WatchExists,
+        // Two runs compared are of two kinds, `text` and `column`.
+        RunsOfTwoKinds,
+        // The run `text` of the history in `file` has no earlier run of its kind and query.
+        NoEarlierRun,
         // Something the program did not foresee; `reason` says what, when known.
         Unexpected
     };

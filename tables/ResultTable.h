@@ -32,6 +32,8 @@ public:
 
     // The harvest kind; a table of no kind has none to give.
     TableKind kind() const { return m_kind.value(); }
+    // The harvest kind, or none for a table of the window's own.
+    std::optional<TableKind> kindIfAny() const { return m_kind; }
     const TableDesign &design() const { return m_design; }
     const QList<ColumnDef> &columns() const { return m_design.columns; }
     int columnCount() const { return static_cast<int>(m_design.columns.size()); }

@@ -127,6 +127,25 @@ void BM_OpenHundredThousandRowRun(benchmark::State &state)
 }
 BENCHMARK(BM_OpenHundredThousandRowRun)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// Two weekly runs of the same 100,000 pins, their counts grown, compared into a trend table's rows.
+void BM_CompareTwoHundredThousandItemRuns(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"history.sqlite"_s);
+    std::mt19937 random(4);
+    const auto store = openStore(file);
+    const QDateTime monday = QDateTime::currentDateTimeUtc().addDays(-7);
+    const std::optional<RunSummary> older = store->run(recordRun(*store, pins(100000, 0, random), monday));
+    const std::optional<RunSummary> newer =
+        store->run(recordRun(*store, pins(100000, 1, random), monday.addDays(7)));
+    for (auto _ : state) {
+        const std::optional<RunComparison::Trend> trend = store->compare(*older, *newer);
+        if (!trend || trend->rows.size() != 100000)
+            state.SkipWithError("the comparison did not give a row per item");
+    }
+}
+BENCHMARK(BM_CompareTwoHundredThousandItemRuns)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
 // The History tab shown with 10,000 runs: reading them, filling its grid and drawing it.
 void BM_ShowTenThousandRuns(benchmark::State &state)
 {

@@ -408,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{
             "Demosite",
             {u"demosite"_s, u"--help"_s},
-            {u"Usage: vantorel-cli demosite [--port N] [--latency-ms L] [--jitter-ms J] [--compress]\n"_s,
+            {u"Usage: vantorel-cli demosite [--port N] [--latency-ms L] [--jitter-ms J] [--compress] [--day N]\n"_s,
              u"0 to 65535"_s},
             {u"--site"_s}}),
     [](const ::testing::TestParamInfo<HelpCase> &testCase) { return std::string(testCase.param.name); });

@@ -148,6 +148,51 @@ TEST_F(HistoryCliTest, DeleteRemovesRunsAndUnknownRunsOrWordsAreRefused)
     }
 }
 
+TEST_F(HistoryCliTest, CompareWritesTheTrendTableOfTwoRunsOrOfARunAndTheOneBefore)
+{
+    ASSERT_EQ(runCli(harvestPins(32, u"a.pppf"_s)).exitCode, 0);
+    ASSERT_EQ(runCli(harvestPins(32, u"b.pppf"_s)).exitCode, 0);
+    const CliResult compared =
+        runCli(history(db(), {u"compare"_s, u"2"_s, u"1"_s, u"-o"_s, file(u"trend.json"_s)}));
+    ASSERT_EQ(compared.exitCode, 0) << compared.errorOutput.toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(fileBytes(file(u"trend.json"_s))).array();
+    ASSERT_EQ(rows.size(), sqlValue(u"SELECT row_count FROM runs WHERE id = 1"_s));
+    for (const QJsonValue &row : rows) {
+        EXPECT_EQ(row[u"Status"_s].toString(), u"stayed"_s);
+        EXPECT_EQ(row[u"Repins change"_s].toInteger(-1), 0);
+        EXPECT_EQ(row[u"Rank change"_s].toInteger(-1), 0);
+        EXPECT_EQ(row[u"Rank before"_s], row[u"Rank now"_s]);
+    }
+    EXPECT_EQ(rows[0].toObject().keys().size(), 6 + 1 + 3 * 5 + 3) << "item columns, Status, counts, ranks";
+
+    const CliResult previous =
+        runCli(history(db(), {u"compare"_s, u"2"_s, u"previous"_s, u"-o"_s, file(u"previous.json"_s)}));
+    ASSERT_EQ(previous.exitCode, 0) << previous.errorOutput.toStdString();
+    EXPECT_EQ(fileBytes(file(u"previous.json"_s)), fileBytes(file(u"trend.json"_s)));
+    const CliResult first =
+        runCli(history(db(), {u"compare"_s, u"1"_s, u"previous"_s, u"-o"_s, file(u"x.csv"_s)}));
+    EXPECT_EQ(first.exitCode, 1);
+    EXPECT_EQ(first.errorOutput.trimmed(),
+              u"Run 1 has no earlier run of its kind and query in history.sqlite."_s);
+
+    ASSERT_EQ(runCli({u"harvest"_s, u"boards"_s, u"--site"_s, site().baseUrl(), u"-o"_s, file(u"boards"_s),
+                      u"--history"_s, db()})
+                  .exitCode,
+              0);
+    const CliResult kinds = runCli(history(db(), {u"compare"_s, u"1"_s, u"3"_s, u"-o"_s, file(u"x.csv"_s)}));
+    EXPECT_EQ(kinds.exitCode, 1);
+    EXPECT_EQ(kinds.errorOutput.trimmed(),
+              u"Only runs of one kind compare; these are of Popular Pins and of Popular Boards."_s);
+    EXPECT_EQ(runCli(history(db(), {u"compare"_s, u"1"_s, u"9"_s, u"-o"_s, file(u"x.csv"_s)})).exitCode, 1);
+    EXPECT_FALSE(QFile::exists(file(u"x.csv"_s)));
+    for (const QStringList &usage : {QStringList{u"compare"_s, u"1"_s, u"2"_s, u"-o"_s, file(u"x.pppf"_s)},
+                                     QStringList{u"compare"_s, u"1"_s, u"-o"_s, file(u"x.csv"_s)},
+                                     QStringList{u"compare"_s, u"1"_s, u"2"_s}}) {
+        SCOPED_TRACE(usage.join(u' ').toStdString());
+        EXPECT_EQ(runCli(history(db(), usage)).exitCode, 2);
+    }
+}
+
 struct FailingHistory
 {
     const char *name;

@@ -1,0 +1,139 @@
+// Two recorded runs compared: the trend table's figures on runs written through the store with
+// chosen counts, ranks and start times, its order, and the runs it will not compare.
+#include "HistoryStore.h"
+#include "WordedOutcome.h"
+
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime Monday = QDateTime(QDate(2026, 12, 7), QTime(9, 0), QTimeZone::utc());
+
+QStringList pin(const QString &user, const QString &likes, const QString &pinterest)
+{
+    return {u"Art"_s,
+            user,
+            u"A pin"_s,
+            u"3"_s,
+            likes,
+            u"9000000000"_s,
+            u"https://s.example/"_s + user,
+            pinterest,
+            u"https://i.example/"_s + user + u".jpg"_s};
+}
+
+class RunComparisonTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<HistoryStore> &store()
+    {
+        if (!m_store) {
+            std::optional<Problem> problem;
+            m_store =
+                HistoryStore::open(m_dir.filePath(u"history.sqlite"_s), HistoryStore::systemClock, problem);
+            EXPECT_EQ(worded(problem), QString());
+        }
+        return m_store;
+    }
+
+    // A finished run of these rows, ranked in the order given.
+    RunSummary record(TableKind kind, const QDateTime &started, const QList<QStringList> &rows,
+                      int sortIndex = 1)
+    {
+        HarvestQuery query;
+        query.kind = kind;
+        query.sortIndex = sortIndex;
+        const qint64 id = store()->beginRun(RunStart::of(query, u"http://127.0.0.1:1"_s, 4, started));
+        EXPECT_TRUE(store()->addRows(id, kind, 1, rows));
+        EXPECT_TRUE(store()->endRun(id, RunState::Done, {}));
+        return store()->run(id).value_or(RunSummary{});
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<HistoryStore> m_store;
+};
+
+// The cells of the trend table's rows under these captions.
+QList<QStringList> columnsOf(const QList<QStringList> &rows, const QStringList &captions)
+{
+    const TableDesign design = RunComparison::design(TableKind::PopularPins);
+    QList<QStringList> picked;
+    for (const QStringList &row : rows) {
+        QStringList cells;
+        for (const QString &caption : captions) {
+            const auto column =
+                std::find_if(design.columns.begin(), design.columns.end(),
+                             [&caption](const ColumnDef &def) { return def.caption == caption; });
+            cells.append(column == design.columns.end() ? u"no column "_s + caption
+                                                        : row.value(column->position));
+        }
+        picked.append(cells);
+    }
+    return picked;
+}
+
+TEST_F(RunComparisonTest, EachItemIsNewGoneOrStayedWithItsChangesInTheQuerysOrder)
+{
+    const RunSummary older =
+        record(TableKind::PopularPins, Monday,
+               {pin(u"ann"_s, u"100"_s, u"https://p/1"_s), pin(u"bo"_s, u"0"_s, u"https://p/2"_s),
+                pin(u"cy"_s, u"70"_s, u"https://p/4"_s), pin(u"dee"_s, u"5"_s, QString())});
+    // A day and a half later, sorted by likes.
+    const RunSummary newer =
+        record(TableKind::PopularPins, Monday.addSecs(36 * 3600),
+               {pin(u"bo"_s, u"30"_s, u"https://p/2"_s), pin(u"ann2"_s, u"150"_s, u"https://p/1"_s),
+                pin(u"eve"_s, u"500"_s, u"https://p/3"_s), pin(u"dee"_s, u"7"_s, QString())});
+    // The order given does not matter: the older run is A.
+    const std::optional<RunComparison::Trend> trend = store()->compare(newer, older);
+    ASSERT_TRUE(trend);
+    EXPECT_EQ(trend->older.id, older.id);
+    const QStringList captions = {
+        u"User"_s,          u"Status"_s,         u"Likes before"_s, u"Likes now"_s, u"Likes change"_s,
+        u"Likes per day"_s, u"Likes growth %"_s, u"Rank before"_s,  u"Rank now"_s,  u"Rank change"_s};
+    const QList<QStringList> expected = {
+        // Stayed, by the change of Likes, the query's order; texts from the newer run.
+        {u"ann2"_s, u"stayed"_s, u"100"_s, u"150"_s, u"50"_s, u"33.33"_s, u"50.00"_s, u"1"_s, u"2"_s,
+         u"-1"_s},
+        {u"bo"_s, u"stayed"_s, u"0"_s, u"30"_s, u"30"_s, u"20.00"_s, u""_s, u"2"_s, u"1"_s, u"1"_s},
+        // New, by Likes now; a row without a Pinterest link matches nothing.
+        {u"eve"_s, u"new"_s, u""_s, u"500"_s, u""_s, u""_s, u""_s, u""_s, u"3"_s, u""_s},
+        {u"dee"_s, u"new"_s, u""_s, u"7"_s, u""_s, u""_s, u""_s, u""_s, u"4"_s, u""_s},
+        // Gone, by Likes before.
+        {u"cy"_s, u"gone"_s, u"70"_s, u""_s, u""_s, u""_s, u""_s, u"3"_s, u""_s, u""_s},
+        {u"dee"_s, u"gone"_s, u"5"_s, u""_s, u""_s, u""_s, u""_s, u"4"_s, u""_s, u""_s},
+    };
+    EXPECT_EQ(columnsOf(trend->rows, captions), expected);
+    // Repins too: 9,000,000,000 stays exact; no change is 0, and 0 %.
+    EXPECT_EQ(
+        columnsOf(trend->rows.mid(0, 1), {u"Repins before"_s, u"Repins change"_s, u"Repins growth %"_s}),
+        (QList<QStringList>{{u"9000000000"_s, u"0"_s, u"0.00"_s}}));
+}
+
+TEST_F(RunComparisonTest, OnlyRunsOfOneKindCompareAndPreviousIsTheLatestEarlierOfItsQuery)
+{
+    const RunSummary first =
+        record(TableKind::PopularPins, Monday, {pin(u"ann"_s, u"1"_s, u"https://p/1"_s)});
+    const RunSummary otherQuery =
+        record(TableKind::PopularPins, Monday.addDays(1), {pin(u"ann"_s, u"1"_s, u"https://p/1"_s)}, 2);
+    const RunSummary second =
+        record(TableKind::PopularPins, Monday.addDays(2), {pin(u"ann"_s, u"2"_s, u"https://p/1"_s)});
+    const RunSummary third =
+        record(TableKind::PopularPins, Monday.addDays(3), {pin(u"ann"_s, u"3"_s, u"https://p/1"_s)});
+    EXPECT_EQ(store()->previousRun(third).value_or(RunSummary{}).id, second.id);
+    EXPECT_EQ(store()->previousRun(second).value_or(RunSummary{}).id, first.id);
+    EXPECT_EQ(store()->previousRun(first), std::nullopt);
+    EXPECT_EQ(store()->previousRun(otherQuery), std::nullopt);
+    EXPECT_EQ(worded(store()->takeProblem()), QString());
+
+    const RunSummary pinners = record(TableKind::TopPinners, Monday.addDays(4), {});
+    EXPECT_EQ(store()->compare(third, pinners), std::nullopt);
+    EXPECT_EQ(worded(store()->takeProblem()),
+              u"Only runs of one kind compare; these are of Popular Pins and of Top Pinners."_s);
+}
+
+} // namespace
