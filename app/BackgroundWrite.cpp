@@ -17,12 +17,12 @@ BackgroundWrite::BackgroundWrite(MainStatusBar &statusBar, RunHost &host, QObjec
     connect(&m_worker, &Worker::finished, this, &BackgroundWrite::writeFinished);
 }
 
-void BackgroundWrite::start(HarvestTab &tab, const QString &text, Write write, Done whenDone)
+void BackgroundWrite::start(HarvestTab *tab, const QString &text, Write write, Done whenDone)
 {
-    m_tab = &tab;
+    m_tab = tab;
     m_done = std::move(whenDone);
     m_result = {};
-    m_host.lockControls(tab, true);
+    lock(true);
     m_host.setRunning(this);
     m_statusBar.startProgress(ProgressSteps);
     m_statusBar.setPageText(text);
@@ -41,9 +41,17 @@ void BackgroundWrite::showProgress(qint64 done, qint64 total)
         m_statusBar.setProgress(int(qMax<qint64>(1, done * ProgressSteps / total)));
 }
 
+void BackgroundWrite::lock(bool locked)
+{
+    if (m_tab)
+        m_host.lockControls(*m_tab, locked);
+    else
+        m_host.lockWindow(locked);
+}
+
 void BackgroundWrite::writeFinished()
 {
-    m_host.lockControls(*m_tab, false);
+    lock(false);
     m_host.setRunning(nullptr);
     m_statusBar.stopProgress();
     m_statusBar.setPageText(u"Done"_s);

@@ -30,13 +30,15 @@ public:
     BackgroundWrite(MainStatusBar &statusBar, RunHost &host, QObject *parent = nullptr);
 
     bool isRunning() const { return m_worker.isRunning(); }
-    // text: what the status bar says meanwhile, e.g. "Saving harvest.pppf ...".
-    void start(HarvestTab &tab, const QString &text, Write write, Done whenDone);
+    // text: what the status bar says meanwhile, e.g. "Saving harvest.pppf ...". The tab whose
+    // table is written is locked with the window; nullptr for a table of no harvest tab.
+    void start(HarvestTab *tab, const QString &text, Write write, Done whenDone);
 
     void requestCancel() override;
     void stopAndWait() override;
 
 private:
+    void lock(bool locked);
     void showProgress(qint64 done, qint64 total);
     void writeFinished();
 

@@ -25,7 +25,16 @@ ExportCommands::ExportCommands(ProgramSettings &settings, UserInteraction &inter
 
 void ExportCommands::ExportData(HarvestPage &page, ExportFormat format)
 {
-    ResultGrid &grid = page.grid();
+    exportShown(page.grid(), &page.tab(), format);
+}
+
+void ExportCommands::exportGrid(ResultGrid &grid, ExportFormat format)
+{
+    exportShown(grid, nullptr, format);
+}
+
+void ExportCommands::exportShown(ResultGrid &grid, HarvestTab *tab, ExportFormat format)
+{
     if (grid.projection()->rowCount() == 0) {
         m_interaction.showWarning(u"There is no data to save"_s);
         return;
@@ -39,7 +48,7 @@ void ExportCommands::ExportData(HarvestPage &page, ExportFormat format)
     auto view = std::make_shared<ExportView>(*grid.projection(), grid.visibleColumns());
     view->setGuardsCsvFormulas(m_settings.csvFormulaGuard);
     m_write.start(
-        page.tab(), u"Saving "_s + QFileInfo(fileName).fileName() + u" ..."_s,
+        tab, u"Saving "_s + QFileInfo(fileName).fileName() + u" ..."_s,
         [view, save = described.save, fileName](const WriteWatch &watch) {
             view->setWatch(watch);
             return save(*view, fileName);

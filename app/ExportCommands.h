@@ -6,6 +6,8 @@
 #include <QObject>
 
 class HarvestPage;
+class HarvestTab;
+class ResultGrid;
 class MainStatusBar;
 class RunHost;
 class UserInteraction;
@@ -23,8 +25,11 @@ public:
                    RunHost &host, QObject *parent = nullptr);
 
     void ExportData(HarvestPage &page, ExportFormat format);
+    // The same for a grid of no harvest tab (the History tab's trend table): the window is locked.
+    void exportGrid(ResultGrid &grid, ExportFormat format);
 
 private:
+    void exportShown(ResultGrid &grid, HarvestTab *tab, ExportFormat format);
     void exportFinished(const ExportResult &result, const QString &fileName);
     void reportCutCells(int cutCells);
 

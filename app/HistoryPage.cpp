@@ -81,7 +81,7 @@ QStringList cellsOf(const RunSummary &run)
 
 HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &interaction,
                          ProjectFileCommands &loads, ShowPage showPage, WatchListPane::Services watches,
-                         WatchEditor &editor, QObject *parent)
+                         WatchEditor &editor, TrendPane::Services trends, QObject *parent)
     : QObject(parent), m_settings(settings), m_interaction(interaction), m_loads(loads),
       m_showPage(std::move(showPage)), m_runs(new ResultTable(runsDesign())), m_grid(new ResultGrid(m_runs)),
       m_tab(new QWidget)
@@ -105,13 +105,26 @@ HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &inter
     auto *watchFrame = new QVBoxLayout(watchArea);
     watchFrame->setContentsMargins(stripBorder, 0, stripBorder, stripBorder);
     watchFrame->addWidget(&m_watchList->pane());
+    m_trends = new TrendPane(std::move(trends), this);
+    auto *trendArea = new QWidget;
+    auto *trendFrame = new QVBoxLayout(trendArea);
+    trendFrame->setContentsMargins(stripBorder, 0, stripBorder, 0);
+    trendFrame->addWidget(&m_trends->pane());
     auto *split = new QSplitter(Qt::Vertical);
     split->setObjectName(u"HistorySplitter"_s);
     split->setChildrenCollapsible(false);
     split->addWidget(runsArea);
+    split->addWidget(trendArea);
     split->addWidget(watchArea);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 3);
+    split->setStretchFactor(2, 2);
+    // A trend table takes the room the watch list had; the list comes back by its handle.
+    split->setCollapsible(2, true);
+    connect(m_trends, &TrendPane::shown, split, [split] {
+        const int height = split->height();
+        split->setSizes({height * 3 / 10, height * 7 / 10, 0});
+    });
     layout->addWidget(split, 1);
 }
 
@@ -155,6 +168,9 @@ QWidget *HistoryPage::buildButtonStrip()
         {commandButton(u"HistoryOpenBtn"_s, u"Open"_s), &HistoryPage::openSelectedRun},
         {commandButton(u"HistoryAppendBtn"_s, u"Append"_s), &HistoryPage::appendSelectedRun},
         {commandButton(u"HistoryDeleteBtn"_s, u"Delete"_s), &HistoryPage::deleteSelectedRuns},
+        {commandButton(u"HistoryCompareBtn"_s, u"Compare"_s), &HistoryPage::compareSelectedRuns},
+        {commandButton(u"HistoryComparePreviousBtn"_s, u"Compare with previous"_s),
+         &HistoryPage::compareWithPrevious},
     };
     for (const auto &[button, command] : commands) {
         row->addWidget(button);
@@ -242,18 +258,13 @@ void HistoryPage::loadSelectedRun(bool replacing)
         m_interaction.showWarning(u"Select the run to open"_s);
         return;
     }
-    if (!openStore())
+    const std::optional<QList<RunSummary>> runs = runsOf(ids.mid(0, 1));
+    if (!runs)
         return;
-    const std::optional<RunSummary> run = m_store->run(ids.first());
-    if (!run) {
-        showProblem(m_store->takeProblem().value_or(Problem{.what = Problem::What::NoSuchRun,
-                                                            .file = m_settings.historyFile,
-                                                            .text = QString::number(ids.first())}));
-        return;
-    }
+    const RunSummary &run = runs->constFirst();
     const auto mode =
         replacing ? ProjectFileCommands::LoadMode::Replace : ProjectFileCommands::LoadMode::Append;
-    m_loads.loadRun(m_showPage(run->start.kind), mode, m_settings.historyFile, run->id);
+    m_loads.loadRun(m_showPage(run.start.kind), mode, m_settings.historyFile, run.id);
 }
 
 void HistoryPage::deleteSelectedRuns()
@@ -270,4 +281,54 @@ void HistoryPage::deleteSelectedRuns()
             m_interaction.showError(problemText(*problem));
     }
     refreshRuns();
+}
+
+std::optional<QList<RunSummary>> HistoryPage::runsOf(const QList<qint64> &ids)
+{
+    if (!openStore())
+        return std::nullopt;
+    QList<RunSummary> runs;
+    for (const qint64 id : ids) {
+        const std::optional<RunSummary> run = m_store->run(id);
+        if (!run) {
+            showProblem(m_store->takeProblem().value_or(Problem{.what = Problem::What::NoSuchRun,
+                                                                .file = m_settings.historyFile,
+                                                                .text = QString::number(id)}));
+            return std::nullopt;
+        }
+        runs.append(*run);
+    }
+    return runs;
+}
+
+void HistoryPage::compareSelectedRuns()
+{
+    const QList<qint64> ids = selectedRuns();
+    if (ids.size() != 2) {
+        m_interaction.showWarning(u"Select two runs of one kind to compare"_s);
+        return;
+    }
+    if (const std::optional<QList<RunSummary>> runs = runsOf(ids))
+        m_trends->compare(runs->at(0), runs->at(1));
+}
+
+void HistoryPage::compareWithPrevious()
+{
+    const QList<qint64> ids = selectedRuns();
+    if (ids.size() != 1) {
+        m_interaction.showWarning(u"Select the run to compare with the one before it"_s);
+        return;
+    }
+    const std::optional<QList<RunSummary>> runs = runsOf(ids);
+    if (!runs)
+        return;
+    const std::optional<RunSummary> previous = m_store->previousRun(runs->constFirst());
+    if (!previous) {
+        m_interaction.showWarning(
+            problemText(m_store->takeProblem().value_or(Problem{.what = Problem::What::NoEarlierRun,
+                                                                .file = m_settings.historyFile,
+                                                                .text = QString::number(ids.first())})));
+        return;
+    }
+    m_trends->compare(*previous, runs->constFirst());
 }

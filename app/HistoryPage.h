@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TrendPane.h"
 #include "WatchListPane.h"
 
 #include <QObject>
@@ -25,8 +26,8 @@ enum class TableKind;
 
 // The History tab: every recorded run, newest first, in a grid with the result grids' sorting and
 // filtering, a Kind selector and a text filter above it. Open fills the run's kind tab with its
-// rows as "Load project file" does, Append adds them, and Delete removes runs. Below the runs, the
-// watch list.
+// rows as "Load project file" does, Append adds them, Delete removes runs, and Compare shows the
+// trend table of two runs below them. Last, the watch list.
 class HistoryPage : public QObject
 {
     Q_OBJECT
@@ -38,18 +39,23 @@ public:
     // watches: what the watch list needs beside the store, which it shares with the runs.
     HistoryPage(const ProgramSettings &settings, UserInteraction &interaction, ProjectFileCommands &loads,
                 ShowPage showPage, WatchListPane::Services watches, WatchEditor &editor,
-                QObject *parent = nullptr);
+                TrendPane::Services trends, QObject *parent = nullptr);
     ~HistoryPage() override;
 
     QWidget &tab() const { return *m_tab; }
     ResultGrid &grid() const { return *m_grid; }
     WatchListPane &watchList() const { return *m_watchList; }
+    TrendPane &trends() const { return *m_trends; }
 
     // Reads the runs and the watches again; the window does so whenever the tab is shown.
     void refresh();
     void openSelectedRun();
     void appendSelectedRun();
     void deleteSelectedRuns();
+    // Compare: two selected runs of one kind, the older as A.
+    void compareSelectedRuns();
+    // Compare with previous: the selected run and the latest earlier run of its kind and query.
+    void compareWithPrevious();
 
 private:
     QWidget *buildFilterStrip();
@@ -59,6 +65,8 @@ private:
     void showProblem(const Problem &problem);
     QList<qint64> selectedRuns() const;
     void loadSelectedRun(bool replacing);
+    // The runs of these ids; none after telling of one that could not be read.
+    std::optional<QList<RunSummary>> runsOf(const QList<qint64> &ids);
 
     const ProgramSettings &m_settings;
     UserInteraction &m_interaction;
@@ -72,4 +80,5 @@ private:
     QComboBox *m_kindList = nullptr;
     QLineEdit *m_filterEdit = nullptr;
     WatchListPane *m_watchList = nullptr;
+    TrendPane *m_trends = nullptr;
 };

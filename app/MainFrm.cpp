@@ -206,7 +206,9 @@ void TMainForm::addHistoryPage()
     m_historyPage = new HistoryPage(
         m_settings, m_interaction, *m_projectFileCommands,
         [this](TableKind kind) -> HarvestPage & { return showPage(kind); }, std::move(watches),
-        *m_watchEditor, this);
+        *m_watchEditor,
+        TrendPane::Services{m_settings, m_interaction, m_opener, *m_exportCommands, *m_statusBar, *this},
+        this);
     m_pageControl->addTab(&m_historyPage->tab(), QIcon(u":/icons/tab-history.svg"_s), u" History "_s);
     // The runs a harvest recorded since show when the tab is next shown.
     connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {

@@ -31,7 +31,7 @@ void PreviewCommands::preview(HarvestPage &page)
     const ResultTable &table = page.table();
     const QList<int> records = grid.projection()->recordsShownInAddedOrder();
     m_write.start(
-        page.tab(), u"Saving "_s + page.description().preview.fileName + u" ..."_s,
+        &page.tab(), u"Saving "_s + page.description().preview.fileName + u" ..."_s,
         [&table, records, path](const WriteWatch &watch) {
             return ExportResult{PreviewPage::save(table, records, path, watch)};
         },

@@ -56,7 +56,7 @@ void ProjectFileCommands::SaveData(HarvestPage &page)
     const ResultTable &table = page.table();
     const QList<int> records = grid.projection()->recordsShownInAddedOrder();
     m_write.start(
-        page.tab(), u"Saving "_s + QFileInfo(fileName).fileName() + u" ..."_s,
+        &page.tab(), u"Saving "_s + QFileInfo(fileName).fileName() + u" ..."_s,
         [&table, records, fileName](const WriteWatch &watch) {
             return ExportResult{ProjectFileWriter::save(table, records, fileName, watch)};
         },

@@ -155,7 +155,7 @@ void RowCommands::copyAllInTheBackground()
     const QList<int> columns = m_grid.visibleColumns();
     auto copied = std::make_shared<ClipboardText>();
     m_copy.start(
-        m_tab, u"Copying "_s + QLocale(QLocale::English).toString(view.rowCount()) + u" rows ..."_s,
+        &m_tab, u"Copying "_s + QLocale(QLocale::English).toString(view.rowCount()) + u" rows ..."_s,
         [&view, columns, copied](const WriteWatch &watch) {
             *copied = ClipboardText::ofAllRows(view, columns, watch);
             return watch.stopRequested() ? ExportResult{Problem::of(Problem::What::Aborted)} : ExportResult{};
@@ -185,9 +185,6 @@ void RowCommands::repinSelectedItem()
 
 void RowCommands::openLink(int record, int column)
 {
-    const ResultTable &table = *m_grid.table();
-    if (record < 0 || record >= table.recordCount() || column < 0 || column >= table.columnCount() ||
-        !table.column(column).isLink)
-        return;
-    m_opener.ShowWebpage(table.cellText(record, column));
+    if (const QString link = m_grid.linkAt(record, column); !link.isEmpty())
+        m_opener.ShowWebpage(link);
 }

@@ -223,6 +223,14 @@ QString ResultGrid::itemCountText() const
 
 // --- columns -------------------------------------------------------------------------------
 
+QString ResultGrid::linkAt(int record, int column) const
+{
+    if (record < 0 || record >= m_table->recordCount() || column < 0 || column >= m_table->columnCount() ||
+        !m_table->column(column).isLink)
+        return {};
+    return m_table->cellText(record, column);
+}
+
 void ResultGrid::setGroupingAndFilterShown(bool shown)
 {
     m_groupByBox->setVisible(shown);
@@ -262,8 +270,17 @@ QList<int> ResultGrid::visibleColumns() const
     return columns;
 }
 
+void ResultGrid::setColumnsFitWidth(bool fit)
+{
+    m_columnsFitWidth = fit;
+    if (fit)
+        fitColumnsToWidth();
+}
+
 void ResultGrid::fitColumnsToWidth(int keptColumn)
 {
+    if (!m_columnsFitWidth)
+        return;
     const QList<int> columns = visibleColumns();
     const int available = m_view->viewport()->width();
     if (columns.isEmpty() || available <= 0)

@@ -52,11 +52,17 @@ public:
     // Designed positions of the shown columns, in on-screen order.
     QList<int> visibleColumns() const;
 
+    // The address a click on the cell opens: the text of a link column's cell, else empty.
+    QString linkAt(int record, int column) const;
+
     // "Total Items: " and the row count.
     QString itemCountText() const;
 
     // A short list (the watch list) shows its rows only: no group-by box, no filter panel.
     void setGroupingAndFilterShown(bool shown);
+    // A wide table (a trend table) keeps its columns' widths and scrolls, instead of fitting
+    // them to the grid's width.
+    void setColumnsFitWidth(bool fit);
 
     void setColumnVisible(int column, bool visible);
     bool isColumnVisible(int column) const;
@@ -107,6 +113,7 @@ private:
     QList<bool> m_visibleBeforeGrouping;
     QList<int> m_hiddenForGrouping; // grouped columns the grid has taken out
     bool m_fitting = false;
+    bool m_columnsFitWidth = true;
     GroupByBox *m_groupByBox = nullptr;
     FilterPanel *m_filterPanel = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "ResultTable.h"
 #include "RowProjection.h"
 #include "TestWindow.h"
+#include "TrendPane.h"
 #include "WatchEditor.h"
 #include "WatchListPane.h"
 
@@ -331,6 +332,51 @@ TEST_F(HistoryWindowTest, EditAndDeleteAskAndAbortStopsTheCurrentWatchAndTheQueu
     EXPECT_EQ(m_user->questions().last(), u"Delete the watch \"first\"?"_s);
     EXPECT_EQ(watchList().grid().table()->recordCount(), 1);
     EXPECT_EQ(recordedRuns().size(), 1) << "its runs stay";
+}
+
+TEST_F(HistoryWindowTest, CompareShowsTheTrendTableOfTwoRunsAndExportsIt)
+{
+    harvestBoards(48);
+    const int rows = boards().table().recordCount();
+    harvestBoards(48);
+    showHistory();
+    selectRuns({0});
+    click(u"HistoryCompareBtn"_s);
+    EXPECT_EQ(m_user->warnings().last(), u"Select two runs of one kind to compare"_s);
+
+    selectRuns({0, 1});
+    click(u"HistoryCompareBtn"_s);
+    ASSERT_TRUE(waitForTheWatches());
+    TrendPane &trends = m_window->historyPage().trends();
+    ASSERT_NE(trends.grid(), nullptr);
+    EXPECT_TRUE(trends.pane().isVisible());
+    const ResultTable &trend = *trends.grid()->table();
+    ASSERT_EQ(trend.recordCount(), rows);
+    int status = 0;
+    while (status < trend.columnCount() && trend.column(status).caption != u"Status"_s)
+        ++status;
+    ASSERT_LT(status, trend.columnCount());
+    for (int record = 0; record < trend.recordCount(); ++record)
+        EXPECT_EQ(trend.cellText(record, status), u"stayed"_s);
+
+    // The oldest run has none before it; the newest has the oldest.
+    selectRuns({1});
+    click(u"HistoryComparePreviousBtn"_s);
+    EXPECT_TRUE(m_user->warnings().last().contains(u"has no earlier run of its kind and query"_s))
+        << m_user->warnings().last().toStdString();
+    selectRuns({0});
+    click(u"HistoryComparePreviousBtn"_s);
+    ASSERT_TRUE(waitForTheWatches());
+    EXPECT_EQ(trends.grid()->table()->recordCount(), rows);
+
+    m_user->setNextFileName(m_dir.filePath(u"trend.csv"_s));
+    trends.exportTable(ExportFormat::Csv);
+    ASSERT_TRUE(waitForTheWatches());
+    QFile csv(m_dir.filePath(u"trend.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString header = QString::fromUtf8(csv.readLine());
+    EXPECT_TRUE(header.contains(u"Followers before"_s) && header.contains(u"Rank change"_s))
+        << header.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,149 @@
+#include "TrendPane.h"
+
+#include "CommandButton.h"
+#include "ExportCommands.h"
+#include "HistoryStore.h"
+#include "KindDescription.h"
+#include "MainStatusBar.h"
+#include "ProblemText.h"
+#include "ProgramSettings.h"
+#include "ResultGrid.h"
+#include "ResultTable.h"
+#include "RunHost.h"
+#include "UserInteraction.h"
+#include "WebpageOpener.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "Run 12, 2026-12-07 09:00"
+QString runText(const RunSummary &run)
+{
+    return u"run %1 of %2"_s.arg(run.id).arg(run.start.started.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s));
+}
+
+} // namespace
+
+TrendPane::TrendPane(Services services, QObject *parent)
+    : QObject(parent), m_services(std::move(services)), m_pane(new QGroupBox(u"Trends"_s)),
+      m_title(new QLabel), m_gridFrame(new QVBoxLayout)
+{
+    m_pane->setObjectName(u"TrendPane"_s);
+    m_title->setObjectName(u"TrendTitle"_s);
+    m_title->setWordWrap(true);
+    auto *layout = new QVBoxLayout(m_pane);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(m_title);
+    layout->addLayout(m_gridFrame, 1);
+    layout->addWidget(buildButtonStrip());
+    m_pane->hide();
+    connect(&m_worker, &Worker::finished, this, &TrendPane::comparisonFinished);
+}
+
+TrendPane::~TrendPane() = default;
+
+QWidget *TrendPane::buildButtonStrip()
+{
+    auto *strip = new QWidget;
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *exportButton = commandButton(u"TrendExportBtn"_s, u"Export"_s);
+    auto *formats = new QMenu(exportButton);
+    formats->setObjectName(u"TrendExportMenu"_s);
+    for (ExportFormat format : allExportFormats) {
+        const ExportFormatDescription &described = ExportFormatDescription::of(format);
+        QAction *entry = formats->addAction(described.menuText);
+        entry->setObjectName(u"Trend"_s + described.menuItemName);
+        connect(entry, &QAction::triggered, this, [this, format] { exportTable(format); });
+    }
+    exportButton->setMenu(formats);
+    auto *close = commandButton(u"TrendCloseBtn"_s, u"Close"_s);
+    connect(close, &QPushButton::clicked, m_pane, &QWidget::hide);
+    row->addStretch();
+    row->addWidget(exportButton);
+    row->addWidget(close);
+    return strip;
+}
+
+void TrendPane::compare(const RunSummary &a, const RunSummary &b)
+{
+    if (m_worker.isRunning())
+        return;
+    m_trend.reset();
+    m_problem.reset();
+    m_services.host.lockWindow(true);
+    m_services.host.setRunning(this);
+    m_services.statusBar.setPageText(u"Comparing runs %1 and %2 ..."_s.arg(a.id).arg(b.id));
+    const QString file = m_services.settings.historyFile;
+    m_worker.start([this, file, a, b](WorkerThread &thread) {
+        // A store of the worker's own: a connection is used on the thread that opened it.
+        std::optional<Problem> problem;
+        std::optional<RunComparison::Trend> trend;
+        if (const std::unique_ptr<HistoryStore> store =
+                HistoryStore::open(file, HistoryStore::systemClock, problem)) {
+            trend = store->compare(a, b);
+            problem = trend ? std::nullopt : store->takeProblem();
+        }
+        thread.post([this, trend = std::move(trend), problem] {
+            m_trend = trend;
+            m_problem = problem;
+        });
+    });
+}
+
+void TrendPane::comparisonFinished()
+{
+    m_services.host.lockWindow(false);
+    m_services.host.setRunning(nullptr);
+    m_services.statusBar.setPageText(u"Done"_s);
+    if (m_trend)
+        show(*m_trend);
+    else if (m_problem)
+        m_services.interaction.showError(problemText(*m_problem));
+    m_trend.reset();
+}
+
+void TrendPane::show(const RunComparison::Trend &trend)
+{
+    // A new grid each time: the table's columns are those of the runs' kind.
+    delete m_grid;
+    auto *table = new ResultTable(RunComparison::design(trend.newer.start.kind));
+    table->appendRows(trend.rows);
+    m_grid = new ResultGrid(table);
+    table->setParent(m_grid);
+    m_grid->setObjectName(u"TrendGrid"_s);
+    m_grid->setColumnsFitWidth(false);
+    connect(m_grid, &ResultGrid::cellClicked, this, [this](int record, int column) {
+        if (const QString link = m_grid->linkAt(record, column); !link.isEmpty())
+            m_services.opener.ShowWebpage(link);
+    });
+    m_gridFrame->addWidget(m_grid);
+    m_title->setText(u"%1, \"%2\": %3 against %4"_s.arg(KindDescription::of(trend.newer.start.kind).tableName,
+                                                        trend.newer.start.query.text(), runText(trend.newer),
+                                                        runText(trend.older)));
+    m_pane->show();
+    emit shown();
+}
+
+void TrendPane::exportTable(ExportFormat format)
+{
+    if (m_grid)
+        m_services.exports.exportGrid(*m_grid, format);
+}
+
+void TrendPane::requestCancel()
+{
+    m_worker.requestCancel();
+}
+
+void TrendPane::stopAndWait()
+{
+    m_worker.stop();
+}

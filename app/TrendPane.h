@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ExportFormat.h"
+#include "RunComparison.h"
+#include "RunningWork.h"
+#include "Worker.h"
+
+#include <QObject>
+
+class ExportCommands;
+class MainStatusBar;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+class ResultGrid;
+class ResultTable;
+class RunHost;
+class UserInteraction;
+class WebpageOpener;
+struct ProgramSettings;
+
+// The trend table of two compared runs, under the History tab's runs: the result grids' sorting,
+// grouping and filtering, links that open on a click, and Export in the six formats. The runs are
+// compared on the worker, the window locked meanwhile.
+class TrendPane : public QObject, public RunningWork
+{
+    Q_OBJECT
+
+public:
+    struct Services
+    {
+        const ProgramSettings &settings;
+        UserInteraction &interaction;
+        WebpageOpener &opener;
+        ExportCommands &exports;
+        MainStatusBar &statusBar;
+        RunHost &host;
+    };
+
+    explicit TrendPane(Services services, QObject *parent = nullptr);
+    ~TrendPane() override;
+
+    // Hidden until two runs were compared.
+    QWidget &pane() const { return *m_pane; }
+    // The trend table's grid; nullptr before the first comparison.
+    ResultGrid *grid() const { return m_grid; }
+    bool isRunning() const { return m_worker.isRunning(); }
+
+    // Compares the runs of the history (the older one as A) and shows their trend table.
+    void compare(const RunSummary &a, const RunSummary &b);
+    void exportTable(ExportFormat format);
+
+    void requestCancel() override;
+    void stopAndWait() override;
+
+signals:
+    // A trend table is shown, so that the tab gives it room.
+    void shown();
+
+private:
+    QWidget *buildButtonStrip();
+    void comparisonFinished();
+    void show(const RunComparison::Trend &trend);
+
+    Services m_services;
+    QWidget *m_pane;
+    QLabel *m_title;
+    QVBoxLayout *m_gridFrame;
+    ResultGrid *m_grid = nullptr;
+    Worker m_worker;
+    std::optional<RunComparison::Trend> m_trend;
+    std::optional<Problem> m_problem;
+};
