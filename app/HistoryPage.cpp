@@ -2,6 +2,7 @@
 
 #include "CommandButton.h"
 #include "HarvestPage.h"
+#include "HistoryCharts.h"
 #include "HistoryStore.h"
 #include "KindDescription.h"
 #include "ProblemText.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -81,7 +83,8 @@ QStringList cellsOf(const RunSummary &run)
 
 HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &interaction,
                          ProjectFileCommands &loads, ShowPage showPage, WatchListPane::Services watches,
-                         WatchEditor &editor, TrendPane::Services trends, QObject *parent)
+                         WatchEditor &editor, TrendPane::Services trends, ChartPane::Services charts,
+                         QObject *parent)
     : QObject(parent), m_settings(settings), m_interaction(interaction), m_loads(loads),
       m_showPage(std::move(showPage)), m_runs(new ResultTable(runsDesign())), m_grid(new ResultGrid(m_runs)),
       m_tab(new QWidget)
@@ -110,20 +113,26 @@ HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &inter
     auto *trendFrame = new QVBoxLayout(trendArea);
     trendFrame->setContentsMargins(stripBorder, 0, stripBorder, 0);
     trendFrame->addWidget(&m_trends->pane());
+    charts.store = [this] { return openStore() ? m_store.get() : nullptr; };
+    m_charts = new ChartPane(std::move(charts), this);
+    auto *chartArea = new QWidget;
+    auto *chartFrame = new QVBoxLayout(chartArea);
+    chartFrame->setContentsMargins(stripBorder, 0, stripBorder, 0);
+    chartFrame->addWidget(&m_charts->pane());
     auto *split = new QSplitter(Qt::Vertical);
     split->setObjectName(u"HistorySplitter"_s);
-    split->setChildrenCollapsible(false);
-    split->addWidget(runsArea);
-    split->addWidget(trendArea);
-    split->addWidget(watchArea);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 3);
-    split->setStretchFactor(2, 2);
-    // A trend table takes the room the watch list had; the list comes back by its handle.
-    split->setCollapsible(2, true);
+    for (QWidget *area : {runsArea, trendArea, chartArea, watchArea})
+        split->addWidget(area);
+    split->setCollapsible(0, false);
+    // A trend table or a chart takes the room of the panes below the runs; they come back by
+    // their handles.
     connect(m_trends, &TrendPane::shown, split, [split] {
         const int height = split->height();
-        split->setSizes({height * 3 / 10, height * 7 / 10, 0});
+        split->setSizes({height * 3 / 10, height * 7 / 10, 0, 0});
+    });
+    connect(m_charts, &ChartPane::shown, split, [split] {
+        const int height = split->height();
+        split->setSizes({height / 4, 0, height * 3 / 4, 0});
     });
     layout->addWidget(split, 1);
 }
@@ -176,6 +185,7 @@ QWidget *HistoryPage::buildButtonStrip()
         row->addWidget(button);
         connect(button, &QPushButton::clicked, this, command);
     }
+    row->addWidget(buildChartButton());
     return strip;
 }
 
@@ -331,4 +341,75 @@ void HistoryPage::compareWithPrevious()
         return;
     }
     m_trends->compare(*previous, runs->constFirst());
+}
+
+QPushButton *HistoryPage::buildChartButton()
+{
+    auto *button = commandButton(u"HistoryChartBtn"_s, u"Chart"_s);
+    auto *menu = new QMenu(button);
+    menu->setObjectName(u"HistoryChartMenu"_s);
+    const std::pair<QString, void (HistoryPage::*)()> entries[] = {
+        {u"Top 20 of the run"_s, &HistoryPage::chartTop},
+        {u"Movers between the two runs"_s, &HistoryPage::chartMovers},
+        {u"Items per category"_s, &HistoryPage::chartCategories},
+        {u"Selected trend items over time"_s, &HistoryPage::chartOverTime},
+    };
+    for (const auto &[caption, command] : entries)
+        connect(menu->addAction(caption), &QAction::triggered, this, command);
+    button->setMenu(menu);
+    return button;
+}
+
+std::optional<QList<RunSummary>> HistoryPage::selectedRunsForChart(int count)
+{
+    const QList<qint64> ids = selectedRuns();
+    if (ids.size() != count) {
+        m_interaction.showWarning(count == 1 ? u"Select the run to chart"_s
+                                             : u"Select the two runs to chart"_s);
+        return std::nullopt;
+    }
+    std::optional<QList<RunSummary>> runs = runsOf(ids);
+    if (runs)
+        std::sort(runs->begin(), runs->end(), [](const RunSummary &a, const RunSummary &b) {
+            return std::pair(a.start.started, a.id) < std::pair(b.start.started, b.id);
+        });
+    return runs;
+}
+
+void HistoryPage::chartTop()
+{
+    if (const auto runs = selectedRunsForChart(1))
+        m_charts->draw(ChartPane::Chart::Top, *runs);
+}
+
+void HistoryPage::chartMovers()
+{
+    if (const auto runs = selectedRunsForChart(2))
+        m_charts->draw(ChartPane::Chart::Movers, *runs);
+}
+
+void HistoryPage::chartCategories()
+{
+    const auto runs = selectedRunsForChart(1);
+    if (!runs)
+        return;
+    const TableKind kind = runs->constFirst().start.kind;
+    if (!HistoryCharts::hasCategories(kind)) {
+        m_interaction.showWarning(
+            u"Runs of %1 have no categories to chart."_s.arg(KindDescription::of(kind).tableName));
+        return;
+    }
+    m_charts->draw(ChartPane::Chart::Categories, *runs);
+}
+
+void HistoryPage::chartOverTime()
+{
+    const QStringList items = m_trends->selectedItems();
+    const std::optional<RunSummary> run = m_trends->shownRun();
+    if (!run || items.isEmpty() || items.size() > HistoryCharts::MostItemsOverTime) {
+        m_interaction.showWarning(u"Select 1 to %1 items with a Pinterest link in the trend table"_s.arg(
+            HistoryCharts::MostItemsOverTime));
+        return;
+    }
+    m_charts->draw(ChartPane::Chart::OverTime, {*run}, items);
 }

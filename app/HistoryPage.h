@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartPane.h"
 #include "TrendPane.h"
 #include "WatchListPane.h"
 
@@ -39,13 +40,14 @@ public:
     // watches: what the watch list needs beside the store, which it shares with the runs.
     HistoryPage(const ProgramSettings &settings, UserInteraction &interaction, ProjectFileCommands &loads,
                 ShowPage showPage, WatchListPane::Services watches, WatchEditor &editor,
-                TrendPane::Services trends, QObject *parent = nullptr);
+                TrendPane::Services trends, ChartPane::Services charts, QObject *parent = nullptr);
     ~HistoryPage() override;
 
     QWidget &tab() const { return *m_tab; }
     ResultGrid &grid() const { return *m_grid; }
     WatchListPane &watchList() const { return *m_watchList; }
     TrendPane &trends() const { return *m_trends; }
+    ChartPane &charts() const { return *m_charts; }
 
     // Reads the runs and the watches again; the window does so whenever the tab is shown.
     void refresh();
@@ -56,10 +58,19 @@ public:
     void compareSelectedRuns();
     // Compare with previous: the selected run and the latest earlier run of its kind and query.
     void compareWithPrevious();
+    // The Chart menu: the selected run's top 20 or items per category, the two selected runs'
+    // movers, or the items selected in the trend table over time.
+    void chartTop();
+    void chartMovers();
+    void chartCategories();
+    void chartOverTime();
 
 private:
     QWidget *buildFilterStrip();
     QWidget *buildButtonStrip();
+    QPushButton *buildChartButton();
+    // The selected runs when there are `count` of them, oldest first; none after saying what to select.
+    std::optional<QList<RunSummary>> selectedRunsForChart(int count);
     bool openStore();
     void refreshRuns();
     void showProblem(const Problem &problem);
@@ -81,4 +92,5 @@ private:
     QLineEdit *m_filterEdit = nullptr;
     WatchListPane *m_watchList = nullptr;
     TrendPane *m_trends = nullptr;
+    ChartPane *m_charts = nullptr;
 };

@@ -208,7 +208,7 @@ void TMainForm::addHistoryPage()
         [this](TableKind kind) -> HarvestPage & { return showPage(kind); }, std::move(watches),
         *m_watchEditor,
         TrendPane::Services{m_settings, m_interaction, m_opener, *m_exportCommands, *m_statusBar, *this},
-        this);
+        ChartPane::Services{m_settings, m_interaction, {}}, this);
     m_pageControl->addTab(&m_historyPage->tab(), QIcon(u":/icons/tab-history.svg"_s), u" History "_s);
     // The runs a harvest recorded since show when the tab is next shown.
     connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {

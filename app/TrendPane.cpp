@@ -125,6 +125,7 @@ void TrendPane::show(const RunComparison::Trend &trend)
             m_services.opener.ShowWebpage(link);
     });
     m_gridFrame->addWidget(m_grid);
+    m_shownRun = trend.newer;
     m_title->setText(u"%1, \"%2\": %3 against %4"_s.arg(KindDescription::of(trend.newer.start.kind).tableName,
                                                         trend.newer.start.query.text(), runText(trend.newer),
                                                         runText(trend.older)));
@@ -146,4 +147,24 @@ void TrendPane::requestCancel()
 void TrendPane::stopAndWait()
 {
     m_worker.stop();
+}
+
+QStringList TrendPane::selectedItems() const
+{
+    if (!m_grid || !m_shownRun)
+        return {};
+    const ResultTable &table = *m_grid->table();
+    int identity = 0;
+    const QString caption = KindDescription::of(m_shownRun->start.kind)
+                                .columns.at(KindDescription::of(m_shownRun->start.kind).identityColumn)
+                                .caption;
+    while (identity < table.columnCount() && table.column(identity).caption != caption)
+        ++identity;
+    QStringList items;
+    for (const int record : m_grid->selectedRecords()) {
+        const QString item = table.cellText(record, identity);
+        if (!item.isEmpty() && !items.contains(item))
+            items.append(item);
+    }
+    return items;
 }

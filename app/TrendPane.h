@@ -45,6 +45,9 @@ public:
     // The trend table's grid; nullptr before the first comparison.
     ResultGrid *grid() const { return m_grid; }
     bool isRunning() const { return m_worker.isRunning(); }
+    // The newer run of the trend table shown, and the identities of its selected rows.
+    std::optional<RunSummary> shownRun() const { return m_shownRun; }
+    QStringList selectedItems() const;
 
     // Compares the runs of the history (the older one as A) and shows their trend table.
     void compare(const RunSummary &a, const RunSummary &b);
@@ -70,4 +73,5 @@ private:
     Worker m_worker;
     std::optional<RunComparison::Trend> m_trend;
     std::optional<Problem> m_problem;
+    std::optional<RunSummary> m_shownRun;
 };

@@ -769,15 +769,70 @@ void parseHistoryCompare(CommandParser &options, const QStringList &arguments, H
         throw UsageError(problem);
 }
 
+// "chart top RUN --by C", "chart movers A B --by C", "chart categories RUN", "chart over-time RUN ITEM...
+// --by C".
+void parseHistoryChart(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    struct ChartShape
+    {
+        QString word;
+        HistoryCommandLine::Chart chart;
+        int runs;
+        bool takesItems;
+        bool needsCount;
+    };
+    using Chart = HistoryCommandLine::Chart;
+    const QList<ChartShape> shapes = {{u"top"_s, Chart::Top, 1, false, true},
+                                      {u"movers"_s, Chart::Movers, 2, false, true},
+                                      {u"categories"_s, Chart::Categories, 1, false, false},
+                                      {u"over-time"_s, Chart::OverTime, 1, true, true}};
+    options.addOption(
+        {u"by"_s, u"The count to chart: a count column's caption, letter case ignored."_s, u"COLUMN"_s});
+    options.addOption({u"o"_s, u"The chart to write: .svg or .png."_s, u"OUT"_s},
+                      CommandParser::Presence::Required);
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    const QStringList words = options.positionalArguments();
+    QStringList names;
+    for (const ChartShape &shape : shapes)
+        names.append(shape.word);
+    const auto shape = std::find_if(shapes.begin(), shapes.end(), [&words](const ChartShape &entry) {
+        return entry.word == words.value(0);
+    });
+    if (shape == shapes.end())
+        throw UsageError(u"chart takes one of "_s + alternatives(names));
+    const QStringList rest = words.mid(1);
+    if (rest.size() < shape->runs || (!shape->takesItems && rest.size() != shape->runs) ||
+        (shape->takesItems && rest.size() == shape->runs))
+        throw UsageError(u"chart "_s + shape->word +
+                         (shape->runs == 2    ? u" takes two runs"_s
+                          : shape->takesItems ? u" takes a run and one item or more"_s
+                                              : u" takes one run"_s));
+    line.chart = shape->chart;
+    line.runs = runIds(rest.mid(0, shape->runs));
+    line.items = rest.mid(shape->runs);
+    if (shape->needsCount)
+        line.by = options.required(u"by"_s);
+    line.output = options.required(u"o"_s);
+    const QString suffix = QFileInfo(line.output).suffix().toLower();
+    if (suffix != u"png"_s && suffix != u"svg"_s)
+        throw UsageError(u"\""_s + line.output + u"\" is no chart file: name it .svg or .png"_s);
+}
+
 QString historySynopsis()
 {
     return Program + u" history [--db FILE] list [--kind pins|boards|pinners|search] [--json]\n       "_s +
            Program + u" history [--db FILE] show RUN -o OUT\n       "_s + Program +
            u" history [--db FILE] delete RUN...\n       "_s + Program +
-           u" history [--db FILE] compare RUN_A RUN_B|previous -o OUT"_s;
+           u" history [--db FILE] compare RUN_A RUN_B|previous -o OUT\n       "_s + Program +
+           u" history [--db FILE] chart top RUN|movers RUN_A RUN_B|over-time RUN ITEM... --by COLUMN -o OUT\n       "_s +
+           Program + u" history [--db FILE] chart categories RUN -o OUT"_s;
 }
 
-const QString HistorySummary = u"Lists, shows, deletes and compares the runs kept in a history database."_s;
+const QString HistorySummary =
+    u"Lists, shows, deletes, compares and charts the runs kept in a history database."_s;
 
 void parseHistory(const QStringList &arguments, CliArguments &parsed)
 {
@@ -788,7 +843,8 @@ void parseHistory(const QStringList &arguments, CliArguments &parsed)
         {{u"list"_s, HistoryCommandLine::Action::List, parseHistoryList},
          {u"show"_s, HistoryCommandLine::Action::Show, parseHistoryShow},
          {u"delete"_s, HistoryCommandLine::Action::Delete, parseHistoryDelete},
-         {u"compare"_s, HistoryCommandLine::Action::Compare, parseHistoryCompare}}};
+         {u"compare"_s, HistoryCommandLine::Action::Compare, parseHistoryCompare},
+         {u"chart"_s, HistoryCommandLine::Action::Chart, parseHistoryChart}}};
     HistoryCommandLine line;
     if (!parseDatabaseCommand(command, arguments, line, parsed))
         return;

@@ -43,7 +43,15 @@ struct HistoryCommandLine
         List,
         Show,
         Delete,
-        Compare
+        Compare,
+        Chart
+    };
+    enum class Chart
+    {
+        Top,
+        Movers,
+        Categories,
+        OverTime
     };
     Action action = Action::List;
     QString database;
@@ -51,7 +59,10 @@ struct HistoryCommandLine
     bool json = false;             // list
     QList<qint64> runs;            // show: one; delete: one or more; compare: two, or one and previous
     bool previous = false;         // compare: with the latest earlier run of the same kind and query
-    QString output;                // show, compare
+    QString output;                // show, compare, chart
+    Chart chart = Chart::Top;      // chart
+    QString by;                    // chart: the count column's caption, as given
+    QStringList items;             // chart over-time: the items' identities
 };
 
 struct WatchCommandLine

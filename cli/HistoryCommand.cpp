@@ -81,22 +81,35 @@ int HistoryCommand::show(HistoryStore &store)
         return 1;
     const RunSummary &run = runs->constFirst();
     const QString problem = ConvertCommand::outputProblem(m_line.output, run.start.kind);
-    if (!problem.isEmpty()) {
-        std::fputs(UsageError(problem, u"history"_s).report().toLocal8Bit().constData(), stderr);
-        return 2;
-    }
+    if (!problem.isEmpty())
+        return usageError(problem);
+    const std::optional<QList<QStringList>> rows = allRows(store, run);
+    if (!rows)
+        return 1;
     ResultTable table(run.start.kind);
+    table.appendRows(*rows);
+    return ConvertCommand::writeTable(table, m_line.output);
+}
+
+std::optional<QList<QStringList>> HistoryCommand::allRows(HistoryStore &store, const RunSummary &run)
+{
+    QList<QStringList> all;
     for (qint64 first = 1;; first += RowsPerRead) {
         const QList<QStringList> rows = store.rows(run, first, RowsPerRead);
         if (const std::optional<Problem> failure = store.takeProblem()) {
             printError(problemText(*failure));
-            return 1;
+            return std::nullopt;
         }
         if (rows.isEmpty())
-            break;
-        table.appendRows(rows);
+            return all;
+        all.append(rows);
     }
-    return ConvertCommand::writeTable(table, m_line.output);
+}
+
+int HistoryCommand::usageError(const QString &message)
+{
+    std::fputs(UsageError(message, u"history"_s).report().toLocal8Bit().constData(), stderr);
+    return 2;
 }
 
 int HistoryCommand::remove(HistoryStore &store)

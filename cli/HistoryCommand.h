@@ -8,6 +8,7 @@
 class HistoryStore;
 
 // "vantorel-cli history [--db FILE] list|show|delete|compare": the runs kept in a history database.
+// Its chart action is ChartCommand's, in a program of its own.
 class HistoryCommand
 {
 public:
@@ -17,13 +18,18 @@ public:
     // cannot be compared; 2 for an output the run's kind cannot be written to.
     int run();
 
+protected:
+    // The runs the command names; 1 after naming one that is missing.
+    std::optional<QList<RunSummary>> namedRuns(HistoryStore &store);
+    // Every row of the run; none after telling why not.
+    std::optional<QList<QStringList>> allRows(HistoryStore &store, const RunSummary &run);
+    static int usageError(const QString &message);
+
+    HistoryCommandLine m_line;
+
 private:
     int list(HistoryStore &store);
     int show(HistoryStore &store);
     int remove(HistoryStore &store);
     int compare(HistoryStore &store);
-    // The runs the command names; 1 after naming one that is missing.
-    std::optional<QList<RunSummary>> namedRuns(HistoryStore &store);
-
-    HistoryCommandLine m_line;
 };

@@ -7,9 +7,43 @@
 #include "WatchCommand.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Charts are drawn by a program of their own, so that every other command stays free of the
+// widget and chart libraries (their memory, their start-up): it sits beside this program in a
+// build, and in lib/vantorel of an installed prefix.
+int handOverToChartWriter(char **argv)
+{
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString &candidate :
+         {here.filePath(u"vantorel-cli-charts"_s), here.filePath(u"../lib/vantorel/vantorel-cli-charts"_s)}) {
+        if (QFileInfo(candidate).isExecutable()) {
+            const QByteArray program = QFile::encodeName(candidate);
+            argv[0] = const_cast<char *>(program.constData());
+            execv(program.constData(), argv);
+            std::fprintf(stderr, "vantorel-cli: cannot run %s: %s\n", program.constData(),
+                         std::strerror(errno));
+            return 1;
+        }
+    }
+    std::fputs("vantorel-cli: the chart writer vantorel-cli-charts is not installed beside it\n", stderr);
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -32,6 +66,8 @@ int main(int argc, char **argv)
     case CliArguments::Command::Preview:
         return PreviewCommand(arguments.preview).run();
     case CliArguments::Command::History:
+        if (arguments.history.action == HistoryCommandLine::Action::Chart)
+            return handOverToChartWriter(argv);
         return HistoryCommand(arguments.history).run();
     case CliArguments::Command::Watch:
         return WatchCommand(arguments.watch).run();

@@ -2,12 +2,11 @@
 #include "HistoryCells.h"
 #include "HistorySchema.h"
 #include "HistoryStore.h"
+#include "JsonText.h"
 #include "KindDescription.h"
 
 #include <QSqlQuery>
 
-#include <QElapsedTimer>
-#include <cstdio>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -144,4 +143,32 @@ std::optional<RunComparison::Trend> HistoryStore::compare(const RunSummary &a, c
         RunComparison::rows(kind, trend.newer.start.query, *older, *newer, days,
                             [&kind](const QString &texts) { return HistoryCells::textCells(kind, texts); });
     return trend;
+}
+
+std::optional<QList<HistoryStore::ItemObservation>>
+HistoryStore::itemObservations(const RunSummary &run, const QStringList &identities)
+{
+    QString wanted;
+    JsonText::Array items(wanted);
+    for (const QString &identity : identities)
+        items.add(identity);
+    QSqlQuery query =
+        prepared(u"SELECT r.started, i.identity, t.texts, o.counts FROM observations o "
+                 "JOIN runs r ON r.id = o.run_id JOIN items i ON i.id = o.item_id "
+                 "JOIN item_texts t ON t.id = o.texts_id "
+                 "WHERE r.kind = ? AND r.query = ? AND i.kind = r.kind "
+                 "AND i.identity IN (SELECT value FROM json_each(?)) ORDER BY r.started, r.id"_s);
+    const QString kindWord = KindDescription::of(run.start.kind).cliWord;
+    query.addBindValue(kindWord);
+    query.addBindValue(run.start.query.text());
+    query.addBindValue(items.finished());
+    if (!exec(query))
+        return std::nullopt;
+    const KindDescription &kind = KindDescription::of(run.start.kind);
+    QList<ItemObservation> found;
+    while (query.next()) {
+        found.append({HistorySchema::timeOfText(query.value(0).toString()), query.value(1).toString(),
+                      HistoryCells::join(kind, query.value(2).toString(), query.value(3).toString())});
+    }
+    return found;
 }

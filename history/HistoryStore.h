@@ -67,6 +67,17 @@ public:
     // with the RunsOfTwoKinds problem, for runs of two kinds.
     std::optional<RunComparison::Trend> compare(const RunSummary &a, const RunSummary &b);
 
+    // Every observation of these items (by identity) in the runs of the run's kind and query,
+    // oldest first: when, which item, and its cells as that run's table held them.
+    struct ItemObservation
+    {
+        QDateTime started;
+        QString identity;
+        QStringList cells;
+    };
+    std::optional<QList<ItemObservation>> itemObservations(const RunSummary &run,
+                                                           const QStringList &identities);
+
     // --- recording ----------------------------------------------------------------------------
     // The new run's id; 0 when it could not be written.
     qint64 beginRun(const RunStart &start);

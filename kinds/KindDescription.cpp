@@ -65,9 +65,11 @@ QList<ColumnDef> pinColumns(const QStringList &names)
 }
 
 // The positions that the columns' captions name, once the columns are set.
+// itemName: the column that names an item after its user in charts; none where the user does.
 void placeColumns(KindDescription &kind, const QString &repinUrl, const QString &repinDescription,
-                  const QString &sourceButton)
+                  const QString &sourceButton, const QString &itemName)
 {
+    kind.itemNameColumn = kind.columnOf(itemName);
     kind.repin.url = kind.columnOf(repinUrl);
     kind.repin.image = kind.columnOf(u"Image");
     kind.repin.description = kind.columnOf(repinDescription);
@@ -115,7 +117,7 @@ KindDescription popularPins()
                  .resetColumns = u"Resetcolumns2"_s},
         .repin = {},
         .preview = {.fileName = u"popular-pins-preview.html"_s}};
-    placeColumns(kind, u"Source"_s, u"Description"_s, u"Source"_s);
+    placeColumns(kind, u"Source"_s, u"Description"_s, u"Source"_s, u"Description"_s);
     return kind;
 }
 
@@ -167,7 +169,7 @@ KindDescription popularBoards()
                  .resetColumns = u"MenuItem9"_s},
         .repin = {.quotesOutOfDescription = true},
         .preview = {.fileName = u"popular-boards-preview.html"_s}};
-    placeColumns(kind, u"Pinterest"_s, u"Description"_s, QString());
+    placeColumns(kind, u"Pinterest"_s, u"Description"_s, QString(), u"Board"_s);
     return kind;
 }
 
@@ -222,7 +224,7 @@ KindDescription topPinners()
         .repin = {.quotesOutOfDescription = true},
         .preview = {.fileName = u"top-pinners-preview.html"_s}};
     kind.columns[kind.columnOf(u"Location")].previewCaption = u"location"_s;
-    placeColumns(kind, u"Pinterest"_s, u"Biography"_s, QString());
+    placeColumns(kind, u"Pinterest"_s, u"Biography"_s, QString(), QString());
     return kind;
 }
 
@@ -264,7 +266,7 @@ KindDescription keywordSearch()
                  .resetColumns = u"MenuItem23"_s},
         .repin = {},
         .preview = {.fileName = u"keyword-search-preview.html"_s}};
-    placeColumns(kind, u"Source"_s, u"Description"_s, u"Source"_s);
+    placeColumns(kind, u"Source"_s, u"Description"_s, u"Source"_s, u"Description"_s);
     return kind;
 }
 

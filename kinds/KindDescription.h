@@ -90,6 +90,9 @@ struct KindDescription
     PreviewLayout preview{};
     // The column that identifies an item across runs: its Pinterest address.
     int identityColumn = -1;
+    // The column that names an item after its user in charts (a pin's description, a board's
+    // name); -1 where the user names it (a pinner).
+    int itemNameColumn = -1;
 
     // Designed position of the column with this caption; -1 when the kind has none.
     int columnOf(QStringView caption) const;

@@ -74,7 +74,7 @@ _vantorel_cli()
     elif [[ ($command == harvest || $command == history || $command == watch) && -z $kind ]]; then
         # The word after the command in its usage lines: a kind, or what to do with the history or the watches.
         mapfile -t COMPREPLY < <(compgen -W "$(grep -oE "vantorel-cli $command (\[--db FILE\] )?[a-z]+ " <<<"$help" |
-            awk '{ print $NF }')" -- "$cur")
+            awk '{ print $NF }' | sort -u)" -- "$cur")
     else
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
     fi

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -191,6 +192,39 @@ TEST_F(HistoryCliTest, CompareWritesTheTrendTableOfTwoRunsOrOfARunAndTheOneBefor
         SCOPED_TRACE(usage.join(u' ').toStdString());
         EXPECT_EQ(runCli(history(db(), usage)).exitCode, 2);
     }
+}
+
+TEST_F(HistoryCliTest, ChartsAreWrittenOffscreenAsSvgOrPngAndTheirMistakesRefused)
+{
+    ASSERT_EQ(runCli(harvestPins(32, u"a.pppf"_s)).exitCode, 0);
+    ASSERT_EQ(runCli(harvestPins(32, u"b.pppf"_s)).exitCode, 0);
+    const QString item =
+        QString::fromUtf8(fileBytes(file(u"a.pppf"_s))).section(u'\n', 1, 1).section(u'|', 7, 7);
+    ASSERT_TRUE(item.startsWith(u"http"_s)) << item.toStdString();
+    struct Chart
+    {
+        QStringList arguments;
+        int exitCode;
+    };
+    for (const Chart &chart : {
+             Chart{{u"top"_s, u"2"_s, u"--by"_s, u"REPINS"_s, u"-o"_s, file(u"top.svg"_s)}, 0},
+             Chart{{u"movers"_s, u"1"_s, u"2"_s, u"--by"_s, u"likes"_s, u"-o"_s, file(u"movers.png"_s)}, 0},
+             Chart{{u"categories"_s, u"1"_s, u"-o"_s, file(u"categories.svg"_s)}, 0},
+             Chart{{u"over-time"_s, u"2"_s, item, u"--by"_s, u"Likes"_s, u"-o"_s, file(u"time.png"_s)}, 0},
+             Chart{{u"top"_s, u"2"_s, u"-o"_s, file(u"x.svg"_s)}, 2},
+             Chart{{u"top"_s, u"2"_s, u"--by"_s, u"Followers"_s, u"-o"_s, file(u"x.svg"_s)}, 2},
+             Chart{{u"top"_s, u"2"_s, u"--by"_s, u"likes"_s, u"-o"_s, file(u"x.jpg"_s)}, 2},
+             Chart{{u"pie"_s, u"2"_s, u"-o"_s, file(u"x.svg"_s)}, 2},
+             Chart{{u"top"_s, u"9"_s, u"--by"_s, u"likes"_s, u"-o"_s, file(u"x.svg"_s)}, 1},
+         }) {
+        SCOPED_TRACE(chart.arguments.join(u' ').toStdString());
+        const CliResult result = runCli(history(db(), QStringList{u"chart"_s} + chart.arguments));
+        EXPECT_EQ(result.exitCode, chart.exitCode) << result.errorOutput.toStdString();
+        if (chart.exitCode == 0) {
+            EXPECT_GT(QFileInfo(chart.arguments.constLast()).size(), 1000);
+        }
+    }
+    EXPECT_FALSE(QFile::exists(file(u"x.svg"_s)));
 }
 
 struct FailingHistory

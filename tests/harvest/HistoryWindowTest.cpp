@@ -2,6 +2,8 @@
 // the runs it keeps.
 #include "HarvestSiteTest.h"
 
+#include "ChartPane.h"
+#include "HistoryCharts.h"
 #include "HistoryPage.h"
 #include "HistoryStore.h"
 #include "ResultTable.h"
@@ -11,9 +13,14 @@
 #include "WatchEditor.h"
 #include "WatchListPane.h"
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -377,6 +384,44 @@ TEST_F(HistoryWindowTest, CompareShowsTheTrendTableOfTwoRunsAndExportsIt)
     const QString header = QString::fromUtf8(csv.readLine());
     EXPECT_TRUE(header.contains(u"Followers before"_s) && header.contains(u"Rank change"_s))
         << header.toStdString();
+}
+
+TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
+{
+    harvestBoards(48);
+    harvestBoards(48);
+    showHistory();
+    ChartPane &charts = m_window->historyPage().charts();
+    const auto barsShown = [&charts] {
+        const QList<QAbstractSeries *> series = charts.view().chart()->series();
+        const auto *bars = series.size() == 1 ? qobject_cast<QAbstractBarSeries *>(series.at(0)) : nullptr;
+        return bars && bars->count() == 1 ? int(bars->barSets().at(0)->count()) : -1;
+    };
+    selectRuns({0, 1});
+    m_window->historyPage().chartTop();
+    EXPECT_EQ(m_user->warnings().last(), u"Select the run to chart"_s);
+    m_window->historyPage().chartMovers();
+    EXPECT_TRUE(charts.pane().isVisible());
+    EXPECT_EQ(barsShown(), HistoryCharts::TopItems) << "the 20 largest changes, none of them new or gone";
+    selectRuns({0});
+    m_window->historyPage().chartTop();
+    EXPECT_EQ(barsShown(), HistoryCharts::TopItems);
+    m_window->historyPage().chartCategories();
+    EXPECT_GT(barsShown(), 1);
+
+    selectRuns({0, 1});
+    click(u"HistoryCompareBtn"_s);
+    ASSERT_TRUE(waitForTheWatches());
+    QTableView &trendView = *m_window->historyPage().trends().grid()->tableView();
+    trendView.selectionModel()->select(
+        QItemSelection(trendView.model()->index(0, 0), trendView.model()->index(2, 0)),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_window->historyPage().chartOverTime();
+    EXPECT_EQ(charts.view().chart()->series().size(), 3);
+
+    m_user->setNextFileName(m_dir.filePath(u"chart.svg"_s));
+    charts.save(u"svg"_s);
+    EXPECT_GT(QFileInfo(m_dir.filePath(u"chart.svg"_s)).size(), 1000);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the programs of an installed tree without touching the machine's own folders:
-# vantorel-cli --version, a harvest from the installed vantorel-demosite, and vantorel --demo
+# vantorel-cli --version, a harvest from the installed vantorel-demosite and a chart of it, and vantorel --demo
 # on the offscreen platform until its window is up, which it shows by storing the designed
 # grid layouts. Usage: installed-programs.sh ROOT (the tree's usr folder)
 set -euo pipefail
@@ -42,10 +42,15 @@ version=$("$bin/vantorel-cli" --version)
 pids+=($!)
 within 10 test -s "$home/site.txt" || fail "$bin" "vantorel-demosite printed no address"
 site=$(head -n 1 "$home/site.txt")
-"$bin/vantorel-cli" harvest pins --site "$site" --max 16 --proxy none -o "$home/pins" 2>"$home/harvest.txt" ||
-    fail "$bin" "the harvest failed: $(cat "$home/harvest.txt")"
+"$bin/vantorel-cli" harvest pins --site "$site" --max 16 --proxy none -o "$home/pins" --history "$home/history.sqlite" \
+    2>"$home/harvest.txt" || fail "$bin" "the harvest failed: $(cat "$home/harvest.txt")"
 rows=$(grep -c '|' "$home/pins.pppf" || true)
 ((rows > 0)) || fail "$bin" "the harvest wrote no row"
+
+# The chart writer is found from the installed vantorel-cli.
+"$bin/vantorel-cli" history --db "$home/history.sqlite" chart top 1 --by repins -o "$home/top.svg" \
+    2>"$home/chart.txt" || fail "$bin" "the chart failed: $(cat "$home/chart.txt")"
+grep -q '<svg' "$home/top.svg" || fail "$bin" "the chart is no SVG"
 
 "$bin/vantorel" --demo --no-version-check >"$home/window.txt" 2>&1 &
 pids+=($!)
@@ -57,4 +62,4 @@ layouts()
 }
 within 60 layouts || fail "$bin" "the window did not come up: $(tail -n 20 "$home/window.txt")"
 kill -0 "${pids[-1]}" || fail "$bin" "vantorel ended: $(tail -n 20 "$home/window.txt")"
-echo "$bin: vantorel-cli --version, a harvest of $rows rows and the window of vantorel --demo"
+echo "$bin: vantorel-cli --version, a harvest of $rows rows, its chart and the window of vantorel --demo"

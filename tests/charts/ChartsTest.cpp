@@ -1,0 +1,155 @@
+// Each chart of the history, drawn offscreen from runs written through the store with chosen
+// counts, and written as SVG and PNG: the SVG parses and holds a label per bar or line, its texts
+// as text; the PNG is drawn at twice the pixels and is not blank.
+#include "ChartFile.h"
+#include "HistoryCharts.h"
+#include "HistoryStore.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime Monday = QDateTime(QDate(2026, 12, 7), QTime(9, 0), QTimeZone::utc());
+
+// Pin n of a run: its likes grow with the week, and n picks one of three categories.
+QStringList pin(int n, int week)
+{
+    static const QStringList categories = {u"Art"_s, u"Travel"_s, u"Kids"_s};
+    return {categories.at(n % 3),
+            u"user%1"_s.arg(n),
+            u"Pin %1 of cake"_s.arg(n),
+            u"1"_s,
+            QString::number(n * 100 + week * n * n),
+            u"5"_s,
+            u"https://s.example/"_s,
+            u"https://p.example/%1"_s.arg(n),
+            u"https://i.example/%1.jpg"_s.arg(n)};
+}
+
+class ChartsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::optional<Problem> problem;
+        m_store = HistoryStore::open(m_dir.filePath(u"history.sqlite"_s), HistoryStore::systemClock, problem);
+        ASSERT_NE(m_store, nullptr);
+        for (int week = 0; week < 3; ++week) {
+            QList<QStringList> rows;
+            for (int n = 1; n <= 30; ++n)
+                rows.append(pin(n, week));
+            const qint64 id = m_store->beginRun(
+                RunStart::of(HarvestQuery{}, u"http://127.0.0.1:1"_s, 4, Monday.addDays(7 * week)));
+            ASSERT_TRUE(m_store->addRows(id, TableKind::PopularPins, 1, rows));
+            ASSERT_TRUE(m_store->endRun(id, RunState::Done, {}));
+            m_runs.prepend(*m_store->run(id));
+        }
+    }
+
+    // The chart written as SVG: its texts, which must parse as XML.
+    QStringList svgTexts(QChart &chart)
+    {
+        const QString file = m_dir.filePath(u"chart.svg"_s);
+        EXPECT_EQ(ChartFile::save(chart, file), std::nullopt);
+        QFile svg(file);
+        EXPECT_TRUE(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&svg);
+        QStringList texts;
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"text"_s)
+                texts.append(reader.readElementText(QXmlStreamReader::IncludeChildElements).simplified());
+        }
+        EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        return texts;
+    }
+
+    // The chart written as PNG: its colours, which must be more than the background's.
+    int pngColours(QChart &chart)
+    {
+        const QString file = m_dir.filePath(u"chart.png"_s);
+        EXPECT_EQ(ChartFile::save(chart, file), std::nullopt);
+        const QImage image(file);
+        EXPECT_EQ(image.size(), ChartFile::DrawnSize * 2);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7) {
+            for (int x = 0; x < image.width(); x += 7)
+                colours.insert(image.pixel(x, y));
+        }
+        return int(colours.size());
+    }
+
+    QList<QStringList> rowsOf(const RunSummary &run) { return m_store->rows(run, 1, 1000); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<HistoryStore> m_store;
+    QList<RunSummary> m_runs; // newest first
+};
+
+int countOf(const QStringList &texts, const QRegularExpression &pattern)
+{
+    return int(std::count_if(texts.begin(), texts.end(),
+                             [&pattern](const QString &text) { return pattern.match(text).hasMatch(); }));
+}
+
+TEST_F(ChartsTest, TopTwentyHasABarLabelPerItemLargestFirst)
+{
+    const int likes = *HistoryCharts::countColumn(TableKind::PopularPins, u"LIKES"_s);
+    const auto chart = HistoryCharts::top(m_runs.at(0), rowsOf(m_runs.at(0)), likes, QApplication::palette());
+    const QStringList texts = svgTexts(*chart);
+    EXPECT_EQ(countOf(texts, QRegularExpression(u"^user\\d+: Pin \\d+ of cake"_s)), 20);
+    EXPECT_TRUE(texts.contains(u"user30: Pin 30 of cake"_s));
+    EXPECT_FALSE(texts.contains(u"user10: Pin 10 of cake"_s)) << "the 21st is left out";
+    EXPECT_TRUE(texts.contains(u"Likes"_s)) << "the axis is named";
+    EXPECT_GT(pngColours(*chart), 3);
+}
+
+TEST_F(ChartsTest, MoversLeaveNewAndGoneOutAndCategoriesCountTheItems)
+{
+    const int likes = *HistoryCharts::countColumn(TableKind::PopularPins, u"likes"_s);
+    const std::optional<RunComparison::Trend> trend = m_store->compare(m_runs.at(1), m_runs.at(0));
+    ASSERT_TRUE(trend);
+    const auto movers = HistoryCharts::movers(*trend, likes, QApplication::palette());
+    const QStringList moverTexts = svgTexts(*movers);
+    EXPECT_EQ(countOf(moverTexts, QRegularExpression(u"^user\\d+: "_s)), 20);
+    EXPECT_TRUE(moverTexts.contains(u"Likes change"_s));
+    EXPECT_GT(pngColours(*movers), 3);
+
+    const auto categories =
+        HistoryCharts::categories(m_runs.at(0), rowsOf(m_runs.at(0)), QApplication::palette());
+    const QStringList categoryTexts = svgTexts(*categories);
+    for (const QString &category : {u"Art"_s, u"Travel"_s, u"Kids"_s})
+        EXPECT_TRUE(categoryTexts.contains(category)) << category.toStdString();
+    EXPECT_TRUE(categoryTexts.contains(u"Items"_s));
+    EXPECT_GT(pngColours(*categories), 3);
+    EXPECT_FALSE(HistoryCharts::hasCategories(TableKind::TopPinners));
+}
+
+TEST_F(ChartsTest, OverTimeDrawsALinePerItemOverItsRuns)
+{
+    const int likes = *HistoryCharts::countColumn(TableKind::PopularPins, u"Likes"_s);
+    const std::optional<QList<HistoryStore::ItemObservation>> seen = m_store->itemObservations(
+        m_runs.at(0), {u"https://p.example/3"_s, u"https://p.example/7"_s, u"https://p.example/none"_s});
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(seen->size(), 6) << "two items in three runs";
+    EXPECT_EQ(seen->at(0).started, Monday);
+    const auto chart = HistoryCharts::overTime(m_runs.at(0), *seen, likes, QApplication::palette());
+    EXPECT_EQ(chart->series().size(), 2);
+    const QStringList texts = svgTexts(*chart);
+    EXPECT_TRUE(texts.contains(u"user3: Pin 3 of cake"_s));
+    EXPECT_TRUE(texts.contains(u"user7: Pin 7 of cake"_s));
+    EXPECT_TRUE(texts.contains(u"2026-12-07"_s)) << texts.join(u'|').toStdString();
+    EXPECT_GT(pngColours(*chart), 3);
+}
+
+} // namespace
