@@ -3,6 +3,7 @@
 #include "AboutFrm.h"
 #include "BrowserView.h"
 #include "ClickableLogo.h"
+#include "DemoHistory.h"
 #include "ExportCommands.h"
 #include "FetchSettings.h"
 #include "HarvestController.h"
@@ -49,6 +50,8 @@ const QString checkVersionKey = u"SETTINGS/CheckVersion"_s;
 const QString csvFormulaGuardKey = u"SETTINGS/CsvFormulaGuard"_s;
 const QString recordKey = u"HISTORY/Record"_s;
 const QString historyFileName = u"history.sqlite"_s;
+// The demonstration's runs never mix with the user's own.
+const QString demoHistoryFileName = u"history-demo.sqlite"_s;
 
 } // namespace
 
@@ -60,12 +63,12 @@ TMainForm::TMainForm(const StartupOptions &options, UserInteraction &interaction
     m_settings.CurDir = options.CurDir;
     m_settings.ConfigDir = options.ConfigDir.isEmpty() ? options.CurDir : options.ConfigDir;
     m_settings.siteUrl = options.site.toString(QUrl::StripTrailingSlash);
-    m_settings.historyFile = options.CurDir + historyFileName;
+    m_settings.historyFile = options.CurDir + (options.demoHistory ? demoHistoryFileName : historyFileName);
     buildWindow(options.browser);
     FormCreate();
     createAboutAndVersionNotice();
     addHarvestPages();
-    addHistoryPage();
+    addHistoryPage(options.demoHistory);
     m_opener.setRefusalNotice([this](const QString &notice) { m_statusBar->showNotice(notice); });
 }
 
@@ -192,7 +195,7 @@ void TMainForm::addHarvestPages()
     }
 }
 
-void TMainForm::addHistoryPage()
+void TMainForm::addHistoryPage(bool demoHistory)
 {
     m_watchEditor = std::make_unique<WatchDialogEditor>(this);
     WatchListPane::Services watches{m_settings,
@@ -210,10 +213,17 @@ void TMainForm::addHistoryPage()
         TrendPane::Services{m_settings, m_interaction, m_opener, *m_exportCommands, *m_statusBar, *this},
         ChartPane::Services{m_settings, m_interaction, {}}, this);
     m_pageControl->addTab(&m_historyPage->tab(), QIcon(u":/icons/tab-history.svg"_s), u" History "_s);
+    if (demoHistory) {
+        m_demoHistory = new DemoHistory(
+            m_settings.historyFile, *m_statusBar, *this, [this] { m_historyPage->refresh(); }, this);
+    }
     // The runs a harvest recorded since show when the tab is next shown.
     connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {
-        if (m_pageControl->currentWidget() == &m_historyPage->tab())
-            m_historyPage->refresh();
+        if (m_pageControl->currentWidget() != &m_historyPage->tab())
+            return;
+        m_historyPage->refresh();
+        if (m_demoHistory)
+            m_demoHistory->fillIfEmpty();
     });
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 class ClickableLogo;
+class DemoHistory;
 class ExportCommands;
 class HarvestPage;
 class HistoryPage;
@@ -72,7 +73,8 @@ private:
     Ribbon *buildRibbon();
     QWidget *buildWelcomeTab(BrowserView::Kind browser);
     void addHarvestPages();
-    void addHistoryPage();
+    // demoHistory: the history is the demonstration's, filled when first shown empty.
+    void addHistoryPage(bool demoHistory);
     HarvestPage &showPage(TableKind kind);
     // The history a harvest is recorded in now; empty while the Record box is off.
     QString recordingHistory() const;
@@ -119,6 +121,7 @@ private:
     PreviewCommands *m_previewCommands = nullptr;
     std::array<HarvestPage *, std::size(allTableKinds)> m_pages{};
     HistoryPage *m_historyPage = nullptr;
+    DemoHistory *m_demoHistory = nullptr;
     std::unique_ptr<WatchEditor> m_watchEditor;
     TAboutForm *m_aboutForm = nullptr;
     TVersionForm *m_versionForm = nullptr;

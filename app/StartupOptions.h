@@ -19,5 +19,7 @@ struct StartupOptions
     ProxySetting makerSiteProxy;
     // false: --no-version-check; the INI file's [SETTINGS] CheckVersion=0 turns it off too.
     bool checkVersion = true;
+    // --demo: the history is a file of the demonstration's own, filled when first shown empty.
+    bool demoHistory = false;
     BrowserView::Kind browser = BrowserView::preferredKind();
 };

@@ -72,6 +72,7 @@ int main(int argc, char **argv)
     startup.siteProxy = addresses.siteProxy(proxy);
     startup.makerSiteProxy = addresses.makerSiteProxy(proxy);
     startup.checkVersion = !options.noVersionCheck;
+    startup.demoHistory = options.demo;
 
     MessageBoxInteraction interaction;
     TMainForm MainForm(startup, interaction);

@@ -424,4 +424,44 @@ TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
     EXPECT_GT(QFileInfo(m_dir.filePath(u"chart.svg"_s)).size(), 1000);
 }
 
+TEST_F(HistoryWindowTest, TheDemonstrationFillsAHistoryOfItsOwnWhenItsTabIsFirstShown)
+{
+    m_window.reset();
+    StartupOptions options = testWindowOptions(m_dir.path() + u'/');
+    options.site = QUrl(site().baseUrl());
+    options.demoHistory = true;
+    m_window = std::make_unique<TMainForm>(options, *m_user);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const QString demoFile = m_dir.filePath(u"history-demo.sqlite"_s);
+    EXPECT_FALSE(QFile::exists(demoFile)) << "a start that never shows the tab pays nothing";
+    showHistory();
+    EXPECT_TRUE(m_window->isRunning());
+    ASSERT_TRUE(waitForTheWatches());
+    EXPECT_FALSE(QFile::exists(historyFile())) << "the user's own history stays apart";
+    EXPECT_EQ(runsGrid().projection()->rowCount(), 8);
+
+    std::optional<Problem> problem;
+    const auto store = HistoryStore::open(demoFile, HistoryStore::systemClock, problem);
+    ASSERT_NE(store, nullptr);
+    const QList<RunSummary> pins = store->runs(TableKind::PopularPins);
+    ASSERT_EQ(pins.size(), 4);
+    EXPECT_EQ(qRound(pins.constLast().start.started.secsTo(pins.constFirst().start.started) / 86400.0), 21);
+    const std::optional<RunComparison::Trend> trend = store->compare(pins.constLast(), pins.constFirst());
+    ASSERT_TRUE(trend);
+    const QList<ColumnDef> columns = RunComparison::design(TableKind::PopularPins).columns;
+    const int change = int(std::find_if(columns.begin(), columns.end(),
+                                        [](const ColumnDef &c) { return c.caption == u"Repins change"_s; }) -
+                           columns.begin());
+    EXPECT_TRUE(std::any_of(trend->rows.begin(), trend->rows.end(), [change](const QStringList &row) {
+        return row.value(change).toLongLong() > 0;
+    })) << "three weeks of rising counts";
+    EXPECT_TRUE(m_user->warnings().isEmpty()) << m_user->warnings().join(u'\n').toStdString();
+
+    // Shown again, it is filled already.
+    pageControl().setCurrentWidget(&boards().tab());
+    showHistory();
+    EXPECT_FALSE(m_window->isRunning());
+}
+
 } // namespace
