@@ -54,6 +54,11 @@ QString problemText(const Problem &problem)
         return u"Cannot write %1: %2"_s.arg(QDir::toNativeSeparators(problem.file), problem.reason);
     case What::HistoryFailed:
         return u"Cannot use %1: %2"_s.arg(fileName(problem), problem.reason);
+    case What::PasswordInHistoryAddress:
+        return u"The address of %1 holds a password. Passwords do not go into addresses: put it in "
+               "~/.pgpass (or the file PGPASSFILE names) or in the PGPASSWORD variable."_s.arg(problem.text);
+    case What::BadHistoryAddress:
+        return u"Cannot use the address of %1: %2."_s.arg(problem.text, problem.reason);
     case What::NewerHistory:
         return u"%1 was written by a newer version of Vantorel; it is opened read-only."_s.arg(
             fileName(problem));

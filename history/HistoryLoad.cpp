@@ -23,8 +23,9 @@ public:
             return problem;
         m_run = m_store->run(m_runId);
         if (!m_run)
-            return m_store->takeProblem().value_or(
-                Problem{.what = Problem::What::NoSuchRun, .file = m_file, .text = QString::number(m_runId)});
+            return m_store->takeProblem().value_or(Problem{.what = Problem::What::NoSuchRun,
+                                                           .file = HistoryAddress::shownOf(m_file),
+                                                           .text = QString::number(m_runId)});
         return std::nullopt;
     }
 

@@ -1,5 +1,6 @@
 // The queries that read runs and their rows back.
 #include "HistoryCells.h"
+#include "HistoryDialect.h"
 #include "HistorySchema.h"
 #include "HistoryStore.h"
 #include "JsonText.h"
@@ -14,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString RunColumns = u"id, kind, category, sort, period, phrase, max_results, site, parallel, started, "
-                           "ended, row_count, outcome, message, watch"_s;
+                           "ended, row_count, outcome, message, watch, user_name, machine"_s;
 
 RunSummary summaryOf(const QSqlQuery &query)
 {
@@ -33,6 +34,8 @@ RunSummary summaryOf(const QSqlQuery &query)
     run.state = runStateOfWord(query.value(12).toString()).value_or(RunState::Interrupted);
     run.message = query.value(13).toString();
     run.start.watch = query.value(14).toString();
+    run.start.user = query.value(15).toString();
+    run.start.machine = query.value(16).toString();
     return run;
 }
 
@@ -40,8 +43,9 @@ RunSummary summaryOf(const QSqlQuery &query)
 
 QList<RunSummary> HistoryStore::runs(std::optional<TableKind> kind)
 {
-    QSqlQuery query = prepared(u"SELECT "_s + RunColumns +
-                               u" FROM runs WHERE ? IS NULL OR kind = ? ORDER BY started DESC, id DESC"_s);
+    QSqlQuery query =
+        prepared(u"SELECT "_s + RunColumns +
+                 u" FROM runs WHERE CAST(? AS TEXT) IS NULL OR kind = ? ORDER BY started DESC, id DESC"_s);
     const QVariant word = kind ? QVariant(KindDescription::of(*kind).cliWord) : QVariant();
     query.addBindValue(word);
     query.addBindValue(word);
@@ -133,7 +137,8 @@ std::optional<RunComparison::Trend> HistoryStore::compare(const RunSummary &a, c
     const std::optional<QList<RunComparison::ObservedRow>> newer = observedRows(trend.newer);
     olderReader.join();
     if (!older && !m_problem)
-        m_problem = olderProblem.value_or(Problem{.what = Problem::What::HistoryFailed, .file = m_file});
+        m_problem =
+            olderProblem.value_or(Problem{.what = Problem::What::HistoryFailed, .file = m_address.shown()});
     if (!older || !newer)
         return std::nullopt;
     const double days =
@@ -152,12 +157,12 @@ HistoryStore::itemObservations(const RunSummary &run, const QStringList &identit
     JsonText::Array items(wanted);
     for (const QString &identity : identities)
         items.add(identity);
-    QSqlQuery query =
-        prepared(u"SELECT r.started, i.identity, t.texts, o.counts FROM observations o "
-                 "JOIN runs r ON r.id = o.run_id JOIN items i ON i.id = o.item_id "
-                 "JOIN item_texts t ON t.id = o.texts_id "
-                 "WHERE r.kind = ? AND r.query = ? AND i.kind = r.kind "
-                 "AND i.identity IN (SELECT value FROM json_each(?)) ORDER BY r.started, r.id"_s);
+    QSqlQuery query = prepared(u"SELECT r.started, i.identity, t.texts, o.counts FROM observations o "
+                               "JOIN runs r ON r.id = o.run_id JOIN items i ON i.id = o.item_id "
+                               "JOIN item_texts t ON t.id = o.texts_id "
+                               "WHERE r.kind = ? AND r.query = ? AND i.kind = r.kind "
+                               "AND i.identity IN (SELECT value FROM "_s +
+                               m_dialect.jsonValues + u") ORDER BY r.started, r.id"_s);
     const QString kindWord = KindDescription::of(run.start.kind).cliWord;
     query.addBindValue(kindWord);
     query.addBindValue(run.start.query.text());

@@ -108,10 +108,10 @@ void HistoryRecorder::stopOnFailure(std::optional<Problem> reason)
     const std::lock_guard lock(m_mutex);
     m_failed = true;
     m_pending.clear();
-    Problem problem{.what = Problem::What::CannotRecord, .file = m_file};
+    Problem problem{.what = Problem::What::CannotRecord, .file = HistoryAddress::shownOf(m_file)};
     if (reason && reason->what == Problem::What::NewerHistory)
         problem.reason = u"it was written by a newer version of Vantorel"_s;
     else if (reason)
-        problem.reason = reason->reason;
+        problem.reason = reason->reason.isEmpty() ? m_wording(*reason) : reason->reason;
     m_problem = problem;
 }

@@ -1,5 +1,7 @@
 #include "HistorySchema.h"
 
+#include "HistoryDialect.h"
+
 #include <QTimeZone>
 
 using namespace Qt::StringLiterals;
@@ -12,7 +14,7 @@ Migration firstSchema()
 {
     return {{
         u"CREATE TABLE runs ("
-        "  id INTEGER PRIMARY KEY,"
+        "  id {id},"
         "  kind TEXT NOT NULL,"
         "  query TEXT NOT NULL,"
         "  category TEXT NOT NULL,"
@@ -30,22 +32,22 @@ Migration firstSchema()
         "  message TEXT NOT NULL DEFAULT '')"_s,
         u"CREATE INDEX runs_by_start ON runs (started)"_s,
         u"CREATE TABLE items ("
-        "  id INTEGER PRIMARY KEY,"
+        "  id {id},"
         "  kind TEXT NOT NULL,"
         "  identity TEXT,"
         "  UNIQUE (kind, identity))"_s,
         u"CREATE TABLE item_texts ("
-        "  id INTEGER PRIMARY KEY,"
-        "  item_id INTEGER NOT NULL REFERENCES items (id) ON DELETE CASCADE,"
+        "  id {id},"
+        "  item_id BIGINT NOT NULL REFERENCES items (id) ON DELETE CASCADE,"
         "  texts TEXT NOT NULL)"_s,
         u"CREATE INDEX item_texts_by_item ON item_texts (item_id)"_s,
         u"CREATE TABLE observations ("
-        "  run_id INTEGER NOT NULL REFERENCES runs (id) ON DELETE CASCADE,"
+        "  run_id BIGINT NOT NULL REFERENCES runs (id) ON DELETE CASCADE,"
         "  rank INTEGER NOT NULL,"
-        "  item_id INTEGER NOT NULL REFERENCES items (id),"
-        "  texts_id INTEGER NOT NULL REFERENCES item_texts (id),"
+        "  item_id BIGINT NOT NULL REFERENCES items (id),"
+        "  texts_id BIGINT NOT NULL REFERENCES item_texts (id),"
         "  counts TEXT NOT NULL,"
-        "  PRIMARY KEY (run_id, rank)) WITHOUT ROWID"_s,
+        "  PRIMARY KEY (run_id, rank)){composite key}"_s,
         u"CREATE INDEX observations_by_item ON observations (item_id)"_s,
     }};
 }
@@ -56,7 +58,7 @@ Migration watches()
     return {{
         u"ALTER TABLE runs ADD COLUMN watch TEXT"_s,
         u"CREATE TABLE watches ("
-        "  id INTEGER PRIMARY KEY,"
+        "  id {id},"
         "  name TEXT NOT NULL UNIQUE,"
         "  site TEXT NOT NULL,"
         "  kind TEXT NOT NULL,"
@@ -76,11 +78,25 @@ Migration watches()
     }};
 }
 
+// Who ran each run, for a history that several people share.
+Migration runners()
+{
+    return {{
+        u"ALTER TABLE runs ADD COLUMN user_name TEXT NOT NULL DEFAULT ''"_s,
+        u"ALTER TABLE runs ADD COLUMN machine TEXT NOT NULL DEFAULT ''"_s,
+    }};
+}
+
 } // namespace
 
-const QList<Migration> &migrations()
+QList<Migration> migrations(const HistoryDialect &dialect)
 {
-    static const QList<Migration> all = {firstSchema(), watches()};
+    QList<Migration> all = {firstSchema(), watches(), runners()};
+    for (Migration &migration : all) {
+        for (QString &statement : migration.statements)
+            statement.replace(u"{id}"_s, dialect.idColumn)
+                .replace(u"{composite key}"_s, dialect.compositeKeyTable);
+    }
     return all;
 }
 

@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <QVariant>
 
-// The history's tables and their numbered migrations: migration n brings a file from schema
-// version n - 1 to n; the file's version is kept in PRAGMA user_version.
+struct HistoryDialect;
+
+// The history's tables and their numbered migrations: migration n brings a database from schema
+// version n - 1 to n.
 namespace HistorySchema {
 
 struct Migration
@@ -15,7 +17,7 @@ struct Migration
     QStringList statements;
 };
 
-const QList<Migration> &migrations();
+QList<Migration> migrations(const HistoryDialect &dialect);
 
 // Times are kept as UTC text to the millisecond, "2026-12-13T18:00:00.000Z", which sorts as
 // the times do.

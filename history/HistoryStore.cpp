@@ -1,5 +1,6 @@
 #include "HistoryStore.h"
 
+#include "HistoryDialect.h"
 #include "HistorySchema.h"
 
 #include <QDir>
@@ -14,8 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A locked database is waited for this long before a statement fails.
-constexpr int BusyTimeoutMs = 5000;
+QString newConnectionName()
+{
+    return u"history-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 QString reasonOf(const QSqlError &error)
 {
@@ -25,8 +28,10 @@ QString reasonOf(const QSqlError &error)
 
 } // namespace
 
-HistoryStore::HistoryStore(QString file, QString connection, Clock clock)
-    : m_file(std::move(file)), m_connection(std::move(connection)), m_clock(std::move(clock))
+// Each store has a connection of its own, so stores on several threads never share one.
+HistoryStore::HistoryStore(HistoryAddress address, Clock clock)
+    : m_address(std::move(address)), m_dialect(HistoryDialect::of(m_address.engine())),
+      m_connection(newConnectionName()), m_clock(std::move(clock))
 {
 }
 
@@ -39,19 +44,21 @@ HistoryStore::~HistoryStore()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-std::unique_ptr<HistoryStore> HistoryStore::open(const QString &file, Clock clock,
+std::unique_ptr<HistoryStore> HistoryStore::open(const QString &database, Clock clock,
                                                  std::optional<Problem> &problem)
 {
-    // Each store has a connection of its own, so stores on several threads never share one.
-    const QString connection = u"history-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::unique_ptr<HistoryStore> store(new HistoryStore(file, connection, std::move(clock)));
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    std::optional<HistoryAddress> address = HistoryAddress::of(database, problem);
+    if (!address)
+        return nullptr;
+    if (address->engine() == HistoryAddress::Engine::SQLite)
+        QDir().mkpath(QFileInfo(database).absolutePath());
+    std::unique_ptr<HistoryStore> store(new HistoryStore(std::move(*address), std::move(clock)));
     if (!store->connect(false) || !store->migrate()) {
         problem = store->takeProblem();
         return nullptr;
     }
     if (store->isReadOnly())
-        problem = Problem{.what = Problem::What::NewerHistory, .file = file};
+        problem = Problem{.what = Problem::What::NewerHistory, .file = store->m_address.shown()};
     // A file locked by another program is still read; its silent runs are marked at a later open.
     else if (!store->markInterruptedRuns())
         store->takeProblem();
@@ -60,8 +67,7 @@ std::unique_ptr<HistoryStore> HistoryStore::open(const QString &file, Clock cloc
 
 std::unique_ptr<HistoryStore> HistoryStore::openReader() const
 {
-    const QString connection = u"history-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::unique_ptr<HistoryStore> reader(new HistoryStore(m_file, connection, m_clock));
+    std::unique_ptr<HistoryStore> reader(new HistoryStore(m_address, m_clock));
     if (!reader->connect(true))
         return nullptr;
     return reader;
@@ -80,49 +86,56 @@ std::optional<Problem> HistoryStore::takeProblem()
 
 bool HistoryStore::connect(bool readOnly)
 {
+    if (QSqlDatabase::contains(m_connection)) {
+        database().close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
     {
-        QSqlDatabase db = QSqlDatabase::contains(m_connection)
-                              ? QSqlDatabase::database(m_connection, false)
-                              : QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connection);
-        db.close();
-        db.setDatabaseName(m_file);
-        db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(BusyTimeoutMs) +
-                             (readOnly ? u";QSQLITE_OPEN_READONLY"_s : QString()));
+        QSqlDatabase db = m_address.addConnection(m_connection, readOnly);
         if (!db.open())
             return fail(reasonOf(db.lastError()));
     }
     m_readOnly = readOnly;
-    // Foreign keys hold per connection.
-    return execAll({u"PRAGMA foreign_keys = ON"_s});
+    return execAll(m_dialect.connectionSetup) && (!readOnly || execAll(m_dialect.readOnlySetup));
 }
 
 bool HistoryStore::migrate()
 {
-    const std::optional<qint64> current = singleValue(u"PRAGMA user_version"_s);
+    const std::optional<qint64> current = schemaVersion();
     if (!current)
         return false;
-    const QList<HistorySchema::Migration> &migrations = HistorySchema::migrations();
-    // A file of a newer program is kept as it is: read, never written.
+    const QList<HistorySchema::Migration> migrations = HistorySchema::migrations(m_dialect);
+    // A database of a newer program is kept as it is: read, never written.
     if (*current > migrations.size())
         return connect(true);
-    const std::optional<qint64> pages = singleValue(u"PRAGMA page_count"_s);
-    if (!pages)
-        return false;
-    // Freed pages go back to the disk when runs are deleted; a file takes that only while new.
-    if (*pages == 0 && !execAll({u"PRAGMA auto_vacuum = INCREMENTAL"_s}))
-        return false;
-    if (!execAll({u"PRAGMA journal_mode = WAL"_s, u"PRAGMA synchronous = NORMAL"_s}))
+    if (!m_dialect.pageCount.isEmpty()) {
+        const std::optional<qint64> pages = singleValue(m_dialect.pageCount);
+        if (!pages || (*pages == 0 && !execAll(m_dialect.newDatabaseSetup)))
+            return false;
+    }
+    if (!execAll(m_dialect.writerSetup))
         return false;
     for (int number = int(*current) + 1; number <= migrations.size(); ++number) {
-        const bool applied = inTransaction([this, &migrations, number] {
-            // The version is the program's own number, not outside input; PRAGMA takes no parameters.
-            return execAll(migrations.at(number - 1).statements) &&
-                   execAll({u"PRAGMA user_version = "_s + QString::number(number)});
+        const bool applied = inTransaction(m_dialect.beginSchemaChange, [&] {
+            // Another program may have taken this step while this one waited for the lock.
+            const std::optional<qint64> version = schemaVersion();
+            if (!version)
+                return false;
+            return *version >= number || (execAll(migrations.at(number - 1).statements) &&
+                                          execAll(m_dialect.setSchemaVersion(number)));
         });
         if (!applied)
             return false;
     }
     return true;
+}
+
+std::optional<qint64> HistoryStore::schemaVersion()
+{
+    const std::optional<qint64> kept = singleValue(m_dialect.schemaVersionKept);
+    if (!kept || *kept == 0)
+        return kept;
+    return singleValue(m_dialect.schemaVersion);
 }
 
 std::optional<qint64> HistoryStore::singleValue(const QString &sql)
@@ -154,21 +167,30 @@ bool HistoryStore::exec(QSqlQuery &query)
     return fail(reasonOf(query.lastError()));
 }
 
+// Statements without parameters; PostgreSQL prepares none but queries.
 bool HistoryStore::execAll(const QStringList &statements)
 {
     for (const QString &sql : statements) {
-        QSqlQuery query = prepared(sql);
-        if (!exec(query))
-            return false;
+        QSqlQuery query(database());
+        if (!query.exec(sql))
+            return fail(reasonOf(query.lastError()));
     }
     return true;
 }
 
 bool HistoryStore::inTransaction(const std::function<bool()> &work)
 {
-    // Immediate: the write lock is taken at the start, so the work never fails half way for it.
-    if (!execAll({u"BEGIN IMMEDIATE"_s}))
+    return inTransaction(m_dialect.beginWrite, work);
+}
+
+bool HistoryStore::inTransaction(const QStringList &begin, const std::function<bool()> &work)
+{
+    if (!execAll(begin)) {
+        const std::optional<Problem> problem = takeProblem();
+        execAll({u"ROLLBACK"_s});
+        m_problem = problem;
         return false;
+    }
     if (work() && execAll({u"COMMIT"_s}))
         return true;
     const std::optional<Problem> problem = takeProblem();
@@ -181,7 +203,8 @@ bool HistoryStore::fail(const QString &reason)
 {
     // The first failure of a call is its cause; what fails after it follows from it.
     if (!m_problem)
-        m_problem = Problem{.what = Problem::What::HistoryFailed, .file = m_file, .reason = reason};
+        m_problem =
+            Problem{.what = Problem::What::HistoryFailed, .file = m_address.shown(), .reason = reason};
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HistoryAddress.h"
 #include "HistoryCells.h"
 #include "Problem.h"
 #include "RunComparison.h"
@@ -18,11 +19,12 @@
 
 class QSqlDatabase;
 class QSqlQuery;
+struct HistoryDialect;
 
-// Every harvest's rows, kept in one database file: runs, the items they saw (a pin, board or
-// pinner, known across runs by its identity), each item's texts once per version, and each
-// run's observations (its counts and rank). One store is one connection, used on the thread
-// that opened it. A call that fails keeps its problem for takeProblem().
+// Every harvest's rows, kept in one database, a SQLite file or a PostgreSQL server's: runs, the items they
+// saw (a pin, board or pinner, known across runs by its identity), each item's texts once per version, and
+// each run's observations (its counts and rank). One store is one connection, used on the thread that opened
+// it. A call that fails keeps its problem for takeProblem().
 class HistoryStore
 {
 public:
@@ -36,16 +38,15 @@ public:
     // A run that gave no sign of life for this long is taken as interrupted.
     static constexpr int SilenceBeforeInterruptedMs = 15000;
 
-    // Opens the file, creating it and its schema when missing, and marks runs whose program went
-    // silent as interrupted. A schema newer than this program's opens read-only, with that
-    // problem; a file that is no database, or that cannot be opened, gives none.
-    static std::unique_ptr<HistoryStore> open(const QString &file, Clock clock,
+    // Opens the database a file name or a postgresql:// address names, creating its schema when
+    // missing, and marks runs whose program went silent as interrupted. A schema newer than this
+    // program's opens read-only, with that problem; a database that cannot be used gives none.
+    static std::unique_ptr<HistoryStore> open(const QString &database, Clock clock,
                                               std::optional<Problem> &problem);
     ~HistoryStore();
     HistoryStore(const HistoryStore &) = delete;
     HistoryStore &operator=(const HistoryStore &) = delete;
 
-    const QString &file() const { return m_file; }
     bool isReadOnly() const { return m_readOnly; }
     // The problem of the last call that failed, once.
     std::optional<Problem> takeProblem();
@@ -112,12 +113,13 @@ public:
     bool deleteRuns(const QList<qint64> &ids);
 
 private:
-    HistoryStore(QString file, QString connection, Clock clock);
+    HistoryStore(HistoryAddress address, Clock clock);
 
     bool connect(bool readOnly);
     // A second connection to the same file, for reading on another thread; none when it fails.
     std::unique_ptr<HistoryStore> openReader() const;
     bool migrate();
+    std::optional<qint64> schemaVersion();
     bool markInterruptedRuns();
     bool keepWatchClaimAlive(qint64 run);
     std::optional<QList<RunComparison::ObservedRow>> observedRows(const RunSummary &run);
@@ -133,11 +135,14 @@ private:
     QSqlQuery prepared(const QString &sql);
     bool exec(QSqlQuery &query);
     bool execAll(const QStringList &statements);
+    // In a transaction that writes rows.
     bool inTransaction(const std::function<bool()> &work);
+    bool inTransaction(const QStringList &begin, const std::function<bool()> &work);
     bool fail(const QString &reason);
     QString now() const;
 
-    QString m_file;
+    HistoryAddress m_address;
+    const HistoryDialect &m_dialect;
     QString m_connection;
     Clock m_clock;
     bool m_readOnly = false;

@@ -84,7 +84,7 @@ std::optional<Watch> HistoryStore::watch(const QString &name)
 {
     std::optional<Watch> found = watchWhere(u"name = ?"_s, name);
     if (!found && !m_problem)
-        m_problem = Problem{.what = Problem::What::NoSuchWatch, .file = m_file, .text = name};
+        m_problem = Problem{.what = Problem::What::NoSuchWatch, .file = m_address.shown(), .text = name};
     return found;
 }
 
@@ -92,7 +92,8 @@ bool HistoryStore::addWatch(const Watch &watch)
 {
     return inTransaction([&] {
         if (watchWhere(u"name = ?"_s, watch.name)) {
-            m_problem = Problem{.what = Problem::What::WatchExists, .file = m_file, .text = watch.name};
+            m_problem =
+                Problem{.what = Problem::What::WatchExists, .file = m_address.shown(), .text = watch.name};
             return false;
         }
         if (m_problem)
@@ -113,7 +114,8 @@ bool HistoryStore::changeWatch(const Watch &watch)
     return inTransaction([&] {
         const std::optional<Watch> clash = watchWhere(u"name = ?"_s, watch.name);
         if (clash && clash->id != watch.id) {
-            m_problem = Problem{.what = Problem::What::WatchExists, .file = m_file, .text = watch.name};
+            m_problem =
+                Problem{.what = Problem::What::WatchExists, .file = m_address.shown(), .text = watch.name};
             return false;
         }
         if (m_problem)

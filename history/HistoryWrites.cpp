@@ -1,5 +1,6 @@
 // The statements that record a run: its row, its items and their texts, its observations.
 #include "HistoryCells.h"
+#include "HistoryDialect.h"
 #include "HistorySchema.h"
 #include "HistoryStore.h"
 #include "JsonText.h"
@@ -24,8 +25,8 @@ qint64 HistoryStore::beginRun(const RunStart &start)
 {
     QSqlQuery insert =
         prepared(u"INSERT INTO runs (kind, query, category, sort, period, phrase, max_results, "
-                 "site, parallel, started, alive, outcome, watch) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"_s);
+                 "site, parallel, started, alive, outcome, watch, user_name, machine) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"_s);
     const QString started = HistorySchema::timeText(start.started);
     for (const QVariant &value :
          {QVariant(kindWord(start.kind)), QVariant(start.query.text()),
@@ -33,7 +34,8 @@ qint64 HistoryStore::beginRun(const RunStart &start)
           HistorySchema::choiceText(start.query.period), HistorySchema::choiceText(start.query.phrase),
           QVariant(start.maxResults), QVariant(start.site), QVariant(start.parallel), QVariant(started),
           QVariant(started), QVariant(runStateWord(RunState::Running)),
-          start.watch.isEmpty() ? QVariant() : QVariant(start.watch)})
+          start.watch.isEmpty() ? QVariant() : QVariant(start.watch), HistorySchema::choiceText(start.user),
+          HistorySchema::choiceText(start.machine)})
         insert.addBindValue(value);
     if (!exec(insert) || !insert.next())
         return 0;
@@ -73,8 +75,9 @@ QList<qint64> HistoryStore::itemsOf(const QString &kind, const QList<HistoryCell
         }
     }
     // Items seen before are looked up, not written again.
-    QSqlQuery select = prepared(u"SELECT id, identity FROM items "
-                                "WHERE kind = ? AND identity IN (SELECT value FROM json_each(?))"_s);
+    QSqlQuery select =
+        prepared(u"SELECT id, identity FROM items WHERE kind = ? AND identity IN (SELECT value FROM "_s +
+                 m_dialect.jsonValues + u')');
     select.addBindValue(kind);
     select.addBindValue(identities.finished());
     const std::optional<qint64> firstFreeId = nextId(u"items"_s);
@@ -104,9 +107,9 @@ QList<qint64> HistoryStore::itemsOf(const QString &kind, const QList<HistoryCell
             known.insert(row.identity, item);
         items.append(item);
     }
-    QSqlQuery insert =
-        prepared(u"INSERT INTO items (id, kind, identity) "
-                 "SELECT json_extract(value, '$[0]'), ?, json_extract(value, '$[1]') FROM json_each(?)"_s);
+    QSqlQuery insert = prepared(u"INSERT INTO items (id, kind, identity) "
+                                "SELECT CAST(value ->> 0 AS BIGINT), CAST(? AS TEXT), value ->> 1 FROM "_s +
+                                m_dialect.jsonRows);
     insert.addBindValue(kind);
     insert.addBindValue(fresh.finished());
     if (!exec(insert))
@@ -128,7 +131,8 @@ QList<qint64> HistoryStore::textsOf(const QList<qint64> &items, const QList<Hist
     // The versions these items already have; an item has few. Comparing them here keeps the texts
     // out of an index, which would store every text twice.
     QSqlQuery select = prepared(u"SELECT id, item_id, texts FROM item_texts "
-                                "WHERE item_id IN (SELECT value FROM json_each(?))"_s);
+                                "WHERE item_id IN (SELECT CAST(value AS BIGINT) FROM "_s +
+                                m_dialect.jsonValues + u')');
     select.addBindValue(batchItems.finished());
     const std::optional<qint64> firstFreeId = nextId(u"item_texts"_s);
     if (!firstFreeId || !exec(select))
@@ -153,8 +157,9 @@ QList<qint64> HistoryStore::textsOf(const QList<qint64> &items, const QList<Hist
         texts.append(freeId++);
     }
     QSqlQuery insert =
-        prepared(u"INSERT INTO item_texts (id, item_id, texts) SELECT json_extract(value, '$[0]'), "
-                 "json_extract(value, '$[1]'), json_extract(value, '$[2]') FROM json_each(?)"_s);
+        prepared(u"INSERT INTO item_texts (id, item_id, texts) SELECT CAST(value ->> 0 AS BIGINT), "
+                 "CAST(value ->> 1 AS BIGINT), value ->> 2 FROM "_s +
+                 m_dialect.jsonRows);
     insert.addBindValue(fresh.finished());
     if (!exec(insert))
         return {};
@@ -176,8 +181,9 @@ bool HistoryStore::addObservations(qint64 run, qint64 firstRank, const QList<qin
     // A row's rank is its place in the batch after the first rank.
     QSqlQuery insert =
         prepared(u"INSERT INTO observations (run_id, rank, item_id, texts_id, counts) "
-                 "SELECT ?, ? + key, json_extract(value, '$[0]'), json_extract(value, '$[1]'), "
-                 "json_extract(value, '$[2]') FROM json_each(?)"_s);
+                 "SELECT CAST(? AS BIGINT), CAST(? AS BIGINT) + place - 1, CAST(value ->> 0 AS BIGINT), "
+                 "CAST(value ->> 1 AS BIGINT), value ->> 2 FROM "_s +
+                 m_dialect.jsonRows);
     insert.addBindValue(run);
     insert.addBindValue(firstRank);
     insert.addBindValue(observations.finished());
@@ -248,11 +254,13 @@ bool HistoryStore::deleteRuns(const QList<qint64> &ids)
     });
     if (!deleted)
         return false;
-    // Each step gives pages back; the pragma runs until none is left free.
-    QSqlQuery vacuum = prepared(u"PRAGMA incremental_vacuum"_s);
-    if (!exec(vacuum))
+    if (m_dialect.reclaimSpace.isEmpty())
+        return true;
+    // Each step gives pages back; the statement runs until none is left free.
+    QSqlQuery reclaim = prepared(m_dialect.reclaimSpace);
+    if (!exec(reclaim))
         return false;
-    while (vacuum.next()) {
+    while (reclaim.next()) {
     }
     return true;
 }

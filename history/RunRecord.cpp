@@ -1,5 +1,7 @@
 #include "RunRecord.h"
 
+#include <QSysInfo>
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +21,12 @@ constexpr std::array<StateWord, 5> stateWords = {{
     {RunState::ConnectionFailure, u"connection failure"},
     {RunState::Interrupted, u"interrupted"},
 }};
+
+QString currentUserName()
+{
+    const QString user = qEnvironmentVariable("USER");
+    return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
+}
 
 } // namespace
 
@@ -42,7 +50,9 @@ std::optional<RunState> runStateOfWord(const QString &word)
 
 RunStart RunStart::of(const HarvestQuery &query, const QString &site, int parallel, const QDateTime &started)
 {
-    return {query.kind, QueryWords::of(query), query.totItems, site, parallel, started.toUTC(), {}};
+    return {
+        query.kind,        QueryWords::of(query),      query.totItems, site, parallel, started.toUTC(), {},
+        currentUserName(), QSysInfo::machineHostName()};
 }
 
 RunState runStateOf(RunEnd end)

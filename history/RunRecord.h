@@ -38,6 +38,8 @@ struct RunStart
     int parallel = 1;
     QDateTime started; // UTC
     QString watch;     // the watch that ran it; empty for a harvest started by hand
+    QString user;      // who ran it, and on which machine: a shared history holds everyone's runs
+    QString machine;
 
     bool operator==(const RunStart &) const = default;
 };

@@ -29,6 +29,10 @@ struct Problem
         CannotWritePage,
         // The history in `file` could not be used, for `reason`.
         HistoryFailed,
+        // The history's server address `text` holds a password, which belongs elsewhere.
+        PasswordInHistoryAddress,
+        // The history's server address `text` cannot be used, for `reason`.
+        BadHistoryAddress,
         // The history in `file` was written by a newer version of the program.
         NewerHistory,
         // A harvest could not be recorded in the history in `file`, for `reason`.

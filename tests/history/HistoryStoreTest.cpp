@@ -1,10 +1,15 @@
-// The history store on real SQLite files: rows come back exactly, items and their texts are kept
-// once, silent runs become interrupted, deleting gives items back, and a file the program cannot
-// use is never changed.
+// The history store on a real SQLite file and a real PostgreSQL server, the same cases on both: rows
+// come back exactly, items and their texts are kept once, silent runs become interrupted, deleting
+// gives items back. A file the program cannot use is never changed; a server that goes away costs
+// the batch in flight.
 #include "HistoryStore.h"
+#include "FreeLoopbackPort.h"
+#include "HistoryDialect.h"
 #include "HistoryRecorder.h"
+#include "HistorySchema.h"
 #include "KindDescription.h"
 #include "ResultTable.h"
+#include "TestHistory.h"
 #include "WordedOutcome.h"
 
 #include <QCryptographicHash>
@@ -15,6 +20,8 @@
 #include <QTest>
 #include <QTimeZone>
 #include <QUuid>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -53,16 +60,18 @@ QList<QStringList> asTheTableHoldsThem(TableKind kind, const QList<QStringList> 
     return cells;
 }
 
-class HistoryStoreTest : public ::testing::Test
+class HistoryTestBase
 {
 protected:
-    QString file() const { return m_dir.filePath(u"history.sqlite"_s); }
+    explicit HistoryTestBase(TestHistory::Engine engine) : m_history(engine) {}
+
+    const QString &database() const { return m_history.address(); }
 
     std::unique_ptr<HistoryStore> open(const QDateTime &now = Monday)
     {
         std::optional<Problem> problem;
         auto store = HistoryStore::open(
-            file(), [now] { return now; }, problem);
+            database(), [now] { return now; }, problem);
         EXPECT_EQ(worded(problem), QString());
         return store;
     }
@@ -80,7 +89,7 @@ protected:
     std::optional<Problem> record(const RunStart &start, const QList<QStringList> &rows)
     {
         HistoryRecorder recorder(
-            file(), start, [start] { return start.started; }, problemText);
+            database(), start, [start] { return start.started; }, problemText);
         for (const QStringList &cells : rows)
             recorder.rowHarvested(HarvestRow{start.kind, cells});
         recorder.runEnded(RunOutcome{});
@@ -88,20 +97,91 @@ protected:
     }
 
     // One value a query gives, read past the store on a connection of the test's own.
-    qint64 count(const QString &sql) const
-    {
-        const QString name = QUuid::createUuid().toString();
-        qint64 value = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-            db.setDatabaseName(file());
-            QSqlQuery query(db);
-            if (db.open() && query.exec(sql) && query.next())
-                value = query.value(0).toLongLong();
-        }
-        QSqlDatabase::removeDatabase(name);
-        return value;
+    qint64 count(const QString &sql) const { return m_history.value(sql); }
+
+    TestHistory m_history;
+};
+
+class HistoryStoreTest : public HistoryTestBase, public ::testing::TestWithParam<TestHistory::Engine>
+{
+protected:
+    HistoryStoreTest() : HistoryTestBase(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, HistoryStoreTest,
+                         ::testing::Values(TestHistory::Engine::SQLite, TestHistory::Engine::PostgreSQL),
+                         engineName);
+
+TEST_P(HistoryStoreTest, ProgramsRecordingAtOnceIntoAnEmptyDatabaseKeepTheirRunsApartAndShareItems)
+{
+    // Four programs' harvests of the same pins, each opening the empty database at the same moment.
+    constexpr int Programs = 4;
+    constexpr int Rows = 300;
+    QList<QStringList> rows;
+    for (int row = 0; row < Rows; ++row)
+        rows.append(pin(u"u"_s + QString::number(row), QString::number(row),
+                        u"https://p.example/"_s + QString::number(row)));
+    std::vector<std::thread> programs;
+    QList<std::optional<Problem>> problems(Programs);
+    for (int program = 0; program < Programs; ++program) {
+        programs.emplace_back([&, program] {
+            HistoryRecorder recorder(database(), pinsRun(Monday.addSecs(program)), HistoryStore::systemClock,
+                                     problemText);
+            for (const QStringList &cells : rows)
+                recorder.rowHarvested(HarvestRow{TableKind::PopularPins, cells});
+            recorder.runEnded(RunOutcome{});
+            problems[program] = recorder.problem();
+        });
     }
+    for (std::thread &program : programs)
+        program.join();
+    for (const std::optional<Problem> &problem : problems)
+        EXPECT_EQ(worded(problem), QString());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM items"_s), Rows) << "each pin once, whoever saw it first";
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM item_texts"_s), Rows);
+    const auto store = open();
+    const QList<RunSummary> runs = store->runs();
+    ASSERT_EQ(runs.size(), Programs);
+    for (const RunSummary &run : runs)
+        EXPECT_EQ(store->rows(run, 1, Rows + 1), asTheTableHoldsThem(TableKind::PopularPins, rows));
+}
+
+TEST_P(HistoryStoreTest, AHistoryOfThePreviousVersionIsBroughtUpToDateAndKeepsItsRuns)
+{
+    const HistoryDialect &dialect = HistoryDialect::of(GetParam());
+    const QList<HistorySchema::Migration> migrations = HistorySchema::migrations(dialect);
+    QStringList previous;
+    for (const HistorySchema::Migration &migration : migrations.mid(0, migrations.size() - 1))
+        previous += migration.statements;
+    previous += dialect.setSchemaVersion(int(migrations.size()) - 1);
+    previous +=
+        u"INSERT INTO runs (kind, query, category, sort, period, phrase, max_results, site, parallel, "
+        "started, alive, outcome) VALUES ('pins', 'q', 'Art', 'repins', 'All Time', '', 16, 'http://s', 4, "
+        "'2026-12-01T09:00:00.000Z', '2026-12-01T09:00:00.000Z', 'done')"_s;
+    previous += u"SELECT 1"_s;
+    ASSERT_EQ(m_history.value(previous), 1);
+
+    const auto store = open();
+    ASSERT_NE(store, nullptr);
+    const QList<RunSummary> runs = store->runs();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].start.query.category, u"Art"_s);
+    EXPECT_EQ(runs[0].start.user, QString()) << "who ran it is not known";
+    EXPECT_EQ(count(dialect.schemaVersion), migrations.size());
+    // New runs say who ran them, and where.
+    ASSERT_EQ(worded(record(pinsRun(Monday), {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)})), QString());
+    const RunSummary recorded = store->runs().at(0);
+    EXPECT_EQ(recorded.start.user, pinsRun(Monday).user);
+    EXPECT_EQ(recorded.start.machine, QSysInfo::machineHostName());
+}
+
+// What only a file can do: hold garbage, sit where no file can be made, be locked by a program.
+class HistoryFileTest : public HistoryTestBase, public ::testing::Test
+{
+protected:
+    HistoryFileTest() : HistoryTestBase(TestHistory::Engine::SQLite) {}
+
+    const QString &file() const { return database(); }
 
     QByteArray fileHash() const
     {
@@ -110,11 +190,9 @@ protected:
                    ? QCryptographicHash::hash(bytes.readAll(), QCryptographicHash::Sha256)
                    : QByteArray();
     }
-
-    QTemporaryDir m_dir;
 };
 
-TEST_F(HistoryStoreTest, EveryRunGivesBackTheCellsItsTableHeldInArrivalOrder)
+TEST_P(HistoryStoreTest, EveryRunGivesBackTheCellsItsTableHeldInArrivalOrder)
 {
     const QList<QStringList> monday = {
         pin(u"ann"_s, u"0042"_s, u"https://p.example/1"_s, u"Quotes \" and \\ and é 😀 and\ttab"_s),
@@ -146,7 +224,7 @@ TEST_F(HistoryStoreTest, EveryRunGivesBackTheCellsItsTableHeldInArrivalOrder)
     EXPECT_EQ(store->rows(store->runs(TableKind::TopPinners).at(0), 1, 10), QList<QStringList>{pinner});
 }
 
-TEST_F(HistoryStoreTest, RunsShareTheirItemsAndEachTextVersionIsKeptOnce)
+TEST_P(HistoryStoreTest, RunsShareTheirItemsAndEachTextVersionIsKeptOnce)
 {
     const QList<QStringList> monday = {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
                                        pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s),
@@ -169,7 +247,7 @@ TEST_F(HistoryStoreTest, RunsShareTheirItemsAndEachTextVersionIsKeptOnce)
     EXPECT_EQ(store->rows(runs[1], 1, 10), asTheTableHoldsThem(TableKind::PopularPins, monday));
 }
 
-TEST_F(HistoryStoreTest, APhraseFullOfQuotesAndSqlIsKeptAsTyped)
+TEST_P(HistoryStoreTest, APhraseFullOfQuotesAndSqlIsKeptAsTyped)
 {
     const QString phrase = u"  cake's \"best\"; DROP TABLE runs; -- ' OR '1'='1 "_s;
     ASSERT_EQ(worded(record(pinsRun(Monday, phrase), {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)})),
@@ -182,7 +260,7 @@ TEST_F(HistoryStoreTest, APhraseFullOfQuotesAndSqlIsKeptAsTyped)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1);
 }
 
-TEST_F(HistoryStoreTest, ARunSilentFor15SecondsIsInterruptedWithTheRowsItCommitted)
+TEST_P(HistoryStoreTest, ARunSilentFor15SecondsIsInterruptedWithTheRowsItCommitted)
 {
     qint64 run = 0;
     {
@@ -204,10 +282,10 @@ TEST_F(HistoryStoreTest, ARunSilentFor15SecondsIsInterruptedWithTheRowsItCommitt
     EXPECT_EQ(interrupted->ended, Monday);
 }
 
-TEST_F(HistoryStoreTest, ARunStillGoingKeepsGivingSignsOfLife)
+TEST_P(HistoryStoreTest, ARunStillGoingKeepsGivingSignsOfLife)
 {
     const QDateTime started = QDateTime::currentDateTimeUtc();
-    HistoryRecorder recorder(file(), pinsRun(started), HistoryStore::systemClock, problemText);
+    HistoryRecorder recorder(database(), pinsRun(started), HistoryStore::systemClock, problemText);
     const auto aliveSince = [this, &started] {
         return count(u"SELECT COUNT(*) FROM runs WHERE alive > '"_s + started.toString(Qt::ISODateWithMs) +
                      u"'"_s);
@@ -219,7 +297,7 @@ TEST_F(HistoryStoreTest, ARunStillGoingKeepsGivingSignsOfLife)
     EXPECT_EQ(open()->runs().at(0).state, RunState::Aborted);
 }
 
-TEST_F(HistoryStoreTest, DeletingRunsRemovesTheItemsNoRunRefersToAnyMore)
+TEST_P(HistoryStoreTest, DeletingRunsRemovesTheItemsNoRunRefersToAnyMore)
 {
     const QStringList shared = pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s);
     ASSERT_EQ(worded(record(pinsRun(Monday), {shared, pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)})),
@@ -233,11 +311,13 @@ TEST_F(HistoryStoreTest, DeletingRunsRemovesTheItemsNoRunRefersToAnyMore)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM item_texts"_s), 1);
     EXPECT_EQ(store->runs(), QList<RunSummary>{tuesday});
     EXPECT_EQ(store->rows(tuesday, 1, 10), asTheTableHoldsThem(TableKind::PopularPins, {shared}));
-    EXPECT_EQ(count(u"PRAGMA auto_vacuum"_s), 2) << "incremental, so deleting gives space back";
-    EXPECT_EQ(count(u"PRAGMA freelist_count"_s), 0);
+    if (GetParam() == TestHistory::Engine::SQLite) {
+        EXPECT_EQ(count(u"PRAGMA auto_vacuum"_s), 2) << "incremental, so deleting gives space back";
+        EXPECT_EQ(count(u"PRAGMA freelist_count"_s), 0);
+    }
 }
 
-TEST_F(HistoryStoreTest, AFileThatIsNoDatabaseOrComesFromANewerProgramIsNeverChanged)
+TEST_F(HistoryFileTest, AFileThatIsNoDatabaseOrComesFromANewerProgramIsNeverChanged)
 {
     const QList<QStringList> rows = {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)};
     // Garbage: nothing opens, nothing is recorded, not a byte changes.
@@ -273,10 +353,10 @@ TEST_F(HistoryStoreTest, AFileThatIsNoDatabaseOrComesFromANewerProgramIsNeverCha
     EXPECT_EQ(fileHash(), newerHash);
 }
 
-TEST_F(HistoryStoreTest, AFileThatCannotBeCreatedFailsTheRecordingOnly)
+TEST_F(HistoryFileTest, AFileThatCannotBeCreatedFailsTheRecordingOnly)
 {
     // The path runs through a file, which no one can make a folder of, root included.
-    QFile blocker(m_dir.filePath(u"blocker"_s));
+    QFile blocker(m_history.dir().filePath(u"blocker"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString through = blocker.fileName() + u"/history.sqlite"_s;
@@ -290,7 +370,7 @@ TEST_F(HistoryStoreTest, AFileThatCannotBeCreatedFailsTheRecordingOnly)
     EXPECT_FALSE(QFile::exists(through));
 }
 
-TEST_F(HistoryStoreTest, ADatabaseLockedPastTheBusyTimeOutFailsTheRecordingOnce)
+TEST_F(HistoryFileTest, ADatabaseLockedPastTheBusyTimeOutFailsTheRecordingOnce)
 {
     ASSERT_EQ(worded(record(pinsRun(Monday), {})), QString());
     const QString name = u"holder"_s;
@@ -311,6 +391,120 @@ TEST_F(HistoryStoreTest, ADatabaseLockedPastTheBusyTimeOutFailsTheRecordingOnce)
     }
     QSqlDatabase::removeDatabase(name);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1) << "only the earlier run";
+}
+
+struct AddressCase
+{
+    const char *what;
+    QString text;
+    QString shown;   // what messages name; empty when refused
+    QString refusal; // how the refusal is worded
+};
+
+class HistoryAddressTest : public ::testing::TestWithParam<AddressCase>
+{
+};
+
+TEST_P(HistoryAddressTest, AnAddressNamesItsServerAndNeverCarriesAPassword)
+{
+    const AddressCase &addressCase = GetParam();
+    std::optional<Problem> problem;
+    const std::optional<HistoryAddress> address = HistoryAddress::of(addressCase.text, problem);
+    EXPECT_EQ(address ? address->shown() : QString(), addressCase.shown);
+    EXPECT_EQ(worded(problem), addressCase.refusal);
+    EXPECT_FALSE(HistoryAddress::shownOf(addressCase.text).contains(u"s3cret"_s));
+}
+
+const QString PasswordRefusal =
+    u"The address of team on db.example.com:5432 holds a password. Passwords do not go into addresses: "
+    "put it in ~/.pgpass (or the file PGPASSFILE names) or in the PGPASSWORD variable."_s;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoryAddressTest,
+    ::testing::Values(
+        AddressCase{"a file", u"/home/ann/history.sqlite"_s, u"/home/ann/history.sqlite"_s, {}},
+        AddressCase{
+            "a server", u"postgresql://ann@db.example.com:6543/team"_s, u"team on db.example.com:6543"_s, {}},
+        AddressCase{"the default port and libpq's TLS option",
+                    u"postgres://ann@db.example.com/team?sslmode=verify-full"_s,
+                    u"team on db.example.com:5432"_s,
+                    {}},
+        AddressCase{"a password", u"postgresql://ann:s3cret@db.example.com/team"_s, {}, PasswordRefusal},
+        AddressCase{"a password as an option",
+                    u"postgresql://ann@db.example.com/team?password=s3cret"_s,
+                    {},
+                    PasswordRefusal},
+        AddressCase{
+            "an option smuggling in another",
+            u"postgresql://ann@db.example.com/team?sslmode=disable%20password=s3cret"_s,
+            {},
+            u"Cannot use the address of team on db.example.com:5432: it has an option Vantorel does not "
+            "pass on: sslmode."_s},
+        AddressCase{
+            "an option that moves the connection",
+            u"postgresql://ann@db.example.com/team?host=elsewhere"_s,
+            {},
+            u"Cannot use the address of team on db.example.com:5432: it has an option Vantorel does not "
+            "pass on: host."_s},
+        AddressCase{"no user",
+                    u"postgresql://db.example.com/team"_s,
+                    {},
+                    u"Cannot use the address of team on db.example.com:5432: it is not of the form "
+                    "postgresql://user@host:port/dbname."_s}),
+    [](const ::testing::TestParamInfo<AddressCase> &addressCase) {
+        QString name = QString::fromUtf8(addressCase.param.what);
+        name.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+        return name.toStdString();
+    });
+
+TEST(PostgresHistoryTest, AnUnreachableServerFailsTheRecordingOnlyAndNamesItsHostAndPort)
+{
+    const int port = freeLoopbackPort();
+    const QString address = u"postgresql://ann@127.0.0.1:%1/team"_s.arg(port);
+    HistoryRecorder recorder(address, RunStart::of(HarvestQuery{}, u"http://s"_s, 1, Monday),
+                             HistoryStore::systemClock, problemText);
+    recorder.rowHarvested(
+        HarvestRow{TableKind::PopularPins, pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)});
+    recorder.runEnded(RunOutcome{});
+    const QString warning = worded(recorder.problem());
+    EXPECT_TRUE(warning.startsWith(u"Cannot record this harvest in team on 127.0.0.1:%1: "_s.arg(port)))
+        << warning.toStdString();
+}
+
+TEST(PostgresHistoryTest, AServerGoneInTheMiddleOfARunCostsTheBatchInFlightAndTheRunIsInterruptedLater)
+{
+    PostgresServer server;
+    const QString database = server.createDatabase();
+    ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
+    const auto openAt = [&](const QDateTime &now) {
+        std::optional<Problem> problem;
+        auto store = HistoryStore::open(
+            server.address(database), [now] { return now; }, problem);
+        EXPECT_EQ(worded(problem), QString());
+        return store;
+    };
+    qint64 run = 0;
+    {
+        const auto store = openAt(Monday);
+        ASSERT_NE(store, nullptr);
+        run = store->beginRun(RunStart::of(HarvestQuery{}, u"http://s"_s, 1, Monday));
+        ASSERT_TRUE(store->addRows(run, TableKind::PopularPins, 1,
+                                   {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
+                                    pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)}));
+        ASSERT_TRUE(server.stopAtOnce()) << server.error().toStdString();
+        EXPECT_FALSE(
+            store->addRows(run, TableKind::PopularPins, 3, {pin(u"cy"_s, u"3"_s, u"https://p.example/3"_s)}));
+        const QString warning = worded(store->takeProblem());
+        EXPECT_TRUE(warning.startsWith(u"Cannot use "_s + database + u" on 127.0.0.1:"_s))
+            << warning.toStdString();
+    }
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    const auto later = openAt(Monday.addMSecs(HistoryStore::SilenceBeforeInterruptedMs + 1000));
+    ASSERT_NE(later, nullptr);
+    const std::optional<RunSummary> interrupted = later->run(run);
+    ASSERT_TRUE(interrupted);
+    EXPECT_EQ(interrupted->state, RunState::Interrupted);
+    EXPECT_EQ(interrupted->rows, 2);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
-// The watch list in the history store, on real SQLite files and a clock the tests set: when a watch
+// The watch list in the history store, on a real SQLite file and a real PostgreSQL server and a
+// clock the tests set: when a watch
 // is due, what a run does to its schedule, the claims that keep two programs from running one watch
 // both, and a history of the previous version gaining the list.
+#include "HistoryDialect.h"
 #include "HistorySchema.h"
 #include "HistoryStore.h"
+#include "TestHistory.h"
 #include "WordedOutcome.h"
 
 #include <QSqlDatabase>
@@ -28,17 +31,17 @@ Watch pinsWatch(const QString &name, int everyDays)
     return watch;
 }
 
-class WatchStoreTest : public ::testing::Test
+class WatchStoreBase
 {
 protected:
-    QString file() const { return m_dir.filePath(u"history.sqlite"_s); }
+    explicit WatchStoreBase(TestHistory::Engine engine) : m_history(engine) {}
 
     // A store whose clock reads m_now, which the test moves.
     std::unique_ptr<HistoryStore> open()
     {
         std::optional<Problem> problem;
         auto store = HistoryStore::open(
-            file(), [this] { return m_now; }, problem);
+            m_history.address(), [this] { return m_now; }, problem);
         EXPECT_EQ(worded(problem), QString());
         return store;
     }
@@ -53,9 +56,19 @@ protected:
         ASSERT_TRUE(store.finishWatch(id, u"runner"_s, at, outcome));
     }
 
-    QTemporaryDir m_dir;
+    TestHistory m_history;
     QDateTime m_now = Monday;
 };
+
+class WatchStoreTest : public WatchStoreBase, public ::testing::TestWithParam<TestHistory::Engine>
+{
+protected:
+    WatchStoreTest() : WatchStoreBase(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, WatchStoreTest,
+                         ::testing::Values(TestHistory::Engine::SQLite, TestHistory::Engine::PostgreSQL),
+                         engineName);
 
 struct DueCase
 {
@@ -65,8 +78,10 @@ struct DueCase
     QDateTime nextDue;                       // invalid: only when asked
 };
 
-class WatchDueTest : public WatchStoreTest, public ::testing::WithParamInterface<DueCase>
+class WatchDueTest : public WatchStoreBase, public ::testing::TestWithParam<DueCase>
 {
+protected:
+    WatchDueTest() : WatchStoreBase(TestHistory::Engine::SQLite) {}
 };
 
 TEST_P(WatchDueTest, TheNextDueTimeFollowsTheWatchsOwnBeat)
@@ -102,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
-TEST_F(WatchStoreTest, OnlyTheWatchesWhoseTimeHasComeAreClaimedForADueRun)
+TEST_P(WatchStoreTest, OnlyTheWatchesWhoseTimeHasComeAreClaimedForADueRun)
 {
     const auto store = open();
     for (const auto &[name, every] :
@@ -130,7 +145,7 @@ TEST_F(WatchStoreTest, OnlyTheWatchesWhoseTimeHasComeAreClaimedForADueRun)
     EXPECT_TRUE(store->claimWatch(store->watch(u"asked"_s)->id, u"other"_s, false));
 }
 
-TEST_F(WatchStoreTest, AClaimKeepsOthersOffWhileItsRunGivesSignsOfLife)
+TEST_P(WatchStoreTest, AClaimKeepsOthersOffWhileItsRunGivesSignsOfLife)
 {
     const auto store = open();
     ASSERT_TRUE(store->addWatch(pinsWatch(u"w"_s, 7)));
@@ -159,7 +174,7 @@ TEST_F(WatchStoreTest, AClaimKeepsOthersOffWhileItsRunGivesSignsOfLife)
     EXPECT_TRUE(store->claimWatch(id, u"third"_s, false));
 }
 
-TEST_F(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
+TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
 {
     const auto store = open();
     HarvestQuery search;
@@ -182,7 +197,7 @@ TEST_F(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
 
     EXPECT_FALSE(store->addWatch(pinsWatch(watch.name, 7)));
     EXPECT_EQ(worded(store->takeProblem()),
-              u"history.sqlite has a watch named \"cakes'; DROP TABLE watches; --\" already."_s);
+              m_history.shown() + u" has a watch named \"cakes'; DROP TABLE watches; --\" already."_s);
     ASSERT_TRUE(store->addWatch(pinsWatch(u"pins"_s, 0)));
     Watch renamed = store->watch(u"pins"_s).value_or(Watch{});
     renamed.name = watch.name;
@@ -196,19 +211,28 @@ TEST_F(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
     ASSERT_TRUE(store->removeWatch(kept.id));
     EXPECT_EQ(store->watch(watch.name), std::nullopt);
     EXPECT_EQ(worded(store->takeProblem()),
-              u"There is no watch \"cakes'; DROP TABLE watches; --\" in history.sqlite."_s);
+              u"There is no watch \"cakes'; DROP TABLE watches; --\" in "_s + m_history.shown() + u'.');
     EXPECT_EQ(store->watches().size(), 1);
 }
 
-TEST_F(WatchStoreTest, AHistoryOfThePreviousVersionGainsTheWatchListAndKeepsItsRuns)
+// The first version of a file, before the watch list: every migration since runs in turn.
+class FirstVersionFileTest : public WatchStoreBase, public ::testing::Test
+{
+protected:
+    FirstVersionFileTest() : WatchStoreBase(TestHistory::Engine::SQLite) {}
+};
+
+TEST_F(FirstVersionFileTest, GainsTheWatchListAndKeepsItsRuns)
 {
     const QString name = QUuid::createUuid().toString();
     {
         QSqlDatabase old = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-        old.setDatabaseName(file());
+        old.setDatabaseName(m_history.address());
         ASSERT_TRUE(old.open());
         QSqlQuery query(old);
-        for (const QString &statement : HistorySchema::migrations().constFirst().statements)
+        const QList<HistorySchema::Migration> migrations =
+            HistorySchema::migrations(HistoryDialect::of(TestHistory::Engine::SQLite));
+        for (const QString &statement : migrations.constFirst().statements)
             ASSERT_TRUE(query.exec(statement));
         ASSERT_TRUE(
             query.exec(u"INSERT INTO runs (kind, query, category, sort, period, phrase, max_results, "

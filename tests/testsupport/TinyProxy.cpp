@@ -4,11 +4,6 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -17,21 +12,6 @@ constexpr int StartTries = 3;
 constexpr int StartSeconds = 10;
 
 } // namespace
-
-int freeLoopbackPort()
-{
-    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (::bind(sock, reinterpret_cast<sockaddr *>(&address), length) == 0 &&
-        ::getsockname(sock, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(sock);
-    return port;
-}
 
 TinyProxy::TinyProxy(const QString &user, const QString &password) : m_user(user), m_password(password) {}
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "FreeLoopbackPort.h"
+
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-
-// A port of 127.0.0.1 where nothing listens at this moment, 0 when none was found.
-int freeLoopbackPort();
 
 // Debian's tinyproxy on a free port of 127.0.0.1, with a configuration of its own in a
 // temporary folder; what it forwarded is read back from its log.

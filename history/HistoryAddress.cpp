@@ -1,0 +1,112 @@
+#include "HistoryAddress.h"
+
+#include "HistoryDialect.h"
+
+#include <QSqlDatabase>
+#include <QUrl>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// libpq's options an address may carry; anything else could change where or how it connects.
+const QStringList AddressOptions = {
+    u"sslmode"_s, u"sslrootcert"_s,     u"sslcert"_s,          u"sslkey"_s,
+    u"sslcrl"_s,  u"connect_timeout"_s, u"application_name"_s, u"target_session_attrs"_s};
+
+// A locked file is waited for this long before a statement fails.
+constexpr int BusyTimeoutMs = 5000;
+
+// An unreachable server is given up after this long, not after the system's TCP time-out.
+const QString DefaultConnectTimeout = u"connect_timeout=10"_s;
+
+bool isPlainValue(const QString &value)
+{
+    // QPSQL passes options into libpq's connection string as they are: a space or a quote
+    // would start another option.
+    return !value.isEmpty() && std::none_of(value.cbegin(), value.cend(), [](QChar c) {
+        return c.isSpace() || c == u'\'' || c == u'"' || c == u'\\' || c == u';';
+    });
+}
+
+Problem badAddress(const QString &shown, const QString &reason)
+{
+    return Problem{.what = Problem::What::BadHistoryAddress, .text = shown, .reason = reason};
+}
+
+} // namespace
+
+bool HistoryAddress::isServerAddress(const QString &text)
+{
+    return text.startsWith(u"postgresql://"_s, Qt::CaseInsensitive) ||
+           text.startsWith(u"postgres://"_s, Qt::CaseInsensitive);
+}
+
+QString HistoryAddress::shownOf(const QString &text)
+{
+    std::optional<Problem> problem;
+    const std::optional<HistoryAddress> address = of(text, problem);
+    if (address)
+        return address->shown();
+    return problem && !problem->text.isEmpty() ? problem->text : u"the history's server"_s;
+}
+
+std::optional<HistoryAddress> HistoryAddress::of(const QString &text, std::optional<Problem> &problem)
+{
+    HistoryAddress address;
+    if (!isServerAddress(text)) {
+        address.m_file = text;
+        address.m_shown = text;
+        return address;
+    }
+    const QUrl url(text, QUrl::StrictMode);
+    const QUrlQuery query(url);
+    address.m_engine = Engine::PostgreSQL;
+    address.m_host = url.host().isEmpty() ? u"localhost"_s : url.host();
+    address.m_port = url.port(5432);
+    address.m_user = url.userName(QUrl::FullyDecoded);
+    address.m_database = url.path(QUrl::FullyDecoded).mid(1);
+    if (address.m_database.isEmpty())
+        address.m_database = address.m_user;
+    address.m_shown =
+        address.m_database + u" on "_s + address.m_host + u':' + QString::number(address.m_port);
+    if (!url.password().isEmpty() || query.hasQueryItem(u"password"_s)) {
+        problem = Problem{.what = Problem::What::PasswordInHistoryAddress, .text = address.m_shown};
+        return std::nullopt;
+    }
+    if (!url.isValid() || address.m_user.isEmpty()) {
+        problem = badAddress(address.m_shown, u"it is not of the form postgresql://user@host:port/dbname"_s);
+        return std::nullopt;
+    }
+    QStringList options;
+    for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (!AddressOptions.contains(key) || !isPlainValue(value)) {
+            problem = badAddress(address.m_shown, u"it has an option Vantorel does not pass on: "_s + key);
+            return std::nullopt;
+        }
+        options.append(key + u'=' + value);
+    }
+    if (!query.hasQueryItem(u"connect_timeout"_s))
+        options.append(DefaultConnectTimeout);
+    address.m_options = options.join(u';');
+    return address;
+}
+
+QSqlDatabase HistoryAddress::addConnection(const QString &name, bool readOnly) const
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(HistoryDialect::of(m_engine).driver, name);
+    if (m_engine == Engine::SQLite) {
+        db.setDatabaseName(m_file);
+        db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(BusyTimeoutMs) +
+                             (readOnly ? u";QSQLITE_OPEN_READONLY"_s : QString()));
+        return db;
+    }
+    // A server connection is made read-only by a statement once open.
+    db.setHostName(m_host);
+    db.setPort(m_port);
+    db.setUserName(m_user);
+    db.setDatabaseName(m_database);
+    db.setConnectOptions(m_options);
+    return db;
+}

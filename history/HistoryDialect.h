@@ -1,0 +1,43 @@
+#pragma once
+
+#include "HistoryAddress.h"
+
+#include <QString>
+#include <QStringList>
+
+// Where SQLite and PostgreSQL differ, for the one schema and the one set of queries that serve
+// both. Batches of values travel as one JSON text parameter, which both read as rows.
+struct HistoryDialect
+{
+    static const HistoryDialect &of(HistoryAddress::Engine engine);
+
+    QString driver;
+    // Run on each new connection; read-only ones run readOnlySetup as well.
+    QStringList connectionSetup;
+    QStringList readOnlySetup;
+    // Run before the migrations by a writer: settings kept in the database itself. newDatabaseSetup
+    // runs only while pageCount, when there is one, still gives 0.
+    QString pageCount;
+    QStringList newDatabaseSetup;
+    QStringList writerSetup;
+    // The schema version: whether the database keeps one yet (a count), then the version itself.
+    QString schemaVersionKept;
+    QString schemaVersion;
+    QStringList (*setSchemaVersion)(int version);
+    // A transaction that changes the schema, one program at a time.
+    QStringList beginSchemaChange;
+    // A transaction that writes rows: one writer at a time adds items, so that new items and texts
+    // are looked up and numbered without another program's in between.
+    QStringList beginWrite;
+    // A table of the JSON array bound in its place: `value` each element (a JSON array) and
+    // `place` its place from 1.
+    QString jsonRows;
+    // A table of the JSON array bound in its place: `value` each element, a number or a text.
+    QString jsonValues;
+    // Gives the space of deleted rows back.
+    QString reclaimSpace;
+    // The primary key of a table, numbered by the database when a row does not give it, and
+    // what follows a table of a composite primary key.
+    QString idColumn;
+    QString compositeKeyTable;
+};

@@ -1,0 +1,153 @@
+#include "PostgresServer.h"
+
+#include "FreeLoopbackPort.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Binaries = u"/usr/lib/postgresql/15/bin/"_s;
+
+// Owns the shared server, so that it stops when the tests end, while Qt still runs.
+class SharedServer : public ::testing::Environment
+{
+public:
+    PostgresServer &server()
+    {
+        if (!m_server)
+            m_server = std::make_unique<PostgresServer>();
+        return *m_server;
+    }
+    void TearDown() override { m_server.reset(); }
+
+private:
+    std::unique_ptr<PostgresServer> m_server;
+};
+
+// gtest owns the environment; registered before main runs, as gtest's own examples do.
+SharedServer *const sharedServer =
+    static_cast<SharedServer *>(::testing::AddGlobalTestEnvironment(new SharedServer));
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+PostgresServer::PostgresServer() = default;
+
+PostgresServer::~PostgresServer()
+{
+    if (m_running)
+        run({Binaries + u"pg_ctl"_s, u"stop"_s, u"-D"_s, m_dir.filePath(u"data"_s), u"-m"_s, u"fast"_s,
+             u"-w"_s});
+}
+
+PostgresServer &PostgresServer::shared()
+{
+    return sharedServer->server();
+}
+
+bool PostgresServer::run(const QStringList &command, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (runningAsRoot())
+        process.start(u"runuser"_s, QStringList{u"-u"_s, u"postgres"_s, u"--"_s} + command);
+    else
+        process.start(command.first(), command.mid(1));
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        m_error = command.join(u' ') + u": "_s + process.errorString() + u"\n"_s +
+                  QString::fromLocal8Bit(process.readAll());
+        return false;
+    }
+    return true;
+}
+
+bool PostgresServer::initialise()
+{
+    if (m_initialised)
+        return true;
+    if (!m_dir.isValid()) {
+        m_error = u"no temporary folder"_s;
+        return false;
+    }
+    if (runningAsRoot()) {
+        const passwd *postgres = ::getpwnam("postgres");
+        if (!postgres ||
+            ::chown(QFile::encodeName(m_dir.path()).constData(), postgres->pw_uid, postgres->pw_gid) != 0) {
+            m_error = u"no postgres user to own the cluster (scripts/install-deps.sh installs postgresql)"_s;
+            return false;
+        }
+    }
+    m_initialised = run({Binaries + u"initdb"_s, u"--no-sync"_s, u"--auth=trust"_s, u"--username=postgres"_s,
+                         u"--encoding=UTF8"_s, u"-D"_s, m_dir.filePath(u"data"_s)});
+    return m_initialised;
+}
+
+bool PostgresServer::start()
+{
+    if (m_running)
+        return true;
+    if (!initialise())
+        return false;
+    // Another program may take the free port before the server does.
+    for (int attempt = 0; attempt < 3 && !m_running; ++attempt) {
+        m_port = freeLoopbackPort();
+        const QString options = u"-c listen_addresses=127.0.0.1 -c port=%1 -c unix_socket_directories=%2 "
+                                "-c fsync=off -c full_page_writes=off"_s.arg(m_port)
+                                    .arg(m_dir.path());
+        m_running = run({Binaries + u"pg_ctl"_s, u"start"_s, u"-w"_s, u"-D"_s, m_dir.filePath(u"data"_s),
+                         u"-l"_s, m_dir.filePath(u"server.log"_s), u"-o"_s, options});
+    }
+    return m_running;
+}
+
+bool PostgresServer::stopAtOnce()
+{
+    m_running = !run({Binaries + u"pg_ctl"_s, u"stop"_s, u"-D"_s, m_dir.filePath(u"data"_s), u"-m"_s,
+                      u"immediate"_s, u"-w"_s});
+    return !m_running;
+}
+
+QString PostgresServer::createDatabase()
+{
+    if (!start())
+        return {};
+    const QString name = u"t"_s + QString::number(++m_databases);
+    const QString connection = QUuid::createUuid().toString();
+    bool created = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, connection);
+        db.setHostName(u"127.0.0.1"_s);
+        db.setPort(m_port);
+        db.setUserName(u"postgres"_s);
+        db.setDatabaseName(u"postgres"_s);
+        QSqlQuery query(db);
+        // The name is the program's own, "t" and a number.
+        created = db.open() && query.exec(u"CREATE DATABASE "_s + name);
+        if (!created)
+            m_error = db.lastError().text() + query.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return created ? name : QString();
+}
+
+QString PostgresServer::address(const QString &database) const
+{
+    return u"postgresql://postgres@127.0.0.1:%1/%2"_s.arg(m_port).arg(database);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A PostgreSQL 15 server of the test program's own: a cluster in a temporary folder owned by
+// postgres, listening on a free port of 127.0.0.1 with fsync off, its socket in that folder. The
+// programs run as postgres when the tests run as root. Stopped and its folder removed at the end.
+class PostgresServer
+{
+public:
+    PostgresServer();
+    ~PostgresServer();
+    PostgresServer(const PostgresServer &) = delete;
+    PostgresServer &operator=(const PostgresServer &) = delete;
+
+    // The one server of this test program, started on first use; stopped when the tests end.
+    static PostgresServer &shared();
+
+    // False, with the reason in error(), when the cluster cannot be made or does not start.
+    bool start();
+    // As if the machine went away: no shutdown, connections cut.
+    bool stopAtOnce();
+    bool isRunning() const { return m_running; }
+    const QString &error() const { return m_error; }
+    int port() const { return m_port; }
+
+    // A new empty database; its name, or an empty one with the reason in error().
+    QString createDatabase();
+    // "postgresql://postgres@127.0.0.1:PORT/NAME"
+    QString address(const QString &database) const;
+
+private:
+    bool initialise();
+    bool run(const QStringList &command, int timeoutMs = 60000);
+
+    QTemporaryDir m_dir;
+    int m_port = 0;
+    bool m_initialised = false;
+    bool m_running = false;
+    int m_databases = 0;
+    QString m_error;
+};
