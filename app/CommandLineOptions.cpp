@@ -1,8 +1,11 @@
 #include "CommandLineOptions.h"
 
+#include "HistoryAddress.h"
+#include "ProblemText.h"
 #include "SiteAddresses.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +32,20 @@ std::optional<ProxySetting> proxyOption(const QCommandLineParser &parser, QStrin
     return proxy;
 }
 
+// A file named here is taken from the folder the program started in.
+QString historyOption(const QCommandLineParser &parser, QString &error)
+{
+    const QString given = parser.value(u"history-db"_s);
+    if (given.isEmpty())
+        return {};
+    std::optional<Problem> problem;
+    if (!HistoryAddress::of(given, problem)) {
+        error = problemText(*problem);
+        return {};
+    }
+    return HistoryAddress::isServerAddress(given) ? given : QFileInfo(given).absoluteFilePath();
+}
+
 } // namespace
 
 CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
@@ -47,6 +64,10 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
          u"The proxy for every request, e.g. http://proxy.example:3128, or \"none\" to go direct "
          u"(default: the INI file's Proxy, else as http_proxy, https_proxy and no_proxy say)."_s,
          u"address"_s},
+        {u"history-db"_s,
+         u"The history every harvest is recorded in: a file, or a postgresql://user@host:port/dbname "
+         u"address (default: the INI file's Database in [HISTORY], else history.sqlite in the data folder)."_s,
+         u"database"_s},
     });
     parser.process(arguments);
 
@@ -56,5 +77,6 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
     options.makerSite = addressOption(parser, u"maker-site"_s, options.error);
     options.noVersionCheck = parser.isSet(u"no-version-check"_s);
     options.proxy = proxyOption(parser, options.error);
+    options.historyDatabase = historyOption(parser, options.error);
     return options;
 }

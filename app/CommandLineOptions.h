@@ -14,6 +14,8 @@ struct CommandLineOptions
     bool noVersionCheck = false;
     // Overrides the INI file's Proxy and the proxy variables.
     std::optional<ProxySetting> proxy;
+    // Overrides the INI file's [HISTORY] Database: a file or a postgresql:// address.
+    QString historyDatabase;
     // Set when the command line cannot be used; the program reports it and stops.
     QString error;
 

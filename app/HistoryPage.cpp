@@ -37,6 +37,7 @@ enum RunColumn
     Outcome,
     Duration,
     Watch,
+    By,
     Run
 };
 
@@ -50,6 +51,7 @@ TableDesign runsDesign()
         ColumnDef::listed(u"Outcome"_s, ValueType::String, 110, true),
         ColumnDef::listed(u"Duration"_s, ValueType::String, 70, false),
         ColumnDef::listed(u"Watch"_s, ValueType::String, 110, true),
+        ColumnDef::listed(u"By"_s, ValueType::String, 130, true),
         ColumnDef::listed(u"Run"_s, ValueType::LargeInt, 50, false),
     };
     columns[Run].visible = false;
@@ -67,6 +69,14 @@ QString durationText(const RunSummary &run)
         .arg(seconds % 60, 2, 10, QChar(u'0'));
 }
 
+// "ann@studio-laptop": who ran it, in a history several people share.
+QString runnerText(const RunSummary &run)
+{
+    if (run.start.machine.isEmpty())
+        return run.start.user;
+    return run.start.user + u'@' + run.start.machine;
+}
+
 QStringList cellsOf(const RunSummary &run)
 {
     return {run.start.started.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s),
@@ -76,6 +86,7 @@ QStringList cellsOf(const RunSummary &run)
             runStateWord(run.state),
             durationText(run),
             run.start.watch,
+            runnerText(run),
             QString::number(run.id)};
 }
 
@@ -151,7 +162,7 @@ QWidget *HistoryPage::buildFilterStrip()
         m_kindList->addItem(KindDescription::of(kind).tableName, QVariant::fromValue(int(kind)));
     m_filterEdit = new QLineEdit;
     m_filterEdit->setObjectName(u"HistoryFilterEdit"_s);
-    m_filterEdit->setPlaceholderText(u"Query, kind or outcome contains ..."_s);
+    m_filterEdit->setPlaceholderText(u"Query, kind, outcome or who ran it contains ..."_s);
     m_filterEdit->setClearButtonEnabled(true);
     for (const auto &[caption, control] : {std::pair<QString, QWidget *>{u"Kind:"_s, m_kindList},
                                            std::pair<QString, QWidget *>{u"Filter:"_s, m_filterEdit}}) {
@@ -162,6 +173,10 @@ QWidget *HistoryPage::buildFilterStrip()
     }
     m_filterEdit->setMinimumWidth(260);
     row->addStretch();
+    // Other people's runs arrive in a shared history while the tab is open.
+    QPushButton *refreshButton = commandButton(u"HistoryRefreshBtn"_s, u"Refresh"_s);
+    row->addWidget(refreshButton);
+    connect(refreshButton, &QPushButton::clicked, this, &HistoryPage::refresh);
     connect(m_kindList, &QComboBox::currentIndexChanged, this, &HistoryPage::refreshRuns);
     connect(m_filterEdit, &QLineEdit::textChanged, this, &HistoryPage::refreshRuns);
     return strip;
@@ -194,7 +209,7 @@ bool HistoryPage::openStore()
     if (m_store)
         return true;
     std::optional<Problem> problem;
-    m_store = HistoryStore::open(m_settings.historyFile, HistoryStore::systemClock, problem);
+    m_store = HistoryStore::open(m_settings.historyDatabase, HistoryStore::systemClock, problem);
     if (problem)
         showProblem(*problem);
     return m_store != nullptr;
@@ -225,6 +240,8 @@ void HistoryPage::refreshRuns()
         m_store->runs(kind.isValid() ? std::optional<TableKind>(TableKind(kind.toInt())) : std::nullopt);
     if (const std::optional<Problem> problem = m_store->takeProblem()) {
         showProblem(*problem);
+        // A server that went away is connected to afresh by the next refresh.
+        m_store.reset();
         return;
     }
     const QString filter = m_filterEdit->text().trimmed();
@@ -233,7 +250,8 @@ void HistoryPage::refreshRuns()
         QStringList cells = cellsOf(run);
         const bool shown = filter.isEmpty() || cells.at(Query).contains(filter, Qt::CaseInsensitive) ||
                            cells.at(Kind).contains(filter, Qt::CaseInsensitive) ||
-                           cells.at(Outcome).contains(filter, Qt::CaseInsensitive);
+                           cells.at(Outcome).contains(filter, Qt::CaseInsensitive) ||
+                           cells.at(By).contains(filter, Qt::CaseInsensitive);
         if (shown)
             rows.append(std::move(cells));
     }
@@ -274,7 +292,7 @@ void HistoryPage::loadSelectedRun(bool replacing)
     const RunSummary &run = runs->constFirst();
     const auto mode =
         replacing ? ProjectFileCommands::LoadMode::Replace : ProjectFileCommands::LoadMode::Append;
-    m_loads.loadRun(m_showPage(run.start.kind), mode, m_settings.historyFile, run.id);
+    m_loads.loadRun(m_showPage(run.start.kind), mode, m_settings.historyDatabase, run.id);
 }
 
 void HistoryPage::deleteSelectedRuns()
@@ -301,9 +319,8 @@ std::optional<QList<RunSummary>> HistoryPage::runsOf(const QList<qint64> &ids)
     for (const qint64 id : ids) {
         const std::optional<RunSummary> run = m_store->run(id);
         if (!run) {
-            showProblem(m_store->takeProblem().value_or(Problem{.what = Problem::What::NoSuchRun,
-                                                                .file = m_settings.historyFile,
-                                                                .text = QString::number(id)}));
+            showProblem(m_store->takeProblem().value_or(Problem{
+                .what = Problem::What::NoSuchRun, .file = m_store->shown(), .text = QString::number(id)}));
             return std::nullopt;
         }
         runs.append(*run);
@@ -336,7 +353,7 @@ void HistoryPage::compareWithPrevious()
     if (!previous) {
         m_interaction.showWarning(
             problemText(m_store->takeProblem().value_or(Problem{.what = Problem::What::NoEarlierRun,
-                                                                .file = m_settings.historyFile,
+                                                                .file = m_store->shown(),
                                                                 .text = QString::number(ids.first())})));
         return;
     }

@@ -63,7 +63,10 @@ TMainForm::TMainForm(const StartupOptions &options, UserInteraction &interaction
     m_settings.CurDir = options.CurDir;
     m_settings.ConfigDir = options.ConfigDir.isEmpty() ? options.CurDir : options.ConfigDir;
     m_settings.siteUrl = options.site.toString(QUrl::StripTrailingSlash);
-    m_settings.historyFile = options.CurDir + (options.demoHistory ? demoHistoryFileName : historyFileName);
+    m_settings.historyDatabase =
+        !options.historyDatabase.isEmpty()
+            ? options.historyDatabase
+            : options.CurDir + (options.demoHistory ? demoHistoryFileName : historyFileName);
     buildWindow(options.browser);
     FormCreate();
     createAboutAndVersionNotice();
@@ -215,7 +218,7 @@ void TMainForm::addHistoryPage(bool demoHistory)
     m_pageControl->addTab(&m_historyPage->tab(), QIcon(u":/icons/tab-history.svg"_s), u" History "_s);
     if (demoHistory) {
         m_demoHistory = new DemoHistory(
-            m_settings.historyFile, *m_statusBar, *this, [this] { m_historyPage->refresh(); }, this);
+            m_settings.historyDatabase, *m_statusBar, *this, [this] { m_historyPage->refresh(); }, this);
     }
     // The runs a harvest recorded since show when the tab is next shown.
     connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {
@@ -260,7 +263,7 @@ void TMainForm::FormCreate()
 
 QString TMainForm::recordingHistory() const
 {
-    return m_recordCheck->isChecked() ? m_settings.historyFile : QString();
+    return m_recordCheck->isChecked() ? m_settings.historyDatabase : QString();
 }
 
 RunOptions TMainForm::runOptions() const

@@ -17,8 +17,9 @@ struct ProgramSettings
     // The statistics site, without a trailing "/".
     QString siteUrl;
     MakerAddresses maker;
-    // The history every harvest is recorded in while the ribbon's Record box is checked.
-    QString historyFile;
+    // The history every harvest is recorded in while the ribbon's Record box is checked: a file,
+    // or a postgresql:// address.
+    QString historyDatabase;
     // CSV exports write a leading "'" before texts a spreadsheet would run as formulas.
     bool csvFormulaGuard = true;
 };

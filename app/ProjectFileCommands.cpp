@@ -80,12 +80,13 @@ void ProjectFileCommands::LoadData(HarvestPage &page, LoadMode mode)
               FileChoice::folderOf(fileName));
 }
 
-void ProjectFileCommands::loadRun(HarvestPage &page, LoadMode mode, const QString &historyFile, qint64 run)
+void ProjectFileCommands::loadRun(HarvestPage &page, LoadMode mode, const QString &historyDatabase,
+                                  qint64 run)
 {
     if (m_worker.isRunning() || !mayReplace(page, mode))
         return;
-    startLoad(page, mode, historyRunLoad(page.table(), historyFile, run), u"Loading data from history ..."_s,
-              QString());
+    startLoad(page, mode, historyRunLoad(page.table(), historyDatabase, run),
+              u"Loading data from history ..."_s, QString());
 }
 
 bool ProjectFileCommands::mayReplace(HarvestPage &page, LoadMode mode)

@@ -35,8 +35,8 @@ public:
 
     void SaveData(HarvestPage &page);
     void LoadData(HarvestPage &page, LoadMode mode);
-    // A run of the history in historyFile, with the same question, progress and Abort.
-    void loadRun(HarvestPage &page, LoadMode mode, const QString &historyFile, qint64 run);
+    // A run of the history in historyDatabase, with the same question, progress and Abort.
+    void loadRun(HarvestPage &page, LoadMode mode, const QString &historyDatabase, qint64 run);
 
     void requestCancel() override;
     void stopAndWait() override;

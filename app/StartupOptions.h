@@ -19,7 +19,11 @@ struct StartupOptions
     ProxySetting makerSiteProxy;
     // false: --no-version-check; the INI file's [SETTINGS] CheckVersion=0 turns it off too.
     bool checkVersion = true;
-    // --demo: the history is a file of the demonstration's own, filled when first shown empty.
+    // --history-db, else the INI file's [HISTORY] Database: a file or a postgresql:// address;
+    // empty: history.sqlite in CurDir.
+    QString historyDatabase;
+    // --demo without a history named: the history is a file of the demonstration's own, filled
+    // when first shown empty.
     bool demoHistory = false;
     BrowserView::Kind browser = BrowserView::preferredKind();
 };

@@ -81,13 +81,13 @@ void TrendPane::compare(const RunSummary &a, const RunSummary &b)
     m_services.host.lockWindow(true);
     m_services.host.setRunning(this);
     m_services.statusBar.setPageText(u"Comparing runs %1 and %2 ..."_s.arg(a.id).arg(b.id));
-    const QString file = m_services.settings.historyFile;
-    m_worker.start([this, file, a, b](WorkerThread &thread) {
+    const QString database = m_services.settings.historyDatabase;
+    m_worker.start([this, database, a, b](WorkerThread &thread) {
         // A store of the worker's own: a connection is used on the thread that opened it.
         std::optional<Problem> problem;
         std::optional<RunComparison::Trend> trend;
         if (const std::unique_ptr<HistoryStore> store =
-                HistoryStore::open(file, HistoryStore::systemClock, problem)) {
+                HistoryStore::open(database, HistoryStore::systemClock, problem)) {
             trend = store->compare(a, b);
             problem = trend ? std::nullopt : store->takeProblem();
         }

@@ -234,8 +234,8 @@ void WatchListPane::startRun(const QList<Watch> &watches, bool onlyWhenDue)
     m_services.host.lockWindow(true);
     m_services.host.setRunning(this);
     m_outcome = {};
-    const WatchRunner::Setup setup{m_services.settings.historyFile, HistoryStore::systemClock, problemText,
-                                   m_services.runOptions().proxy};
+    const WatchRunner::Setup setup{m_services.settings.historyDatabase, HistoryStore::systemClock,
+                                   problemText, m_services.runOptions().proxy};
     m_worker.start([this, setup, watches, onlyWhenDue](WorkerThread &thread) {
         ForwardingListener shown(thread, *this, nullptr);
         WatchesOutcome outcome = WatchRunner(setup).run(watches, onlyWhenDue, thread.context(), shown);

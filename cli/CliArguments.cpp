@@ -3,6 +3,7 @@
 #include "ConvertCommand.h"
 #include "HistoryStore.h"
 #include "KindDescription.h"
+#include "ProblemText.h"
 #include "QueryChoices.h"
 
 #include "TextHelpers.h"
@@ -103,6 +104,16 @@ QString dashed(const QString &name)
 QString displayName(const QCommandLineOption &option)
 {
     return dashed(option.names().constLast());
+}
+
+// A history database as given; a server's address that holds a password, or that libpq could not
+// take, is a usage error.
+QString historyDatabase(const QString &given)
+{
+    std::optional<Problem> problem;
+    if (!given.isEmpty() && !HistoryAddress::of(given, problem))
+        throw UsageError(problemText(*problem));
+    return given;
 }
 
 // One command's QCommandLineParser, with this program's messages: they name the option and
@@ -372,7 +383,10 @@ void addHarvestOptions(CommandParser &parser, std::optional<TableKind> kind)
                       u"project file with the kind's extension (pppf, pbpf, tppf, kspf)."_s,
                       u"FILE"_s},
                      CommandParser::Presence::Required);
-    parser.addOption({u"history"_s, u"Records the run in this history database as well."_s, u"DB"_s});
+    parser.addOption({u"history"_s,
+                      u"Records the run in this history database as well: a file, or a "
+                      "postgresql://user@host:port/dbname address."_s,
+                      u"DB"_s});
 }
 
 // width: the kind words are padded to it, so that the lines of all kinds line up.
@@ -499,7 +513,7 @@ void parseHarvest(const QStringList &arguments, CliArguments &parsed)
     const QString outputProblem = ConvertCommand::outputProblem(line.outputFile, query.kind);
     if (!outputProblem.isEmpty())
         throw UsageError(outputProblem);
-    line.history = options.value(u"history"_s).value_or(QString());
+    line.history = historyDatabase(options.value(u"history"_s).value_or(QString()));
     parsed.command = CliArguments::Command::Harvest;
     parsed.harvest = line;
 }
@@ -659,17 +673,20 @@ bool helpGiven(CommandParser &parser, const QString &synopsis, CliArguments &par
     return false;
 }
 
-// Reads "NAME [--db FILE] ACTION ..." into line; false when help was asked for, its text in parsed.
+// Reads "NAME [--db DB] ACTION ..." into line; false when help was asked for, its text in parsed.
 template <typename Line>
 bool parseDatabaseCommand(const DatabaseCommand<Line> &command, const QStringList &arguments, Line &line,
                           CliArguments &parsed)
 {
     CommandParser parser(command.name, command.summary);
     parser.addOption(
-        {u"db"_s, u"The history database (default: "_s + HistoryStore::defaultFile() + u")."_s, u"FILE"_s});
+        {u"db"_s,
+         u"The history database: a file, or a postgresql://user@host:port/dbname address (default: "_s +
+             HistoryStore::defaultFile() + u")."_s,
+         u"DB"_s});
     parser.takeCommand();
     parser.parse(arguments);
-    line.database = parser.value(u"db"_s).value_or(HistoryStore::defaultFile());
+    line.database = historyDatabase(parser.value(u"db"_s).value_or(HistoryStore::defaultFile()));
     const QStringList words = parser.positionalArguments();
     const auto action =
         std::find_if(command.actions.begin(), command.actions.end(),
@@ -823,12 +840,12 @@ void parseHistoryChart(CommandParser &options, const QStringList &arguments, His
 
 QString historySynopsis()
 {
-    return Program + u" history [--db FILE] list [--kind pins|boards|pinners|search] [--json]\n       "_s +
-           Program + u" history [--db FILE] show RUN -o OUT\n       "_s + Program +
-           u" history [--db FILE] delete RUN...\n       "_s + Program +
-           u" history [--db FILE] compare RUN_A RUN_B|previous -o OUT\n       "_s + Program +
-           u" history [--db FILE] chart top RUN|movers RUN_A RUN_B|over-time RUN ITEM... --by COLUMN -o OUT\n       "_s +
-           Program + u" history [--db FILE] chart categories RUN -o OUT"_s;
+    return Program + u" history [--db DB] list [--kind pins|boards|pinners|search] [--json]\n       "_s +
+           Program + u" history [--db DB] show RUN -o OUT\n       "_s + Program +
+           u" history [--db DB] delete RUN...\n       "_s + Program +
+           u" history [--db DB] compare RUN_A RUN_B|previous -o OUT\n       "_s + Program +
+           u" history [--db DB] chart top RUN|movers RUN_A RUN_B|over-time RUN ITEM... --by COLUMN -o OUT\n       "_s +
+           Program + u" history [--db DB] chart categories RUN -o OUT"_s;
 }
 
 const QString HistorySummary =
@@ -856,10 +873,9 @@ void parseHistory(const QStringList &arguments, CliArguments &parsed)
 
 QString watchSynopsis()
 {
-    return Program + u" watch [--db FILE] add NAME --kind KIND --site URL [options]\n       "_s + Program +
-           u" watch [--db FILE] list [--json]\n       "_s + Program +
-           u" watch [--db FILE] remove NAME\n       "_s + Program +
-           u" watch [--db FILE] run [NAME...] [--due]"_s;
+    return Program + u" watch [--db DB] add NAME --kind KIND --site URL [options]\n       "_s + Program +
+           u" watch [--db DB] list [--json]\n       "_s + Program +
+           u" watch [--db DB] remove NAME\n       "_s + Program + u" watch [--db DB] run [NAME...] [--due]"_s;
 }
 
 // The value of --kind among a watch's arguments: it decides which query options there are.

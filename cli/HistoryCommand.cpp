@@ -25,7 +25,9 @@ QJsonObject jsonOf(const RunSummary &run)
             {u"query"_s, run.start.query.text()},
             {u"rows"_s, run.rows},
             {u"outcome"_s, runStateWord(run.state)},
-            {u"watch"_s, run.start.watch.isEmpty() ? QJsonValue() : QJsonValue(run.start.watch)}};
+            {u"watch"_s, run.start.watch.isEmpty() ? QJsonValue() : QJsonValue(run.start.watch)},
+            {u"user"_s, run.start.user},
+            {u"machine"_s, run.start.machine}};
 }
 
 QStringList fieldsOf(const RunSummary &run)
@@ -66,7 +68,7 @@ std::optional<QList<RunSummary>> HistoryCommand::namedRuns(HistoryStore &store)
         const std::optional<RunSummary> run = store.run(id);
         if (!run) {
             printError(problemText(store.takeProblem().value_or(Problem{
-                .what = Problem::What::NoSuchRun, .file = m_line.database, .text = QString::number(id)})));
+                .what = Problem::What::NoSuchRun, .file = store.shown(), .text = QString::number(id)})));
             return std::nullopt;
         }
         runs.append(*run);
@@ -132,7 +134,7 @@ int HistoryCommand::compare(HistoryStore &store)
         if (!previous) {
             printError(problemText(
                 store.takeProblem().value_or(Problem{.what = Problem::What::NoEarlierRun,
-                                                     .file = m_line.database,
+                                                     .file = store.shown(),
                                                      .text = QString::number(runs->constFirst().id)})));
             return 1;
         }

@@ -47,7 +47,10 @@ public:
     HistoryStore(const HistoryStore &) = delete;
     HistoryStore &operator=(const HistoryStore &) = delete;
 
+    // What messages name: the file, or "dbname on host:port".
+    const QString &shown() const { return m_address.shown(); }
     bool isReadOnly() const { return m_readOnly; }
+
     // The problem of the last call that failed, once.
     std::optional<Problem> takeProblem();
 

@@ -54,7 +54,7 @@ _vantorel_cli()
         value=$(_vantorel_cli_value_name "$help" "$prev")
         if [[ -n $value ]]; then
             case $value in
-                FILE | PAGE.html) mapfile -t COMPREPLY < <(compgen -f -- "$cur") ;;
+                FILE | DB | PAGE.html) mapfile -t COMPREPLY < <(compgen -f -- "$cur") ;;
                 *)
                     while IFS= read -r item; do
                         [[ $item == "$cur"* ]] && COMPREPLY+=("$(printf '%q' "$item")")
@@ -73,7 +73,7 @@ _vantorel_cli()
             awk 'NR > 1 && NF { print $1 }')" -- "$cur")
     elif [[ ($command == harvest || $command == history || $command == watch) && -z $kind ]]; then
         # The word after the command in its usage lines: a kind, or what to do with the history or the watches.
-        mapfile -t COMPREPLY < <(compgen -W "$(grep -oE "vantorel-cli $command (\[--db FILE\] )?[a-z]+ " <<<"$help" |
+        mapfile -t COMPREPLY < <(compgen -W "$(grep -oE "vantorel-cli $command (\[--db DB\] )?[a-z]+ " <<<"$help" |
             awk '{ print $NF }' | sort -u)" -- "$cur")
     else
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")

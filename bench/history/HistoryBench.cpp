@@ -1,11 +1,12 @@
-// The history at the sizes its users reach: recording 100,000 rows, a hundred weekly runs of the
-// same 10,000 pins, opening a 100,000-row run into a table as the window does, and the History tab
-// listing 10,000 runs.
+// The history at the sizes its users reach: recording 100,000 rows (into a file, and into a
+// PostgreSQL server on this machine), a hundred weekly runs of the same 10,000 pins, opening a 100,000-row
+// run into a table as the window does, and the History tab listing 10,000 runs.
 #include "BenchWindow.h"
 #include "HarvestPage.h"
 #include "HistoryLoad.h"
 #include "HistoryStore.h"
 #include "MainFrm.h"
+#include "PostgresServer.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
@@ -88,6 +89,31 @@ void BM_RecordHundredThousandRows(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RecordHundredThousandRows)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The same rows into a database of their own on a PostgreSQL 15 server of the benchmark's own,
+// over TCP on 127.0.0.1, fsync off as the tests run it.
+void BM_RecordHundredThousandRowsIntoPostgreSQL(benchmark::State &state)
+{
+    std::mt19937 random(1);
+    const QList<QStringList> rows = pins(100000, 0, random);
+    PostgresServer server;
+    if (!server.start()) {
+        state.SkipWithError(qPrintable(server.error()));
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto store = openStore(server.address(server.createDatabase()));
+        state.ResumeTiming();
+        recordRun(*store, rows, QDateTime::currentDateTimeUtc());
+        if (store->takeProblem())
+            state.SkipWithError("the rows were not all recorded");
+    }
+}
+BENCHMARK(BM_RecordHundredThousandRowsIntoPostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 void BM_HundredWeeklyRunsOfTenThousandPins(benchmark::State &state)
 {

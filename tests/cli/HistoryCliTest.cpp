@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,8 +108,10 @@ TEST_F(HistoryCliTest, ListPrintsOneRunALineOrJson)
     const QJsonArray runs = QJsonDocument::fromJson(json.output.toUtf8()).array();
     ASSERT_EQ(runs.size(), 1);
     const QJsonObject run = runs[0].toObject();
-    EXPECT_EQ(run.keys(),
-              (QStringList{u"id"_s, u"kind"_s, u"outcome"_s, u"query"_s, u"rows"_s, u"start"_s, u"watch"_s}));
+    EXPECT_EQ(run.keys(), (QStringList{u"id"_s, u"kind"_s, u"machine"_s, u"outcome"_s, u"query"_s, u"rows"_s,
+                                       u"start"_s, u"user"_s, u"watch"_s}));
+    EXPECT_EQ(run[u"machine"_s].toString(), QSysInfo::machineHostName())
+        << "who ran it, for a shared history";
     EXPECT_TRUE(run[u"watch"_s].isNull()) << "harvested by hand";
     EXPECT_EQ(run[u"id"_s].toInteger(), 1);
     EXPECT_EQ(run[u"kind"_s].toString(), u"pins"_s);

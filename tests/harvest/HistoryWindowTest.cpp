@@ -5,7 +5,9 @@
 #include "ChartPane.h"
 #include "HistoryCharts.h"
 #include "HistoryPage.h"
+#include "HistoryRecorder.h"
 #include "HistoryStore.h"
+#include "PostgresServer.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
 #include "TestWindow.h"
@@ -193,6 +195,41 @@ TEST_F(HistoryWindowTest, EachHarvestIsRecordedWithTheRowsItsTableShowsAndRunsSh
     EXPECT_EQ(runsGrid().table()->cellText(0, 2), u"All Categories, followers"_s);
     EXPECT_EQ(runsGrid().table()->cellText(0, 3), QString::number(shown.size()));
     EXPECT_EQ(runsGrid().table()->cellText(0, 4), u"done"_s);
+}
+
+TEST_F(HistoryWindowTest, AHistoryOnAServerShowsEveryonesRunsWithWhoRanThemAndRefreshBringsNewOnes)
+{
+    PostgresServer &server = PostgresServer::shared();
+    const QString database = server.createDatabase();
+    ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
+    StartupOptions options = testWindowOptions(m_dir.path() + u'/');
+    options.site = QUrl(site().baseUrl());
+    options.historyDatabase = server.address(database);
+    m_window = std::make_unique<TMainForm>(options, *m_user);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+
+    harvestBoards(16);
+    showHistory();
+    ASSERT_EQ(runsGrid().projection()->rowCount(), 1);
+    const RunStart mine = RunStart::of(HarvestQuery{}, site().baseUrl(), 1, QDateTime::currentDateTimeUtc());
+    EXPECT_EQ(runsGrid().table()->cellText(0, 7), mine.user + u'@' + mine.machine);
+    EXPECT_FALSE(QFile::exists(historyFile())) << "nothing went into a file";
+
+    // A colleague's harvest, recorded from another machine while the tab is open.
+    RunStart theirs =
+        RunStart::of(HarvestQuery{}, site().baseUrl(), 2, QDateTime::currentDateTimeUtc().addSecs(1));
+    theirs.user = u"bea"_s;
+    theirs.machine = u"studio"_s;
+    {
+        HistoryRecorder recorder(options.historyDatabase, theirs, HistoryStore::systemClock, problemText);
+        recorder.runEnded(RunOutcome{});
+        ASSERT_EQ(recorder.problem(), std::nullopt);
+    }
+    EXPECT_EQ(runsGrid().projection()->rowCount(), 1);
+    click(u"HistoryRefreshBtn"_s);
+    ASSERT_EQ(runsGrid().projection()->rowCount(), 2);
+    EXPECT_EQ(runsGrid().table()->cellText(0, 7), u"bea@studio"_s);
 }
 
 TEST_F(HistoryWindowTest, WithRecordOffNothingIsRecorded)

@@ -1,0 +1,105 @@
+// vantorel-cli with its history on a real PostgreSQL server: two harvests recording at once, an
+// address holding a password refused, and a server that cannot be reached.
+#include "CliRun.h"
+#include "CliSiteTest.h"
+#include "ExpectedRows.h"
+#include "FreeLoopbackPort.h"
+#include "HistoryStore.h"
+#include "PostgresServer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SharedHistoryCliTest : public CliSiteTest
+{
+protected:
+    QStringList harvestPins(int maxResults, const QString &output, const QString &database) const
+    {
+        return {u"harvest"_s,     u"pins"_s,    u"--site"_s,
+                site().baseUrl(), u"--max"_s,   QString::number(maxResults),
+                u"-o"_s,          file(output), u"--history"_s,
+                database};
+    }
+
+    static qsizetype harvestedRows(int maxResults)
+    {
+        HarvestQuery query;
+        query.totItems = maxResults;
+        return ExpectedRows(site().world(), site().baseUrl()).forQuery(query).rows.size();
+    }
+};
+
+TEST_F(SharedHistoryCliTest, TwoHarvestsRecordingAtOnceKeepTheirRunsApartAndShareTheirItems)
+{
+    PostgresServer &server = PostgresServer::shared();
+    const QString database = server.createDatabase();
+    ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
+    const QString address = server.address(database);
+    site().setLatency(5); // so that the two overlap
+    QProcess first;
+    QProcess second;
+    startCli(first, harvestPins(96, u"first.pppf"_s, address));
+    startCli(second, harvestPins(96, u"second.pppf"_s, address));
+    const CliResult firstResult = finishCli(first);
+    const CliResult secondResult = finishCli(second);
+    ASSERT_EQ(firstResult.exitCode, 0) << firstResult.errorOutput.toStdString();
+    ASSERT_EQ(secondResult.exitCode, 0) << secondResult.errorOutput.toStdString();
+
+    const CliResult listed = runCli({u"history"_s, u"--db"_s, address, u"list"_s, u"--json"_s});
+    ASSERT_EQ(listed.exitCode, 0) << listed.errorOutput.toStdString();
+    const QJsonArray runs = QJsonDocument::fromJson(listed.output.toUtf8()).array();
+    ASSERT_EQ(runs.size(), 2);
+    for (const QJsonValue &run : runs) {
+        EXPECT_EQ(run[u"rows"_s].toInteger(), harvestedRows(96));
+        EXPECT_EQ(run[u"outcome"_s].toString(), u"done"_s);
+    }
+    // Each run gives back its own harvest.
+    for (const auto &[run, harvested] :
+         {std::pair{u"1"_s, u"first.pppf"_s}, std::pair{u"2"_s, u"second.pppf"_s}}) {
+        const CliResult shown =
+            runCli({u"history"_s, u"--db"_s, address, u"show"_s, run, u"-o"_s, file(u"shown.pppf"_s)});
+        EXPECT_EQ(shown.exitCode, 0) << shown.errorOutput.toStdString();
+        EXPECT_EQ(fileBytes(file(u"shown.pppf"_s)), fileBytes(file(harvested)));
+    }
+    std::optional<Problem> problem;
+    const auto store = HistoryStore::open(address, HistoryStore::systemClock, problem);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->compare(store->runs().at(0), store->runs().at(1))->rows.size(), harvestedRows(96))
+        << "the same pins, each one item";
+}
+
+TEST_F(SharedHistoryCliTest, AnAddressHoldingAPasswordIsAUsageErrorThatNeverShowsIt)
+{
+    const QString address = u"postgresql://ann:s3cret@127.0.0.1:5432/team"_s;
+    for (const QStringList &arguments :
+         {harvestPins(16, u"rows.pppf"_s, address), QStringList{u"history"_s, u"--db"_s, address, u"list"_s},
+          QStringList{u"watch"_s, u"--db"_s, address, u"list"_s}}) {
+        const CliResult result = runCli(arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.errorOutput.contains(u"~/.pgpass"_s)) << result.errorOutput.toStdString();
+        EXPECT_TRUE(result.errorOutput.contains(u"PGPASSWORD"_s));
+        EXPECT_FALSE(result.errorOutput.contains(u"s3cret"_s));
+    }
+    EXPECT_FALSE(QFile::exists(file(u"rows.pppf"_s)));
+}
+
+TEST_F(SharedHistoryCliTest, AnUnreachableServerCostsTheRecordingOnlyWithOneWarningNamingHostAndPort)
+{
+    const int port = freeLoopbackPort();
+    const CliResult result =
+        runCli(harvestPins(48, u"rows.pppf"_s, u"postgresql://ann@127.0.0.1:%1/team"_s.arg(port)));
+    EXPECT_EQ(result.exitCode, 4) << result.errorOutput.toStdString();
+    EXPECT_EQ(result.errorOutput.count(u"Cannot record this harvest in team on 127.0.0.1:%1: "_s.arg(port)),
+              1)
+        << result.errorOutput.toStdString();
+    EXPECT_EQ(fileBytes(file(u"rows.pppf"_s)).count("\r\n"), harvestedRows(48));
+}
+
+} // namespace
