@@ -162,7 +162,7 @@ QWidget *HistoryPage::buildFilterStrip()
         m_kindList->addItem(KindDescription::of(kind).tableName, QVariant::fromValue(int(kind)));
     m_filterEdit = new QLineEdit;
     m_filterEdit->setObjectName(u"HistoryFilterEdit"_s);
-    m_filterEdit->setPlaceholderText(u"Query, kind, outcome or who ran it contains ..."_s);
+    m_filterEdit->setPlaceholderText(u"Query, kind, outcome or user ..."_s);
     m_filterEdit->setClearButtonEnabled(true);
     for (const auto &[caption, control] : {std::pair<QString, QWidget *>{u"Kind:"_s, m_kindList},
                                            std::pair<QString, QWidget *>{u"Filter:"_s, m_filterEdit}}) {
