@@ -102,4 +102,58 @@ TEST_F(SharedHistoryCliTest, AnUnreachableServerCostsTheRecordingOnlyWithOneWarn
     EXPECT_EQ(fileBytes(file(u"rows.pppf"_s)).count("\r\n"), harvestedRows(48));
 }
 
+// The environment of the programs the test starts, for the test's length.
+class EnvironmentVariable
+{
+public:
+    EnvironmentVariable(const char *name, const QByteArray &value) : m_name(name) { qputenv(name, value); }
+    ~EnvironmentVariable() { qunsetenv(m_name); }
+    EnvironmentVariable(const EnvironmentVariable &) = delete;
+    EnvironmentVariable &operator=(const EnvironmentVariable &) = delete;
+
+private:
+    const char *m_name;
+};
+
+TEST_F(SharedHistoryCliTest, ThePasswordComesFromLibpqsOwnPlacesAndARefusedLoginCostsTheRecordingOnly)
+{
+    PostgresServer &server = PostgresServer::shared();
+    ASSERT_TRUE(server.addPasswordUser(u"ann"_s, u"s3cret"_s)) << server.error().toStdString();
+    const QString database = server.createDatabase(u"ann"_s);
+    ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
+    const QString address = u"postgresql://ann@127.0.0.1:%1/%2"_s.arg(server.port()).arg(database);
+    // No ~/.pgpass of the machine's user gets in the way.
+    const EnvironmentVariable home("HOME", m_dir.path().toLocal8Bit());
+
+    const CliResult refused = runCli(harvestPins(16, u"refused.pppf"_s, address));
+    EXPECT_EQ(refused.exitCode, 4) << refused.errorOutput.toStdString();
+    EXPECT_EQ(refused.errorOutput.count(
+                  u"Cannot record this harvest in %1 on 127.0.0.1:%2: "_s.arg(database).arg(server.port())),
+              1)
+        << refused.errorOutput.toStdString();
+    EXPECT_EQ(fileBytes(file(u"refused.pppf"_s)).count("\r\n"), harvestedRows(16));
+
+    {
+        const EnvironmentVariable password("PGPASSWORD", "s3cret");
+        const CliResult fromVariable = runCli(harvestPins(16, u"variable.pppf"_s, address));
+        EXPECT_EQ(fromVariable.exitCode, 0) << fromVariable.errorOutput.toStdString();
+    }
+    QFile passwords(file(u"passwords"_s));
+    ASSERT_TRUE(passwords.open(QIODevice::WriteOnly));
+    passwords.write(u"127.0.0.1:%1:%2:ann:s3cret\n"_s.arg(server.port()).arg(database).toUtf8());
+    passwords.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    passwords.close();
+    {
+        const EnvironmentVariable passwordFile("PGPASSFILE", passwords.fileName().toLocal8Bit());
+        const CliResult fromFile = runCli({u"history"_s, u"--db"_s, address, u"list"_s});
+        EXPECT_EQ(fromFile.exitCode, 0) << fromFile.errorOutput.toStdString();
+        EXPECT_EQ(fromFile.output.count(u'\n'), 1) << "the run the variable's password let in";
+    }
+    ASSERT_TRUE(QFile::rename(passwords.fileName(), file(u".pgpass"_s)));
+    const CliResult fromHome = runCli({u"history"_s, u"--db"_s, address, u"list"_s});
+    EXPECT_EQ(fromHome.exitCode, 0) << fromHome.errorOutput.toStdString();
+    for (const CliResult &result : {refused, fromHome})
+        EXPECT_FALSE(result.errorOutput.contains(u"s3cret"_s));
+}
+
 } // namespace

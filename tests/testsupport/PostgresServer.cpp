@@ -124,13 +124,40 @@ bool PostgresServer::stopAtOnce()
     return !m_running;
 }
 
-QString PostgresServer::createDatabase()
+QString PostgresServer::createDatabase(const QString &owner)
+{
+    const QString name = u"t"_s + QString::number(++m_databases);
+    // The names are the tests' own: "t" and a number, and a test's user.
+    const QString ownedBy = owner.isEmpty() ? QString() : u" OWNER "_s + owner;
+    return start() && execAsAdministrator(u"CREATE DATABASE "_s + name + ownedBy) ? name : QString();
+}
+
+bool PostgresServer::addPasswordUser(const QString &user, const QString &password)
 {
     if (!start())
-        return {};
-    const QString name = u"t"_s + QString::number(++m_databases);
+        return false;
+    QFile hba(m_dir.filePath(u"data/pg_hba.conf"_s));
+    if (!hba.open(QIODevice::ReadOnly)) {
+        m_error = hba.errorString();
+        return false;
+    }
+    // The first line that matches decides: this user's connections over TCP ask for the password.
+    const QByteArray rules = "host all " + user.toUtf8() + " 127.0.0.1/32 scram-sha-256\n" + hba.readAll();
+    hba.close();
+    if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate) || hba.write(rules) != rules.size()) {
+        m_error = hba.errorString();
+        return false;
+    }
+    hba.close();
+    // The test's own names and password, quoted as SQL literals by the test's own hand.
+    return execAsAdministrator(u"CREATE ROLE "_s + user + u" LOGIN PASSWORD '"_s + password + u"'"_s) &&
+           run({Binaries + u"pg_ctl"_s, u"reload"_s, u"-D"_s, m_dir.filePath(u"data"_s)});
+}
+
+bool PostgresServer::execAsAdministrator(const QString &sql)
+{
     const QString connection = QUuid::createUuid().toString();
-    bool created = false;
+    bool done = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, connection);
         db.setHostName(u"127.0.0.1"_s);
@@ -138,13 +165,12 @@ QString PostgresServer::createDatabase()
         db.setUserName(u"postgres"_s);
         db.setDatabaseName(u"postgres"_s);
         QSqlQuery query(db);
-        // The name is the program's own, "t" and a number.
-        created = db.open() && query.exec(u"CREATE DATABASE "_s + name);
-        if (!created)
+        done = db.open() && query.exec(sql);
+        if (!done)
             m_error = db.lastError().text() + query.lastError().text();
     }
     QSqlDatabase::removeDatabase(connection);
-    return created ? name : QString();
+    return done;
 }
 
 QString PostgresServer::address(const QString &database) const

@@ -25,14 +25,19 @@ public:
     const QString &error() const { return m_error; }
     int port() const { return m_port; }
 
-    // A new empty database; its name, or an empty one with the reason in error().
-    QString createDatabase();
+    // A new empty database, the owner's when one is given; its name, or an empty one with the reason
+    // in error().
+    QString createDatabase(const QString &owner = {});
+    // A login that must give its password over TCP, as on a team's server; false, with the reason
+    // in error(), when it could not be made.
+    bool addPasswordUser(const QString &user, const QString &password);
     // "postgresql://postgres@127.0.0.1:PORT/NAME"
     QString address(const QString &database) const;
 
 private:
     bool initialise();
     bool run(const QStringList &command, int timeoutMs = 60000);
+    bool execAsAdministrator(const QString &sql);
 
     QTemporaryDir m_dir;
     int m_port = 0;
