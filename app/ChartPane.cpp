@@ -6,8 +6,10 @@
 #include "HistoryCharts.h"
 #include "HistoryStore.h"
 #include "KindDescription.h"
+#include "MainStatusBar.h"
 #include "ProblemText.h"
 #include "ProgramSettings.h"
+#include "RunHost.h"
 #include "UserInteraction.h"
 
 #include <QChart>
@@ -36,6 +38,19 @@ ChartPane::ChartPane(Services services, QObject *parent)
     layout->addWidget(m_view, 1);
     m_pane->hide();
     connect(m_countList, &QComboBox::currentIndexChanged, this, &ChartPane::redraw);
+    connect(&m_worker, &Worker::finished, this, &ChartPane::gatheringFinished);
+}
+
+ChartPane::~ChartPane() = default;
+
+void ChartPane::requestCancel()
+{
+    m_worker.requestCancel();
+}
+
+void ChartPane::stopAndWait()
+{
+    m_worker.stop();
 }
 
 QWidget *ChartPane::buildStrip()
@@ -65,6 +80,8 @@ QWidget *ChartPane::buildStrip()
 
 void ChartPane::draw(Chart chart, const QList<RunSummary> &runs, const QStringList &items)
 {
+    if (m_worker.isRunning())
+        return;
     m_chart = chart;
     m_runs = runs;
     m_items = items;
@@ -81,38 +98,88 @@ void ChartPane::draw(Chart chart, const QList<RunSummary> &runs, const QStringLi
     m_countList->setCurrentIndex(
         kept >= 0 ? kept : RunComparison::orderingCount(kind, runs.constLast().start.query));
     m_countList->setEnabled(chart != Chart::Categories);
+    m_data.reset();
+    m_gathered.reset();
+    m_problem.reset();
+    m_services.host.lockWindow(true);
+    m_services.host.setRunning(this);
+    m_services.statusBar.setPageText(u"Reading the history for the chart ..."_s);
+    const QString database = m_services.settings.historyDatabase;
+    m_worker.start([this, database, chart, runs, items](WorkerThread &thread) {
+        // A store of the worker's own: a connection is used on the thread that opened it.
+        std::optional<Problem> problem;
+        std::optional<ChartData> gathered;
+        if (const std::unique_ptr<HistoryStore> store =
+                HistoryStore::open(database, HistoryStore::systemClock, problem)) {
+            gathered = gather(*store, chart, runs, items);
+            problem = store->takeProblem();
+        }
+        thread.post([this, gathered = std::move(gathered), problem] {
+            m_gathered = gathered;
+            m_problem = problem;
+        });
+    });
+}
+
+std::optional<ChartPane::ChartData> ChartPane::gather(HistoryStore &store, Chart chart,
+                                                      const QList<RunSummary> &runs, const QStringList &items)
+{
+    const RunSummary &run = runs.constFirst();
+    ChartData data;
+    if (chart == Chart::Movers) {
+        data.trend = store.compare(runs.at(0), runs.at(1));
+        if (!data.trend)
+            return std::nullopt;
+    } else if (chart == Chart::OverTime) {
+        std::optional<QList<HistoryStore::ItemObservation>> seen = store.itemObservations(run, items);
+        if (!seen)
+            return std::nullopt;
+        data.seen = std::move(*seen);
+    } else {
+        data.rows = store.rows(run, 1, int(std::min<qint64>(run.rows, INT_MAX)));
+    }
+    return data;
+}
+
+void ChartPane::gatheringFinished()
+{
+    m_services.host.lockWindow(false);
+    m_services.host.setRunning(nullptr);
+    m_services.statusBar.setPageText(u"Done"_s);
+    if (m_problem || !m_gathered) {
+        showProblem(m_problem);
+        return;
+    }
+    m_data = std::move(m_gathered);
+    m_gathered.reset();
     redraw();
 }
 
 std::unique_ptr<QChart> ChartPane::buildChart()
 {
-    HistoryStore *store = m_services.store();
-    if (!store || m_runs.isEmpty())
+    if (!m_data || m_runs.isEmpty())
         return nullptr;
     const RunSummary &run = m_runs.constFirst();
     const QPalette palette = m_view->palette();
     const int count = HistoryCharts::countColumn(run.start.kind, m_countList->currentText()).value_or(0);
     std::unique_ptr<QChart> chart;
-    if (m_chart == Chart::Movers) {
-        if (const auto trend = store->compare(m_runs.at(0), m_runs.at(1)))
-            chart = HistoryCharts::movers(*trend, count, palette);
-    } else if (m_chart == Chart::OverTime) {
-        if (const auto seen = store->itemObservations(run, m_items))
-            chart = HistoryCharts::overTime(run, *seen, count, palette);
-    } else {
-        const QList<QStringList> rows = store->rows(run, 1, int(std::min<qint64>(run.rows, INT_MAX)));
-        chart = m_chart == Chart::Top ? HistoryCharts::top(run, rows, count, palette)
-                                      : HistoryCharts::categories(run, rows, palette);
-    }
-    if (const std::optional<Problem> problem = store->takeProblem(); problem || !chart) {
-        showProblem(problem);
-        return nullptr;
-    }
+    if (m_chart == Chart::Movers)
+        chart = HistoryCharts::movers(*m_data->trend, count, palette);
+    else if (m_chart == Chart::OverTime)
+        chart = HistoryCharts::overTime(run, m_data->seen, count, palette);
+    else if (m_chart == Chart::Top)
+        chart = HistoryCharts::top(run, m_data->rows, count, palette);
+    else
+        chart = HistoryCharts::categories(run, m_data->rows, palette);
+    if (!chart)
+        showProblem(std::nullopt);
     return chart;
 }
 
 void ChartPane::redraw()
 {
+    if (!m_data)
+        return;
     std::unique_ptr<QChart> chart = buildChart();
     if (!chart)
         return;

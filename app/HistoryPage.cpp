@@ -124,7 +124,6 @@ HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &inter
     auto *trendFrame = new QVBoxLayout(trendArea);
     trendFrame->setContentsMargins(stripBorder, 0, stripBorder, 0);
     trendFrame->addWidget(&m_trends->pane());
-    charts.store = [this] { return openStore() ? m_store.get() : nullptr; };
     m_charts = new ChartPane(std::move(charts), this);
     auto *chartArea = new QWidget;
     auto *chartFrame = new QVBoxLayout(chartArea);

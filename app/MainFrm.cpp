@@ -214,7 +214,7 @@ void TMainForm::addHistoryPage(bool demoHistory)
         [this](TableKind kind) -> HarvestPage & { return showPage(kind); }, std::move(watches),
         *m_watchEditor,
         TrendPane::Services{m_settings, m_interaction, m_opener, *m_exportCommands, *m_statusBar, *this},
-        ChartPane::Services{m_settings, m_interaction, {}}, this);
+        ChartPane::Services{m_settings, m_interaction, *m_statusBar, *this}, this);
     m_pageControl->addTab(&m_historyPage->tab(), QIcon(u":/icons/tab-history.svg"_s), u" History "_s);
     if (demoHistory) {
         m_demoHistory = new DemoHistory(

@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include <pwd.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -24,8 +27,15 @@ constexpr std::array<StateWord, 5> stateWords = {{
 
 QString currentUserName()
 {
-    const QString user = qEnvironmentVariable("USER");
-    return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
+    if (const QString user = qEnvironmentVariable("USER"); !user.isEmpty())
+        return user;
+    // A service or a container may set no USER: the account's own name then.
+    passwd entry{};
+    passwd *found = nullptr;
+    std::array<char, 4096> buffer{};
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return {};
 }
 
 } // namespace

@@ -123,7 +123,7 @@ protected:
         watchList().addFromTab(TableKind::PopularBoards);
     }
 
-    bool waitForTheWatches() const
+    bool waitForTheWork() const
     {
         return QTest::qWaitFor([this] { return !m_window->isRunning(); }, RunTimeoutMs);
     }
@@ -324,7 +324,7 @@ TEST_F(HistoryWindowTest, AWatchAddedFromATabRunsIntoTheHistoryUnderItsNameAsThe
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return statusBarOf(*m_window).pageText().startsWith(u"boards weekly: Page "_s); },
         RunTimeoutMs));
-    ASSERT_TRUE(waitForTheWatches());
+    ASSERT_TRUE(waitForTheWork());
     EXPECT_TRUE(pageControl().isEnabled());
     EXPECT_EQ(boards().table().recordCount(), 0) << "the rows go to the history only";
     EXPECT_EQ(watches.cellText(0, 0), QString()) << "not due any more";
@@ -358,7 +358,7 @@ TEST_F(HistoryWindowTest, EditAndDeleteAskAndAbortStopsTheCurrentWatchAndTheQueu
     ASSERT_TRUE(QTest::qWaitFor([this] { return statusBarOf(*m_window).itemText().startsWith(u"Board 2"_s); },
                                 RunTimeoutMs));
     child<QToolButton>(*m_window, u"AbortBtn"_s).click();
-    ASSERT_TRUE(waitForTheWatches());
+    ASSERT_TRUE(waitForTheWork());
     const QList<RunSummary> runs = recordedRuns();
     ASSERT_EQ(runs.size(), 1) << "the second watch never started";
     EXPECT_EQ(runs[0].start.watch, u"first"_s);
@@ -390,7 +390,7 @@ TEST_F(HistoryWindowTest, CompareShowsTheTrendTableOfTwoRunsAndExportsIt)
 
     selectRuns({0, 1});
     click(u"HistoryCompareBtn"_s);
-    ASSERT_TRUE(waitForTheWatches());
+    ASSERT_TRUE(waitForTheWork());
     TrendPane &trends = m_window->historyPage().trends();
     ASSERT_NE(trends.grid(), nullptr);
     EXPECT_TRUE(trends.pane().isVisible());
@@ -410,12 +410,12 @@ TEST_F(HistoryWindowTest, CompareShowsTheTrendTableOfTwoRunsAndExportsIt)
         << m_user->warnings().last().toStdString();
     selectRuns({0});
     click(u"HistoryComparePreviousBtn"_s);
-    ASSERT_TRUE(waitForTheWatches());
+    ASSERT_TRUE(waitForTheWork());
     EXPECT_EQ(trends.grid()->table()->recordCount(), rows);
 
     m_user->setNextFileName(m_dir.filePath(u"trend.csv"_s));
     trends.exportTable(ExportFormat::Csv);
-    ASSERT_TRUE(waitForTheWatches());
+    ASSERT_TRUE(waitForTheWork());
     QFile csv(m_dir.filePath(u"trend.csv"_s));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QString header = QString::fromUtf8(csv.readLine());
@@ -438,22 +438,26 @@ TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
     m_window->historyPage().chartTop();
     EXPECT_EQ(m_user->warnings().last(), u"Select the run to chart"_s);
     m_window->historyPage().chartMovers();
+    ASSERT_TRUE(waitForTheWork()) << "the chart's data is read on the worker";
     EXPECT_TRUE(charts.pane().isVisible());
     EXPECT_EQ(barsShown(), HistoryCharts::TopItems) << "the 20 largest changes, none of them new or gone";
     selectRuns({0});
     m_window->historyPage().chartTop();
+    ASSERT_TRUE(waitForTheWork());
     EXPECT_EQ(barsShown(), HistoryCharts::TopItems);
     m_window->historyPage().chartCategories();
+    ASSERT_TRUE(waitForTheWork());
     EXPECT_GT(barsShown(), 1);
 
     selectRuns({0, 1});
     click(u"HistoryCompareBtn"_s);
-    ASSERT_TRUE(waitForTheWatches());
+    ASSERT_TRUE(waitForTheWork());
     QTableView &trendView = *m_window->historyPage().trends().grid()->tableView();
     trendView.selectionModel()->select(
         QItemSelection(trendView.model()->index(0, 0), trendView.model()->index(2, 0)),
         QItemSelectionModel::Select | QItemSelectionModel::Rows);
     m_window->historyPage().chartOverTime();
+    ASSERT_TRUE(waitForTheWork());
     EXPECT_EQ(charts.view().chart()->series().size(), 3);
 
     m_user->setNextFileName(m_dir.filePath(u"chart.svg"_s));
@@ -474,7 +478,7 @@ TEST_F(HistoryWindowTest, TheDemonstrationFillsAHistoryOfItsOwnWhenItsTabIsFirst
     EXPECT_FALSE(QFile::exists(demoFile)) << "a start that never shows the tab pays nothing";
     showHistory();
     EXPECT_TRUE(m_window->isRunning());
-    ASSERT_TRUE(waitForTheWatches());
+    ASSERT_TRUE(waitForTheWork());
     EXPECT_FALSE(QFile::exists(historyFile())) << "the user's own history stays apart";
     EXPECT_EQ(runsGrid().projection()->rowCount(), 8);
 
