@@ -291,7 +291,10 @@ void HistoryPage::loadSelectedRun(bool replacing)
     const RunSummary &run = runs->constFirst();
     const auto mode =
         replacing ? ProjectFileCommands::LoadMode::Replace : ProjectFileCommands::LoadMode::Append;
-    m_loads.loadRun(m_showPage(run.start.kind), mode, m_settings.historyDatabase, run.id);
+    HarvestPage &page = m_showPage(run.start.kind);
+    m_openedRuns.removeIf([&page](const OpenedRun &opened) { return opened.page == &page; });
+    m_openedRuns.append({run, &page});
+    m_loads.loadRun(page, mode, m_settings.historyDatabase, run.id);
 }
 
 void HistoryPage::deleteSelectedRuns()
@@ -368,7 +371,7 @@ QPushButton *HistoryPage::buildChartButton()
         {u"Top 20 of the run"_s, &HistoryPage::chartTop},
         {u"Movers between the two runs"_s, &HistoryPage::chartMovers},
         {u"Items per category"_s, &HistoryPage::chartCategories},
-        {u"Selected trend items over time"_s, &HistoryPage::chartOverTime},
+        {u"Selected items over time"_s, &HistoryPage::chartOverTime},
     };
     for (const auto &[caption, command] : entries)
         connect(menu->addAction(caption), &QAction::triggered, this, command);
@@ -420,12 +423,25 @@ void HistoryPage::chartCategories()
 
 void HistoryPage::chartOverTime()
 {
-    const QStringList items = m_trends->selectedItems();
-    const std::optional<RunSummary> run = m_trends->shownRun();
-    if (!run || items.isEmpty() || items.size() > HistoryCharts::MostItemsOverTime) {
-        m_interaction.showWarning(u"Select 1 to %1 items with a Pinterest link in the trend table"_s.arg(
-            HistoryCharts::MostItemsOverTime));
+    const std::optional<std::pair<RunSummary, QStringList>> chosen = itemsOverTime();
+    if (!chosen || chosen->second.size() > HistoryCharts::MostItemsOverTime) {
+        m_interaction.showWarning(u"Select 1 to %1 items with a Pinterest link in the trend table, or in a "
+                                  "tab a run was opened into"_s.arg(HistoryCharts::MostItemsOverTime));
         return;
     }
-    m_charts->draw(ChartPane::Chart::OverTime, {*run}, items);
+    m_charts->draw(ChartPane::Chart::OverTime, {chosen->first}, chosen->second);
+}
+
+std::optional<std::pair<RunSummary, QStringList>> HistoryPage::itemsOverTime() const
+{
+    if (const std::optional<RunSummary> run = m_trends->shownRun(); run && m_trends->pane().isVisible()) {
+        if (const QStringList items = m_trends->selectedItems(); !items.isEmpty())
+            return std::pair{*run, items};
+    }
+    for (auto opened = m_openedRuns.crbegin(); opened != m_openedRuns.crend(); ++opened) {
+        const int identity = KindDescription::of(opened->run.start.kind).identityColumn;
+        if (const QStringList items = opened->page->grid().selectedTexts(identity); !items.isEmpty())
+            return std::pair{opened->run, items};
+    }
+    return std::nullopt;
 }

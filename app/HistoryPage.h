@@ -59,7 +59,7 @@ public:
     // Compare with previous: the selected run and the latest earlier run of its kind and query.
     void compareWithPrevious();
     // The Chart menu: the selected run's top 20 or items per category, the two selected runs'
-    // movers, or the items selected in the trend table over time.
+    // movers, or the items selected in the trend table, or in a tab a run was opened into, over time.
     void chartTop();
     void chartMovers();
     void chartCategories();
@@ -78,11 +78,22 @@ private:
     void loadSelectedRun(bool replacing);
     // The runs of these ids; none after telling of one that could not be read.
     std::optional<QList<RunSummary>> runsOf(const QList<qint64> &ids);
+    // The items to chart over time and the run whose query they follow: those selected in the
+    // trend table shown, else in the tab a run was last opened into; none when none is selected.
+    std::optional<std::pair<RunSummary, QStringList>> itemsOverTime() const;
+
+    struct OpenedRun
+    {
+        RunSummary run;
+        HarvestPage *page;
+    };
 
     const ProgramSettings &m_settings;
     UserInteraction &m_interaction;
     ProjectFileCommands &m_loads;
     ShowPage m_showPage;
+    // The runs opened into tabs, the latest last.
+    QList<OpenedRun> m_openedRuns;
     std::unique_ptr<HistoryStore> m_store;
     QString m_lastProblemShown;
     ResultTable *m_runs;

@@ -160,11 +160,5 @@ QStringList TrendPane::selectedItems() const
                                 .caption;
     while (identity < table.columnCount() && table.column(identity).caption != caption)
         ++identity;
-    QStringList items;
-    for (const int record : m_grid->selectedRecords()) {
-        const QString item = table.cellText(record, identity);
-        if (!item.isEmpty() && !items.contains(item))
-            items.append(item);
-    }
-    return items;
+    return m_grid->selectedTexts(identity);
 }

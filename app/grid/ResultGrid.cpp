@@ -195,6 +195,17 @@ QList<int> ResultGrid::selectedRecords() const
     return records;
 }
 
+QStringList ResultGrid::selectedTexts(int column) const
+{
+    QStringList texts;
+    for (const int record : selectedRecords()) {
+        const QString text = m_table->cellText(record, column);
+        if (!text.isEmpty() && !texts.contains(text))
+            texts.append(text);
+    }
+    return texts;
+}
+
 QList<int> ResultGrid::selectedColumns() const
 {
     std::set<int> visualColumns;

@@ -44,6 +44,8 @@ public:
     QList<int> selectedRows() const;
     // Selection: the records of the rows that hold a selected cell, in row order.
     QList<int> selectedRecords() const;
+    // The distinct texts, empty ones left out, of the table's column in the selected records.
+    QStringList selectedTexts(int column) const;
     int selectedRowCount() const { return static_cast<int>(selectedRecords().size()); }
     // Designed positions of the columns that hold a selected cell, in view order.
     QList<int> selectedColumns() const;

@@ -463,6 +463,21 @@ TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
     m_user->setNextFileName(m_dir.filePath(u"chart.svg"_s));
     charts.save(u"svg"_s);
     EXPECT_GT(QFileInfo(m_dir.filePath(u"chart.svg"_s)).size(), 1000);
+
+    // Once the trend table is closed: items selected in the tab a run was opened into.
+    click(u"TrendCloseBtn"_s);
+    selectRuns({0});
+    m_user->setNextAnswer(false); // "No": load the run
+    click(u"HistoryOpenBtn"_s);
+    ASSERT_TRUE(waitForTheLoad());
+    QTableView &tabView = *boards().grid().tableView();
+    tabView.selectionModel()->select(
+        QItemSelection(tabView.model()->index(0, 0), tabView.model()->index(1, 0)),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    showHistory();
+    m_window->historyPage().chartOverTime();
+    ASSERT_TRUE(waitForTheWork());
+    EXPECT_EQ(charts.view().chart()->series().size(), 2);
 }
 
 TEST_F(HistoryWindowTest, TheDemonstrationFillsAHistoryOfItsOwnWhenItsTabIsFirstShown)
