@@ -1,9 +1,6 @@
 #include "LocalHttpServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "FreeLoopbackPort.h"
 
 #include <stdexcept>
 
@@ -48,16 +45,7 @@ void LocalHttpServer::holdUntilShutdown()
 
 int closedPort()
 {
-    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = -1;
-    if (::bind(sock, reinterpret_cast<sockaddr *>(&address), length) == 0 &&
-        ::getsockname(sock, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(sock);
+    const int port = freeLoopbackPort();
     if (port <= 0)
         throw std::runtime_error("no free port on 127.0.0.1");
     return port;
