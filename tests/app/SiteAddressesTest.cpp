@@ -2,6 +2,7 @@
 #include "CommandLineOptions.h"
 #include "FetchSettings.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -123,6 +124,21 @@ TEST(SiteAddressesTest, ProxyComesFromTheCommandLineElseTheIniFileElseTheVariabl
     EXPECT_EQ(options.proxy, ProxySetting::parse(u"http://other.example:8080"_s));
     EXPECT_EQ(CommandLineOptions::parse({u"vantorel"_s, u"--proxy"_s, u"none"_s}).proxy,
               ProxySetting::direct());
+}
+
+TEST(SiteAddressesTest, HistoryDatabaseIsAFileFromTheStartFolderOrAServerAddressWithoutAPassword)
+{
+    EXPECT_EQ(CommandLineOptions::parse({u"vantorel"_s}).historyDatabase, QString());
+    EXPECT_EQ(CommandLineOptions::parse({u"vantorel"_s, u"--history-db"_s, u"team.sqlite"_s}).historyDatabase,
+              QDir::current().absoluteFilePath(u"team.sqlite"_s));
+    const QString server = u"postgresql://ann@db.example.com:5432/team?sslmode=require"_s;
+    EXPECT_EQ(CommandLineOptions::parse({u"vantorel"_s, u"--history-db"_s, server}).historyDatabase, server);
+
+    const CommandLineOptions withPassword = CommandLineOptions::parse(
+        {u"vantorel"_s, u"--history-db"_s, u"postgresql://ann:s3cret@db.example.com/team"_s});
+    EXPECT_TRUE(withPassword.error.contains(u"~/.pgpass"_s)) << withPassword.error.toStdString();
+    EXPECT_FALSE(withPassword.error.contains(u"s3cret"_s));
+    EXPECT_EQ(withPassword.historyDatabase, QString());
 }
 
 TEST(SiteAddressesTest, ProxyThatIsNoAddressIsRefusedWithoutRepeatingIt)
