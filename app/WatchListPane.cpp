@@ -120,19 +120,35 @@ QWidget *WatchListPane::buildButtonStrip()
     return strip;
 }
 
-void WatchListPane::refresh()
+std::optional<QList<Watch>> WatchListPane::readWatches()
 {
     HistoryStore *store = m_services.store();
     if (!store)
-        return;
-    const QList<Watch> watches = store->watches();
+        return std::nullopt;
+    QList<Watch> watches = store->watches();
     if (const std::optional<Problem> problem = store->takeProblem()) {
         m_services.interaction.showWarning(problemText(*problem));
-        return;
+        return std::nullopt;
     }
+    return watches;
+}
+
+void WatchListPane::changeWatches(const std::function<bool(HistoryStore &store)> &change)
+{
+    HistoryStore *store = m_services.store();
+    if (store && !change(*store))
+        m_services.interaction.showError(problemText(store->takeProblem().value_or(Problem{})));
+    refresh();
+}
+
+void WatchListPane::refresh()
+{
+    const std::optional<QList<Watch>> watches = readWatches();
+    if (!watches)
+        return;
     const QDateTime now = HistoryStore::systemClock();
     QList<QStringList> rows;
-    for (const Watch &watch : watches)
+    for (const Watch &watch : *watches)
         rows.append(cellsOf(watch, now));
     m_watches->beginUpdate();
     m_watches->clear();
@@ -142,13 +158,12 @@ void WatchListPane::refresh()
 
 QList<Watch> WatchListPane::selectedWatches()
 {
-    HistoryStore *store = m_services.store();
-    if (!store)
-        return {};
     QSet<qint64> ids;
     for (const int record : m_grid->selectedRecords())
         ids.insert(m_watches->cellValue(record, Id).toLongLong());
-    QList<Watch> selected = store->watches();
+    if (ids.isEmpty())
+        return {};
+    QList<Watch> selected = readWatches().value_or(QList<Watch>{});
     selected.removeIf([&ids](const Watch &watch) { return !ids.contains(watch.id); });
     return selected;
 }
@@ -158,12 +173,10 @@ void WatchListPane::addFromTab(TableKind kind)
     const HarvestQuery query = m_services.tabQuery(kind);
     Watch watch = Watch::of(KindDescription::of(kind).tableName + u": "_s + QueryWords::of(query).text(),
                             query, m_services.settings.siteUrl, m_services.runOptions());
-    HistoryStore *store = m_services.store();
-    if (!store || !m_editor->edit(watch, u"Add watch"_s))
+    // The name is asked only of a history that can take the watch.
+    if (!m_services.store() || !m_editor->edit(watch, u"Add watch"_s))
         return;
-    if (!store->addWatch(watch))
-        m_services.interaction.showError(problemText(store->takeProblem().value_or(Problem{})));
-    refresh();
+    changeWatches([&watch](HistoryStore &store) { return store.addWatch(watch); });
 }
 
 void WatchListPane::editSelected()
@@ -176,10 +189,7 @@ void WatchListPane::editSelected()
     Watch watch = selected.constFirst();
     if (!m_editor->edit(watch, u"Edit watch"_s))
         return;
-    HistoryStore *store = m_services.store();
-    if (!store->changeWatch(watch))
-        m_services.interaction.showError(problemText(store->takeProblem().value_or(Problem{})));
-    refresh();
+    changeWatches([&watch](HistoryStore &store) { return store.changeWatch(watch); });
 }
 
 void WatchListPane::deleteSelected()
@@ -192,14 +202,10 @@ void WatchListPane::deleteSelected()
                                  : u"Delete the %1 selected watches?"_s.arg(selected.size());
     if (!m_services.interaction.askYesNo(question))
         return;
-    HistoryStore *store = m_services.store();
-    for (const Watch &watch : selected) {
-        if (!store->removeWatch(watch.id)) {
-            m_services.interaction.showError(problemText(store->takeProblem().value_or(Problem{})));
-            break;
-        }
-    }
-    refresh();
+    changeWatches([&selected](HistoryStore &store) {
+        return std::all_of(selected.cbegin(), selected.cend(),
+                           [&store](const Watch &watch) { return store.removeWatch(watch.id); });
+    });
 }
 
 void WatchListPane::runSelected()
@@ -214,10 +220,10 @@ void WatchListPane::runSelected()
 
 void WatchListPane::runDue()
 {
-    HistoryStore *store = m_services.store();
-    if (!store)
+    std::optional<QList<Watch>> watches = readWatches();
+    if (!watches)
         return;
-    QList<Watch> due = store->watches();
+    QList<Watch> due = std::move(*watches);
     const QDateTime now = HistoryStore::systemClock();
     due.removeIf([&now](const Watch &watch) { return !watch.isDueAt(now); });
     if (due.isEmpty()) {

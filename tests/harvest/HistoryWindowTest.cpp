@@ -232,6 +232,44 @@ TEST_F(HistoryWindowTest, AHistoryOnAServerShowsEveryonesRunsWithWhoRanThemAndRe
     EXPECT_EQ(runsGrid().table()->cellText(0, 7), u"bea@studio"_s);
 }
 
+TEST_F(HistoryWindowTest, AServerThatGoesAwayIsToldOfOnceAndRefreshFindsItAgain)
+{
+    PostgresServer server;
+    const QString database = server.createDatabase();
+    ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
+    StartupOptions options = testWindowOptions(m_dir.path() + u'/');
+    options.site = QUrl(site().baseUrl());
+    options.historyDatabase = server.address(database);
+    m_window = std::make_unique<TMainForm>(options, *m_user);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    addBoardsWatch(u"boards weekly"_s, 16);
+    harvestBoards(16);
+    showHistory();
+    ASSERT_EQ(runsGrid().projection()->rowCount(), 1);
+
+    ASSERT_TRUE(server.stopAtOnce()) << server.error().toStdString();
+    const qsizetype warningsBefore = m_user->warnings().size();
+    click(u"HistoryRefreshBtn"_s);
+    click(u"HistoryRefreshBtn"_s);
+    selectWatches({0});
+    watchList().editSelected();
+    watchList().deleteSelected();
+    watchList().runDue();
+    const QStringList warnings = m_user->warnings().mid(warningsBefore);
+    ASSERT_FALSE(warnings.isEmpty());
+    EXPECT_TRUE(warnings.first().startsWith(u"Cannot use "_s + database + u" on 127.0.0.1:"_s))
+        << warnings.first().toStdString();
+    EXPECT_EQ(warnings.count(warnings.first()), 1) << "told once";
+    EXPECT_EQ(m_editor.captions.size(), 1) << "only the Add before the server went away asked";
+
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    ASSERT_EQ(server.address(database), options.historyDatabase);
+    click(u"HistoryRefreshBtn"_s);
+    EXPECT_EQ(runsGrid().projection()->rowCount(), 1);
+    EXPECT_EQ(watchList().grid().projection()->rowCount(), 1);
+}
+
 TEST_F(HistoryWindowTest, WithRecordOffNothingIsRecorded)
 {
     child<QCheckBox>(*m_window, u"RecordCheck"_s).setChecked(false);

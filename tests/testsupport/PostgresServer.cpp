@@ -105,9 +105,11 @@ bool PostgresServer::start()
         return true;
     if (!initialise())
         return false;
-    // Another program may take the free port before the server does.
+    // A server started again keeps its port when it can; another program may take a free port
+    // before the server does.
     for (int attempt = 0; attempt < 3 && !m_running; ++attempt) {
-        m_port = freeLoopbackPort();
+        if (attempt > 0 || m_port == 0)
+            m_port = freeLoopbackPort();
         const QString options = u"-c listen_addresses=127.0.0.1 -c port=%1 -c unix_socket_directories=%2 "
                                 "-c fsync=off -c full_page_writes=off"_s.arg(m_port)
                                     .arg(m_dir.path());

@@ -17,7 +17,8 @@ public:
     // The one server of this test program, started on first use; stopped when the tests end.
     static PostgresServer &shared();
 
-    // False, with the reason in error(), when the cluster cannot be made or does not start.
+    // False, with the reason in error(), when the cluster cannot be made or does not start. Started
+    // again, it listens on its port of before where it can.
     bool start();
     // As if the machine went away: no shutdown, connections cut.
     bool stopAtOnce();
