@@ -5,6 +5,7 @@
 #include "SiteAddresses.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -79,4 +80,14 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
     options.proxy = proxyOption(parser, options.error);
     options.historyDatabase = historyOption(parser, options.error);
     return options;
+}
+
+QString CommandLineOptions::chosenHistoryDatabase(const QSettings &ini, const QString &dataFolder) const
+{
+    if (!historyDatabase.isEmpty() || demo)
+        return historyDatabase;
+    const QString kept = ini.value(u"HISTORY/Database"_s).toString().trimmed();
+    if (kept.isEmpty() || HistoryAddress::isServerAddress(kept))
+        return kept;
+    return QDir(dataFolder).absoluteFilePath(kept);
 }

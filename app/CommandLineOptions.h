@@ -2,6 +2,7 @@
 
 #include "ProxySetting.h"
 
+#include <QSettings>
 #include <QStringList>
 #include <QUrl>
 
@@ -20,4 +21,7 @@ struct CommandLineOptions
     QString error;
 
     static CommandLineOptions parse(const QStringList &arguments);
+    // --history-db, else the INI file's [HISTORY] Database, a file there taken from the data folder;
+    // empty: the window's own. The demonstration keeps to its own unless told.
+    QString chosenHistoryDatabase(const QSettings &ini, const QString &dataFolder) const;
 };

@@ -3,14 +3,12 @@
 #include "CommandLineOptions.h"
 #include "DemoSite.h"
 #include "FetchSettings.h"
-#include "HistoryAddress.h"
 #include "MainFrm.h"
 #include "MessageBoxInteraction.h"
 #include "ProgramFolders.h"
 #include "SiteAddresses.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QSettings>
 
 #include <csignal>
@@ -30,19 +28,6 @@ void prepareWebEngine()
 #ifdef VANTOREL_HAS_WEBENGINE
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
-}
-
-// --history-db, else the INI file's [HISTORY] Database, a file there taken from the data folder;
-// empty: the window's own. The demonstration keeps to its own unless told.
-QString chosenHistoryDatabase(const CommandLineOptions &options, const QSettings &ini,
-                              const QString &dataFolder)
-{
-    if (!options.historyDatabase.isEmpty() || options.demo)
-        return options.historyDatabase;
-    const QString kept = ini.value(u"HISTORY/Database"_s).toString().trimmed();
-    if (kept.isEmpty() || HistoryAddress::isServerAddress(kept))
-        return kept;
-    return QDir(dataFolder).absoluteFilePath(kept);
 }
 
 } // namespace
@@ -87,7 +72,7 @@ int main(int argc, char **argv)
     startup.siteProxy = addresses.siteProxy(proxy);
     startup.makerSiteProxy = addresses.makerSiteProxy(proxy);
     startup.checkVersion = !options.noVersionCheck;
-    startup.historyDatabase = chosenHistoryDatabase(options, ini, folders.data);
+    startup.historyDatabase = options.chosenHistoryDatabase(ini, folders.data);
     startup.demoHistory = options.demo && startup.historyDatabase.isEmpty();
 
     MessageBoxInteraction interaction;

@@ -141,6 +141,24 @@ TEST(SiteAddressesTest, HistoryDatabaseIsAFileFromTheStartFolderOrAServerAddress
     EXPECT_EQ(withPassword.historyDatabase, QString());
 }
 
+TEST(SiteAddressesTest, TheHistoryComesFromTheCommandLineElseTheIniFileAndTheDemonstrationKeepsItsOwn)
+{
+    QTemporaryDir dir;
+    QSettings ini(dir.filePath(u"vantorel.ini"_s), QSettings::IniFormat);
+    const auto chosen = [&](const QStringList &arguments) {
+        return CommandLineOptions::parse(QStringList{u"vantorel"_s} + arguments)
+            .chosenHistoryDatabase(ini, u"/data"_s);
+    };
+    EXPECT_EQ(chosen({}), QString()) << "the window's own";
+    ini.setValue(u"HISTORY/Database"_s, u"team/history.sqlite"_s);
+    EXPECT_EQ(chosen({}), u"/data/team/history.sqlite"_s);
+    const QString server = u"postgresql://ann@db.example.com/team"_s;
+    ini.setValue(u"HISTORY/Database"_s, server);
+    EXPECT_EQ(chosen({}), server);
+    EXPECT_EQ(chosen({u"--demo"_s}), QString());
+    EXPECT_EQ(chosen({u"--history-db"_s, u"/elsewhere.sqlite"_s}), u"/elsewhere.sqlite"_s);
+}
+
 TEST(SiteAddressesTest, ProxyThatIsNoAddressIsRefusedWithoutRepeatingIt)
 {
     const CommandLineOptions options =
