@@ -243,6 +243,8 @@ void HistoryPage::refreshRuns()
         m_store.reset();
         return;
     }
+    // The history works again: its next trouble is news.
+    m_lastProblemShown.clear();
     const QString filter = m_filterEdit->text().trimmed();
     QList<QStringList> rows;
     for (const RunSummary &run : runs) {
@@ -292,9 +294,10 @@ void HistoryPage::loadSelectedRun(bool replacing)
     const auto mode =
         replacing ? ProjectFileCommands::LoadMode::Replace : ProjectFileCommands::LoadMode::Append;
     HarvestPage &page = m_showPage(run.start.kind);
+    if (!m_loads.loadRun(page, mode, m_settings.historyDatabase, run.id))
+        return;
     m_openedRuns.removeIf([&page](const OpenedRun &opened) { return opened.page == &page; });
     m_openedRuns.append({run, &page});
-    m_loads.loadRun(page, mode, m_settings.historyDatabase, run.id);
 }
 
 void HistoryPage::deleteSelectedRuns()

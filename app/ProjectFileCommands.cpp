@@ -80,13 +80,14 @@ void ProjectFileCommands::LoadData(HarvestPage &page, LoadMode mode)
               FileChoice::folderOf(fileName));
 }
 
-void ProjectFileCommands::loadRun(HarvestPage &page, LoadMode mode, const QString &historyDatabase,
+bool ProjectFileCommands::loadRun(HarvestPage &page, LoadMode mode, const QString &historyDatabase,
                                   qint64 run)
 {
     if (m_worker.isRunning() || !mayReplace(page, mode))
-        return;
+        return false;
     startLoad(page, mode, historyRunLoad(page.table(), historyDatabase, run),
               u"Loading data from history ..."_s, QString());
+    return true;
 }
 
 bool ProjectFileCommands::mayReplace(HarvestPage &page, LoadMode mode)

@@ -156,15 +156,16 @@ void WatchListPane::refresh()
     m_watches->endUpdate();
 }
 
-QList<Watch> WatchListPane::selectedWatches()
+std::optional<QList<Watch>> WatchListPane::selectedWatches()
 {
     QSet<qint64> ids;
     for (const int record : m_grid->selectedRecords())
         ids.insert(m_watches->cellValue(record, Id).toLongLong());
     if (ids.isEmpty())
-        return {};
-    QList<Watch> selected = readWatches().value_or(QList<Watch>{});
-    selected.removeIf([&ids](const Watch &watch) { return !ids.contains(watch.id); });
+        return QList<Watch>{};
+    std::optional<QList<Watch>> selected = readWatches();
+    if (selected)
+        selected->removeIf([&ids](const Watch &watch) { return !ids.contains(watch.id); });
     return selected;
 }
 
@@ -181,12 +182,14 @@ void WatchListPane::addFromTab(TableKind kind)
 
 void WatchListPane::editSelected()
 {
-    const QList<Watch> selected = selectedWatches();
-    if (selected.isEmpty()) {
+    const std::optional<QList<Watch>> selected = selectedWatches();
+    if (!selected)
+        return;
+    if (selected->isEmpty()) {
         m_services.interaction.showWarning(u"Select the watch to edit"_s);
         return;
     }
-    Watch watch = selected.constFirst();
+    Watch watch = selected->constFirst();
     if (!m_editor->edit(watch, u"Edit watch"_s))
         return;
     changeWatches([&watch](HistoryStore &store) { return store.changeWatch(watch); });
@@ -194,28 +197,30 @@ void WatchListPane::editSelected()
 
 void WatchListPane::deleteSelected()
 {
-    const QList<Watch> selected = selectedWatches();
-    if (selected.isEmpty())
+    const std::optional<QList<Watch>> selected = selectedWatches();
+    if (!selected || selected->isEmpty())
         return;
-    const QString question = selected.size() == 1
-                                 ? u"Delete the watch \"%1\"?"_s.arg(selected.constFirst().name)
-                                 : u"Delete the %1 selected watches?"_s.arg(selected.size());
+    const QString question = selected->size() == 1
+                                 ? u"Delete the watch \"%1\"?"_s.arg(selected->constFirst().name)
+                                 : u"Delete the %1 selected watches?"_s.arg(selected->size());
     if (!m_services.interaction.askYesNo(question))
         return;
     changeWatches([&selected](HistoryStore &store) {
-        return std::all_of(selected.cbegin(), selected.cend(),
+        return std::all_of(selected->cbegin(), selected->cend(),
                            [&store](const Watch &watch) { return store.removeWatch(watch.id); });
     });
 }
 
 void WatchListPane::runSelected()
 {
-    const QList<Watch> selected = selectedWatches();
-    if (selected.isEmpty()) {
+    const std::optional<QList<Watch>> selected = selectedWatches();
+    if (!selected)
+        return;
+    if (selected->isEmpty()) {
         m_services.interaction.showWarning(u"Select the watches to run"_s);
         return;
     }
-    startRun(selected, false);
+    startRun(*selected, false);
 }
 
 void WatchListPane::runDue()

@@ -74,7 +74,8 @@ private:
     // Makes a change in the store, tells why it failed if it did, and shows the list again.
     void changeWatches(const std::function<bool(HistoryStore &store)> &change);
     QWidget *buildButtonStrip();
-    QList<Watch> selectedWatches();
+    // The selected watches as the store has them; none after telling why they could not be read.
+    std::optional<QList<Watch>> selectedWatches();
     void startRun(const QList<Watch> &watches, bool onlyWhenDue);
     void runFinished();
     void reportRun(const WatchesOutcome &outcome);

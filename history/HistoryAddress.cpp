@@ -15,19 +15,35 @@ const QStringList AddressOptions = {
     u"sslmode"_s, u"sslrootcert"_s,     u"sslcert"_s,          u"sslkey"_s,
     u"sslcrl"_s,  u"connect_timeout"_s, u"application_name"_s, u"target_session_attrs"_s};
 
+// What messages name a server by when its address cannot be read.
+const QString UnreadableServer = u"the history's server"_s;
+
 // A locked file is waited for this long before a statement fails.
 constexpr int BusyTimeoutMs = 5000;
 
-// An unreachable server is given up after this long, not after the system's TCP time-out.
-const QString DefaultConnectTimeout = u"connect_timeout=10"_s;
+// An unreachable server is given up after 10 s, and a connection whose other end went silent
+// (a laptop leaving the network) after about 30 s, not after the system's TCP time-outs.
+const QStringList DefaultTimeouts = {u"connect_timeout=10"_s, u"keepalives_idle=10"_s,
+                                     u"keepalives_interval=5"_s, u"keepalives_count=3"_s,
+                                     u"tcp_user_timeout=30000"_s};
 
 bool isPlainValue(const QString &value)
 {
     // QPSQL passes options into libpq's connection string as they are: a space or a quote
     // would start another option.
     return !value.isEmpty() && std::none_of(value.cbegin(), value.cend(), [](QChar c) {
-        return c.isSpace() || c == u'\'' || c == u'"' || c == u'\\' || c == u';';
+        return c.unicode() < 0x20 || c.isSpace() || c == u'\'' || c == u'"' || c == u'\\' || c == u';';
     });
+}
+
+// "user:password@" before the host, read from the text itself: a password holding a "/" or a "?"
+// would end the part QUrl takes for the user and password.
+bool holdsPassword(const QString &text)
+{
+    const QString rest = text.mid(text.indexOf(u"://"_s) + 3);
+    const qsizetype at = rest.indexOf(u'@');
+    const qsizetype options = rest.indexOf(u'?');
+    return at > 0 && (options < 0 || at < options) && rest.left(at).contains(u':');
 }
 
 Problem badAddress(const QString &shown, const QString &reason)
@@ -49,7 +65,7 @@ QString HistoryAddress::shownOf(const QString &text)
     const std::optional<HistoryAddress> address = of(text, problem);
     if (address)
         return address->shown();
-    return problem && !problem->text.isEmpty() ? problem->text : u"the history's server"_s;
+    return problem && !problem->text.isEmpty() ? problem->text : UnreadableServer;
 }
 
 std::optional<HistoryAddress> HistoryAddress::of(const QString &text, std::optional<Problem> &problem)
@@ -75,7 +91,16 @@ std::optional<HistoryAddress> HistoryAddress::of(const QString &text, std::optio
         problem = Problem{.what = Problem::What::PasswordInHistoryAddress, .text = address.m_shown};
         return std::nullopt;
     }
-    if (!url.isValid() || address.m_user.isEmpty()) {
+    if (holdsPassword(text)) {
+        problem = Problem{.what = Problem::What::PasswordInHistoryAddress, .text = UnreadableServer};
+        return std::nullopt;
+    }
+    if (!url.isValid()) {
+        // Its parts may be anything, a password's pieces included: none is shown.
+        problem = badAddress(UnreadableServer, u"it is not of the form postgresql://user@host:port/dbname"_s);
+        return std::nullopt;
+    }
+    if (address.m_user.isEmpty()) {
         problem = badAddress(address.m_shown, u"it is not of the form postgresql://user@host:port/dbname"_s);
         return std::nullopt;
     }
@@ -87,8 +112,10 @@ std::optional<HistoryAddress> HistoryAddress::of(const QString &text, std::optio
         }
         options.append(key + u'=' + value);
     }
-    if (!query.hasQueryItem(u"connect_timeout"_s))
-        options.append(DefaultConnectTimeout);
+    for (const QString &timeout : DefaultTimeouts) {
+        if (!query.hasQueryItem(timeout.section(u'=', 0, 0)))
+            options.append(timeout);
+    }
     address.m_options = options.join(u';');
     return address;
 }

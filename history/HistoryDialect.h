@@ -34,6 +34,9 @@ struct HistoryDialect
     QString jsonRows;
     // A table of the JSON array bound in its place: `value` each element, a number or a text.
     QString jsonValues;
+    // The server's time now, in milliseconds since 1970; empty where the database has no clock of
+    // its own (a file).
+    QString serverTime;
     // Gives the space of deleted rows back.
     QString reclaimSpace;
     // The primary key of a table, numbered by the database when a row does not give it, and

@@ -54,7 +54,7 @@ QList<RunSummary> HistoryStore::runs(std::optional<TableKind> kind)
         return found;
     while (query.next())
         found.append(summaryOf(query));
-    return found;
+    return readToTheEnd(query) ? found : QList<RunSummary>{};
 }
 
 std::optional<RunSummary> HistoryStore::run(qint64 id)
@@ -80,7 +80,7 @@ QList<QStringList> HistoryStore::rows(const RunSummary &run, qint64 first, int c
     const KindDescription &kind = KindDescription::of(run.start.kind);
     while (query.next())
         found.append(HistoryCells::join(kind, query.value(0).toString(), query.value(1).toString()));
-    return found;
+    return readToTheEnd(query) ? found : QList<QStringList>{};
 }
 
 std::optional<RunSummary> HistoryStore::previousRun(const RunSummary &run)
@@ -113,6 +113,8 @@ std::optional<QList<RunComparison::ObservedRow>> HistoryStore::observedRows(cons
         rows.append({query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(3).toString(),
                      HistoryCells::countCells(kind, query.value(2).toString())});
     }
+    if (!readToTheEnd(query))
+        return std::nullopt;
     return rows;
 }
 
@@ -175,5 +177,7 @@ HistoryStore::itemObservations(const RunSummary &run, const QStringList &identit
         found.append({HistorySchema::timeOfText(query.value(0).toString()), query.value(1).toString(),
                       HistoryCells::join(kind, query.value(2).toString(), query.value(3).toString())});
     }
+    if (!readToTheEnd(query))
+        return std::nullopt;
     return found;
 }

@@ -15,6 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr qint64 ClocksAgreeWithinMs = 1000;
+
 QString newConnectionName()
 {
     return u"history-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -53,7 +55,7 @@ std::unique_ptr<HistoryStore> HistoryStore::open(const QString &database, Clock 
     if (address->engine() == HistoryAddress::Engine::SQLite)
         QDir().mkpath(QFileInfo(database).absolutePath());
     std::unique_ptr<HistoryStore> store(new HistoryStore(std::move(*address), std::move(clock)));
-    if (!store->connect(false) || !store->migrate()) {
+    if (!store->connect(false) || !store->followServerClock() || !store->migrate()) {
         problem = store->takeProblem();
         return nullptr;
     }
@@ -168,6 +170,13 @@ bool HistoryStore::exec(QSqlQuery &query)
 }
 
 // Statements without parameters; PostgreSQL prepares none but queries.
+bool HistoryStore::readToTheEnd(const QSqlQuery &query)
+{
+    if (query.lastError().isValid())
+        return fail(reasonOf(query.lastError()));
+    return true;
+}
+
 bool HistoryStore::execAll(const QStringList &statements)
 {
     for (const QString &sql : statements) {
@@ -210,5 +219,25 @@ bool HistoryStore::fail(const QString &reason)
 
 QString HistoryStore::now() const
 {
-    return HistorySchema::timeText(m_clock());
+    return HistorySchema::timeText(clockNow());
+}
+
+QDateTime HistoryStore::clockNow() const
+{
+    return m_clock().addMSecs(m_serverClockAheadMs);
+}
+
+bool HistoryStore::followServerClock()
+{
+    if (m_dialect.serverTime.isEmpty())
+        return true;
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const std::optional<qint64> server = singleValue(m_dialect.serverTime);
+    if (!server)
+        return false;
+    // Half the round trip's time passed before the server read its clock. Clocks within a second
+    // of each other agree well enough for signs of life 15 s apart.
+    const qint64 ahead = *server - (before + QDateTime::currentMSecsSinceEpoch()) / 2;
+    m_serverClockAheadMs = std::abs(ahead) < ClocksAgreeWithinMs ? 0 : ahead;
+    return true;
 }

@@ -137,18 +137,26 @@ private:
     QSqlDatabase database() const;
     QSqlQuery prepared(const QString &sql);
     bool exec(QSqlQuery &query);
+    // After reading rows until next() gave none: whether they ran out rather than failed half way,
+    // as a server's connection can.
+    bool readToTheEnd(const QSqlQuery &query);
     bool execAll(const QStringList &statements);
     // In a transaction that writes rows.
     bool inTransaction(const std::function<bool()> &work);
     bool inTransaction(const QStringList &begin, const std::function<bool()> &work);
     bool fail(const QString &reason);
     QString now() const;
+    // The clock, set to the server's where several machines share one: their signs of life and
+    // claims are compared with each other.
+    QDateTime clockNow() const;
+    bool followServerClock();
 
     HistoryAddress m_address;
     const HistoryDialect &m_dialect;
     QString m_connection;
     Clock m_clock;
     bool m_readOnly = false;
+    qint64 m_serverClockAheadMs = 0;
     std::optional<Problem> m_problem;
     // The JSON arrays of a batch's rows, two at a time at most, kept from batch to batch.
     std::array<QString, 2> m_batchJson;

@@ -68,7 +68,7 @@ QList<Watch> HistoryStore::watches()
         return found;
     while (query.next())
         found.append(watchOf(query));
-    return found;
+    return readToTheEnd(query) ? found : QList<Watch>{};
 }
 
 std::optional<Watch> HistoryStore::watchWhere(const QString &condition, const QVariant &value)
@@ -144,7 +144,7 @@ bool HistoryStore::removeWatch(qint64 id)
 bool HistoryStore::claimWatch(qint64 id, const QString &claimant, bool onlyWhenDue)
 {
     const QString time = now();
-    const QString silentSince = HistorySchema::timeText(m_clock().addMSecs(-SilenceBeforeInterruptedMs));
+    const QString silentSince = HistorySchema::timeText(clockNow().addMSecs(-SilenceBeforeInterruptedMs));
     // One statement, so that of two programs asking at once one gets it.
     QSqlQuery claim = prepared(u"UPDATE watches SET claimed_by = ?, claim_alive = ? "
                                "WHERE id = ? AND (claimed_by IS NULL OR claim_alive < ?) "
@@ -173,7 +173,7 @@ bool HistoryStore::finishWatch(qint64 id, const QString &claimant, const QDateTi
         QDateTime nextDue = watch->nextDue;
         // A failed run waits for its next time too: a site that is down is not asked again and again.
         if (outcome != RunState::Aborted && watch->isDueAt(started))
-            nextDue = Watch::nextDueAfter(watch->nextDue, watch->everyDays, m_clock());
+            nextDue = Watch::nextDueAfter(watch->nextDue, watch->everyDays, clockNow());
         QSqlQuery finish =
             prepared(u"UPDATE watches SET last_run = ?, last_outcome = ?, next_due = ?, "
                      "claimed_by = CASE WHEN claimed_by = ? THEN NULL ELSE claimed_by END WHERE id = ?"_s);

@@ -86,6 +86,8 @@ QList<qint64> HistoryStore::itemsOf(const QString &kind, const QList<HistoryCell
     QHash<QString, qint64> known;
     while (select.next())
         known.insert(select.value(1).toString(), select.value(0).toLongLong());
+    if (!readToTheEnd(select))
+        return {};
     // New items take the next ids in turn; a row without an identity is an item of its own.
     qint64 freeId = *firstFreeId;
     JsonText::Array fresh(m_batchJson[1]);
@@ -141,6 +143,8 @@ QList<qint64> HistoryStore::textsOf(const QList<qint64> &items, const QList<Hist
     while (select.next())
         known.insert({select.value(1).toLongLong(), select.value(2).toString()},
                      select.value(0).toLongLong());
+    if (!readToTheEnd(select))
+        return {};
     qint64 freeId = *firstFreeId;
     JsonText::Array fresh(m_batchJson[1]);
     QList<qint64> texts;
@@ -218,7 +222,7 @@ bool HistoryStore::discardRun(qint64 run)
 
 bool HistoryStore::markInterruptedRuns()
 {
-    const QString silentSince = HistorySchema::timeText(m_clock().addMSecs(-SilenceBeforeInterruptedMs));
+    const QString silentSince = HistorySchema::timeText(clockNow().addMSecs(-SilenceBeforeInterruptedMs));
     // Looked for first: reading never waits for another program's write lock.
     QSqlQuery silent = prepared(u"SELECT COUNT(*) FROM runs WHERE outcome = ? AND alive < ?"_s);
     silent.addBindValue(runStateWord(RunState::Running));

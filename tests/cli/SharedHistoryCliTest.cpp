@@ -45,8 +45,8 @@ TEST_F(SharedHistoryCliTest, TwoHarvestsRecordingAtOnceKeepTheirRunsApartAndShar
     site().setLatency(5); // so that the two overlap
     QProcess first;
     QProcess second;
-    startCli(first, harvestPins(96, u"first.pppf"_s, address));
-    startCli(second, harvestPins(96, u"second.pppf"_s, address));
+    startCli(first, harvestPins(96, u"96.pppf"_s, address));
+    startCli(second, harvestPins(160, u"160.pppf"_s, address));
     const CliResult firstResult = finishCli(first);
     const CliResult secondResult = finishCli(second);
     ASSERT_EQ(firstResult.exitCode, 0) << firstResult.errorOutput.toStdString();
@@ -56,23 +56,22 @@ TEST_F(SharedHistoryCliTest, TwoHarvestsRecordingAtOnceKeepTheirRunsApartAndShar
     ASSERT_EQ(listed.exitCode, 0) << listed.errorOutput.toStdString();
     const QJsonArray runs = QJsonDocument::fromJson(listed.output.toUtf8()).array();
     ASSERT_EQ(runs.size(), 2);
+    // Each run, told apart by its size, gives back its own harvest.
     for (const QJsonValue &run : runs) {
-        EXPECT_EQ(run[u"rows"_s].toInteger(), harvestedRows(96));
         EXPECT_EQ(run[u"outcome"_s].toString(), u"done"_s);
-    }
-    // Each run gives back its own harvest.
-    for (const auto &[run, harvested] :
-         {std::pair{u"1"_s, u"first.pppf"_s}, std::pair{u"2"_s, u"second.pppf"_s}}) {
+        const QString harvested =
+            run[u"rows"_s].toInteger() == harvestedRows(96) ? u"96.pppf"_s : u"160.pppf"_s;
         const CliResult shown =
-            runCli({u"history"_s, u"--db"_s, address, u"show"_s, run, u"-o"_s, file(u"shown.pppf"_s)});
+            runCli({u"history"_s, u"--db"_s, address, u"show"_s, QString::number(run[u"id"_s].toInteger()),
+                    u"-o"_s, file(u"shown.pppf"_s)});
         EXPECT_EQ(shown.exitCode, 0) << shown.errorOutput.toStdString();
         EXPECT_EQ(fileBytes(file(u"shown.pppf"_s)), fileBytes(file(harvested)));
     }
     std::optional<Problem> problem;
     const auto store = HistoryStore::open(address, HistoryStore::systemClock, problem);
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->compare(store->runs().at(0), store->runs().at(1))->rows.size(), harvestedRows(96))
-        << "the same pins, each one item";
+    EXPECT_EQ(store->compare(store->runs().at(0), store->runs().at(1))->rows.size(), harvestedRows(160))
+        << "the smaller harvest's pins are items of the larger one's";
 }
 
 TEST_F(SharedHistoryCliTest, AnAddressHoldingAPasswordIsAUsageErrorThatNeverShowsIt)
@@ -106,13 +105,25 @@ TEST_F(SharedHistoryCliTest, AnUnreachableServerCostsTheRecordingOnlyWithOneWarn
 class EnvironmentVariable
 {
 public:
-    EnvironmentVariable(const char *name, const QByteArray &value) : m_name(name) { qputenv(name, value); }
-    ~EnvironmentVariable() { qunsetenv(m_name); }
+    EnvironmentVariable(const char *name, const QByteArray &value)
+        : m_name(name), m_before(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_before);
+        else
+            qunsetenv(m_name);
+    }
     EnvironmentVariable(const EnvironmentVariable &) = delete;
     EnvironmentVariable &operator=(const EnvironmentVariable &) = delete;
 
 private:
     const char *m_name;
+    QByteArray m_before;
+    bool m_wasSet;
 };
 
 TEST_F(SharedHistoryCliTest, ThePasswordComesFromLibpqsOwnPlacesAndARefusedLoginCostsTheRecordingOnly)

@@ -21,6 +21,7 @@
 #include <QTimeZone>
 #include <QUuid>
 
+#include <latch>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -123,8 +124,10 @@ TEST_P(HistoryStoreTest, ProgramsRecordingAtOnceIntoAnEmptyDatabaseKeepTheirRuns
                         u"https://p.example/"_s + QString::number(row)));
     std::vector<std::thread> programs;
     QList<std::optional<Problem>> problems(Programs);
+    std::latch ready(Programs);
     for (int program = 0; program < Programs; ++program) {
         programs.emplace_back([&, program] {
+            ready.arrive_and_wait();
             HistoryRecorder recorder(database(), pinsRun(Monday.addSecs(program)), HistoryStore::systemClock,
                                      problemText);
             for (const QStringList &cells : rows)
@@ -412,7 +415,7 @@ TEST_P(HistoryAddressTest, AnAddressNamesItsServerAndNeverCarriesAPassword)
     const std::optional<HistoryAddress> address = HistoryAddress::of(addressCase.text, problem);
     EXPECT_EQ(address ? address->shown() : QString(), addressCase.shown);
     EXPECT_EQ(worded(problem), addressCase.refusal);
-    EXPECT_FALSE(HistoryAddress::shownOf(addressCase.text).contains(u"s3cret"_s));
+    EXPECT_FALSE(HistoryAddress::shownOf(addressCase.text).contains(u"cret"_s));
 }
 
 const QString PasswordRefusal =
@@ -430,6 +433,18 @@ INSTANTIATE_TEST_SUITE_P(
                     u"team on db.example.com:5432"_s,
                     {}},
         AddressCase{"a password", u"postgresql://ann:s3cret@db.example.com/team"_s, {}, PasswordRefusal},
+        AddressCase{"a password holding a slash, which ends what QUrl reads as the user",
+                    u"postgresql://ann:s3/cret@db.example.com/team"_s,
+                    {},
+                    u"The address of the history's server holds a password. Passwords do not go into "
+                    "addresses: put it in ~/.pgpass (or the file PGPASSFILE names) or in the PGPASSWORD "
+                    "variable."_s},
+        AddressCase{
+            "a control character cutting libpq's options short",
+            u"postgresql://ann@db.example.com/team?application_name=a%00b&sslmode=verify-full"_s,
+            {},
+            u"Cannot use the address of team on db.example.com:5432: it has an option Vantorel does not "
+            "pass on: application_name."_s},
         AddressCase{"a password as an option",
                     u"postgresql://ann@db.example.com/team?password=s3cret"_s,
                     {},
