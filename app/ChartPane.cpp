@@ -99,7 +99,6 @@ void ChartPane::draw(Chart chart, const QList<RunSummary> &runs, const QStringLi
         kept >= 0 ? kept : RunComparison::orderingCount(kind, runs.constLast().start.query));
     m_countList->setEnabled(chart != Chart::Categories);
     m_data.reset();
-    m_gathered.reset();
     m_problem.reset();
     m_services.host.lockWindow(true);
     m_services.host.setRunning(this);
@@ -115,7 +114,7 @@ void ChartPane::draw(Chart chart, const QList<RunSummary> &runs, const QStringLi
             problem = store->takeProblem();
         }
         thread.post([this, gathered = std::move(gathered), problem] {
-            m_gathered = gathered;
+            m_data = gathered;
             m_problem = problem;
         });
     });
@@ -146,12 +145,11 @@ void ChartPane::gatheringFinished()
     m_services.host.lockWindow(false);
     m_services.host.setRunning(nullptr);
     m_services.statusBar.setPageText(u"Done"_s);
-    if (m_problem || !m_gathered) {
+    if (m_problem || !m_data) {
+        m_data.reset();
         showProblem(m_problem);
         return;
     }
-    m_data = std::move(m_gathered);
-    m_gathered.reset();
     redraw();
 }
 

@@ -95,8 +95,7 @@ private:
     QList<RunSummary> m_runs;
     QStringList m_items;
     Worker m_worker;
-    // The worker's result, then the shown chart's data.
-    std::optional<ChartData> m_gathered;
-    std::optional<Problem> m_problem;
+    // What the worker read for the chart shown, or why it could not.
     std::optional<ChartData> m_data;
+    std::optional<Problem> m_problem;
 };

@@ -60,8 +60,15 @@ protected:
     {
         HarvestSiteTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
+        openWindow();
+    }
+
+    // A window on the test's site, keeping its history in the folder's file unless told another.
+    void openWindow(const QString &historyDatabase = {})
+    {
         StartupOptions options = testWindowOptions(m_dir.path() + u'/');
         options.site = QUrl(site().baseUrl());
+        options.historyDatabase = historyDatabase;
         m_window = std::make_unique<TMainForm>(options, *m_user);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
@@ -202,12 +209,8 @@ TEST_F(HistoryWindowTest, AHistoryOnAServerShowsEveryonesRunsWithWhoRanThemAndRe
     PostgresServer &server = PostgresServer::shared();
     const QString database = server.createDatabase();
     ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
-    StartupOptions options = testWindowOptions(m_dir.path() + u'/');
-    options.site = QUrl(site().baseUrl());
-    options.historyDatabase = server.address(database);
-    m_window = std::make_unique<TMainForm>(options, *m_user);
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const QString address = server.address(database);
+    openWindow(address);
 
     harvestBoards(16);
     showHistory();
@@ -222,7 +225,7 @@ TEST_F(HistoryWindowTest, AHistoryOnAServerShowsEveryonesRunsWithWhoRanThemAndRe
     theirs.user = u"bea"_s;
     theirs.machine = u"studio"_s;
     {
-        HistoryRecorder recorder(options.historyDatabase, theirs, HistoryStore::systemClock, problemText);
+        HistoryRecorder recorder(address, theirs, HistoryStore::systemClock, problemText);
         recorder.runEnded(RunOutcome{});
         ASSERT_EQ(recorder.problem(), std::nullopt);
     }
@@ -237,12 +240,8 @@ TEST_F(HistoryWindowTest, AServerThatGoesAwayIsToldOfOnceAndRefreshFindsItAgain)
     PostgresServer server;
     const QString database = server.createDatabase();
     ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
-    StartupOptions options = testWindowOptions(m_dir.path() + u'/');
-    options.site = QUrl(site().baseUrl());
-    options.historyDatabase = server.address(database);
-    m_window = std::make_unique<TMainForm>(options, *m_user);
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const QString address = server.address(database);
+    openWindow(address);
     addBoardsWatch(u"boards weekly"_s, 16);
     harvestBoards(16);
     showHistory();
@@ -264,7 +263,7 @@ TEST_F(HistoryWindowTest, AServerThatGoesAwayIsToldOfOnceAndRefreshFindsItAgain)
     EXPECT_EQ(m_editor.captions.size(), 1) << "only the Add before the server went away asked";
 
     ASSERT_TRUE(server.start()) << server.error().toStdString();
-    ASSERT_EQ(server.address(database), options.historyDatabase);
+    ASSERT_EQ(server.address(database), address);
     click(u"HistoryRefreshBtn"_s);
     EXPECT_EQ(runsGrid().projection()->rowCount(), 1);
     EXPECT_EQ(watchList().grid().projection()->rowCount(), 1);
