@@ -104,7 +104,7 @@ void ChartPane::draw(Chart chart, const QList<RunSummary> &runs, const QStringLi
     m_services.host.setRunning(this);
     m_services.statusBar.setPageText(u"Reading the history for the chart ..."_s);
     const QString database = m_services.settings.historyDatabase;
-    m_worker.start([this, database, chart, runs, items](WorkerThread &thread) {
+    m_worker.start([this, database, chart, runs, items, window = thread()](WorkerThread &thread) {
         // A store of the worker's own: a connection is used on the thread that opened it.
         std::optional<Problem> problem;
         std::optional<ChartData> gathered;
@@ -113,8 +113,12 @@ void ChartPane::draw(Chart chart, const QList<RunSummary> &runs, const QStringLi
             gathered = gather(*store, chart, runs, items);
             problem = store->takeProblem();
         }
-        thread.post([this, gathered = std::move(gathered), problem] {
-            m_data = gathered;
+        if (gathered && gathered->trend)
+            gathered->trend->table->moveToThread(window);
+        // Shared only to travel: the call posted is copied, the data is not.
+        auto read = std::make_shared<std::optional<ChartData>>(std::move(gathered));
+        thread.post([this, read, problem] {
+            m_data = std::move(*read);
             m_problem = problem;
         });
     });

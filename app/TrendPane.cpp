@@ -82,7 +82,7 @@ void TrendPane::compare(const RunSummary &a, const RunSummary &b)
     m_services.host.setRunning(this);
     m_services.statusBar.setPageText(u"Comparing runs %1 and %2 ..."_s.arg(a.id).arg(b.id));
     const QString database = m_services.settings.historyDatabase;
-    m_worker.start([this, database, a, b](WorkerThread &thread) {
+    m_worker.start([this, database, a, b, window = thread()](WorkerThread &thread) {
         // A store of the worker's own: a connection is used on the thread that opened it.
         std::optional<Problem> problem;
         std::optional<RunComparison::Trend> trend;
@@ -91,8 +91,12 @@ void TrendPane::compare(const RunSummary &a, const RunSummary &b)
             trend = store->compare(a, b);
             problem = trend ? std::nullopt : store->takeProblem();
         }
-        thread.post([this, trend = std::move(trend), problem] {
-            m_trend = trend;
+        if (trend)
+            trend->table->moveToThread(window);
+        // Shared only to travel: the call posted is copied, the table is not.
+        auto compared = std::make_shared<std::optional<RunComparison::Trend>>(std::move(trend));
+        thread.post([this, compared, problem] {
+            m_trend = std::move(*compared);
             m_problem = problem;
         });
     });
@@ -104,18 +108,17 @@ void TrendPane::comparisonFinished()
     m_services.host.setRunning(nullptr);
     m_services.statusBar.setPageText(u"Done"_s);
     if (m_trend)
-        show(*m_trend);
+        show(std::move(*m_trend));
     else if (m_problem)
         m_services.interaction.showError(problemText(*m_problem));
     m_trend.reset();
 }
 
-void TrendPane::show(const RunComparison::Trend &trend)
+void TrendPane::show(RunComparison::Trend trend)
 {
     // A new grid each time: the table's columns are those of the runs' kind.
     delete m_grid;
-    auto *table = new ResultTable(RunComparison::design(trend.newer.start.kind));
-    table->appendRows(trend.rows);
+    ResultTable *table = trend.table.release();
     m_grid = new ResultGrid(table);
     table->setParent(m_grid);
     m_grid->setObjectName(u"TrendGrid"_s);

@@ -63,7 +63,7 @@ signals:
 private:
     QWidget *buildButtonStrip();
     void comparisonFinished();
-    void show(const RunComparison::Trend &trend);
+    void show(RunComparison::Trend trend);
 
     Services m_services;
     QWidget *m_pane;

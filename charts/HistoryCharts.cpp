@@ -139,15 +139,23 @@ std::unique_ptr<QChart> top(const RunSummary &run, const QList<QStringList> &row
 std::unique_ptr<QChart> movers(const RunComparison::Trend &trend, int countColumn, const QPalette &palette)
 {
     const TableKind kind = trend.newer.start.kind;
-    const QList<ColumnDef> columns = RunComparison::design(kind).columns;
+    const ResultTable &table = *trend.table;
     const QString count = KindDescription::of(kind).columns.at(countColumn).caption;
-    const auto position = [&columns](const QString &caption) {
-        return int(std::find_if(columns.begin(), columns.end(),
-                                [&caption](const ColumnDef &column) { return column.caption == caption; }) -
-                   columns.begin());
+    const auto cellsOf = [&table](const QString &caption) -> const CellColumn & {
+        return table.cellColumns().at(std::size_t(
+            std::find_if(table.columns().begin(), table.columns().end(),
+                         [&caption](const ColumnDef &column) { return column.caption == caption; }) -
+            table.columns().begin()));
     };
-    const int status = position(u"Status"_s);
-    const int change = position(count + u" change"_s);
+    const CellColumn &statuses = cellsOf(u"Status"_s);
+    const CellColumn &changes = cellsOf(count + u" change"_s);
+    QList<std::pair<int, double>> stayed;
+    for (int record = 0; record < table.recordCount(); ++record) {
+        if (statuses.textView(record) == u"stayed"_s && changes.hasValue(record))
+            stayed.append({record, changes.number(record)});
+    }
+    std::stable_sort(stayed.begin(), stayed.end(),
+                     [](const auto &a, const auto &b) { return a.second > b.second; });
     // The trend table's item columns come first, in the kind's designed order without its counts.
     QList<int> itemColumns;
     for (const ColumnDef &column : KindDescription::of(kind).columns) {
@@ -155,20 +163,16 @@ std::unique_ptr<QChart> movers(const RunComparison::Trend &trend, int countColum
             itemColumns.append(column.position);
     }
     QList<std::pair<QString, double>> bars;
-    for (const QStringList &row : trend.rows) {
-        if (row.value(status) != u"stayed"_s)
-            continue;
+    for (const auto &[record, change] : stayed.mid(0, TopItems)) {
         QStringList cells(KindDescription::of(kind).columns.size());
         for (qsizetype i = 0; i < itemColumns.size(); ++i)
-            cells[itemColumns.at(i)] = row.value(i);
-        bars.append({itemLabel(kind, cells), numberOf(row.value(change))});
+            cells[itemColumns.at(i)] = table.cellText(record, int(i));
+        bars.append({itemLabel(kind, cells), change});
     }
-    std::stable_sort(bars.begin(), bars.end(),
-                     [](const auto &a, const auto &b) { return a.second > b.second; });
     return barChart(u"Largest rises of %1 from %2 to %3"_s.arg(
                         count, trend.older.start.started.toLocalTime().toString(u"yyyy-MM-dd"_s),
                         trend.newer.start.started.toLocalTime().toString(u"yyyy-MM-dd"_s)),
-                    count + u" change"_s, u"Item"_s, bars.mid(0, TopItems), palette);
+                    count + u" change"_s, u"Item"_s, bars, palette);
 }
 
 std::unique_ptr<QChart> categories(const RunSummary &run, const QList<QStringList> &rows,

@@ -145,7 +145,5 @@ int HistoryCommand::compare(HistoryStore &store)
         printError(problemText(store.takeProblem().value_or(Problem{})));
         return 1;
     }
-    ResultTable table(RunComparison::design(trend->older.start.kind));
-    table.appendRows(trend->rows);
-    return ConvertCommand::writeTable(table, m_line.output);
+    return ConvertCommand::writeTable(*trend->table, m_line.output);
 }

@@ -42,11 +42,11 @@ QString countText(const ColumnDef &column, const JsonText::FlatValue &value)
 {
     using Type = JsonText::FlatValue::Type;
     if (value.type == Type::String)
-        return value.text;
+        return value.text.toString();
     if (value.type == Type::Null || !column.isNumber())
         return {};
     if (CellNumber::parseWhole(value.text))
-        return value.text;
+        return value.text.toString();
     bool ok = false;
     const double number = value.text.toDouble(&ok);
     return ok ? CellNumber::fromDouble(number).toString() : QString();
@@ -102,39 +102,72 @@ Split split(const KindDescription &kind, const QStringList &cells)
     return parts;
 }
 
+bool textCellViews(const KindDescription &kind, QStringView texts, std::vector<QStringView> &cells,
+                   QString &unescaped)
+{
+    if (!JsonText::readStringObject(texts, cells, unescaped))
+        return false;
+    // Written here as caption, text, caption, text ... in designed order; the texts move to the front.
+    std::size_t next = 0;
+    for (const ColumnDef &column : kind.columns) {
+        if (column.isCount)
+            continue;
+        if (2 * next + 1 >= cells.size() || cells[2 * next] != column.caption)
+            return false;
+        cells[next] = cells[2 * next + 1];
+        ++next;
+    }
+    if (2 * next != cells.size())
+        return false;
+    cells.resize(next);
+    return true;
+}
+
 QStringList textCells(const KindDescription &kind, const QString &texts)
 {
+    std::vector<QStringView> views;
+    QString unescaped;
+    if (!textCellViews(kind, texts, views, unescaped))
+        return textCellsOfAnyObject(kind, texts);
     QStringList cells;
-    if (JsonText::readStringObject(texts, cells)) {
-        // Written here as caption, text, caption, text ... in designed order.
-        QStringList values;
-        qsizetype next = 0;
-        for (const ColumnDef &column : kind.columns) {
-            if (column.isCount)
-                continue;
-            if (next + 1 >= cells.size() || cells.at(next) != column.caption)
-                return textCellsOfAnyObject(kind, texts);
-            values.append(cells.at(next + 1));
-            next += 2;
-        }
-        if (next == cells.size())
-            return values;
-    }
-    return textCellsOfAnyObject(kind, texts);
+    cells.reserve(qsizetype(views.size()));
+    for (const QStringView view : views)
+        cells.append(view.toString());
+    return cells;
 }
 
 QStringList countCells(const KindDescription &kind, const QString &counts)
 {
-    QList<JsonText::FlatValue> values;
-    if (!JsonText::readFlatArray(counts, values))
+    std::vector<JsonText::FlatValue> values;
+    QString unescaped;
+    if (!JsonText::readFlatArray(counts, values, unescaped))
         return countCellsOfAnyArray(kind, counts);
     QStringList cells;
-    qsizetype next = 0;
+    std::size_t next = 0;
     for (const ColumnDef &column : kind.columns) {
         if (column.isCount)
             cells.append(next < values.size() ? countText(column, values.at(next++)) : QString());
     }
     return cells;
+}
+
+bool countCellViews(const KindDescription &kind, QStringView counts, std::vector<JsonText::FlatValue> &cells,
+                    QString &unescaped)
+{
+    if (!JsonText::readFlatArray(counts, cells, unescaped))
+        return false;
+    std::size_t next = 0;
+    for (const ColumnDef &column : kind.columns) {
+        if (!column.isCount)
+            continue;
+        if (next == cells.size())
+            cells.push_back({});
+        else if (cells[next].type == JsonText::FlatValue::Type::Number && !column.isNumber())
+            cells[next].text = {};
+        ++next;
+    }
+    cells.resize(next);
+    return true;
 }
 
 QStringList join(const KindDescription &kind, const QString &texts, const QString &counts)

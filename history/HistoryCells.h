@@ -1,9 +1,12 @@
 #pragma once
 
+#include "JsonText.h"
 #include "KindDescription.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // How the history keeps a row's cells: the kind's text columns as one JSON object by caption,
 // stored once per distinct version of an item's texts, and its count columns as a JSON array in
@@ -24,7 +27,15 @@ Split split(const KindDescription &kind, const QStringList &cells);
 QStringList join(const KindDescription &kind, const QString &texts, const QString &counts);
 // The kind's text columns, in designed order, from a row's texts.
 QStringList textCells(const KindDescription &kind, const QString &texts);
+// The same as views into texts, or into `unescaped` for texts with escapes, without a string of
+// their own; false for texts this program did not write, which textCells reads.
+bool textCellViews(const KindDescription &kind, QStringView texts, std::vector<QStringView> &cells,
+                   QString &unescaped);
 // The kind's count columns, in designed order, as the table held them, from a row's counts.
 QStringList countCells(const KindDescription &kind, const QString &counts);
+// The same as views for a table to read: numbers as written, texts into counts or into `unescaped`;
+// false for counts this program did not write, which countCells reads.
+bool countCellViews(const KindDescription &kind, QStringView counts, std::vector<JsonText::FlatValue> &cells,
+                    QString &unescaped);
 
 } // namespace HistoryCells

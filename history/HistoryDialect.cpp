@@ -39,6 +39,7 @@ HistoryDialect sqlite()
         .beginWrite = {u"BEGIN IMMEDIATE"_s},
         .jsonRows = u"(SELECT value, key + 1 AS place FROM json_each(?)) AS e"_s,
         .jsonValues = u"json_each(?) AS e"_s,
+        .textAsUtf8 = u"CAST(%1 AS BLOB)"_s,
         .serverTime = {},
         .reclaimSpace = u"PRAGMA incremental_vacuum"_s,
         .idColumn = u"INTEGER PRIMARY KEY"_s,
@@ -68,6 +69,7 @@ HistoryDialect postgresql()
         .beginWrite = {u"BEGIN"_s, u"LOCK TABLE items, item_texts IN EXCLUSIVE MODE"_s},
         .jsonRows = u"json_array_elements(CAST(? AS json)) WITH ORDINALITY AS e(value, place)"_s,
         .jsonValues = u"json_array_elements_text(CAST(? AS json)) AS e(value)"_s,
+        .textAsUtf8 = u"%1"_s,
         .serverTime = u"SELECT CAST(EXTRACT(EPOCH FROM clock_timestamp()) * 1000 AS BIGINT)"_s,
         // The server's autovacuum gives the space back.
         .reclaimSpace = {},

@@ -34,6 +34,10 @@ struct HistoryDialect
     QString jsonRows;
     // A table of the JSON array bound in its place: `value` each element, a number or a text.
     QString jsonValues;
+    // A text column read as UTF-8 bytes, which QVariant::toString() decodes, where the driver's own
+    // reading is slow: Qt's SQLite driver asks for UTF-16, which SQLite converts a character at a
+    // time. %1 is the column.
+    QString textAsUtf8;
     // The server's time now, in milliseconds since 1970; empty where the database has no clock of
     // its own (a file).
     QString serverTime;

@@ -68,9 +68,10 @@ std::optional<RunSummary> HistoryStore::run(qint64 id)
 
 QList<QStringList> HistoryStore::rows(const RunSummary &run, qint64 first, int count)
 {
-    QSqlQuery query = prepared(u"SELECT t.texts, o.counts FROM observations o "
-                               "JOIN item_texts t ON t.id = o.texts_id "
-                               "WHERE o.run_id = ? AND o.rank >= ? AND o.rank < ? ORDER BY o.rank"_s);
+    QSqlQuery query =
+        prepared(u"SELECT %1, %2 FROM observations o JOIN item_texts t ON t.id = o.texts_id "
+                 "WHERE o.run_id = ? AND o.rank >= ? AND o.rank < ? ORDER BY o.rank"_s.arg(
+                     m_dialect.textAsUtf8.arg(u"t.texts"_s), m_dialect.textAsUtf8.arg(u"o.counts"_s)));
     query.addBindValue(run.id);
     query.addBindValue(first);
     query.addBindValue(first + count);
@@ -101,17 +102,18 @@ std::optional<RunSummary> HistoryStore::previousRun(const RunSummary &run)
 
 std::optional<QList<RunComparison::ObservedRow>> HistoryStore::observedRows(const RunSummary &run)
 {
-    QSqlQuery query = prepared(u"SELECT o.item_id, o.rank, o.counts, t.texts FROM observations o "
-                               "JOIN item_texts t ON t.id = o.texts_id WHERE o.run_id = ? ORDER BY o.rank"_s);
+    QSqlQuery query = prepared(
+        u"SELECT o.item_id, o.rank, %1, %2 FROM observations o JOIN item_texts t ON t.id = o.texts_id "
+        "WHERE o.run_id = ? ORDER BY o.rank"_s.arg(m_dialect.textAsUtf8.arg(u"o.counts"_s),
+                                                   m_dialect.textAsUtf8.arg(u"t.texts"_s)));
     query.addBindValue(run.id);
     if (!exec(query))
         return std::nullopt;
-    const KindDescription &kind = KindDescription::of(run.start.kind);
     QList<RunComparison::ObservedRow> rows;
     rows.reserve(run.rows);
     while (query.next()) {
         rows.append({query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(3).toString(),
-                     HistoryCells::countCells(kind, query.value(2).toString())});
+                     query.value(2).toString()});
     }
     if (!readToTheEnd(query))
         return std::nullopt;
@@ -146,9 +148,7 @@ std::optional<RunComparison::Trend> HistoryStore::compare(const RunSummary &a, c
     const double days =
         double(trend.older.start.started.msecsTo(trend.newer.start.started)) / (24.0 * 3600 * 1000);
     const KindDescription &kind = KindDescription::of(a.start.kind);
-    trend.rows =
-        RunComparison::rows(kind, trend.newer.start.query, *older, *newer, days,
-                            [&kind](const QString &texts) { return HistoryCells::textCells(kind, texts); });
+    trend.table = RunComparison::table(kind, trend.newer.start.query, *older, *newer, days);
     return trend;
 }
 
@@ -159,7 +159,9 @@ HistoryStore::itemObservations(const RunSummary &run, const QStringList &identit
     JsonText::Array items(wanted);
     for (const QString &identity : identities)
         items.add(identity);
-    QSqlQuery query = prepared(u"SELECT r.started, i.identity, t.texts, o.counts FROM observations o "
+    QSqlQuery query = prepared(u"SELECT r.started, i.identity, "_s + m_dialect.textAsUtf8.arg(u"t.texts"_s) +
+                               u", "_s + m_dialect.textAsUtf8.arg(u"o.counts"_s) +
+                               u" FROM observations o "
                                "JOIN runs r ON r.id = o.run_id JOIN items i ON i.id = o.item_id "
                                "JOIN item_texts t ON t.id = o.texts_id "
                                "WHERE r.kind = ? AND r.query = ? AND i.kind = r.kind "

@@ -16,18 +16,25 @@ bool needsEscapes(QStringView text)
                        [](QChar c) { return c.unicode() < 0x20 || c == u'"' || c == u'\\'; });
 }
 
-// Reads a string at `at` (its opening quote) into text; false for what a flat reader does not take.
-bool readString(QStringView json, qsizetype &at, QString &text)
+// Reads the string at `at` (its opening quote): a view into the JSON, or, when it holds escapes,
+// into `unescaped`, where its text is appended. False for what a flat reader does not take.
+bool readString(QStringView json, qsizetype &at, QStringView &text, QString &unescaped)
 {
     if (at >= json.size() || json[at] != u'"')
         return false;
     const qsizetype start = ++at;
     while (at < json.size() && json[at] != u'"' && json[at] != u'\\')
         ++at;
-    text = json.mid(start, at - start).toString();
+    if (at < json.size() && json[at] == u'"') {
+        text = json.mid(start, at - start);
+        ++at;
+        return true;
+    }
+    const qsizetype first = unescaped.size();
+    unescaped += json.mid(start, at - start);
     while (at < json.size() && json[at] != u'"') {
         if (json[at] != u'\\') {
-            text += json[at++];
+            unescaped += json[at++];
             continue;
         }
         if (++at >= json.size())
@@ -39,7 +46,7 @@ bool readString(QStringView json, qsizetype &at, QString &text)
         const auto found = std::find_if(std::begin(simple), std::end(simple),
                                         [escaped](const auto &pair) { return pair.first == escaped; });
         if (found != std::end(simple)) {
-            text += QChar(found->second);
+            unescaped += QChar(found->second);
             ++at;
             continue;
         }
@@ -49,12 +56,13 @@ bool readString(QStringView json, qsizetype &at, QString &text)
         const ushort unit = json.mid(at + 1, 4).toUShort(&ok, 16);
         if (!ok)
             return false;
-        text += QChar(unit);
+        unescaped += QChar(unit);
         at += 5;
     }
     if (at >= json.size())
         return false;
     ++at;
+    text = QStringView(unescaped).mid(first);
     return true;
 }
 
@@ -65,9 +73,12 @@ bool isNumberCharacter(QChar c)
 
 } // namespace
 
-bool readFlatArray(QStringView json, QList<FlatValue> &values)
+bool readFlatArray(QStringView json, std::vector<FlatValue> &values, QString &unescaped)
 {
     values.clear();
+    unescaped.resize(0);
+    // Never longer than the JSON, so that appending never moves what the views see.
+    unescaped.reserve(json.size());
     if (json.size() < 2 || json.front() != u'[' || json.back() != u']')
         return false;
     qsizetype at = 1;
@@ -77,7 +88,7 @@ bool readFlatArray(QStringView json, QList<FlatValue> &values)
         FlatValue value;
         if (json[at] == u'"') {
             value.type = FlatValue::Type::String;
-            if (!readString(json, at, value.text))
+            if (!readString(json, at, value.text, unescaped))
                 return false;
         } else if (json.mid(at).startsWith(u"null")) {
             at += 4;
@@ -88,9 +99,9 @@ bool readFlatArray(QStringView json, QList<FlatValue> &values)
             if (at == start)
                 return false;
             value.type = FlatValue::Type::Number;
-            value.text = json.mid(start, at - start).toString();
+            value.text = json.mid(start, at - start);
         }
-        values.append(std::move(value));
+        values.push_back(value);
         if (at >= json.size())
             return false;
         if (json[at] == u']')
@@ -100,21 +111,25 @@ bool readFlatArray(QStringView json, QList<FlatValue> &values)
     }
 }
 
-bool readStringObject(QStringView json, QStringList &keysAndValues)
+bool readStringObject(QStringView json, std::vector<QStringView> &keysAndValues, QString &unescaped)
 {
     keysAndValues.clear();
+    unescaped.resize(0);
+    // Never longer than the JSON, so that appending never moves what the views see.
+    unescaped.reserve(json.size());
     if (json.size() < 2 || json.front() != u'{' || json.back() != u'}')
         return false;
     qsizetype at = 1;
     if (json[at] == u'}')
         return at + 1 == json.size();
     while (true) {
-        QString key;
-        QString value;
-        if (!readString(json, at, key) || at >= json.size() || json[at++] != u':' ||
-            !readString(json, at, value))
+        QStringView key;
+        QStringView value;
+        if (!readString(json, at, key, unescaped) || at >= json.size() || json[at++] != u':' ||
+            !readString(json, at, value, unescaped))
             return false;
-        keysAndValues << key << value;
+        keysAndValues.push_back(key);
+        keysAndValues.push_back(value);
         if (at >= json.size())
             return false;
         if (json[at] == u'}')

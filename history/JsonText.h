@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 // JSON written straight into text: the history writes it for every cell of every row, where
@@ -22,15 +24,17 @@ struct FlatValue
         String
     };
     Type type = Type::Null;
-    QString text;
+    QStringView text;
 };
 
 // Readers of what this writer writes, for the history's rows, where a full parser costs more than
 // the database's work: false for anything they do not read, which a full JSON parser is to take.
-// A flat array of numbers, strings and nulls.
-bool readFlatArray(QStringView json, QList<FlatValue> &values);
-// A flat object of strings: its keys and values in turn.
-bool readStringObject(QStringView json, QStringList &keysAndValues);
+// A flat array of numbers, strings and nulls. Texts are views into the JSON, or into `unescaped` for
+// strings with escapes.
+bool readFlatArray(QStringView json, std::vector<FlatValue> &values, QString &unescaped);
+// A flat object of strings: its keys and values in turn, as views into the JSON, or into
+// `unescaped` for strings with escapes.
+bool readStringObject(QStringView json, std::vector<QStringView> &keysAndValues, QString &unescaped);
 
 // Values as one JSON array, or an array of rows: a batch of rows travels to SQLite in one bound
 // parameter that json_each() unpacks. The array is written into a buffer that the caller keeps

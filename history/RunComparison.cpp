@@ -1,9 +1,10 @@
 #include "RunComparison.h"
 
-#include <QHash>
-#include <QSet>
+#include "HistoryCells.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -26,10 +27,43 @@ QList<const ColumnDef *> columnsWhere(const KindDescription &kind, bool counts)
     return found;
 }
 
-std::optional<CellNumber> numberOf(const QString &text)
+std::optional<CellNumber> numberOf(QStringView text)
 {
-    return CellNumber::parse(QStringView(text).trimmed());
+    return CellNumber::parse(text.trimmed());
 }
+
+// A row's count cells as views, read with memory kept from row to row; valid until the next read.
+class CountCells
+{
+public:
+    explicit CountCells(const KindDescription &kind) : m_kind(kind), m_none(columnsWhere(kind, true).size())
+    {
+    }
+
+    const std::vector<QStringView> &of(const ObservedRow *row)
+    {
+        if (!row)
+            return m_none;
+        m_cells.clear();
+        if (HistoryCells::countCellViews(m_kind, row->counts, m_values, m_unescaped)) {
+            for (const JsonText::FlatValue &value : m_values)
+                m_cells.push_back(value.text);
+            return m_cells;
+        }
+        m_unreadable = HistoryCells::countCells(m_kind, row->counts);
+        for (const QString &cell : m_unreadable)
+            m_cells.push_back(cell);
+        return m_cells;
+    }
+
+private:
+    const KindDescription &m_kind;
+    const std::vector<QStringView> m_none;
+    std::vector<QStringView> m_cells;
+    std::vector<JsonText::FlatValue> m_values;
+    QString m_unescaped;
+    QStringList m_unreadable; // counts read by a full parser
+};
 
 // Now - Before, exactly for whole numbers that fit, else as doubles.
 std::optional<CellNumber> change(const std::optional<CellNumber> &before,
@@ -44,22 +78,105 @@ std::optional<CellNumber> change(const std::optional<CellNumber> &before,
     return std::isfinite(difference) ? std::optional(CellNumber::fromDouble(difference)) : std::nullopt;
 }
 
-QString twoDecimals(double value)
+// The value as it reads with two decimals, so that every output holds the same figure.
+std::optional<CellNumber> toHundredths(double value)
 {
-    return std::isfinite(value) ? QString::number(value, 'f', 2) : QString();
+    if (!std::isfinite(value))
+        return std::nullopt;
+    std::array<char, 400> digits;
+    const std::to_chars_result written =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, 2);
+    double rounded = 0;
+    std::from_chars(digits.data(), written.ptr, rounded);
+    return CellNumber::fromDouble(rounded);
 }
 
-QString textOf(const std::optional<CellNumber> &number)
+// One item of the table: its row in each run, and what orders it.
+struct Match
 {
-    return number ? number->toString() : QString();
-}
-
-// One item of the table, with what orders it.
-struct TrendRow
-{
+    const ObservedRow *before = nullptr;
+    const ObservedRow *now = nullptr;
     int group = 0; // 0 stayed, 1 new, 2 gone
     std::optional<CellNumber> key;
-    QStringList cells;
+};
+
+// Writes the cells of a matched item into a new record of the trend table.
+class TrendWriter
+{
+public:
+    TrendWriter(ResultTable &table, const KindDescription &kind, double days)
+        : m_table(table), m_kind(kind), m_days(days), m_before(kind), m_now(kind)
+    {
+    }
+
+    void write(const Match &match)
+    {
+        m_record = m_table.appendRecord();
+        m_column = 0;
+        writeTexts((match.now ? match.now : match.before)->texts);
+        writeText(match.group == 0 ? Stayed : match.group == 1 ? New : Gone);
+        const std::vector<QStringView> &before = m_before.of(match.before);
+        const std::vector<QStringView> &now = m_now.of(match.now);
+        for (std::size_t c = 0; c < before.size(); ++c)
+            writeCounts(before[c], now[c]);
+        const auto rank = [](const ObservedRow *row) {
+            return row ? std::optional(CellNumber::fromWhole(row->rank)) : std::nullopt;
+        };
+        writeNumber(rank(match.before));
+        writeNumber(rank(match.now));
+        writeNumber(match.before && match.now
+                        ? std::optional(CellNumber::fromWhole(match.before->rank - match.now->rank))
+                        : std::nullopt);
+    }
+
+private:
+    // The item columns, in designed order.
+    void writeTexts(const QString &texts)
+    {
+        if (!HistoryCells::textCellViews(m_kind, texts, m_cells, m_unescaped)) {
+            for (const QString &cell : HistoryCells::textCells(m_kind, texts))
+                writeText(cell);
+            return;
+        }
+        for (const QStringView cell : m_cells)
+            writeText(cell);
+    }
+
+    void writeText(QStringView value)
+    {
+        // The texts and counts came out of a table of the same columns.
+        (void)m_table.setCellText(m_record, m_column++, value);
+    }
+
+    void writeNumber(const std::optional<CellNumber> &value)
+    {
+        if (value)
+            m_table.setCellNumber(m_record, m_column, *value);
+        ++m_column;
+    }
+
+    void writeCounts(QStringView beforeText, QStringView nowText)
+    {
+        const std::optional<CellNumber> before = numberOf(beforeText);
+        const std::optional<CellNumber> difference = change(before, numberOf(nowText));
+        writeText(beforeText);
+        writeText(nowText);
+        writeNumber(difference);
+        writeNumber(difference && m_days > 0 ? toHundredths(difference->toDouble() / m_days) : std::nullopt);
+        writeNumber(difference && before->toDouble() != 0
+                        ? toHundredths(difference->toDouble() / before->toDouble() * 100)
+                        : std::nullopt);
+    }
+
+    ResultTable &m_table;
+    const KindDescription &m_kind;
+    double m_days;
+    CountCells m_before;
+    CountCells m_now;
+    std::vector<QStringView> m_cells; // kept from row to row with the text they see
+    QString m_unescaped;
+    int m_record = 0;
+    int m_column = 0;
 };
 
 } // namespace
@@ -98,67 +215,57 @@ int orderingCount(const KindDescription &kind, const QueryWords &newerQuery)
     return 0;
 }
 
-QList<QStringList> rows(const KindDescription &kind, const QueryWords &newerQuery,
-                        const QList<ObservedRow> &older, const QList<ObservedRow> &newer, double days,
-                        const std::function<QStringList(const QString &texts)> &textCells)
+std::unique_ptr<ResultTable> table(const KindDescription &kind, const QueryWords &newerQuery,
+                                   const QList<ObservedRow> &older, const QList<ObservedRow> &newer,
+                                   double days)
 {
     const int ordering = orderingCount(kind, newerQuery);
-    const qsizetype countColumns = columnsWhere(kind, true).size();
-    QHash<qint64, const ObservedRow *> olderByItem;
-    olderByItem.reserve(older.size());
+    // The older run's rows by item, for a binary search: an item is in a run at most once.
+    std::vector<const ObservedRow *> olderByItem;
+    olderByItem.reserve(std::size_t(older.size()));
     for (const ObservedRow &row : older)
-        olderByItem.insert(row.item, &row);
-    QSet<qint64> inNewer;
-    inNewer.reserve(newer.size());
-
-    const auto trendRow = [&](const ObservedRow *before, const ObservedRow *now) {
-        TrendRow trend;
-        trend.group = before && now ? 0 : now ? 1 : 2;
-        trend.cells = textCells((now ? now : before)->texts);
-        trend.cells.append(trend.group == 0 ? Stayed : trend.group == 1 ? New : Gone);
-        for (qsizetype c = 0; c < countColumns; ++c) {
-            const QString beforeText = before ? before->counts.value(c) : QString();
-            const QString nowText = now ? now->counts.value(c) : QString();
-            const std::optional<CellNumber> beforeNumber = numberOf(beforeText);
-            const std::optional<CellNumber> difference = change(beforeNumber, numberOf(nowText));
-            const bool perDay = difference && days > 0;
-            const bool growth = difference && beforeNumber && beforeNumber->toDouble() != 0;
-            trend.cells << beforeText << nowText << textOf(difference)
-                        << (perDay ? twoDecimals(difference->toDouble() / days) : QString())
-                        << (growth ? twoDecimals(difference->toDouble() / beforeNumber->toDouble() * 100)
-                                   : QString());
-            if (c == ordering)
-                trend.key = trend.group == 0 ? difference : numberOf(trend.group == 1 ? nowText : beforeText);
-        }
-        trend.cells << (before ? QString::number(before->rank) : QString())
-                    << (now ? QString::number(now->rank) : QString())
-                    << (before && now ? QString::number(before->rank - now->rank) : QString());
-        return trend;
+        olderByItem.push_back(&row);
+    std::sort(olderByItem.begin(), olderByItem.end(),
+              [](const ObservedRow *a, const ObservedRow *b) { return a->item < b->item; });
+    std::vector<char> stayed(std::size_t(older.size()), 0);
+    CountCells olderCounts(kind);
+    CountCells newerCounts(kind);
+    const auto orderingNumber = [ordering](CountCells &counts, const ObservedRow *row) {
+        return numberOf(counts.of(row).at(std::size_t(ordering)));
     };
 
-    QList<TrendRow> trends;
-    trends.reserve(newer.size() + older.size());
+    std::vector<Match> matches;
+    matches.reserve(std::size_t(newer.size() + older.size()));
     for (const ObservedRow &row : newer) {
-        inNewer.insert(row.item);
-        trends.append(trendRow(olderByItem.value(row.item), &row));
+        const auto found = std::lower_bound(olderByItem.begin(), olderByItem.end(), row.item,
+                                            [](const ObservedRow *a, qint64 item) { return a->item < item; });
+        const ObservedRow *before =
+            found != olderByItem.end() && (*found)->item == row.item ? *found : nullptr;
+        if (before)
+            stayed[std::size_t(before - older.data())] = 1;
+        const std::optional<CellNumber> now = orderingNumber(newerCounts, &row);
+        matches.push_back(
+            {before, &row, before ? 0 : 1, before ? change(orderingNumber(olderCounts, before), now) : now});
     }
-    for (const ObservedRow &row : older) {
-        if (!inNewer.contains(row.item))
-            trends.append(trendRow(&row, nullptr));
+    for (qsizetype i = 0; i < older.size(); ++i) {
+        if (!stayed[std::size_t(i)])
+            matches.push_back({&older[i], nullptr, 2, orderingNumber(olderCounts, &older[i])});
     }
     // Largest first; an item without a number comes last in its group.
-    std::stable_sort(trends.begin(), trends.end(), [](const TrendRow &a, const TrendRow &b) {
+    std::stable_sort(matches.begin(), matches.end(), [](const Match &a, const Match &b) {
         if (a.group != b.group)
             return a.group < b.group;
         if (!a.key || !b.key)
             return a.key.has_value() && !b.key.has_value();
         return *a.key > *b.key;
     });
-    QList<QStringList> cells;
-    cells.reserve(trends.size());
-    for (TrendRow &trend : trends)
-        cells.append(std::move(trend.cells));
-    return cells;
+    auto trend = std::make_unique<ResultTable>(design(kind.kind));
+    trend->beginUpdate();
+    TrendWriter writer(*trend, kind, days);
+    for (const Match &match : matches)
+        writer.write(match);
+    trend->endUpdate();
+    return trend;
 }
 
 } // namespace RunComparison

@@ -3,6 +3,7 @@
 #include "CellNumber.h"
 #include "KindDescription.h"
 #include "QueryWords.h"
+#include "ResultTable.h"
 #include "RunRecord.h"
 #include "TableDesign.h"
 
@@ -10,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include <memory>
 #include <optional>
 
 // Two runs of one kind compared item by item: which items are new, gone or stayed, and how the
@@ -23,16 +24,17 @@ struct ObservedRow
 {
     qint64 item = 0;
     qint64 rank = 0;
-    QString texts;      // the item's texts as the history keeps them, read only for the rows shown
-    QStringList counts; // the kind's count columns, in designed order, as the table held them
+    QString texts;  // the item's texts as the history keeps them
+    QString counts; // the kind's count columns, as the history keeps them
 };
 
-// Two runs compared: A, the older, and B, with the trend table's rows.
+// Two runs compared: A, the older, and B, with the trend table. The table belongs to the thread
+// that compared; a window moves it to its own thread before it shows it.
 struct Trend
 {
     RunSummary older;
     RunSummary newer;
-    QList<QStringList> rows;
+    std::unique_ptr<ResultTable> table;
 };
 
 // The trend table's columns for a kind: its item columns, "Status", then for each count column C
@@ -44,12 +46,11 @@ TableDesign design(TableKind kind);
 // run's query sorted by, else the first.
 int orderingCount(const KindDescription &kind, const QueryWords &newerQuery);
 
-// The trend table's rows: stayed items by the ordering count's Change, largest first, then new
-// items by its Now, then gone items by its Before; ties keep rank order. `days` is the time
-// between the two runs' starts; textCells gives the kind's item columns, in designed order, of a
-// row's texts.
-QList<QStringList> rows(const KindDescription &kind, const QueryWords &newerQuery,
-                        const QList<ObservedRow> &older, const QList<ObservedRow> &newer, double days,
-                        const std::function<QStringList(const QString &texts)> &textCells);
+// The trend table: stayed items by the ordering count's Change, largest first, then new items by
+// its Now, then gone items by its Before; ties keep rank order. `days` is the time between the two
+// runs' starts.
+std::unique_ptr<ResultTable> table(const KindDescription &kind, const QueryWords &newerQuery,
+                                   const QList<ObservedRow> &older, const QList<ObservedRow> &newer,
+                                   double days);
 
 } // namespace RunComparison

@@ -59,6 +59,18 @@ bool CellColumn::setText(int index, QStringView text)
     return true;
 }
 
+void CellColumn::setNumber(int index, const CellNumber &number)
+{
+    const auto at = static_cast<std::size_t>(index);
+    if (number.isWhole()) {
+        m_numbers[at] = number.whole();
+        m_holds[at] = Holds::WholeOrText;
+    } else if (m_type == ValueType::Float) {
+        m_numbers[at] = std::bit_cast<qint64>(number.toDouble());
+        m_holds[at] = Holds::Double;
+    }
+}
+
 QString CellColumn::text(int index) const
 {
     if (!hasValue(index))

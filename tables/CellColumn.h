@@ -24,6 +24,9 @@ public:
     void appendEmpty();
     // False, and the cell as it was, when a number column cannot take the text.
     [[nodiscard]] bool setText(int index, QStringView text);
+    // Number columns only; a Large Int column takes whole numbers only and leaves the cell as it
+    // was for any other.
+    void setNumber(int index, const CellNumber &number);
     QString text(int index) const;
     QStringView textView(int index) const;
     bool hasValue(int index) const { return m_holds[static_cast<std::size_t>(index)] != Holds::Nothing; }

@@ -92,18 +92,32 @@ std::optional<Problem> ResultTable::appendRows(const QList<QStringList> &rows)
     return std::nullopt;
 }
 
-std::optional<Problem> ResultTable::setCellText(int record, int column, const QString &text)
+std::optional<Problem> ResultTable::setCellText(int record, int column, QStringView text)
 {
     checkRecord(record);
     checkColumn(column);
     if (std::optional<Problem> problem = writeCell(record, column, text))
         return problem;
+    cellWritten(record);
+    return std::nullopt;
+}
+
+void ResultTable::setCellNumber(int record, int column, const CellNumber &number)
+{
+    checkRecord(record);
+    checkColumn(column);
+    Q_ASSERT(m_cells[static_cast<std::size_t>(column)].isNumber());
+    m_cells[static_cast<std::size_t>(column)].setNumber(record, number);
+    cellWritten(record);
+}
+
+void ResultTable::cellWritten(int record)
+{
     // A record not announced yet is announced with its new value.
     if (record < m_announcedRecords) {
         m_changedRecords.push_back(record);
         announce();
     }
-    return std::nullopt;
 }
 
 std::optional<Problem> ResultTable::writeCell(int record, int column, QStringView text)

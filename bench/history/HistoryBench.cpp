@@ -153,7 +153,7 @@ void BM_OpenHundredThousandRowRun(benchmark::State &state)
 }
 BENCHMARK(BM_OpenHundredThousandRowRun)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// Two weekly runs of the same 100,000 pins, their counts grown, compared into a trend table's rows.
+// Two weekly runs of the same 100,000 pins, their counts grown, compared into a trend table.
 void BM_CompareTwoHundredThousandItemRuns(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -166,7 +166,7 @@ void BM_CompareTwoHundredThousandItemRuns(benchmark::State &state)
         store->run(recordRun(*store, pins(100000, 1, random), monday.addDays(7)));
     for (auto _ : state) {
         const std::optional<RunComparison::Trend> trend = store->compare(*older, *newer);
-        if (!trend || trend->rows.size() != 100000)
+        if (!trend || trend->table->recordCount() != 100000)
             state.SkipWithError("the comparison did not give a row per item");
     }
 }

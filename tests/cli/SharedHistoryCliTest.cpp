@@ -70,7 +70,8 @@ TEST_F(SharedHistoryCliTest, TwoHarvestsRecordingAtOnceKeepTheirRunsApartAndShar
     std::optional<Problem> problem;
     const auto store = HistoryStore::open(address, HistoryStore::systemClock, problem);
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->compare(store->runs().at(0), store->runs().at(1))->rows.size(), harvestedRows(160))
+    EXPECT_EQ(store->compare(store->runs().at(0), store->runs().at(1))->table->recordCount(),
+              harvestedRows(160))
         << "the smaller harvest's pins are items of the larger one's";
 }
 

@@ -546,9 +546,11 @@ TEST_F(HistoryWindowTest, TheDemonstrationFillsAHistoryOfItsOwnWhenItsTabIsFirst
     const int change = int(std::find_if(columns.begin(), columns.end(),
                                         [](const ColumnDef &c) { return c.caption == u"Repins change"_s; }) -
                            columns.begin());
-    EXPECT_TRUE(std::any_of(trend->rows.begin(), trend->rows.end(), [change](const QStringList &row) {
-        return row.value(change).toLongLong() > 0;
-    })) << "three weeks of rising counts";
+    const CellColumn &changes = trend->table->cellColumns().at(std::size_t(change));
+    int rising = 0;
+    for (int record = 0; record < trend->table->recordCount(); ++record)
+        rising += changes.hasValue(record) && changes.integer(record) > 0;
+    EXPECT_GT(rising, 0) << "three weeks of rising counts";
     EXPECT_TRUE(m_user->warnings().isEmpty()) << m_user->warnings().join(u'\n').toStdString();
 
     // Shown again, it is filled already.

@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QDateTime Monday = QDateTime(QDate(2026, 12, 7), QTime(9, 0), QTimeZone::utc());
+// A name whose texts are kept with escapes, in three of a row's cells.
+const QString Eve = u"eve \"the\" \\ one\n\u0001"_s;
 
 QStringList pin(const QString &user, const QString &likes, const QString &pinterest)
 {
@@ -59,18 +61,18 @@ protected:
 };
 
 // The cells of the trend table's rows under these captions.
-QList<QStringList> columnsOf(const QList<QStringList> &rows, const QStringList &captions)
+QList<QStringList> columnsOf(const ResultTable &table, const QStringList &captions)
 {
-    const TableDesign design = RunComparison::design(TableKind::PopularPins);
+    const QList<ColumnDef> &columns = table.columns();
     QList<QStringList> picked;
-    for (const QStringList &row : rows) {
+    for (int record = 0; record < table.recordCount(); ++record) {
         QStringList cells;
         for (const QString &caption : captions) {
             const auto column =
-                std::find_if(design.columns.begin(), design.columns.end(),
+                std::find_if(columns.begin(), columns.end(),
                              [&caption](const ColumnDef &def) { return def.caption == caption; });
-            cells.append(column == design.columns.end() ? u"no column "_s + caption
-                                                        : row.value(column->position));
+            cells.append(column == columns.end() ? u"no column "_s + caption
+                                                 : table.cellText(record, column->position));
         }
         picked.append(cells);
     }
@@ -87,7 +89,7 @@ TEST_F(RunComparisonTest, EachItemIsNewGoneOrStayedWithItsChangesInTheQuerysOrde
     const RunSummary newer =
         record(TableKind::PopularPins, Monday.addSecs(36 * 3600),
                {pin(u"bo"_s, u"30"_s, u"https://p/2"_s), pin(u"ann2"_s, u"150"_s, u"https://p/1"_s),
-                pin(u"eve"_s, u"500"_s, u"https://p/3"_s), pin(u"dee"_s, u"7"_s, QString())});
+                pin(Eve, u"500"_s, u"https://p/3"_s), pin(u"dee"_s, u"7"_s, QString())});
     // The order given does not matter: the older run is A.
     const std::optional<RunComparison::Trend> trend = store()->compare(newer, older);
     ASSERT_TRUE(trend);
@@ -95,23 +97,23 @@ TEST_F(RunComparisonTest, EachItemIsNewGoneOrStayedWithItsChangesInTheQuerysOrde
     const QStringList captions = {
         u"User"_s,          u"Status"_s,         u"Likes before"_s, u"Likes now"_s, u"Likes change"_s,
         u"Likes per day"_s, u"Likes growth %"_s, u"Rank before"_s,  u"Rank now"_s,  u"Rank change"_s};
+    // Per day and growth are rounded to two decimals; a whole figure reads as one.
     const QList<QStringList> expected = {
         // Stayed, by the change of Likes, the query's order; texts from the newer run.
-        {u"ann2"_s, u"stayed"_s, u"100"_s, u"150"_s, u"50"_s, u"33.33"_s, u"50.00"_s, u"1"_s, u"2"_s,
-         u"-1"_s},
-        {u"bo"_s, u"stayed"_s, u"0"_s, u"30"_s, u"30"_s, u"20.00"_s, u""_s, u"2"_s, u"1"_s, u"1"_s},
+        {u"ann2"_s, u"stayed"_s, u"100"_s, u"150"_s, u"50"_s, u"33.33"_s, u"50"_s, u"1"_s, u"2"_s, u"-1"_s},
+        {u"bo"_s, u"stayed"_s, u"0"_s, u"30"_s, u"30"_s, u"20"_s, u""_s, u"2"_s, u"1"_s, u"1"_s},
         // New, by Likes now; a row without a Pinterest link matches nothing.
-        {u"eve"_s, u"new"_s, u""_s, u"500"_s, u""_s, u""_s, u""_s, u""_s, u"3"_s, u""_s},
+        {Eve, u"new"_s, u""_s, u"500"_s, u""_s, u""_s, u""_s, u""_s, u"3"_s, u""_s},
         {u"dee"_s, u"new"_s, u""_s, u"7"_s, u""_s, u""_s, u""_s, u""_s, u"4"_s, u""_s},
         // Gone, by Likes before.
         {u"cy"_s, u"gone"_s, u"70"_s, u""_s, u""_s, u""_s, u""_s, u"3"_s, u""_s, u""_s},
         {u"dee"_s, u"gone"_s, u"5"_s, u""_s, u""_s, u""_s, u""_s, u"4"_s, u""_s, u""_s},
     };
-    EXPECT_EQ(columnsOf(trend->rows, captions), expected);
+    EXPECT_EQ(columnsOf(*trend->table, captions), expected);
     // Repins too: 9,000,000,000 stays exact; no change is 0, and 0 %.
     EXPECT_EQ(
-        columnsOf(trend->rows.mid(0, 1), {u"Repins before"_s, u"Repins change"_s, u"Repins growth %"_s}),
-        (QList<QStringList>{{u"9000000000"_s, u"0"_s, u"0.00"_s}}));
+        columnsOf(*trend->table, {u"Repins before"_s, u"Repins change"_s, u"Repins growth %"_s}).mid(0, 1),
+        (QList<QStringList>{{u"9000000000"_s, u"0"_s, u"0"_s}}));
 }
 
 TEST_F(RunComparisonTest, OnlyRunsOfOneKindCompareAndPreviousIsTheLatestEarlierOfItsQuery)

@@ -59,7 +59,7 @@ TEST(TrendHarvestTest, AHarvestAtDay0AndOneAtDay7GiveTheChangesOfTheirRows)
     const QList<RunSummary> runs = store->runs();
     const std::optional<RunComparison::Trend> trend = store->compare(runs.at(0), runs.at(1));
     ASSERT_TRUE(trend);
-    const QList<ColumnDef> columns = RunComparison::design(TableKind::PopularPins).columns;
+    const QList<ColumnDef> &columns = trend->table->columns();
     const auto at = [&columns](const QStringList &row, const QString &caption) -> QString {
         for (const ColumnDef &column : columns) {
             if (column.caption == caption)
@@ -69,7 +69,7 @@ TEST(TrendHarvestTest, AHarvestAtDay0AndOneAtDay7GiveTheChangesOfTheirRows)
     };
     QHash<QString, int> statuses;
     qint64 largestChange = 0;
-    for (const QStringList &row : trend->rows) {
+    for (const QStringList &row : tableRows(*trend->table)) {
         const QString item = at(row, u"Pinterest"_s);
         const QString status = at(row, u"Status"_s);
         ++statuses[status];
@@ -79,8 +79,8 @@ TEST(TrendHarvestTest, AHarvestAtDay0AndOneAtDay7GiveTheChangesOfTheirRows)
                                                                       : u"gone"_s);
         if (status == u"stayed"_s) {
             EXPECT_EQ(at(row, u"Repins change"_s).toLongLong(), now.value(item) - before.value(item));
-            EXPECT_EQ(at(row, u"Repins per day"_s),
-                      QString::number((now.value(item) - before.value(item)) / 7.0, 'f', 2));
+            EXPECT_EQ(at(row, u"Repins per day"_s).toDouble(),
+                      QString::number((now.value(item) - before.value(item)) / 7.0, 'f', 2).toDouble());
             largestChange = std::max(largestChange, at(row, u"Repins change"_s).toLongLong());
         }
     }
