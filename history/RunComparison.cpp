@@ -6,6 +6,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <span>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +85,11 @@ std::optional<CellNumber> toHundredths(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
+    // Away from a tie, rounding the hundredfold value gives the same figure without the digits.
+    const double hundredfold = value * 100;
+    const double fraction = hundredfold - std::floor(hundredfold);
+    if (std::abs(hundredfold) < 1e12 && std::abs(fraction - 0.5) > 1e-3)
+        return CellNumber::fromDouble(std::round(hundredfold) / 100);
     std::array<char, 400> digits;
     const std::to_chars_result written =
         std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, 2);
@@ -100,25 +107,72 @@ struct Match
     std::optional<CellNumber> key;
 };
 
-// Writes the cells of a matched item into a new record of the trend table.
-class TrendWriter
+// Writes the item columns and Status of every match, a record each, in order.
+void writeItemColumns(std::span<CellColumn> columns, const KindDescription &kind,
+                      const std::vector<Match> &matches)
+{
+    std::vector<QStringView> cells; // kept from row to row with the text they see
+    QString unescaped;
+    QStringList unreadable; // texts read by a full parser
+    for (std::size_t record = 0; record < matches.size(); ++record) {
+        const Match &match = matches[record];
+        for (CellColumn &column : columns)
+            column.appendEmpty();
+        const QString &texts = (match.now ? match.now : match.before)->texts;
+        if (!HistoryCells::textCellViews(kind, texts, cells, unescaped)) {
+            unreadable = HistoryCells::textCells(kind, texts);
+            cells.assign(unreadable.begin(), unreadable.end());
+        }
+        cells.push_back(match.group == 0 ? Stayed : match.group == 1 ? New : Gone);
+        // The texts came out of a table of the same columns.
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            (void)columns[c].setText(int(record), cells[c]);
+    }
+}
+
+// Writes the count columns and ranks of every match, a record each, in order.
+class CountWriter
 {
 public:
-    TrendWriter(ResultTable &table, const KindDescription &kind, double days)
-        : m_table(table), m_kind(kind), m_days(days), m_before(kind), m_now(kind)
+    CountWriter(std::span<CellColumn> columns, const KindDescription &kind, double days)
+        : m_columns(columns), m_days(days), m_before(kind), m_now(kind)
     {
     }
 
-    void write(const Match &match)
+    void write(const std::vector<Match> &matches)
     {
-        m_record = m_table.appendRecord();
-        m_column = 0;
-        writeTexts((match.now ? match.now : match.before)->texts);
-        writeText(match.group == 0 ? Stayed : match.group == 1 ? New : Gone);
+        for (std::size_t record = 0; record < matches.size(); ++record) {
+            for (CellColumn &column : m_columns)
+                column.appendEmpty();
+            m_record = int(record);
+            m_column = 0;
+            writeCounts(matches[record]);
+            writeRanks(matches[record]);
+        }
+    }
+
+private:
+    void writeCounts(const Match &match)
+    {
         const std::vector<QStringView> &before = m_before.of(match.before);
         const std::vector<QStringView> &now = m_now.of(match.now);
-        for (std::size_t c = 0; c < before.size(); ++c)
-            writeCounts(before[c], now[c]);
+        for (std::size_t c = 0; c < before.size(); ++c) {
+            const std::optional<CellNumber> beforeNumber = numberOf(before[c]);
+            const std::optional<CellNumber> difference = change(beforeNumber, numberOf(now[c]));
+            // The counts came out of a table of the same columns.
+            (void)m_columns[m_column++].setText(m_record, before[c]);
+            (void)m_columns[m_column++].setText(m_record, now[c]);
+            writeNumber(difference);
+            writeNumber(difference && m_days > 0 ? toHundredths(difference->toDouble() / m_days)
+                                                 : std::nullopt);
+            writeNumber(difference && beforeNumber->toDouble() != 0
+                            ? toHundredths(difference->toDouble() / beforeNumber->toDouble() * 100)
+                            : std::nullopt);
+        }
+    }
+
+    void writeRanks(const Match &match)
+    {
         const auto rank = [](const ObservedRow *row) {
             return row ? std::optional(CellNumber::fromWhole(row->rank)) : std::nullopt;
         };
@@ -129,54 +183,19 @@ public:
                         : std::nullopt);
     }
 
-private:
-    // The item columns, in designed order.
-    void writeTexts(const QString &texts)
-    {
-        if (!HistoryCells::textCellViews(m_kind, texts, m_cells, m_unescaped)) {
-            for (const QString &cell : HistoryCells::textCells(m_kind, texts))
-                writeText(cell);
-            return;
-        }
-        for (const QStringView cell : m_cells)
-            writeText(cell);
-    }
-
-    void writeText(QStringView value)
-    {
-        // The texts and counts came out of a table of the same columns.
-        (void)m_table.setCellText(m_record, m_column++, value);
-    }
-
     void writeNumber(const std::optional<CellNumber> &value)
     {
         if (value)
-            m_table.setCellNumber(m_record, m_column, *value);
+            m_columns[m_column].setNumber(m_record, *value);
         ++m_column;
     }
 
-    void writeCounts(QStringView beforeText, QStringView nowText)
-    {
-        const std::optional<CellNumber> before = numberOf(beforeText);
-        const std::optional<CellNumber> difference = change(before, numberOf(nowText));
-        writeText(beforeText);
-        writeText(nowText);
-        writeNumber(difference);
-        writeNumber(difference && m_days > 0 ? toHundredths(difference->toDouble() / m_days) : std::nullopt);
-        writeNumber(difference && before->toDouble() != 0
-                        ? toHundredths(difference->toDouble() / before->toDouble() * 100)
-                        : std::nullopt);
-    }
-
-    ResultTable &m_table;
-    const KindDescription &m_kind;
+    std::span<CellColumn> m_columns;
     double m_days;
     CountCells m_before;
     CountCells m_now;
-    std::vector<QStringView> m_cells; // kept from row to row with the text they see
-    QString m_unescaped;
     int m_record = 0;
-    int m_column = 0;
+    std::size_t m_column = 0;
 };
 
 } // namespace
@@ -259,13 +278,14 @@ std::unique_ptr<ResultTable> table(const KindDescription &kind, const QueryWords
             return a.key.has_value() && !b.key.has_value();
         return *a.key > *b.key;
     });
-    auto trend = std::make_unique<ResultTable>(design(kind.kind));
-    trend->beginUpdate();
-    TrendWriter writer(*trend, kind, days);
-    for (const Match &match : matches)
-        writer.write(match);
-    trend->endUpdate();
-    return trend;
+    // The item columns on a core of their own, beside the counts: each column is written by one thread.
+    TableDesign trendDesign = design(kind.kind);
+    std::vector<CellColumn> columns(trendDesign.columns.begin(), trendDesign.columns.end());
+    const std::size_t itemColumns = std::size_t(columnsWhere(kind, false).size()) + 1;
+    std::thread itemWriter([&] { writeItemColumns(std::span(columns).first(itemColumns), kind, matches); });
+    CountWriter(std::span(columns).subspan(itemColumns), kind, days).write(matches);
+    itemWriter.join();
+    return std::make_unique<ResultTable>(std::move(trendDesign), std::move(columns));
 }
 
 } // namespace RunComparison

@@ -19,6 +19,7 @@ public:
     CellColumn(const ColumnDef &def);
 
     ValueType type() const { return m_type; }
+    int size() const { return static_cast<int>(m_holds.size()); }
     bool isNumber() const { return m_type == ValueType::LargeInt || m_type == ValueType::Float; }
 
     void appendEmpty();

@@ -35,6 +35,13 @@ ResultTable::ResultTable(TableDesign design, QObject *parent) : QObject(parent),
         m_cells.emplace_back(def);
 }
 
+ResultTable::ResultTable(TableDesign design, std::vector<CellColumn> cells, QObject *parent)
+    : QObject(parent), m_design(std::move(design)), m_cells(std::move(cells)),
+      m_recordCount(m_cells.empty() ? 0 : m_cells.front().size()), m_announcedRecords(m_recordCount)
+{
+    Q_ASSERT(m_cells.size() == static_cast<std::size_t>(m_design.columns.size()));
+}
+
 ResultTable::~ResultTable() = default;
 
 void ResultTable::checkRecord(int record) const
@@ -92,32 +99,18 @@ std::optional<Problem> ResultTable::appendRows(const QList<QStringList> &rows)
     return std::nullopt;
 }
 
-std::optional<Problem> ResultTable::setCellText(int record, int column, QStringView text)
+std::optional<Problem> ResultTable::setCellText(int record, int column, const QString &text)
 {
     checkRecord(record);
     checkColumn(column);
     if (std::optional<Problem> problem = writeCell(record, column, text))
         return problem;
-    cellWritten(record);
-    return std::nullopt;
-}
-
-void ResultTable::setCellNumber(int record, int column, const CellNumber &number)
-{
-    checkRecord(record);
-    checkColumn(column);
-    Q_ASSERT(m_cells[static_cast<std::size_t>(column)].isNumber());
-    m_cells[static_cast<std::size_t>(column)].setNumber(record, number);
-    cellWritten(record);
-}
-
-void ResultTable::cellWritten(int record)
-{
     // A record not announced yet is announced with its new value.
     if (record < m_announcedRecords) {
         m_changedRecords.push_back(record);
         announce();
     }
+    return std::nullopt;
 }
 
 std::optional<Problem> ResultTable::writeCell(int record, int column, QStringView text)

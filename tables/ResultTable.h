@@ -28,6 +28,8 @@ public:
     explicit ResultTable(TableKind kind, QObject *parent = nullptr);
     // A table of the window's own, of no harvest kind.
     explicit ResultTable(TableDesign design, QObject *parent = nullptr);
+    // The same with cells written elsewhere: a column for each designed one, all of one length.
+    ResultTable(TableDesign design, std::vector<CellColumn> cells, QObject *parent = nullptr);
     ~ResultTable() override;
 
     // The harvest kind; a table of no kind has none to give.
@@ -55,10 +57,7 @@ public:
     std::optional<Problem> appendRows(const QList<QStringList> &rows);
     // Converts text by the column's type. Empty text leaves a number cell empty. A text a
     // number column cannot take leaves the cell as it was and is the problem returned.
-    std::optional<Problem> setCellText(int record, int column, QStringView text);
-    // A number written as it is, without text between, into a number column; a Large Int column
-    // takes whole numbers only.
-    void setCellNumber(int record, int column, const CellNumber &number);
+    std::optional<Problem> setCellText(int record, int column, const QString &text);
     // Numbers as plain decimal digits; a cell without a value reads as empty text.
     QString cellText(int record, int column) const;
     // False until the cell is written, and for an empty number cell.
@@ -93,7 +92,6 @@ signals:
 private:
     template <typename Texts> std::optional<Problem> appendTexts(const Texts &texts);
     std::optional<Problem> writeCell(int record, int column, QStringView text);
-    void cellWritten(int record);
     void announce();
     void checkRecord(int record) const;
     void checkColumn(int column) const;

@@ -226,7 +226,7 @@ TEST(CellTest, OverwrittenTextsSurviveArenaCompaction)
         table.appendRow({u"c"_s, u"u"_s, longText});
     for (int round = 0; round < 20; ++round) {
         for (int record = 0; record < 100; ++record)
-            table.setCellText(record, description, QString(longText + QString::number(round)));
+            table.setCellText(record, description, longText + QString::number(round));
     }
     EXPECT_EQ(table.cellText(42, description), longText + u"19"_s);
     EXPECT_EQ(table.cellText(0, category), u"c"_s);
