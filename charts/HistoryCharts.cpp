@@ -141,18 +141,22 @@ std::unique_ptr<QChart> movers(const RunComparison::Trend &trend, int countColum
     const TableKind kind = trend.newer.start.kind;
     const ResultTable &table = *trend.table;
     const QString count = KindDescription::of(kind).columns.at(countColumn).caption;
-    const auto cellsOf = [&table](const QString &caption) -> const CellColumn & {
-        return table.cellColumns().at(std::size_t(
+    const auto cellsOf = [&table](const QString &caption) -> const CellColumn * {
+        const auto found =
             std::find_if(table.columns().begin(), table.columns().end(),
-                         [&caption](const ColumnDef &column) { return column.caption == caption; }) -
-            table.columns().begin()));
+                         [&caption](const ColumnDef &column) { return column.caption == caption; });
+        return found == table.columns().end() ? nullptr
+                                              : &table.cellColumns().at(std::size_t(found->position));
     };
-    const CellColumn &statuses = cellsOf(u"Status"_s);
-    const CellColumn &changes = cellsOf(count + u" change"_s);
+    const CellColumn *statuses = cellsOf(u"Status"_s);
+    const CellColumn *changes = cellsOf(count + u" change"_s);
+    if (!statuses || !changes)
+        return nullptr;
+    // A stayed item without a change (a count that was not a number) has nothing to draw.
     QList<std::pair<int, double>> stayed;
     for (int record = 0; record < table.recordCount(); ++record) {
-        if (statuses.textView(record) == u"stayed"_s && changes.hasValue(record))
-            stayed.append({record, changes.number(record)});
+        if (statuses->textView(record) == u"stayed"_s && changes->hasValue(record))
+            stayed.append({record, changes->number(record)});
     }
     std::stable_sort(stayed.begin(), stayed.end(),
                      [](const auto &a, const auto &b) { return a.second > b.second; });

@@ -1,13 +1,13 @@
 #include "RunComparison.h"
 
+#include "CellNumber.h"
 #include "HistoryCells.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <span>
 #include <thread>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -90,12 +90,8 @@ std::optional<CellNumber> toHundredths(double value)
     const double fraction = hundredfold - std::floor(hundredfold);
     if (std::abs(hundredfold) < 1e12 && std::abs(fraction - 0.5) > 1e-3)
         return CellNumber::fromDouble(std::round(hundredfold) / 100);
-    std::array<char, 400> digits;
-    const std::to_chars_result written =
-        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, 2);
-    double rounded = 0;
-    std::from_chars(digits.data(), written.ptr, rounded);
-    return CellNumber::fromDouble(rounded);
+    // A tie rounds away from zero, as the figure always read.
+    return CellNumber::parse(QString::number(value, 'f', 2));
 }
 
 // One item of the table: its row in each run, and what orders it.
@@ -209,12 +205,14 @@ TableDesign design(TableKind kind)
     columns.append(ColumnDef::listed(u"Status"_s, ValueType::String, 60, true));
     for (const ColumnDef *count : columnsWhere(description, true)) {
         const ValueType numbers = count->isNumber() ? count->type : ValueType::Float;
-        for (const auto &[suffix, type] :
-             {std::pair{u" before"_s, count->type}, std::pair{u" now"_s, count->type},
-              std::pair{u" change"_s, numbers}, std::pair{u" per day"_s, ValueType::Float},
-              std::pair{u" growth %"_s, ValueType::Float}}) {
+        // Per day and growth are rounded to hundredths, and read so.
+        for (const auto &[suffix, type, decimals] :
+             {std::tuple{u" before"_s, count->type, -1}, std::tuple{u" now"_s, count->type, -1},
+              std::tuple{u" change"_s, numbers, -1}, std::tuple{u" per day"_s, ValueType::Float, 2},
+              std::tuple{u" growth %"_s, ValueType::Float, 2}}) {
             ColumnDef column = ColumnDef::listed(count->caption + suffix, type, 80, false);
             column.hasThreshold = count->hasThreshold;
+            column.decimals = decimals;
             columns.append(column);
         }
     }
@@ -239,13 +237,14 @@ std::unique_ptr<ResultTable> table(const KindDescription &kind, const QueryWords
                                    double days)
 {
     const int ordering = orderingCount(kind, newerQuery);
-    // The older run's rows by item, for a binary search: an item is in a run at most once.
+    // The older run's rows by item, for a binary search; a site may list an item twice, and then
+    // its last listing is the one compared, in rank order as read.
     std::vector<const ObservedRow *> olderByItem;
     olderByItem.reserve(std::size_t(older.size()));
     for (const ObservedRow &row : older)
         olderByItem.push_back(&row);
-    std::sort(olderByItem.begin(), olderByItem.end(),
-              [](const ObservedRow *a, const ObservedRow *b) { return a->item < b->item; });
+    std::stable_sort(olderByItem.begin(), olderByItem.end(),
+                     [](const ObservedRow *a, const ObservedRow *b) { return a->item < b->item; });
     std::vector<char> stayed(std::size_t(older.size()), 0);
     CountCells olderCounts(kind);
     CountCells newerCounts(kind);
@@ -256,12 +255,12 @@ std::unique_ptr<ResultTable> table(const KindDescription &kind, const QueryWords
     std::vector<Match> matches;
     matches.reserve(std::size_t(newer.size() + older.size()));
     for (const ObservedRow &row : newer) {
-        const auto found = std::lower_bound(olderByItem.begin(), olderByItem.end(), row.item,
-                                            [](const ObservedRow *a, qint64 item) { return a->item < item; });
-        const ObservedRow *before =
-            found != olderByItem.end() && (*found)->item == row.item ? *found : nullptr;
-        if (before)
-            stayed[std::size_t(before - older.data())] = 1;
+        const auto [first, last] =
+            std::equal_range(olderByItem.begin(), olderByItem.end(), &row,
+                             [](const ObservedRow *a, const ObservedRow *b) { return a->item < b->item; });
+        const ObservedRow *before = first != last ? *(last - 1) : nullptr;
+        for (auto listed = first; listed != last; ++listed)
+            stayed[std::size_t(*listed - older.data())] = 1;
         const std::optional<CellNumber> now = orderingNumber(newerCounts, &row);
         matches.push_back(
             {before, &row, before ? 0 : 1, before ? change(orderingNumber(olderCounts, before), now) : now});

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CellNumber.h"
 #include "KindDescription.h"
 #include "QueryWords.h"
 #include "ResultTable.h"
@@ -9,10 +8,8 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
-#include <optional>
 
 // Two runs of one kind compared item by item: which items are new, gone or stayed, and how the
 // counts and ranks of those in both moved. Items match by their item id, which is their identity

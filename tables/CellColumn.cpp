@@ -11,7 +11,7 @@ bool isBlankAtEdges(QStringView text)
 
 } // namespace
 
-CellColumn::CellColumn(const ColumnDef &def) : m_type(def.type) {}
+CellColumn::CellColumn(const ColumnDef &def) : m_type(def.type), m_decimals(def.decimals) {}
 
 void CellColumn::appendEmpty()
 {
@@ -61,6 +61,7 @@ bool CellColumn::setText(int index, QStringView text)
 
 void CellColumn::setNumber(int index, const CellNumber &number)
 {
+    Q_ASSERT(isNumber());
     const auto at = static_cast<std::size_t>(index);
     if (number.isWhole()) {
         m_numbers[at] = number.whole();
@@ -76,7 +77,8 @@ QString CellColumn::text(int index) const
     if (!hasValue(index))
         return QString();
     if (isNumber())
-        return exactNumber(index).toString();
+        return m_decimals < 0 ? exactNumber(index).toString()
+                              : QString::number(number(index), 'f', m_decimals);
     return m_arena.view(m_texts[static_cast<std::size_t>(index)]).toString();
 }
 

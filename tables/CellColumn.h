@@ -52,6 +52,7 @@ private:
     };
 
     ValueType m_type;
+    int m_decimals;
     BlockVector<Holds> m_holds;
     BlockVector<qint64> m_numbers; // whole numbers, and the bits of doubles
     BlockVector<TextRef> m_texts;  // text types

@@ -97,11 +97,11 @@ TEST_F(RunComparisonTest, EachItemIsNewGoneOrStayedWithItsChangesInTheQuerysOrde
     const QStringList captions = {
         u"User"_s,          u"Status"_s,         u"Likes before"_s, u"Likes now"_s, u"Likes change"_s,
         u"Likes per day"_s, u"Likes growth %"_s, u"Rank before"_s,  u"Rank now"_s,  u"Rank change"_s};
-    // Per day and growth are rounded to two decimals; a whole figure reads as one.
     const QList<QStringList> expected = {
         // Stayed, by the change of Likes, the query's order; texts from the newer run.
-        {u"ann2"_s, u"stayed"_s, u"100"_s, u"150"_s, u"50"_s, u"33.33"_s, u"50"_s, u"1"_s, u"2"_s, u"-1"_s},
-        {u"bo"_s, u"stayed"_s, u"0"_s, u"30"_s, u"30"_s, u"20"_s, u""_s, u"2"_s, u"1"_s, u"1"_s},
+        {u"ann2"_s, u"stayed"_s, u"100"_s, u"150"_s, u"50"_s, u"33.33"_s, u"50.00"_s, u"1"_s, u"2"_s,
+         u"-1"_s},
+        {u"bo"_s, u"stayed"_s, u"0"_s, u"30"_s, u"30"_s, u"20.00"_s, u""_s, u"2"_s, u"1"_s, u"1"_s},
         // New, by Likes now; a row without a Pinterest link matches nothing.
         {Eve, u"new"_s, u""_s, u"500"_s, u""_s, u""_s, u""_s, u""_s, u"3"_s, u""_s},
         {u"dee"_s, u"new"_s, u""_s, u"7"_s, u""_s, u""_s, u""_s, u""_s, u"4"_s, u""_s},
@@ -113,7 +113,22 @@ TEST_F(RunComparisonTest, EachItemIsNewGoneOrStayedWithItsChangesInTheQuerysOrde
     // Repins too: 9,000,000,000 stays exact; no change is 0, and 0 %.
     EXPECT_EQ(
         columnsOf(*trend->table, {u"Repins before"_s, u"Repins change"_s, u"Repins growth %"_s}).mid(0, 1),
-        (QList<QStringList>{{u"9000000000"_s, u"0"_s, u"0"_s}}));
+        (QList<QStringList>{{u"9000000000"_s, u"0"_s, u"0.00"_s}}));
+}
+
+TEST_F(RunComparisonTest, AnItemListedTwiceStaysOnceAndTiesRoundAwayFromZero)
+{
+    const RunSummary older =
+        record(TableKind::PopularPins, Monday,
+               {pin(u"ann"_s, u"32"_s, u"https://p/1"_s), pin(u"ann"_s, u"32"_s, u"https://p/1"_s)});
+    const RunSummary newer =
+        record(TableKind::PopularPins, Monday.addDays(8), {pin(u"ann"_s, u"33"_s, u"https://p/1"_s)});
+    const std::optional<RunComparison::Trend> trend = store()->compare(older, newer);
+    ASSERT_TRUE(trend);
+    // 1 / 8 days and 1 / 32 as a percentage are ties at the third decimal.
+    EXPECT_EQ(
+        columnsOf(*trend->table, {u"Status"_s, u"Likes per day"_s, u"Likes growth %"_s, u"Rank before"_s}),
+        (QList<QStringList>{{u"stayed"_s, u"0.13"_s, u"3.13"_s, u"2"_s}}));
 }
 
 TEST_F(RunComparisonTest, OnlyRunsOfOneKindCompareAndPreviousIsTheLatestEarlierOfItsQuery)

@@ -79,8 +79,8 @@ TEST(TrendHarvestTest, AHarvestAtDay0AndOneAtDay7GiveTheChangesOfTheirRows)
                                                                       : u"gone"_s);
         if (status == u"stayed"_s) {
             EXPECT_EQ(at(row, u"Repins change"_s).toLongLong(), now.value(item) - before.value(item));
-            EXPECT_EQ(at(row, u"Repins per day"_s).toDouble(),
-                      QString::number((now.value(item) - before.value(item)) / 7.0, 'f', 2).toDouble());
+            EXPECT_EQ(at(row, u"Repins per day"_s),
+                      QString::number((now.value(item) - before.value(item)) / 7.0, 'f', 2));
             largestChange = std::max(largestChange, at(row, u"Repins change"_s).toLongLong());
         }
     }
