@@ -169,7 +169,6 @@ bool HistoryStore::exec(QSqlQuery &query)
     return fail(reasonOf(query.lastError()));
 }
 
-// Statements without parameters; PostgreSQL prepares none but queries.
 bool HistoryStore::readToTheEnd(const QSqlQuery &query)
 {
     if (query.lastError().isValid())
@@ -177,6 +176,7 @@ bool HistoryStore::readToTheEnd(const QSqlQuery &query)
     return true;
 }
 
+// Statements without parameters, run unprepared: PostgreSQL prepares none but queries.
 bool HistoryStore::execAll(const QStringList &statements)
 {
     for (const QString &sql : statements) {
