@@ -102,6 +102,15 @@ Split split(const KindDescription &kind, const QStringList &cells)
     return parts;
 }
 
+QList<Split> split(const KindDescription &kind, const QList<QStringList> &rows)
+{
+    QList<Split> splits;
+    splits.reserve(rows.size());
+    for (const QStringList &row : rows)
+        splits.append(split(kind, row));
+    return splits;
+}
+
 bool textCellViews(const KindDescription &kind, QStringView texts, std::vector<QStringView> &cells,
                    QString &unescaped)
 {

@@ -23,6 +23,7 @@ struct Split
 
 // Number cells are written as the table holds them: "0042" as 42.
 Split split(const KindDescription &kind, const QStringList &cells);
+QList<Split> split(const KindDescription &kind, const QList<QStringList> &rows);
 // The cells in designed order; a JSON text that does not parse gives empty cells.
 QStringList join(const KindDescription &kind, const QString &texts, const QString &counts);
 // The kind's text columns, in designed order, from a row's texts.

@@ -1,5 +1,7 @@
 #include "HistoryRecorder.h"
 
+#include "KindDescription.h"
+
 #include <QString>
 
 using namespace Qt::StringLiterals;
@@ -24,11 +26,14 @@ HistoryRecorder::~HistoryRecorder()
 
 void HistoryRecorder::rowHarvested(const HarvestRow &row)
 {
+    if (m_failed)
+        return;
+    HistoryCells::Split parts = HistoryCells::split(KindDescription::of(m_start.kind), row.cells);
     {
         const std::lock_guard lock(m_mutex);
         if (m_failed)
             return;
-        m_pending.append(row.cells);
+        m_pending.append(std::move(parts));
     }
     m_changed.notify_one();
 }
@@ -66,27 +71,29 @@ bool HistoryRecorder::recordUntilEnded(HistoryStore &store, qint64 run)
 {
     qint64 nextRank = 1;
     auto lastSignOfLife = SteadyClock::now();
-    std::optional<SteadyClock::time_point> batchStarted;
+    // When the rows waiting are to be written at the latest; none wait while it is never.
+    constexpr auto Never = SteadyClock::time_point::max();
+    auto batchDue = Never;
     std::optional<RunOutcome> end;
     while (!end) {
-        QList<QStringList> batch;
+        QList<HistoryCells::Split> batch;
         {
             std::unique_lock lock(m_mutex);
             const auto due = [&] {
-                return m_end || m_pending.size() >= RowsPerBatch ||
-                       (batchStarted && SteadyClock::now() - *batchStarted >= BatchTime) ||
+                return m_end || m_pending.size() >= RowsPerBatch || SteadyClock::now() >= batchDue ||
                        SteadyClock::now() - lastSignOfLife >= SignOfLife;
             };
             while (!due()) {
-                if (!batchStarted && !m_pending.isEmpty())
-                    batchStarted = SteadyClock::now();
-                m_changed.wait_until(lock,
-                                     batchStarted ? *batchStarted + BatchTime : lastSignOfLife + SignOfLife);
+                if (batchDue == Never && !m_pending.isEmpty())
+                    batchDue = SteadyClock::now() + BatchTime;
+                m_changed.wait_until(lock, std::min(batchDue, lastSignOfLife + SignOfLife));
             }
-            batch.swap(m_pending);
-            end = m_end;
+            takeBatch(batch);
+            // The end is written after the last of the rows that came before it.
+            if (m_pending.isEmpty())
+                end = m_end;
         }
-        batchStarted.reset();
+        batchDue = Never;
         if (!batch.isEmpty() && !store.addRows(run, m_start.kind, nextRank, batch))
             return false;
         if (batch.isEmpty() && !end && !store.markAlive(run))
@@ -101,6 +108,17 @@ bool HistoryRecorder::recordUntilEnded(HistoryStore &store, qint64 run)
     const QString message =
         outcome.end == RunEnd::ConnectionFailed && outcome.problem ? m_wording(*outcome.problem) : QString();
     return store.endRun(run, runStateOf(outcome.end), message);
+}
+
+// At most a batch's rows: rows that come faster than they are written wait for the next.
+void HistoryRecorder::takeBatch(QList<HistoryCells::Split> &batch)
+{
+    if (m_pending.size() <= RowsPerBatch) {
+        batch.swap(m_pending);
+        return;
+    }
+    batch = m_pending.first(RowsPerBatch);
+    m_pending.remove(0, RowsPerBatch);
 }
 
 void HistoryRecorder::stopOnFailure(std::optional<Problem> reason)

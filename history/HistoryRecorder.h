@@ -3,6 +3,7 @@
 #include "HistoryStore.h"
 #include "RunRecorder.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -39,6 +40,8 @@ public:
 private:
     void record(HistoryStore::Clock clock);
     bool recordUntilEnded(HistoryStore &store, qint64 run);
+    // Called with the lock held.
+    void takeBatch(QList<HistoryCells::Split> &batch);
     void stopOnFailure(std::optional<Problem> reason);
 
     const QString m_file;
@@ -46,9 +49,11 @@ private:
     const Wording m_wording;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    QList<QStringList> m_pending;
+    // Split as they arrive, on the harvest's thread, which mostly waits for the site: this
+    // thread only writes.
+    QList<HistoryCells::Split> m_pending;
     std::optional<RunOutcome> m_end;
-    bool m_failed = false;
+    std::atomic_bool m_failed = false;
     std::optional<Problem> m_problem;
     std::thread m_thread;
 };

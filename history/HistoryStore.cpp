@@ -2,6 +2,8 @@
 
 #include "HistoryDialect.h"
 #include "HistorySchema.h"
+#include "RowBatch.h"
+#include "SqliteRowInsert.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -167,6 +169,19 @@ bool HistoryStore::exec(QSqlQuery &query)
     if (query.exec())
         return true;
     return fail(reasonOf(query.lastError()));
+}
+
+bool HistoryStore::insertRows(const RowBatch &rows)
+{
+    if (rows.isEmpty())
+        return true;
+    if (m_dialect.insertsThroughSqliteHandle) {
+        const std::optional<QString> failure = insertThroughSqliteHandle(database(), rows);
+        return !failure || fail(*failure);
+    }
+    QSqlQuery insert = prepared(rows.jsonStatement(m_dialect.jsonRows));
+    insert.addBindValue(rows.writeJson(m_batchJson[1]));
+    return exec(insert);
 }
 
 bool HistoryStore::readToTheEnd(const QSqlQuery &query)

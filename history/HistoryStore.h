@@ -19,6 +19,7 @@
 
 class QSqlDatabase;
 class QSqlQuery;
+class RowBatch;
 struct HistoryDialect;
 
 // Every harvest's rows, kept in one database, a SQLite file or a PostgreSQL server's: runs, the items they
@@ -85,8 +86,9 @@ public:
     // --- recording ----------------------------------------------------------------------------
     // The new run's id; 0 when it could not be written.
     qint64 beginRun(const RunStart &start);
-    // Adds rows ranked from firstRank on, in one transaction that also marks the run alive.
-    bool addRows(qint64 run, TableKind kind, qint64 firstRank, const QList<QStringList> &rows);
+    // Adds rows, split into their parts, ranked from firstRank on, in one transaction that also
+    // marks the run alive.
+    bool addRows(qint64 run, TableKind kind, qint64 firstRank, const QList<HistoryCells::Split> &rows);
     bool markAlive(qint64 run);
     bool endRun(qint64 run, RunState state, const QString &message);
     // Removes a run that never started.
@@ -127,11 +129,18 @@ private:
     bool keepWatchClaimAlive(qint64 run);
     std::optional<QList<RunComparison::ObservedRow>> observedRows(const RunSummary &run);
     std::optional<Watch> watchWhere(const QString &condition, const QVariant &value);
-    // The ids of the rows' items and of their text versions, added where they are new.
-    QList<qint64> itemsOf(const QString &kind, const QList<HistoryCells::Split> &rows);
-    QList<qint64> textsOf(const QList<qint64> &items, const QList<HistoryCells::Split> &rows);
+    // The ids of the rows' items and of their text versions, added where they are new. Items from
+    // firstNew on are new in the batch.
+    struct BatchItems
+    {
+        QList<qint64> ids;
+        qint64 firstNew = 0;
+    };
+    BatchItems itemsOf(const QString &kind, const QList<HistoryCells::Split> &rows);
+    QList<qint64> textsOf(const BatchItems &items, const QList<HistoryCells::Split> &rows);
     bool addObservations(qint64 run, qint64 firstRank, const QList<qint64> &items, const QList<qint64> &texts,
                          const QList<HistoryCells::Split> &rows);
+    bool insertRows(const RowBatch &rows);
     std::optional<qint64> nextId(const QString &table);
     std::optional<qint64> singleValue(const QString &sql);
     QSqlDatabase database() const;

@@ -5,9 +5,9 @@
 #include "HistoryStore.h"
 #include "JsonText.h"
 #include "KindDescription.h"
+#include "RowBatch.h"
 
 #include <QHash>
-#include <QSet>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -42,19 +42,15 @@ qint64 HistoryStore::beginRun(const RunStart &start)
     return insert.value(0).toLongLong();
 }
 
-bool HistoryStore::addRows(qint64 run, TableKind kind, qint64 firstRank, const QList<QStringList> &rows)
+bool HistoryStore::addRows(qint64 run, TableKind kind, qint64 firstRank,
+                           const QList<HistoryCells::Split> &rows)
 {
-    const KindDescription &description = KindDescription::of(kind);
-    QList<HistoryCells::Split> cells;
-    cells.reserve(rows.size());
-    for (const QStringList &row : rows)
-        cells.append(HistoryCells::split(description, row));
     return inTransaction([&] {
-        const QList<qint64> items = itemsOf(description.cliWord, cells);
-        if (items.size() != cells.size())
+        const BatchItems items = itemsOf(KindDescription::of(kind).cliWord, rows);
+        if (items.ids.size() != rows.size())
             return false;
-        const QList<qint64> texts = textsOf(items, cells);
-        if (texts.size() != cells.size() || !addObservations(run, firstRank, items, texts, cells))
+        const QList<qint64> texts = textsOf(items, rows);
+        if (texts.size() != rows.size() || !addObservations(run, firstRank, items.ids, texts, rows))
             return false;
         QSqlQuery alive = prepared(u"UPDATE runs SET row_count = ?, alive = ? WHERE id = ?"_s);
         alive.addBindValue(firstRank + rows.size() - 1);
@@ -64,15 +60,19 @@ bool HistoryStore::addRows(qint64 run, TableKind kind, qint64 firstRank, const Q
     });
 }
 
-QList<qint64> HistoryStore::itemsOf(const QString &kind, const QList<HistoryCells::Split> &rows)
+HistoryStore::BatchItems HistoryStore::itemsOf(const QString &kind, const QList<HistoryCells::Split> &rows)
 {
+    // Each identity once, with its item, 0 until it is known.
+    QHash<QStringView, qint64> itemOf;
+    itemOf.reserve(rows.size());
     JsonText::Array identities(m_batchJson[0]);
-    QSet<QString> seen;
     for (const HistoryCells::Split &row : rows) {
-        if (!row.identity.isEmpty() && !seen.contains(row.identity)) {
-            seen.insert(row.identity);
+        if (row.identity.isEmpty())
+            continue;
+        const qsizetype before = itemOf.size();
+        itemOf.insert(row.identity, 0);
+        if (itemOf.size() > before)
             identities.add(row.identity);
-        }
     }
     // Items seen before are looked up, not written again.
     QSqlQuery select =
@@ -83,89 +83,91 @@ QList<qint64> HistoryStore::itemsOf(const QString &kind, const QList<HistoryCell
     const std::optional<qint64> firstFreeId = nextId(u"items"_s);
     if (!firstFreeId || !exec(select))
         return {};
-    QHash<QString, qint64> known;
-    while (select.next())
-        known.insert(select.value(1).toString(), select.value(0).toLongLong());
+    while (select.next()) {
+        const auto found = itemOf.find(select.value(1).toString());
+        if (found != itemOf.end())
+            *found = select.value(0).toLongLong();
+    }
     if (!readToTheEnd(select))
         return {};
     // New items take the next ids in turn; a row without an identity is an item of its own.
+    BatchItems items{.ids = {}, .firstNew = *firstFreeId};
     qint64 freeId = *firstFreeId;
-    JsonText::Array fresh(m_batchJson[1]);
-    QList<qint64> items;
-    items.reserve(rows.size());
+    RowBatch fresh(u"items"_s, {{u"id"_s, RowBatch::Type::Integer},
+                                {u"kind"_s, RowBatch::Type::Text},
+                                {u"identity"_s, RowBatch::Type::Text}});
+    items.ids.reserve(rows.size());
     for (const HistoryCells::Split &row : rows) {
-        const auto found = known.constFind(row.identity);
-        if (!row.identity.isEmpty() && found != known.cend()) {
-            items.append(*found);
-            continue;
+        qint64 unknown = 0;
+        qint64 &item = row.identity.isEmpty() ? unknown : itemOf[row.identity];
+        if (item == 0) {
+            item = freeId++;
+            fresh.add(item).add(kind);
+            if (row.identity.isEmpty())
+                fresh.addNull();
+            else
+                fresh.add(row.identity);
         }
-        const qint64 item = freeId++;
-        fresh.startRow().add(item);
-        if (row.identity.isEmpty())
-            fresh.addNull();
-        else
-            fresh.add(row.identity);
-        if (!row.identity.isEmpty())
-            known.insert(row.identity, item);
-        items.append(item);
+        items.ids.append(item);
     }
-    QSqlQuery insert = prepared(u"INSERT INTO items (id, kind, identity) "
-                                "SELECT CAST(value ->> 0 AS BIGINT), CAST(? AS TEXT), value ->> 1 FROM "_s +
-                                m_dialect.jsonRows);
-    insert.addBindValue(kind);
-    insert.addBindValue(fresh.finished());
-    if (!exec(insert))
+    if (!insertRows(fresh))
         return {};
     return items;
 }
 
-QList<qint64> HistoryStore::textsOf(const QList<qint64> &items, const QList<HistoryCells::Split> &rows)
+QList<qint64> HistoryStore::textsOf(const BatchItems &items, const QList<HistoryCells::Split> &rows)
 {
+    // The versions that each item has, compared text by text: an item has few, and keeping the
+    // texts out of an index spares storing every text twice.
     using Version = std::pair<qint64, QString>;
-    JsonText::Array batchItems(m_batchJson[0]);
-    QSet<qint64> seenItems;
-    for (const qint64 item : items) {
-        if (!seenItems.contains(item)) {
-            seenItems.insert(item);
-            batchItems.add(item);
+    QHash<qint64, QList<Version>> versionsOf;
+    versionsOf.reserve(rows.size());
+    JsonText::Array knownItems(m_batchJson[0]);
+    for (const qint64 item : items.ids) {
+        // An item new in this batch has no versions yet.
+        if (item < items.firstNew && !versionsOf.contains(item)) {
+            versionsOf.insert(item, {});
+            knownItems.add(item);
         }
     }
-    // The versions these items already have; an item has few. Comparing them here keeps the texts
-    // out of an index, which would store every text twice.
-    QSqlQuery select = prepared(u"SELECT id, item_id, texts FROM item_texts "
-                                "WHERE item_id IN (SELECT CAST(value AS BIGINT) FROM "_s +
-                                m_dialect.jsonValues + u')');
-    select.addBindValue(batchItems.finished());
     const std::optional<qint64> firstFreeId = nextId(u"item_texts"_s);
-    if (!firstFreeId || !exec(select))
+    if (!firstFreeId)
         return {};
-    QHash<Version, qint64> known;
-    while (select.next())
-        known.insert({select.value(1).toLongLong(), select.value(2).toString()},
-                     select.value(0).toLongLong());
-    if (!readToTheEnd(select))
-        return {};
+    if (!versionsOf.isEmpty()) {
+        QSqlQuery select = prepared(u"SELECT id, item_id, texts FROM item_texts "
+                                    "WHERE item_id IN (SELECT CAST(value AS BIGINT) FROM "_s +
+                                    m_dialect.jsonValues + u')');
+        select.addBindValue(knownItems.finished());
+        if (!exec(select))
+            return {};
+        while (select.next())
+            versionsOf[select.value(1).toLongLong()].append(
+                {select.value(0).toLongLong(), select.value(2).toString()});
+        if (!readToTheEnd(select))
+            return {};
+    }
     qint64 freeId = *firstFreeId;
-    JsonText::Array fresh(m_batchJson[1]);
+    RowBatch fresh(u"item_texts"_s, {{u"id"_s, RowBatch::Type::Integer},
+                                     {u"item_id"_s, RowBatch::Type::Integer},
+                                     {u"texts"_s, RowBatch::Type::Text}});
     QList<qint64> texts;
     texts.reserve(rows.size());
     for (qsizetype row = 0; row < rows.size(); ++row) {
-        const Version version{items.at(row), rows.at(row).texts};
-        const auto found = known.constFind(version);
-        if (found != known.cend()) {
-            texts.append(*found);
+        const qint64 item = items.ids.at(row);
+        const QString &rowTexts = rows.at(row).texts;
+        QList<Version> &versions = versionsOf[item];
+        const auto same =
+            std::find_if(versions.cbegin(), versions.cend(),
+                         [&rowTexts](const Version &version) { return version.second == rowTexts; });
+        if (same != versions.cend()) {
+            texts.append(same->first);
             continue;
         }
-        fresh.startRow().add(freeId).add(version.first).add(version.second);
-        known.insert(version, freeId);
+        fresh.add(freeId).add(item).add(rowTexts);
+        versions.append({freeId, rowTexts});
         texts.append(freeId++);
     }
-    QSqlQuery insert =
-        prepared(u"INSERT INTO item_texts (id, item_id, texts) SELECT CAST(value ->> 0 AS BIGINT), "
-                 "CAST(value ->> 1 AS BIGINT), value ->> 2 FROM "_s +
-                 m_dialect.jsonRows);
-    insert.addBindValue(fresh.finished());
-    if (!exec(insert))
+    if (!insertRows(fresh))
         return {};
     return texts;
 }
@@ -179,19 +181,18 @@ std::optional<qint64> HistoryStore::nextId(const QString &table)
 bool HistoryStore::addObservations(qint64 run, qint64 firstRank, const QList<qint64> &items,
                                    const QList<qint64> &texts, const QList<HistoryCells::Split> &rows)
 {
-    JsonText::Array observations(m_batchJson[0]);
+    RowBatch observations(u"observations"_s, {{u"run_id"_s, RowBatch::Type::Integer},
+                                              {u"rank"_s, RowBatch::Type::Integer},
+                                              {u"item_id"_s, RowBatch::Type::Integer},
+                                              {u"texts_id"_s, RowBatch::Type::Integer},
+                                              {u"counts"_s, RowBatch::Type::Text}});
     for (qsizetype row = 0; row < rows.size(); ++row)
-        observations.startRow().add(items.at(row)).add(texts.at(row)).add(rows.at(row).counts);
-    // A row's rank is its place in the batch after the first rank.
-    QSqlQuery insert =
-        prepared(u"INSERT INTO observations (run_id, rank, item_id, texts_id, counts) "
-                 "SELECT CAST(? AS BIGINT), CAST(? AS BIGINT) + place - 1, CAST(value ->> 0 AS BIGINT), "
-                 "CAST(value ->> 1 AS BIGINT), value ->> 2 FROM "_s +
-                 m_dialect.jsonRows);
-    insert.addBindValue(run);
-    insert.addBindValue(firstRank);
-    insert.addBindValue(observations.finished());
-    return exec(insert);
+        observations.add(run)
+            .add(firstRank + row)
+            .add(items.at(row))
+            .add(texts.at(row))
+            .add(rows.at(row).counts);
+    return insertRows(observations);
 }
 
 bool HistoryStore::markAlive(qint64 run)

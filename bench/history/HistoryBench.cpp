@@ -3,8 +3,11 @@
 // run into a table as the window does, and the History tab listing 10,000 runs.
 #include "BenchWindow.h"
 #include "HarvestPage.h"
+#include "HarvestRow.h"
 #include "HistoryLoad.h"
+#include "HistoryRecorder.h"
 #include "HistoryStore.h"
+#include "KindDescription.h"
 #include "MainFrm.h"
 #include "PostgresServer.h"
 #include "ResultGrid.h"
@@ -61,14 +64,31 @@ RunStart pinsRun(const QDateTime &started)
     return RunStart::of(query, u"https://stats.example"_s, 4, started);
 }
 
-// Writes a run in the recorder's batches; the time it takes is the recording's writing.
+// Writes a run in the recorder's batches, for the benchmarks that read runs.
 qint64 recordRun(HistoryStore &store, const QList<QStringList> &rows, const QDateTime &started)
 {
+    const QList<HistoryCells::Split> splits =
+        HistoryCells::split(KindDescription::of(TableKind::PopularPins), rows);
     const qint64 run = store.beginRun(pinsRun(started));
-    for (qsizetype first = 0; first < rows.size(); first += RowsPerBatch)
-        store.addRows(run, TableKind::PopularPins, first + 1, rows.mid(first, RowsPerBatch));
+    for (qsizetype first = 0; first < splits.size(); first += RowsPerBatch)
+        store.addRows(run, TableKind::PopularPins, first + 1, splits.mid(first, RowsPerBatch));
     store.endRun(run, RunState::Done, QString());
     return run;
+}
+
+// Records a run as a harvest does: each row handed to the recorder as it comes, from this thread
+// as from the harvest's, until the end is written. False when the recording failed.
+bool recordAsHarvested(const QString &database, const QList<QStringList> &rows)
+{
+    HistoryRecorder recorder(database, pinsRun(QDateTime::currentDateTimeUtc()), HistoryStore::systemClock,
+                             [](const Problem &) { return QString(); });
+    HarvestRow row;
+    for (const QStringList &cells : rows) {
+        row.cells = cells;
+        recorder.rowHarvested(row);
+    }
+    recorder.runEnded(RunOutcome{RunEnd::Completed, std::nullopt});
+    return !recorder.problem();
 }
 
 qint64 fileSize(const QString &file)
@@ -83,9 +103,11 @@ void BM_RecordHundredThousandRows(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
-        const auto store = openStore(dir.filePath(u"history.sqlite"_s));
+        const QString file = dir.filePath(u"history.sqlite"_s);
+        openStore(file);
         state.ResumeTiming();
-        recordRun(*store, rows, QDateTime::currentDateTimeUtc());
+        if (!recordAsHarvested(file, rows))
+            state.SkipWithError("the rows were not all recorded");
     }
 }
 BENCHMARK(BM_RecordHundredThousandRows)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
@@ -103,10 +125,10 @@ void BM_RecordHundredThousandRowsIntoPostgreSQL(benchmark::State &state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        const auto store = openStore(server.address(server.createDatabase()));
+        const QString database = server.address(server.createDatabase());
+        openStore(database);
         state.ResumeTiming();
-        recordRun(*store, rows, QDateTime::currentDateTimeUtc());
-        if (store->takeProblem())
+        if (!recordAsHarvested(database, rows))
             state.SkipWithError("the rows were not all recorded");
     }
 }

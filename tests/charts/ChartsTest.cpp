@@ -4,6 +4,7 @@
 #include "ChartFile.h"
 #include "HistoryCharts.h"
 #include "HistoryStore.h"
+#include "KindDescription.h"
 
 #include <QApplication>
 #include <QChart>
@@ -51,7 +52,9 @@ protected:
                 rows.append(pin(n, week));
             const qint64 id = m_store->beginRun(
                 RunStart::of(HarvestQuery{}, u"http://127.0.0.1:1"_s, 4, Monday.addDays(7 * week)));
-            ASSERT_TRUE(m_store->addRows(id, TableKind::PopularPins, 1, rows));
+            ASSERT_TRUE(
+                m_store->addRows(id, TableKind::PopularPins, 1,
+                                 HistoryCells::split(KindDescription::of(TableKind::PopularPins), rows)));
             ASSERT_TRUE(m_store->endRun(id, RunState::Done, {}));
             m_runs.prepend(*m_store->run(id));
         }

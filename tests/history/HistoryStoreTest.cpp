@@ -46,6 +46,11 @@ QStringList pin(const QString &user, const QString &likes, const QString &pinter
             u"https://i.example/"_s + user + u".jpg"_s};
 }
 
+QList<HistoryCells::Split> pinSplits(const QList<QStringList> &rows)
+{
+    return HistoryCells::split(KindDescription::of(TableKind::PopularPins), rows);
+}
+
 // The cells as a harvest's table holds them: "0042" in a number column reads 42.
 QList<QStringList> asTheTableHoldsThem(TableKind kind, const QList<QStringList> &rows)
 {
@@ -271,8 +276,8 @@ TEST_P(HistoryStoreTest, ARunSilentFor15SecondsIsInterruptedWithTheRowsItCommitt
         run = store->beginRun(pinsRun(Monday));
         ASSERT_GT(run, 0);
         ASSERT_TRUE(store->addRows(run, TableKind::PopularPins, 1,
-                                   {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
-                                    pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)}));
+                                   pinSplits({pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
+                                              pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)})));
     }
     // The program died: its run gives no more signs of life.
     const auto stillRunning = open(Monday.addMSecs(HistoryStore::SilenceBeforeInterruptedMs - 1000));
@@ -504,11 +509,11 @@ TEST(PostgresHistoryTest, AServerGoneInTheMiddleOfARunCostsTheBatchInFlightAndTh
         ASSERT_NE(store, nullptr);
         run = store->beginRun(RunStart::of(HarvestQuery{}, u"http://s"_s, 1, Monday));
         ASSERT_TRUE(store->addRows(run, TableKind::PopularPins, 1,
-                                   {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
-                                    pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)}));
+                                   pinSplits({pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
+                                              pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)})));
         ASSERT_TRUE(server.stopAtOnce()) << server.error().toStdString();
-        EXPECT_FALSE(
-            store->addRows(run, TableKind::PopularPins, 3, {pin(u"cy"_s, u"3"_s, u"https://p.example/3"_s)}));
+        EXPECT_FALSE(store->addRows(run, TableKind::PopularPins, 3,
+                                    pinSplits({pin(u"cy"_s, u"3"_s, u"https://p.example/3"_s)})));
         const QString warning = worded(store->takeProblem());
         EXPECT_TRUE(warning.startsWith(u"Cannot use "_s + database + u" on 127.0.0.1:"_s))
             << warning.toStdString();

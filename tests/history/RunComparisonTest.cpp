@@ -1,6 +1,7 @@
 // Two recorded runs compared: the trend table's figures on runs written through the store with
 // chosen counts, ranks and start times, its order, and the runs it will not compare.
 #include "HistoryStore.h"
+#include "KindDescription.h"
 #include "WordedOutcome.h"
 
 #include <QTemporaryDir>
@@ -51,7 +52,7 @@ protected:
         query.kind = kind;
         query.sortIndex = sortIndex;
         const qint64 id = store()->beginRun(RunStart::of(query, u"http://127.0.0.1:1"_s, 4, started));
-        EXPECT_TRUE(store()->addRows(id, kind, 1, rows));
+        EXPECT_TRUE(store()->addRows(id, kind, 1, HistoryCells::split(KindDescription::of(kind), rows)));
         EXPECT_TRUE(store()->endRun(id, RunState::Done, {}));
         return store()->run(id).value_or(RunSummary{});
     }
