@@ -234,19 +234,21 @@ TEST_P(HistoryStoreTest, EveryRunGivesBackTheCellsItsTableHeldInArrivalOrder)
 
 TEST_P(HistoryStoreTest, RunsShareTheirItemsAndEachTextVersionIsKeptOnce)
 {
-    const QList<QStringList> monday = {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
-                                       pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s),
-                                       pin(u"cy"_s, u"3"_s, QString())};
+    // The site lists Ann twice in a run.
+    const QList<QStringList> monday = {
+        pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s), pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s),
+        pin(u"cy"_s, u"3"_s, QString()), pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)};
     QList<QStringList> tuesday = monday;
     tuesday[0][4] = u"10"_s;                // new counts, same texts
     tuesday[1][2] = u"A new description"_s; // new texts
+    tuesday[3][2] = u"Ann's new words"_s;   // new texts beside the old in one batch
     ASSERT_EQ(worded(record(pinsRun(Monday), monday)), QString());
     ASSERT_EQ(worded(record(pinsRun(Monday.addDays(1)), tuesday)), QString());
     // Two items by address, and two rows without one, each an item of its own run.
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM items"_s), 4);
-    // Ann's texts once, Bo's twice, Cy's once a run.
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM item_texts"_s), 5);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM observations"_s), 6);
+    // Ann's texts twice (Tuesday's second listing), Bo's twice, Cy's once a run.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM item_texts"_s), 6);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM observations"_s), 8);
     const auto store = open();
     const QList<RunSummary> runs = store->runs();
     ASSERT_EQ(runs.size(), 2);
