@@ -80,19 +80,43 @@ void putUtf8(ByteCursor &out, QStringEncoder &utf8, QStringView text)
     out.advance(utf8.appendToBuffer(out.room(utf8.requiredSpace(text.size())), text));
 }
 
+// Copies units to bytes while they are plain ASCII, without a line break or a separator; false at
+// the first run of 16 that holds another. Each run is checked whole, without an early exit, and the
+// pointers do not overlap, so that the compiler checks and copies a run with vector instructions.
+bool copyPlainAscii(const char16_t *__restrict from, qsizetype size, char *__restrict to)
+{
+    const char16_t separator = vantorel::dataSeperator.front().unicode();
+    const auto isOther = [separator](char16_t unit) {
+        return unsigned(unit >= 0x80) | unsigned(unit == u'\r') | unsigned(unit == u'\n') |
+               unsigned(unit == separator);
+    };
+    constexpr qsizetype Run = 16;
+    qsizetype at = 0;
+    for (; at + Run <= size; at += Run) {
+        unsigned others = 0;
+        for (qsizetype i = 0; i < Run; ++i) {
+            others |= isOther(from[at + i]);
+            to[at + i] = char(from[at + i]);
+        }
+        if (others != 0)
+            return false;
+    }
+    for (; at < size; ++at) {
+        if (isOther(from[at]) != 0)
+            return false;
+        to[at] = char(from[at]);
+    }
+    return true;
+}
+
 // Most cells are plain ASCII, which is its own UTF-8: copied a byte a character, and false
 // (with nothing written) for a text that needs the encoder or cleaning.
 bool putPlainAscii(ByteCursor &out, QStringView text)
 {
     char *to = out.room(text.size());
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit >= 0x80 || unit == u'\r' || unit == u'\n' ||
-            unit == vantorel::dataSeperator.front().unicode())
-            return false;
-        *to++ = char(unit);
-    }
-    out.advance(to);
+    if (!copyPlainAscii(text.utf16(), text.size(), to))
+        return false;
+    out.advance(to + text.size());
     return true;
 }
 
