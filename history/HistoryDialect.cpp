@@ -38,7 +38,7 @@ HistoryDialect sqlite()
         .beginSchemaChange = {u"BEGIN IMMEDIATE"_s},
         .beginWrite = {u"BEGIN IMMEDIATE"_s},
         .insertsThroughSqliteHandle = true,
-        .jsonRows = u"(SELECT value, key + 1 AS place FROM json_each(?)) AS e"_s,
+        .jsonRows = {},
         .jsonValues = u"json_each(?) AS e"_s,
         .textAsUtf8 = u"CAST(%1 AS BLOB)"_s,
         .serverTime = {},
@@ -69,7 +69,7 @@ HistoryDialect postgresql()
         // Readers are never kept waiting by this lock; other writers wait for the commit.
         .beginWrite = {u"BEGIN"_s, u"LOCK TABLE items, item_texts IN EXCLUSIVE MODE"_s},
         .insertsThroughSqliteHandle = false,
-        .jsonRows = u"json_array_elements(CAST(? AS json)) WITH ORDINALITY AS e(value, place)"_s,
+        .jsonRows = u"json_array_elements(CAST(? AS json)) AS e(value)"_s,
         .jsonValues = u"json_array_elements_text(CAST(? AS json)) AS e(value)"_s,
         .textAsUtf8 = u"%1"_s,
         .serverTime = u"SELECT CAST(EXTRACT(EPOCH FROM clock_timestamp()) * 1000 AS BIGINT)"_s,

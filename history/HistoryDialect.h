@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // Where SQLite and PostgreSQL differ, for the one schema and the one set of queries that serve
-// both. Batches of values travel as one JSON text parameter, which both read as rows.
+// both. Lists of keys to look up travel as one JSON text parameter, which both read as rows.
 struct HistoryDialect
 {
     static const HistoryDialect &of(HistoryAddress::Engine engine);
@@ -32,8 +32,8 @@ struct HistoryDialect
     // Whether a batch of new rows goes in one bound row at a time through SQLite's own handle;
     // otherwise as one JSON array parameter, read through jsonRows.
     bool insertsThroughSqliteHandle;
-    // A table of the JSON array bound in its place: `value` each element (a JSON array) and
-    // `place` its place from 1.
+    // A table of the JSON array bound in its place: `value` each element, a JSON array of one
+    // row's values.
     QString jsonRows;
     // A table of the JSON array bound in its place: `value` each element, a number or a text.
     QString jsonValues;

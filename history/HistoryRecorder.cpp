@@ -89,11 +89,12 @@ bool HistoryRecorder::recordUntilEnded(HistoryStore &store, qint64 run)
                 m_changed.wait_until(lock, std::min(batchDue, lastSignOfLife + SignOfLife));
             }
             takeBatch(batch);
-            // The end is written after the last of the rows that came before it.
+            // Rows left waiting came while the last batch was written: they are due at once. The end
+            // is written after the last of the rows that came before it.
+            batchDue = m_pending.isEmpty() ? Never : SteadyClock::now();
             if (m_pending.isEmpty())
                 end = m_end;
         }
-        batchDue = Never;
         if (!batch.isEmpty() && !store.addRows(run, m_start.kind, nextRank, batch))
             return false;
         if (batch.isEmpty() && !end && !store.markAlive(run))

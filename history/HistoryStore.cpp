@@ -173,6 +173,7 @@ bool HistoryStore::exec(QSqlQuery &query)
 
 bool HistoryStore::insertRows(const RowBatch &rows)
 {
+    Q_ASSERT(rows.values().size() % std::size_t(rows.columnCount()) == 0);
     if (rows.isEmpty())
         return true;
     if (m_dialect.insertsThroughSqliteHandle) {

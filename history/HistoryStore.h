@@ -167,6 +167,6 @@ private:
     bool m_readOnly = false;
     qint64 m_serverClockAheadMs = 0;
     std::optional<Problem> m_problem;
-    // The JSON arrays of a batch's rows, two at a time at most, kept from batch to batch.
+    // A batch's JSON arrays, kept from batch to batch: the keys it looks up, and a server's new rows.
     std::array<QString, 2> m_batchJson;
 };

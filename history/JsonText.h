@@ -34,10 +34,10 @@ bool readFlatArray(QStringView json, std::vector<FlatValue> &values, QString &un
 // `unescaped` for strings with escapes.
 bool readStringObject(QStringView json, std::vector<QStringView> &keysAndValues, QString &unescaped);
 
-// Values as one JSON array, or an array of rows: a batch of rows travels to SQLite in one bound
-// parameter that json_each() unpacks. The array is written into a buffer that the caller keeps
-// from batch to batch: its memory is in use already, and fresh memory costs a page fault every
-// few kilobytes.
+// Values as one JSON array, or an array of rows: a batch's keys to look up, or a server's batch of
+// new rows, travel in one bound parameter that the database unpacks into rows. The array is written into a
+// buffer that the caller keeps from batch to batch: its memory is in use already, and fresh memory costs a
+// page fault every few kilobytes.
 class Array
 {
 public:

@@ -27,7 +27,7 @@ int bind(sqlite3_stmt *statement, int place, const RowBatch::Value &value, QByte
     if (value.kind == Kind::Null)
         return sqlite3_bind_null(statement, place);
     QStringEncoder toUtf8(QStringEncoder::Utf8);
-    buffer.resize(toUtf8.requiredSpace(value.text.size()) + 1);
+    buffer.resize(toUtf8.requiredSpace(value.text.size()));
     char *const end = toUtf8.appendToBuffer(buffer.data(), value.text);
     return sqlite3_bind_text64(statement, place, buffer.constData(), sqlite3_uint64(end - buffer.constData()),
                                SQLITE_STATIC, SQLITE_UTF8);
@@ -46,6 +46,8 @@ std::optional<QString> insertThroughSqliteHandle(const QSqlDatabase &database, c
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return u"the database driver gives no SQLite handle"_s;
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!connection)
+        return u"the database is not open"_s;
     const QByteArray sql = rows.rowStatement().toUtf8();
     sqlite3_stmt *prepared = nullptr;
     if (sqlite3_prepare_v2(connection, sql.constData(), int(sql.size()), &prepared, nullptr) != SQLITE_OK)

@@ -232,6 +232,22 @@ TEST_P(HistoryStoreTest, EveryRunGivesBackTheCellsItsTableHeldInArrivalOrder)
     EXPECT_EQ(store->rows(store->runs(TableKind::TopPinners).at(0), 1, 10), QList<QStringList>{pinner});
 }
 
+TEST_P(HistoryStoreTest, RowsHandedOverFasterThanTheyAreWrittenAreAllKeptInArrivalOrder)
+{
+    // Two and a half batches handed over at once, and the run ended at once.
+    QList<QStringList> rows;
+    for (int row = 0; row < 2500; ++row)
+        rows.append(pin(u"u"_s + QString::number(row), QString::number(row),
+                        u"https://p.example/"_s + QString::number(row)));
+    ASSERT_EQ(worded(record(pinsRun(Monday), rows)), QString());
+    const auto store = open();
+    const QList<RunSummary> runs = store->runs();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].rows, 2500);
+    EXPECT_EQ(runs[0].state, RunState::Done);
+    EXPECT_EQ(store->rows(runs[0], 1, 3000), asTheTableHoldsThem(TableKind::PopularPins, rows));
+}
+
 TEST_P(HistoryStoreTest, RunsShareTheirItemsAndEachTextVersionIsKeptOnce)
 {
     // The site lists Ann twice in a run.

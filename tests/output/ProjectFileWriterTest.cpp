@@ -41,10 +41,10 @@ TEST(ProjectFileWriterTest, LongTextsAreCleanedAndEncodedWhereverTheirCharacters
     ResultTable table(TableKind::PopularPins);
     table.appendRow({u"Sixteen chars ab"_s, u"0123456789abcde|x"_s,
                      u"A description that\nruns past thirty-two"_s, u"3"_s, u"10"_s, u"25"_s,
-                     u"https://s.example/café/and/more/path"_s, u"p"_s, u"i"_s});
+                     u"https://s.example/café/and/more/path"_s, u"0123456789abcdef\r\n"_s, u"i"_s});
     EXPECT_EQ(written(table),
               Bom + u"Sixteen chars ab|0123456789abcde x|A description thatruns past thirty-two|"
-                    "3|10|25|https://s.example/café/and/more/path|p|i|\r\n"_s.toUtf8());
+                    "3|10|25|https://s.example/café/and/more/path|0123456789abcdef|i|\r\n"_s.toUtf8());
 }
 
 struct ConversionCase
