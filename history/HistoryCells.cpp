@@ -149,13 +149,13 @@ QStringList countCells(const KindDescription &kind, const QString &counts)
 {
     std::vector<JsonText::FlatValue> values;
     QString unescaped;
-    if (!JsonText::readFlatArray(counts, values, unescaped))
+    if (!countCellViews(kind, counts, values, unescaped))
         return countCellsOfAnyArray(kind, counts);
     QStringList cells;
     std::size_t next = 0;
     for (const ColumnDef &column : kind.columns) {
         if (column.isCount)
-            cells.append(next < values.size() ? countText(column, values.at(next++)) : QString());
+            cells.append(countText(column, values[next++]));
     }
     return cells;
 }

@@ -88,7 +88,7 @@ bool HistoryRecorder::recordUntilEnded(HistoryStore &store, qint64 run)
                     batchDue = SteadyClock::now() + BatchTime;
                 m_changed.wait_until(lock, std::min(batchDue, lastSignOfLife + SignOfLife));
             }
-            takeBatch(batch);
+            batch = takeBatch();
             // Rows left waiting came while the last batch was written: they are due at once. The end
             // is written after the last of the rows that came before it.
             batchDue = m_pending.isEmpty() ? Never : SteadyClock::now();
@@ -112,14 +112,13 @@ bool HistoryRecorder::recordUntilEnded(HistoryStore &store, qint64 run)
 }
 
 // At most a batch's rows: rows that come faster than they are written wait for the next.
-void HistoryRecorder::takeBatch(QList<HistoryCells::Split> &batch)
+QList<HistoryCells::Split> HistoryRecorder::takeBatch()
 {
-    if (m_pending.size() <= RowsPerBatch) {
-        batch.swap(m_pending);
-        return;
-    }
-    batch = m_pending.first(RowsPerBatch);
+    if (m_pending.size() <= RowsPerBatch)
+        return std::exchange(m_pending, {});
+    QList<HistoryCells::Split> batch = m_pending.first(RowsPerBatch);
     m_pending.remove(0, RowsPerBatch);
+    return batch;
 }
 
 void HistoryRecorder::stopOnFailure(std::optional<Problem> reason)

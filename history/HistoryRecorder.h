@@ -41,7 +41,7 @@ private:
     void record(HistoryStore::Clock clock);
     bool recordUntilEnded(HistoryStore &store, qint64 run);
     // Called with the lock held.
-    void takeBatch(QList<HistoryCells::Split> &batch);
+    QList<HistoryCells::Split> takeBatch();
     void stopOnFailure(std::optional<Problem> reason);
 
     const QString m_file;

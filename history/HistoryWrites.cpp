@@ -75,9 +75,9 @@ HistoryStore::BatchItems HistoryStore::itemsOf(const QString &kind, const QList<
             identities.add(row.identity);
     }
     // Items seen before are looked up, not written again.
-    QSqlQuery select =
-        prepared(u"SELECT id, identity FROM items WHERE kind = ? AND identity IN (SELECT value FROM "_s +
-                 m_dialect.jsonValues + u')');
+    QSqlQuery select = prepared(u"SELECT id, "_s + m_dialect.textAsUtf8.arg(u"identity"_s) +
+                                u" FROM items WHERE kind = ? AND identity IN (SELECT value FROM "_s +
+                                m_dialect.jsonValues + u')');
     select.addBindValue(kind);
     select.addBindValue(identities.finished());
     const std::optional<qint64> firstFreeId = nextId(u"items"_s);
@@ -134,9 +134,10 @@ QList<qint64> HistoryStore::textsOf(const BatchItems &items, const QList<History
     if (!firstFreeId)
         return {};
     if (!versionsOf.isEmpty()) {
-        QSqlQuery select = prepared(u"SELECT id, item_id, texts FROM item_texts "
-                                    "WHERE item_id IN (SELECT CAST(value AS BIGINT) FROM "_s +
-                                    m_dialect.jsonValues + u')');
+        QSqlQuery select =
+            prepared(u"SELECT id, item_id, "_s + m_dialect.textAsUtf8.arg(u"texts"_s) +
+                     u" FROM item_texts WHERE item_id IN (SELECT CAST(value AS BIGINT) FROM "_s +
+                     m_dialect.jsonValues + u')');
         select.addBindValue(knownItems.finished());
         if (!exec(select))
             return {};
