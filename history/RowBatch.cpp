@@ -37,11 +37,11 @@ QString RowBatch::columnNames() const
     return names.join(u", "_s);
 }
 
-QString RowBatch::rowStatement() const
+QString RowBatch::rowsStatement(qsizetype rowCount) const
 {
-    QStringList places(m_columns.size(), u"?"_s);
-    return u"INSERT INTO "_s + m_table + u" ("_s + columnNames() + u") VALUES ("_s + places.join(u", "_s) +
-           u')';
+    const QString row = u'(' + QStringList(m_columns.size(), u"?"_s).join(u", "_s) + u')';
+    return u"INSERT INTO "_s + m_table + u" ("_s + columnNames() + u") VALUES "_s +
+           QStringList(rowCount, row).join(u", "_s);
 }
 
 QString RowBatch::jsonStatement(const QString &jsonRows) const

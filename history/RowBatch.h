@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// The rows of one INSERT, gathered before they go in together: SQLite takes them bound one at a time
+// The rows of one INSERT, gathered before they go in together: SQLite takes them bound in groups
 // through its own handle, a server as one JSON parameter, which saves a round trip a row. Texts are
 // views: what they view lives until the rows are inserted.
 class RowBatch
@@ -46,8 +46,8 @@ public:
     qsizetype columnCount() const { return m_columns.size(); }
     const std::vector<Value> &values() const { return m_values; }
 
-    // INSERT INTO table (columns) VALUES (?, ...), for one row.
-    QString rowStatement() const;
+    // INSERT INTO table (columns) VALUES (?, ...), (?, ...), ..., for rowCount rows.
+    QString rowsStatement(qsizetype rowCount) const;
     // The INSERT that reads every row from the JSON array bound in the place of jsonRows, which
     // gives each row as `value`.
     QString jsonStatement(const QString &jsonRows) const;

@@ -9,7 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +40,38 @@ QString reasonOf(sqlite3 *connection)
     return QString::fromUtf8(sqlite3_errmsg(connection));
 }
 
+// Each statement opens its table, the table's indexes and the tables that its foreign keys name,
+// which costs more than a row's own work: rows go in groups. 64 rows of up to 15 columns stay
+// within the 999 places that older SQLite libraries allow.
+constexpr std::size_t RowsPerStatement = 64;
+
+// Inserts groupCount groups of groupRows rows each, from firstRow on, through one statement.
+std::optional<QString> insertGroups(sqlite3 *connection, const RowBatch &rows, std::size_t firstRow,
+                                    std::size_t groupRows, std::size_t groupCount,
+                                    std::vector<QByteArray> &buffers)
+{
+    const QByteArray sql = rows.rowsStatement(qsizetype(groupRows)).toUtf8();
+    sqlite3_stmt *prepared = nullptr;
+    if (sqlite3_prepare_v2(connection, sql.constData(), int(sql.size()), &prepared, nullptr) != SQLITE_OK)
+        return reasonOf(connection);
+    const Statement statement(prepared, &sqlite3_finalize);
+    const std::size_t places = groupRows * std::size_t(rows.columnCount());
+    Q_ASSERT(places <= 999);
+    const RowBatch::Value *value = rows.values().data() + firstRow * std::size_t(rows.columnCount());
+    for (std::size_t group = 0; group < groupCount; ++group) {
+        for (std::size_t place = 0; place < places; ++place, ++value) {
+            if (bind(statement.get(), int(place) + 1, *value, buffers[place]) != SQLITE_OK)
+                return reasonOf(connection);
+        }
+        if (sqlite3_step(statement.get()) != SQLITE_DONE)
+            return reasonOf(connection);
+        // The buffers change for the next group: nothing may stay bound to them.
+        sqlite3_reset(statement.get());
+        sqlite3_clear_bindings(statement.get());
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<QString> insertThroughSqliteHandle(const QSqlDatabase &database, const RowBatch &rows)
@@ -48,24 +82,17 @@ std::optional<QString> insertThroughSqliteHandle(const QSqlDatabase &database, c
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
     if (!connection)
         return u"the database is not open"_s;
-    const QByteArray sql = rows.rowStatement().toUtf8();
-    sqlite3_stmt *prepared = nullptr;
-    if (sqlite3_prepare_v2(connection, sql.constData(), int(sql.size()), &prepared, nullptr) != SQLITE_OK)
-        return reasonOf(connection);
-    const Statement statement(prepared, &sqlite3_finalize);
-    const std::vector<RowBatch::Value> &values = rows.values();
-    const auto columns = std::size_t(rows.columnCount());
-    std::vector<QByteArray> buffers(columns);
-    for (std::size_t first = 0; first < values.size(); first += columns) {
-        for (std::size_t column = 0; column < columns; ++column) {
-            if (bind(statement.get(), int(column) + 1, values[first + column], buffers[column]) != SQLITE_OK)
-                return reasonOf(connection);
-        }
-        if (sqlite3_step(statement.get()) != SQLITE_DONE)
-            return reasonOf(connection);
-        // The buffers change for the next row: nothing may stay bound to them.
-        sqlite3_reset(statement.get());
-        sqlite3_clear_bindings(statement.get());
+    const std::size_t rowCount = rows.values().size() / std::size_t(rows.columnCount());
+    std::vector<QByteArray> buffers(std::size_t(rows.columnCount()) * std::min(rowCount, RowsPerStatement));
+    // Whole groups through one statement, then the rest through one of its own size.
+    const std::size_t wholeGroups = rowCount / RowsPerStatement;
+    if (wholeGroups > 0) {
+        if (std::optional<QString> problem =
+                insertGroups(connection, rows, 0, RowsPerStatement, wholeGroups, buffers))
+            return problem;
     }
-    return std::nullopt;
+    const std::size_t rest = rowCount % RowsPerStatement;
+    if (rest == 0)
+        return std::nullopt;
+    return insertGroups(connection, rows, wholeGroups * RowsPerStatement, rest, 1, buffers);
 }

@@ -248,6 +248,27 @@ TEST_P(HistoryStoreTest, RowsHandedOverFasterThanTheyAreWrittenAreAllKeptInArriv
     EXPECT_EQ(store->rows(runs[0], 1, 3000), asTheTableHoldsThem(TableKind::PopularPins, rows));
 }
 
+TEST_P(HistoryStoreTest, ABatchOfAnySizeIsKeptWholeAndInOrder)
+{
+    // Sizes around the groups in which rows go in, each batch starting where the last ended.
+    const auto store = open();
+    const qint64 run = store->beginRun(pinsRun(Monday));
+    QList<QStringList> rows;
+    for (const qsizetype size : {1, 63, 64, 65, 128, 130}) {
+        QList<QStringList> batch;
+        for (qsizetype row = 0; row < size; ++row) {
+            const QString number = QString::number(rows.size() + batch.size());
+            batch.append(pin(u"u"_s + number, number, u"https://p.example/"_s + number));
+        }
+        ASSERT_TRUE(store->addRows(run, TableKind::PopularPins, rows.size() + 1, pinSplits(batch)))
+            << "a batch of " << size;
+        rows += batch;
+    }
+    ASSERT_TRUE(store->endRun(run, RunState::Done, QString()));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM items"_s), rows.size());
+    EXPECT_EQ(store->rows(store->runs().at(0), 1, 1000), asTheTableHoldsThem(TableKind::PopularPins, rows));
+}
+
 TEST_P(HistoryStoreTest, RunsShareTheirItemsAndEachTextVersionIsKeptOnce)
 {
     // The site lists Ann twice in a run.
