@@ -154,8 +154,9 @@ std::unique_ptr<QChart> movers(const RunComparison::Trend &trend, int countColum
         return nullptr;
     // A stayed item without a change (a count that was not a number) has nothing to draw.
     QList<std::pair<int, double>> stayed;
+    QString widened;
     for (int record = 0; record < table.recordCount(); ++record) {
-        if (statuses->textView(record) == u"stayed"_s && changes->hasValue(record))
+        if (statuses->textView(record, widened) == u"stayed"_s && changes->hasValue(record))
             stayed.append({record, changes->number(record)});
     }
     std::stable_sort(stayed.begin(), stayed.end(),

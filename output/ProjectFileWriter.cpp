@@ -83,11 +83,12 @@ void putUtf8(ByteCursor &out, QStringEncoder &utf8, QStringView text)
 // Copies units to bytes while they are plain ASCII, without a line break or a separator; false at
 // the first run of 16 that holds another. Each run is checked whole, without an early exit, and the
 // pointers do not overlap, so that the compiler checks and copies a run with vector instructions.
-bool copyPlainAscii(const char16_t *__restrict from, qsizetype size, char *__restrict to)
+template <typename Unit> bool copyPlainAscii(const Unit *__restrict from, qsizetype size, char *__restrict to)
 {
-    const char16_t separator = vantorel::dataSeperator.front().unicode();
-    const auto isOther = [separator](char16_t unit) {
-        return unsigned(unit >= 0x80) | unsigned(unit == u'\r') | unsigned(unit == u'\n') |
+    // Compared in the units' own width, which keeps a run of Latin-1 bytes in bytes.
+    const auto separator = Unit(vantorel::dataSeperator.front().unicode());
+    const auto isOther = [separator](Unit unit) {
+        return unsigned(unit >= Unit(0x80)) | unsigned(unit == Unit(u'\r')) | unsigned(unit == Unit(u'\n')) |
                unsigned(unit == separator);
     };
     constexpr qsizetype Run = 16;
@@ -111,10 +112,14 @@ bool copyPlainAscii(const char16_t *__restrict from, qsizetype size, char *__res
 
 // Most cells are plain ASCII, which is its own UTF-8: copied a byte a character, and false
 // (with nothing written) for a text that needs the encoder or cleaning.
-bool putPlainAscii(ByteCursor &out, QStringView text)
+bool putPlainAscii(ByteCursor &out, const CellText &text)
 {
     char *to = out.room(text.size());
-    if (!copyPlainAscii(text.utf16(), text.size(), to))
+    const bool plain =
+        text.isUtf16()
+            ? copyPlainAscii(text.utf16().utf16(), text.size(), to)
+            : copyPlainAscii(reinterpret_cast<const unsigned char *>(text.latin1().data()), text.size(), to);
+    if (!plain)
         return false;
     out.advance(to + text.size());
     return true;
@@ -138,7 +143,7 @@ void putCell(ByteCursor &out, QStringEncoder &utf8, const CellColumn &cells, int
             putWholeNumber(out, cells.integer(record));
         return;
     }
-    const QStringView text = cells.textView(record);
+    const CellText text = cells.storedText(record);
     if (putPlainAscii(out, text))
         return;
     // Line breaks and separators inside a text would split its line or its fields.

@@ -18,14 +18,14 @@ int SharedStringTable::add(QStringView text)
     return index;
 }
 
-int SharedStringTable::addOwned(const QString &text)
+int SharedStringTable::addOwned(QStringView text)
 {
-    const auto found = m_index.constFind(QStringView(text));
+    const auto found = m_index.constFind(text);
     if (found != m_index.constEnd()) {
         ++m_references;
         return found.value();
     }
-    m_owned.push_back(text);
+    m_owned.push_back(text.toString());
     return add(m_owned.back());
 }
 

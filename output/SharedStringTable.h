@@ -15,8 +15,8 @@ class SharedStringTable
 public:
     // Index of a text that outlives the table (a record's cell).
     int add(QStringView text);
-    // Index of a text the table keeps itself (captions, group rows).
-    int addOwned(const QString &text);
+    // Index of a text the table keeps a copy of (captions, group rows, widened cells).
+    int addOwned(QStringView text);
     int uniqueCount() const { return static_cast<int>(m_strings.size()); }
 
     // SST, its CONTINUE records and EXTSST, appended to a workbook stream.

@@ -37,7 +37,7 @@ QList<int> SheetLayout::columnWidths(const ExportView &view, const QList<int> &c
             if (record < 0)
                 continue;
             const qsizetype length =
-                cells.isNumber() ? table.cellText(record, column).size() : cells.textView(record).size();
+                cells.isNumber() ? table.cellText(record, column).size() : cells.storedText(record).size();
             width = std::max(width, length + 1);
         }
         widths.append(static_cast<int>(std::clamp<qsizetype>(width, narrowest, widest)));

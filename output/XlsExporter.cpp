@@ -138,6 +138,7 @@ ExportResult XlsExporter::write(const ExportView &view, QIODevice &device)
     for (int column : columns)
         captionStrings.push_back(strings.addOwned(table.column(column).caption));
     std::vector<int> cellStrings;
+    QString widened; // a Latin-1 cell's characters as UTF-16
     for (int row = 0; row < view.rowCount(); ++row) {
         const int record = view.recordAt(row);
         bool cut = false;
@@ -151,10 +152,12 @@ ExportResult XlsExporter::write(const ExportView &view, QIODevice &device)
             const CellColumn &cells = table.cellColumns()[static_cast<std::size_t>(column)];
             if (cells.isNumber())
                 continue;
-            const QStringView text = cells.textView(record);
-            if (text.isEmpty())
+            const CellText stored = cells.storedText(record);
+            if (stored.isEmpty())
                 continue;
-            cellStrings.push_back(strings.add(SheetLayout::cellText(text, &cut)));
+            // The table views a UTF-16 cell where it lies, and keeps a copy of a widened one.
+            const QStringView text = SheetLayout::cellText(stored.widened(widened), &cut);
+            cellStrings.push_back(stored.isUtf16() ? strings.add(text) : strings.addOwned(text));
             cutCells += cut ? 1 : 0;
         }
     }
@@ -210,7 +213,7 @@ ExportResult XlsExporter::write(const ExportView &view, QIODevice &device)
                 if (cells.isNumber()) {
                     if (cells.hasValue(record))
                         appendNumber(stream, sheetRow, static_cast<int>(i), cells.number(record));
-                } else if (!cells.textView(record).isEmpty()) {
+                } else if (!cells.storedText(record).isEmpty()) {
                     appendLabel(stream, sheetRow, static_cast<int>(i), defaultCellXf,
                                 cellStrings[nextString++]);
                 }

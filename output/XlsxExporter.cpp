@@ -64,6 +64,7 @@ QString writeWorkbook(const ExportView &view, const QString &fileName, int *cutC
     // Reused for every cell: the library copies what it keeps.
     QByteArray utf8;
     QByteArray formula;
+    QString widened;
     for (int sheet = 0; sheet < sheets; ++sheet) {
         const QString name =
             sheet == 0 ? view.title() : view.title() + QStringLiteral(" (%1)").arg(sheet + 1);
@@ -101,7 +102,7 @@ QString writeWorkbook(const ExportView &view, const QString &fileName, int *cutC
                                                nullptr);
                     continue;
                 }
-                const QStringView text = cells.textView(record);
+                const QStringView text = cells.textView(record, widened);
                 if (text.isEmpty())
                     continue;
                 toUtf8(utf8, SheetLayout::cellText(text, &cut));

@@ -82,7 +82,7 @@ QString CellColumn::text(int index) const
     return m_arena.view(m_texts[static_cast<std::size_t>(index)]).toString();
 }
 
-QStringView CellColumn::textView(int index) const
+CellText CellColumn::storedText(int index) const
 {
     if (isNumber() || !hasValue(index))
         return {};

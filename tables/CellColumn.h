@@ -29,7 +29,10 @@ public:
     // was for any other.
     void setNumber(int index, const CellNumber &number);
     QString text(int index) const;
-    QStringView textView(int index) const;
+    // Text types: the text in the form it is stored in, Latin-1 or UTF-16, or as UTF-16 with
+    // scratch holding a widened copy. Empty for numbers.
+    CellText storedText(int index) const;
+    QStringView textView(int index, QString &scratch) const { return storedText(index).widened(scratch); }
     bool hasValue(int index) const { return m_holds[static_cast<std::size_t>(index)] != Holds::Nothing; }
     // Numbers only. A Float cell holds a double for a fraction or a number beyond 64 bits, and
     // every other number as an exact whole number.

@@ -97,11 +97,12 @@ std::vector<char> FilterEvaluator::evaluateCondition(const FilterCondition &cond
     const auto set = [&](int record, bool passes) {
         result[static_cast<std::size_t>(record - first)] = passes;
     };
+    QString widened; // a Latin-1 cell's characters, as the comparisons read them
 
     if (op == FilterOperator::IsBlank || op == FilterOperator::IsNotBlank) {
         for (int record = first; record < end; ++record) {
             const bool blank =
-                !column.hasValue(record) || (!column.isNumber() && column.textView(record).isEmpty());
+                !column.hasValue(record) || (!column.isNumber() && column.storedText(record).isEmpty());
             set(record, blank == (op == FilterOperator::IsBlank));
         }
         return result;
@@ -117,7 +118,7 @@ std::vector<char> FilterEvaluator::evaluateCondition(const FilterCondition &cond
                 continue;
             if (column.isNumber()) {
                 set(record, passesComparison(op, compareNumbers(column.exactNumber(record), *value)));
-            } else if (const std::optional<CellNumber> cell = numberOf(column.textView(record))) {
+            } else if (const std::optional<CellNumber> cell = numberOf(column.textView(record, widened))) {
                 set(record, passesComparison(op, compareNumbers(*cell, *value)));
             }
         }
@@ -129,7 +130,7 @@ std::vector<char> FilterEvaluator::evaluateCondition(const FilterCondition &cond
         if (column.isNumber())
             set(record, passesText(op, column.text(record), condition.value));
         else
-            set(record, passesText(op, column.textView(record), condition.value));
+            set(record, passesText(op, column.textView(record, widened), condition.value));
     }
     return result;
 }

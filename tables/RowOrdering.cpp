@@ -38,15 +38,15 @@ public:
     // Room for as many distinct texts as there are candidates, so that adding never copies.
     explicit DistinctTexts(std::size_t candidates) { m_texts.reserve(candidates); }
 
-    int idOf(QStringView text) { return idOf(text, hashOf(text)); }
+    int idOf(const CellText &text) { return idOf(text, hashOf(text)); }
 
-    const LargeVector<QStringView> &texts() const { return m_texts; }
+    const LargeVector<CellText> &texts() const { return m_texts; }
 
 private:
     std::size_t mask() const { return m_slots.size() - 1; }
-    static std::uint32_t hashOf(QStringView text) { return static_cast<std::uint32_t>(qHash(text)); }
+    static std::uint32_t hashOf(const CellText &text) { return static_cast<std::uint32_t>(text.hash()); }
 
-    int idOf(QStringView text, std::uint32_t hash)
+    int idOf(const CellText &text, std::uint32_t hash)
     {
         for (std::size_t slot = hash & mask();; slot = (slot + 1) & mask()) {
             const std::uint64_t held = m_slots[slot];
@@ -58,7 +58,7 @@ private:
         }
     }
 
-    int add(std::size_t slot, std::uint32_t hash, QStringView text)
+    int add(std::size_t slot, std::uint32_t hash, const CellText &text)
     {
         const auto id = static_cast<std::uint32_t>(m_texts.size());
         m_texts.push_back(text);
@@ -84,31 +84,55 @@ private:
     }
 
     LargeVector<std::uint64_t> m_slots = LargeVector<std::uint64_t>(1024, 0);
-    LargeVector<QStringView> m_texts;
+    LargeVector<CellText> m_texts;
 };
 
 // Texts repeat a lot (categories, users), so each half of the candidates is reduced to its
 // distinct texts, both halves at once.
-LargeVector<QStringView> distinctTexts(const CellColumn &column, const LargeVector<int> &candidates,
-                                       LargeVector<int> &idOfCandidate)
+LargeVector<CellText> distinctTexts(const CellColumn &column, const LargeVector<int> &candidates,
+                                    LargeVector<int> &idOfCandidate)
 {
     const std::size_t middle = candidates.size() / 2;
     DistinctTexts first(middle);
     DistinctTexts second(candidates.size() - middle);
     const auto collect = [&](DistinctTexts &distinct, std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i)
-            idOfCandidate[i] = distinct.idOf(column.textView(candidates[i]));
+            idOfCandidate[i] = distinct.idOf(column.storedText(candidates[i]));
     };
     runSideBySide(
         candidates.size(), [&] { collect(first, 0, middle); },
         [&] { collect(second, middle, candidates.size()); });
     // A text of both halves is listed twice: both copies sort side by side and share a rank.
-    LargeVector<QStringView> texts = first.texts();
+    LargeVector<CellText> texts = first.texts();
     texts.insert(texts.end(), second.texts().begin(), second.texts().end());
     const auto secondFirstId = static_cast<int>(first.texts().size());
     for (std::size_t i = middle; i < candidates.size(); ++i)
         idOfCandidate[i] += secondFirstId;
     return texts;
+}
+
+// The distinct texts as UTF-16, as the natural order reads them: the Latin-1 ones are widened into
+// characters, which holds them one after another.
+LargeVector<QStringView> utf16Texts(const LargeVector<CellText> &texts, LargeVector<char16_t> &characters)
+{
+    std::size_t latin1Characters = 0;
+    for (const CellText &text : texts)
+        latin1Characters += text.isUtf16() ? 0 : std::size_t(text.size());
+    characters.resize(latin1Characters);
+    LargeVector<QStringView> views(texts.size());
+    char16_t *to = characters.data();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].isUtf16()) {
+            views[i] = texts[i].utf16();
+            continue;
+        }
+        const QLatin1StringView latin1 = texts[i].latin1();
+        std::transform(latin1.begin(), latin1.end(), to,
+                       [](char c) { return char16_t(static_cast<unsigned char>(c)); });
+        views[i] = QStringView(to, latin1.size());
+        to += latin1.size();
+    }
+    return views;
 }
 
 struct KeyedText
@@ -151,7 +175,9 @@ SortedHalves sortedHalves(const LargeVector<QStringView> &texts)
 LargeVector<int> textRanks(const CellColumn &column, const LargeVector<int> &candidates)
 {
     LargeVector<int> rankOfCandidate(candidates.size());
-    const LargeVector<QStringView> texts = distinctTexts(column, candidates, rankOfCandidate);
+    LargeVector<char16_t> widenedCharacters;
+    const LargeVector<QStringView> texts =
+        utf16Texts(distinctTexts(column, candidates, rankOfCandidate), widenedCharacters);
     const SortedHalves halves = sortedHalves(texts);
     const LargeVector<KeyedText> &items = halves.items;
     std::vector<int> rankOfText(texts.size(), 0);

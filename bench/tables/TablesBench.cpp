@@ -5,8 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <memory>
 #include <random>
 
@@ -205,12 +206,23 @@ void BM_GroupByCategory(benchmark::State &state)
     view.setGroupColumns({});
 }
 
-// Heap bytes a record costs beyond the UTF-16 bytes of its texts, rows map included.
+// Resident memory, which counts the pages a table touches: large blocks are mapped on their own, and
+// the heap's own figures count a mapping whole.
+double residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    double size = 0;
+    double resident = 0;
+    statm >> size >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE));
+}
+
+// Memory a record costs, rows map included, beside the UTF-16 bytes of its texts.
 void BM_MemoryPerRow(benchmark::State &state)
 {
-    double beyondText = 0;
+    double perRow = 0;
     for (auto _ : state) {
-        const std::size_t before = mallinfo2().uordblks;
+        const double before = residentBytes();
         auto table = std::make_unique<ResultTable>(TableKind::PopularPins);
         RowProjection view(table.get());
         RowMaker maker;
@@ -224,11 +236,10 @@ void BM_MemoryPerRow(benchmark::State &state)
             table->appendRows(chunk);
         }
         benchmark::DoNotOptimize(view.rowCount());
-        const std::size_t used = mallinfo2().uordblks - before;
-        beyondText = (double(used) - double(textBytes)) / recordCount;
-        state.counters["text_bytes_per_row"] = double(textBytes) / recordCount;
+        perRow = (residentBytes() - before) / recordCount;
+        state.counters["text_utf16_bytes_per_row"] = double(textBytes) / recordCount;
     }
-    state.counters["bytes_per_row_beyond_text"] = beyondText;
+    state.counters["bytes_per_row"] = perRow;
 }
 
 } // namespace

@@ -53,7 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenAndRead{likes, u"", u""}, WrittenAndRead{category, u"Art & Design", u"Art & Design"},
         WrittenAndRead{category, u"007", u"007"},
         WrittenAndRead{description, u"Zoë \u6F22\u5B57 \U0001F600", u"Zoë \u6F22\u5B57 \U0001F600"},
-        WrittenAndRead{description, u"", u""}));
+        WrittenAndRead{description, u"", u""},
+        // The last Latin-1 character and the first beyond it, inside a run of sixteen and after.
+        WrittenAndRead{description, u"Caf\u00E9 \u00FF", u"Caf\u00E9 \u00FF"},
+        WrittenAndRead{description, u"aaaaaaaaaaaaaaa\u0100aaaaaaaaaaaaaaaa",
+                       u"aaaaaaaaaaaaaaa\u0100aaaaaaaaaaaaaaaa"},
+        WrittenAndRead{description, u"aaaaaaaaaaaaaaaaaaaa\u0100", u"aaaaaaaaaaaaaaaaaaaa\u0100"}));
 
 std::vector<WrittenAndRead> edgeCountCells()
 {
@@ -216,6 +221,36 @@ TEST(CellTest, DeleteMovesLaterRecordsUp)
     table.clear();
     EXPECT_EQ(table.recordCount(), 0);
     EXPECT_EQ(view.rowCount(), 0);
+}
+
+// Latin-1 texts of odd lengths between UTF-16 ones, texts longer than a chunk, and then a
+// compaction that moves them all.
+TEST(CellTest, TextsOfEitherFormAndAnyLengthReadBackBeforeAndAfterCompaction)
+{
+    ResultTable table(TableKind::PopularPins);
+    const QStringList texts = {u"\u00E9"_s,
+                               u"\u6F22"_s,
+                               u"abc"_s,
+                               u"\U0001F600!"_s,
+                               QString(3 << 20, u'l'),
+                               u"x"_s,
+                               QString(1 << 20, u'\u0100'),
+                               u"after the long ones"_s};
+    for (const QString &text : texts)
+        table.appendRow({u"c"_s, u"u"_s, text});
+    const auto readBack = [&table] {
+        QStringList read;
+        for (int record = 0; record < table.recordCount(); ++record)
+            read.append(table.cellText(record, description));
+        return read;
+    };
+    ASSERT_EQ(readBack(), texts);
+    // Overwritten long texts leave enough behind to compact the column.
+    for (int round = 0; round < 3; ++round)
+        table.setCellText(4, description, QString(3 << 20, QChar(u'0' + round)));
+    QStringList expected = texts;
+    expected[4] = QString(3 << 20, u'2');
+    EXPECT_EQ(readBack(), expected);
 }
 
 TEST(CellTest, OverwrittenTextsSurviveArenaCompaction)

@@ -192,6 +192,26 @@ INSTANTIATE_TEST_SUITE_P(
                       BuilderCase{likes, FilterOperator::IsBlank, u"", u"bob"},
                       BuilderCase{likes, FilterOperator::Contains, u"0", u"Anna,Hannah,"}));
 
+// Cells of Latin-1 characters and cells beyond them, stored differently, compare alike.
+TEST(FilterTest, TextConditionsReadEveryCharacterOfACellWhateverItsForm)
+{
+    std::unique_ptr<ResultTable> table(
+        pinsWith({{u"Cr\u00E8me Br\u00FBl\u00E9e", u"0", u"0", u"0"},
+                  {u"CR\u00C8ME BR\u00DBL\u00C9E \U0001F600", u"0", u"0", u"0"},
+                  {u"creme brulee", u"0", u"0", u"0"}}));
+    RowProjection view(table.get());
+    const auto shownWith = [&](FilterOperator op, const QString &value) {
+        TableFilter filter;
+        filter.addCondition({user, op, value, {}, false});
+        view.setFilter(filter);
+        return shownUsers(view).size();
+    };
+    EXPECT_EQ(shownWith(FilterOperator::Contains, u"br\u00FBl\u00E9e"_s), 2);
+    EXPECT_EQ(shownWith(FilterOperator::BeginsWith, u"CR\u00C8ME"_s), 2);
+    EXPECT_EQ(shownWith(FilterOperator::Equal, u"cr\u00E8me br\u00FBl\u00E9e"_s), 1);
+    EXPECT_EQ(shownWith(FilterOperator::EndsWith, u"\U0001F600"_s), 1);
+}
+
 struct EdgeCountCondition
 {
     FilterOperator op;

@@ -55,11 +55,12 @@ QList<int> shownRecords(const RowProjection &view)
 }
 
 // The table's fast ranking must give exactly the order of a plain stable sort by compare, in
-// both directions. Enough rows to be ranked on two threads, and texts long enough that many
-// keys tie on their first sixteen units.
+// both directions. Enough rows to be ranked on two threads, texts long enough that many keys tie
+// on their first sixteen units, and texts the table stores as Latin-1 beside ones it stores as
+// UTF-16.
 TEST(NaturalOrderTest, TableSortAgreesWithAStableSortByCompare)
 {
-    const QString alphabet = u"aAbB019 \u00E9\u00C9-"_s;
+    const QString alphabet = u"aAbB019 \u00E9\u00C9-\u00FF\u0100"_s;
     std::mt19937 random(7);
     QStringList users;
     for (int i = 0; i < 60'000; ++i) {
