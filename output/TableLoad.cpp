@@ -3,11 +3,15 @@
 #include "ProjectFileReader.h"
 #include "ProjectRowAppender.h"
 
+#include <deque>
+
 namespace {
 
 constexpr int LinesPerBatch = 2000;
 // Batches read ahead of the table: enough to keep both threads busy.
 constexpr int BatchesAhead = 4;
+// Batches kept by the reading thread after it sent them: more than can be waiting or in use.
+constexpr std::size_t BatchesKeptAfterSending = BatchesAhead + 2;
 
 class ProjectFileSource : public TableLoad::Source
 {
@@ -32,6 +36,7 @@ public:
         std::optional<Problem> readProblem = m_reader->readProblem();
         if (lines.isEmpty() && !readProblem)
             return std::nullopt;
+        keepUntilTaken(lines);
         return [appender = m_appender, lines = std::move(lines), readProblem = std::move(readProblem)] {
             std::optional<Problem> problem = appender->append(lines);
             return problem ? problem : readProblem;
@@ -40,10 +45,22 @@ public:
 
     qint64 done() const override { return m_reader->bytesRead(); }
     qint64 total() const override { return m_reader->byteCount(); }
+    void close() override { m_sent.clear(); }
 
 private:
+    // A shared copy of the lines, dropped here once the table is done with them: their memory is
+    // then freed on this thread, which allocated it. Freed on the table's thread, it costs a lock
+    // that this thread's reading takes too.
+    void keepUntilTaken(const QList<ProjectLine> &lines)
+    {
+        m_sent.push_back(lines);
+        if (m_sent.size() > BatchesKeptAfterSending)
+            m_sent.pop_front();
+    }
+
     QString m_fileName;
     std::optional<ProjectFileReader> m_reader;
+    std::deque<QList<ProjectLine>> m_sent;
     // Used on the starting thread only, by the batches.
     std::shared_ptr<ProjectRowAppender> m_appender;
 };
