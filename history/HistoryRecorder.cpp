@@ -29,11 +29,13 @@ void HistoryRecorder::rowHarvested(const HarvestRow &row)
     if (m_failed)
         return;
     HistoryCells::Split parts = HistoryCells::split(KindDescription::of(m_start.kind), row.cells);
+    QList<QList<HistoryCells::Split>> written;
     {
         const std::lock_guard lock(m_mutex);
         if (m_failed)
             return;
         m_pending.append(std::move(parts));
+        written = std::exchange(m_written, {});
     }
     m_changed.notify_one();
 }
@@ -100,6 +102,7 @@ bool HistoryRecorder::recordUntilEnded(HistoryStore &store, qint64 run)
         if (batch.isEmpty() && !end && !store.markAlive(run))
             return false;
         nextRank += batch.size();
+        giveBack(std::move(batch));
         lastSignOfLife = SteadyClock::now();
     }
     const RunOutcome &outcome = *end;
@@ -119,6 +122,14 @@ QList<HistoryCells::Split> HistoryRecorder::takeBatch()
     QList<HistoryCells::Split> batch = m_pending.first(RowsPerBatch);
     m_pending.remove(0, RowsPerBatch);
     return batch;
+}
+
+void HistoryRecorder::giveBack(QList<HistoryCells::Split> written)
+{
+    if (written.isEmpty())
+        return;
+    const std::lock_guard lock(m_mutex);
+    m_written.emplaceBack(std::move(written));
 }
 
 void HistoryRecorder::stopOnFailure(std::optional<Problem> reason)

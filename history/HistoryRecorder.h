@@ -42,6 +42,7 @@ private:
     bool recordUntilEnded(HistoryStore &store, qint64 run);
     // Called with the lock held.
     QList<HistoryCells::Split> takeBatch();
+    void giveBack(QList<HistoryCells::Split> written);
     void stopOnFailure(std::optional<Problem> reason);
 
     const QString m_file;
@@ -52,6 +53,9 @@ private:
     // Split as they arrive, on the harvest's thread, which mostly waits for the site: this
     // thread only writes.
     QList<HistoryCells::Split> m_pending;
+    // Written batches, freed by the harvest's thread that allocated them: memory freed on another
+    // thread costs a lock that the allocating thread takes too.
+    QList<QList<HistoryCells::Split>> m_written;
     std::optional<RunOutcome> m_end;
     std::atomic_bool m_failed = false;
     std::optional<Problem> m_problem;
