@@ -41,9 +41,10 @@ QString reasonOf(sqlite3 *connection)
 }
 
 // Each statement opens its table, the table's indexes and the tables that its foreign keys name,
-// which costs more than a row's own work: rows go in groups. 64 rows of up to 15 columns stay
-// within the 999 places that older SQLite libraries allow.
-constexpr std::size_t RowsPerStatement = 64;
+// which costs more than a row's own work: rows go in groups of 64, fewer where that many rows
+// would pass the 999 places that older SQLite libraries allow.
+constexpr std::size_t MostRowsPerStatement = 64;
+constexpr std::size_t MostPlaces = 999;
 
 // Inserts groupCount groups of groupRows rows each, from firstRow on, through one statement.
 std::optional<QString> insertGroups(sqlite3 *connection, const RowBatch &rows, std::size_t firstRow,
@@ -56,7 +57,6 @@ std::optional<QString> insertGroups(sqlite3 *connection, const RowBatch &rows, s
         return reasonOf(connection);
     const Statement statement(prepared, &sqlite3_finalize);
     const std::size_t places = groupRows * std::size_t(rows.columnCount());
-    Q_ASSERT(places <= 999);
     const RowBatch::Value *value = rows.values().data() + firstRow * std::size_t(rows.columnCount());
     for (std::size_t group = 0; group < groupCount; ++group) {
         for (std::size_t place = 0; place < places; ++place, ++value) {
@@ -82,17 +82,19 @@ std::optional<QString> insertThroughSqliteHandle(const QSqlDatabase &database, c
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
     if (!connection)
         return u"the database is not open"_s;
-    const std::size_t rowCount = rows.values().size() / std::size_t(rows.columnCount());
-    std::vector<QByteArray> buffers(std::size_t(rows.columnCount()) * std::min(rowCount, RowsPerStatement));
+    const auto columns = std::size_t(rows.columnCount());
+    const std::size_t rowCount = rows.values().size() / columns;
+    const std::size_t groupRows = std::min(MostRowsPerStatement, MostPlaces / columns);
+    std::vector<QByteArray> buffers(columns * std::min(rowCount, groupRows));
     // Whole groups through one statement, then the rest through one of its own size.
-    const std::size_t wholeGroups = rowCount / RowsPerStatement;
+    const std::size_t wholeGroups = rowCount / groupRows;
     if (wholeGroups > 0) {
         if (std::optional<QString> problem =
-                insertGroups(connection, rows, 0, RowsPerStatement, wholeGroups, buffers))
+                insertGroups(connection, rows, 0, groupRows, wholeGroups, buffers))
             return problem;
     }
-    const std::size_t rest = rowCount % RowsPerStatement;
+    const std::size_t rest = rowCount % groupRows;
     if (rest == 0)
         return std::nullopt;
-    return insertGroups(connection, rows, wholeGroups * RowsPerStatement, rest, 1, buffers);
+    return insertGroups(connection, rows, wholeGroups * groupRows, rest, 1, buffers);
 }
