@@ -1,6 +1,7 @@
 #include "HistoryCells.h"
 
 #include "CellNumber.h"
+#include "JsonString.h"
 #include "JsonText.h"
 
 #include <QJsonArray>
@@ -16,7 +17,7 @@ namespace {
 void appendCount(QString &json, const ColumnDef &column, const QString &text)
 {
     if (!column.isNumber()) {
-        JsonText::appendString(json, text);
+        JsonString::append(json, text);
         return;
     }
     const std::optional<CellNumber> number = CellNumber::parse(text.trimmed());
@@ -92,9 +93,9 @@ Split split(const KindDescription &kind, const QStringList &cells)
         } else {
             if (parts.texts.size() > 1)
                 parts.texts += u',';
-            JsonText::appendString(parts.texts, column.caption);
+            JsonString::append(parts.texts, column.caption);
             parts.texts += u':';
-            JsonText::appendString(parts.texts, cell);
+            JsonString::append(parts.texts, cell);
         }
     }
     parts.texts += u'}';

@@ -1,5 +1,7 @@
 #include "JsonText.h"
 
+#include "JsonString.h"
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -9,12 +11,6 @@ using namespace Qt::StringLiterals;
 namespace JsonText {
 
 namespace {
-
-bool needsEscapes(QStringView text)
-{
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.unicode() < 0x20 || c == u'"' || c == u'\\'; });
-}
 
 // Reads the string at `at` (its opening quote): a view into the JSON, or, when it holds escapes,
 // into `unescaped`, where its text is appended. False for what a flat reader does not take.
@@ -139,32 +135,6 @@ bool readStringObject(QStringView json, std::vector<QStringView> &keysAndValues,
     }
 }
 
-void appendString(QString &json, QStringView text)
-{
-    json += u'"';
-    if (!needsEscapes(text)) {
-        json += text;
-        json += u'"';
-        return;
-    }
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'"':
-            json += u"\\\""_s;
-            break;
-        case u'\\':
-            json += u"\\\\"_s;
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                json += u"\\u"_s + QString::number(c.unicode(), 16).rightJustified(4, u'0');
-            else
-                json += c;
-        }
-    }
-    json += u'"';
-}
-
 Array::Array(QString &buffer) : m_json(buffer)
 {
     m_json.resize(0);
@@ -200,7 +170,7 @@ Array &Array::add(qint64 number)
 Array &Array::add(QStringView text)
 {
     separate();
-    appendString(m_json, text);
+    JsonString::append(m_json, text);
     return *this;
 }
 

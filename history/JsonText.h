@@ -6,11 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
-// JSON written straight into text: the history writes it for every cell of every row, where
-// building a QJsonDocument costs more than the database's own work.
+// JSON read and written straight as text: the history does it for every cell of every row, where
+// a QJsonDocument costs more than the database's own work. Strings are written by JsonString.
 namespace JsonText {
-
-void appendString(QString &json, QStringView text);
 
 // A value of a flat array: null, a number as written, or a string's text.
 struct FlatValue

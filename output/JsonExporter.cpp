@@ -3,6 +3,7 @@
 #include "DeviceWriter.h"
 #include "ExportFile.h"
 #include "ExportView.h"
+#include "JsonString.h"
 #include "ResultTable.h"
 
 #include <QIODevice>
@@ -11,52 +12,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr char hexDigits[] = "0123456789abcdef";
-
-QByteArray quoted(QStringView text)
-{
-    QByteArray json;
-    json.reserve(text.size() + 2);
-    json.append('"');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text.at(i).unicode();
-        switch (u) {
-        case u'"':
-            json.append("\\\"");
-            break;
-        case u'\\':
-            json.append("\\\\");
-            break;
-        case u'\n':
-            json.append("\\n");
-            break;
-        case u'\r':
-            json.append("\\r");
-            break;
-        case u'\t':
-            json.append("\\t");
-            break;
-        default:
-            if (u < 0x80) {
-                if (u < 0x20)
-                    json.append("\\u00").append(hexDigits[u >> 4]).append(hexDigits[u & 0xF]);
-                else
-                    json.append(static_cast<char>(u));
-            } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-                json.append(text.mid(i, 2).toUtf8());
-                ++i;
-            } else if (QChar::isSurrogate(u)) {
-                // A lone half of a pair has no UTF-8 form; JSON can still carry it.
-                json.append("\\u").append(QByteArray::number(u, 16).rightJustified(4, '0'));
-            } else {
-                json.append(text.mid(i, 1).toUtf8());
-            }
-        }
-    }
-    json.append('"');
-    return json;
-}
 
 QByteArray number(const ResultTable &table, int record, int column)
 {
@@ -79,7 +34,7 @@ ExportResult JsonExporter::write(const ExportView &view, QIODevice &device)
     const QList<int> &columns = view.dataColumns();
     QList<QByteArray> keys;
     for (int column : columns)
-        keys.append(quoted(table.column(column).caption) + ": ");
+        keys.append(JsonString::utf8(table.column(column).caption) + ": ");
     DeviceWriter out(device);
     out.append('[');
     bool first = true;
@@ -99,7 +54,7 @@ ExportResult JsonExporter::write(const ExportView &view, QIODevice &device)
             if (table.column(column).isNumber())
                 out.append(number(table, record, column));
             else
-                out.append(quoted(table.cellText(record, column)));
+                out.append(JsonString::utf8(table.cellText(record, column)));
         }
         out.append('}');
     }

@@ -307,6 +307,25 @@ TEST_P(HistoryStoreTest, APhraseFullOfQuotesAndSqlIsKeptAsTyped)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1);
 }
 
+TEST_P(HistoryStoreTest, ALoneHalfOfASurrogatePairComesBackAndItsTextsAreKeptOnce)
+{
+    // UTF-8, which the database holds, has no form for a half without its partner.
+    const QList<QStringList> rows = {
+        pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s, u"high "_s + QChar(0xD83D)),
+        pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s, QChar(0xDE00) + u" low"_s),
+        pin(u"cy"_s, u"3"_s, u"https://p.example/3"_s,
+            QString(QChar(0xDE00)) + QChar(0xD83D) + u" reversed"_s)};
+    ASSERT_EQ(worded(record(pinsRun(Monday), rows)), QString());
+    ASSERT_EQ(worded(record(pinsRun(Monday.addDays(1)), rows)), QString());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM item_texts"_s), rows.size())
+        << "the second run's texts are the same";
+    const auto store = open();
+    const QList<RunSummary> runs = store->runs();
+    ASSERT_EQ(runs.size(), 2);
+    for (const RunSummary &run : runs)
+        EXPECT_EQ(store->rows(run, 1, 10), rows);
+}
+
 TEST_P(HistoryStoreTest, ARunSilentFor15SecondsIsInterruptedWithTheRowsItCommitted)
 {
     qint64 run = 0;
