@@ -2,11 +2,11 @@
 
 #include "CellNumber.h"
 #include "HistoryCells.h"
+#include "SideBySide.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <thread>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -278,12 +278,13 @@ std::unique_ptr<ResultTable> table(const KindDescription &kind, const QueryWords
         return *a.key > *b.key;
     });
     // The item columns on a core of their own, beside the counts: each column is written by one thread.
+    // Small comparisons too: below about 100 items the thread costs some tens of microseconds more
+    // than it saves, next to the milliseconds that reading the two runs takes.
     TableDesign trendDesign = design(kind.kind);
     std::vector<CellColumn> columns(trendDesign.columns.begin(), trendDesign.columns.end());
     const std::size_t itemColumns = std::size_t(columnsWhere(kind, false).size()) + 1;
-    std::thread itemWriter([&] { writeItemColumns(std::span(columns).first(itemColumns), kind, matches); });
-    CountWriter(std::span(columns).subspan(itemColumns), kind, days).write(matches);
-    itemWriter.join();
+    runSideBySide([&] { CountWriter(std::span(columns).subspan(itemColumns), kind, days).write(matches); },
+                  [&] { writeItemColumns(std::span(columns).first(itemColumns), kind, matches); });
     return std::make_unique<ResultTable>(std::move(trendDesign), std::move(columns));
 }
 

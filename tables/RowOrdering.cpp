@@ -1,6 +1,7 @@
 #include "RowOrdering.h"
 
 #include "NaturalOrder.h"
+#include "SideBySide.h"
 
 #include <QHashFunctions>
 
@@ -8,26 +9,12 @@
 #include <bit>
 #include <cstdint>
 #include <iterator>
-#include <thread>
 #include <utility>
 
 namespace {
 
 // Below this many items a second thread costs more than it saves.
 constexpr std::size_t twoThreadMinimum = 50'000;
-
-// Runs first and second at once, second on a thread of its own, when there are enough items.
-template <typename First, typename Second> void runSideBySide(std::size_t items, First first, Second second)
-{
-    if (items < twoThreadMinimum) {
-        first();
-        second();
-        return;
-    }
-    std::thread other(second);
-    first();
-    other.join();
-}
 
 // The distinct texts of some candidates, each with the index of its first sighting. An open
 // table of (hash, index) slots that doubles at three quarters full: it grows with the distinct texts,
@@ -100,7 +87,7 @@ LargeVector<CellText> distinctTexts(const CellColumn &column, const LargeVector<
             idOfCandidate[i] = distinct.idOf(column.storedText(candidates[i]));
     };
     runSideBySide(
-        candidates.size(), [&] { collect(first, 0, middle); },
+        candidates.size(), twoThreadMinimum, [&] { collect(first, 0, middle); },
         [&] { collect(second, middle, candidates.size()); });
     // A text of both halves is listed twice: both copies sort side by side and share a rank.
     LargeVector<CellText> texts = first.texts();
@@ -166,7 +153,8 @@ SortedHalves sortedHalves(const LargeVector<QStringView> &texts)
                   [&texts](const KeyedText &a, const KeyedText &b) { return compareKeyed(a, b, texts) < 0; });
     };
     runSideBySide(
-        items.size(), [&] { sortRange(0, halves.middle); }, [&] { sortRange(halves.middle, items.size()); });
+        items.size(), twoThreadMinimum, [&] { sortRange(0, halves.middle); },
+        [&] { sortRange(halves.middle, items.size()); });
     return halves;
 }
 
