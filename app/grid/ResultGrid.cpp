@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -167,19 +168,29 @@ bool ResultGrid::restoreLayout(const QString &iniPath)
 
 // --- selection -----------------------------------------------------------------------------
 
-QList<int> ResultGrid::selectedRows() const
+std::vector<std::pair<int, int>> ResultGrid::selectedRowRanges() const
 {
     // Ranges rather than single rows: a select-all over a million rows is one range.
     std::vector<std::pair<int, int>> ranges;
     for (const QItemSelectionRange &range : m_view->selectionModel()->selection())
         ranges.emplace_back(range.top(), range.bottom());
     std::sort(ranges.begin(), ranges.end());
-    QList<int> rows;
-    int next = 0;
+    std::vector<std::pair<int, int>> disjoint;
     for (const auto &[top, bottom] : ranges) {
-        for (int row = std::max(top, next); row <= bottom; ++row)
+        if (!disjoint.empty() && top <= disjoint.back().second + 1)
+            disjoint.back().second = std::max(disjoint.back().second, bottom);
+        else
+            disjoint.emplace_back(top, bottom);
+    }
+    return disjoint;
+}
+
+QList<int> ResultGrid::selectedRows() const
+{
+    QList<int> rows;
+    for (const auto &[top, bottom] : selectedRowRanges()) {
+        for (int row = top; row <= bottom; ++row)
             rows.append(row);
-        next = std::max(next, bottom + 1);
     }
     return rows;
 }
@@ -187,21 +198,40 @@ QList<int> ResultGrid::selectedRows() const
 QList<int> ResultGrid::selectedRecords() const
 {
     QList<int> records;
-    for (int row : selectedRows()) {
-        const int record = m_rows->recordAt(row);
-        if (record >= 0)
-            records.append(record);
+    for (const auto &[top, bottom] : selectedRowRanges()) {
+        for (int row = top; row <= bottom; ++row) {
+            if (const int record = m_rows->recordAt(row); record >= 0)
+                records.append(record);
+        }
     }
     return records;
+}
+
+int ResultGrid::selectedRowCount() const
+{
+    int count = 0;
+    const bool grouped = !m_rows->groupColumns().isEmpty();
+    for (const auto &[top, bottom] : selectedRowRanges()) {
+        if (!grouped) {
+            count += bottom - top + 1;
+            continue;
+        }
+        for (int row = top; row <= bottom; ++row)
+            count += m_rows->isGroupRow(row) ? 0 : 1;
+    }
+    return count;
 }
 
 QStringList ResultGrid::selectedTexts(int column) const
 {
     QStringList texts;
+    QSet<QString> seen;
     for (const int record : selectedRecords()) {
-        const QString text = m_table->cellText(record, column);
-        if (!text.isEmpty() && !texts.contains(text))
-            texts.append(text);
+        QString text = m_table->cellText(record, column);
+        if (text.isEmpty() || seen.contains(text))
+            continue;
+        seen.insert(text);
+        texts.append(std::move(text));
     }
     return texts;
 }

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class QMenu;
 class QTableView;
 class ColumnChooser;
@@ -44,9 +47,13 @@ public:
     QList<int> selectedRows() const;
     // Selection: the records of the rows that hold a selected cell, in row order.
     QList<int> selectedRecords() const;
-    // The distinct texts, empty ones left out, of the table's column in the selected records.
+    // The distinct texts, empty ones left out, of the table's column in the selected records, in
+    // the order they are first met.
     QStringList selectedTexts(int column) const;
-    int selectedRowCount() const { return static_cast<int>(selectedRecords().size()); }
+    // How many records selectedRecords() holds, counted without building a list or a text: a
+    // caller can refuse a selection that is too large before it reads any cell. Never fewer than
+    // selectedTexts() gives.
+    int selectedRowCount() const;
     // Designed positions of the columns that hold a selected cell, in view order.
     QList<int> selectedColumns() const;
     // Record of the focused row, -1 when none (or a group row).
@@ -94,6 +101,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The selected rows as sorted, disjoint ranges [first, last]: a select-all is one range.
+    std::vector<std::pair<int, int>> selectedRowRanges() const;
     void connectSignals();
     void applyColumnLayout(const GridLayout &layout);
     void headerClicked(int column);

@@ -117,6 +117,11 @@ TEST_F(ResultGridTest, GroupByThisColumnShowsGroupRowsThatExpand)
     EXPECT_EQ(model()->rowCount(), 5);
     EXPECT_EQ(shownCell(1, user), u"ann"_s);
     EXPECT_EQ(shownCell(2, user), u"cid"_s);
+
+    view->selectAll();
+    EXPECT_EQ(m_grid->selectedRows().size(), 5);
+    EXPECT_EQ(m_grid->selectedRecords(), QList<int>({0, 2}));
+    EXPECT_EQ(m_grid->selectedRowCount(), 2) << "group rows hold no record";
 }
 
 TEST_F(ResultGridTest, DroppingAHeaderOnTheGroupByBoxGroups)
@@ -323,6 +328,38 @@ TEST_F(ResultGridTest, DrawingReportsTheItemCount)
     m_table.clear();
     m_grid->tableView()->viewport()->repaint();
     EXPECT_TRUE(drawn.isEmpty()) << "a grid without rows leaves the count panel alone";
+}
+
+// Ctrl+A on a trend table of 100,000 rows, then "Selected items over time": the count comes
+// from the selection's ranges, the texts in one pass (checking each against those found before
+// took minutes). Texts are addresses of one length, as an identity column holds; the last
+// 10,000 rows repeat the first ones backwards, and every seventh text is empty.
+TEST(ResultGridSelectAllTest, GivesTheCountAndTheDistinctTextsOfAHundredThousandRows)
+{
+    constexpr int records = 100'000;
+    constexpr int repeated = 10'000;
+    const auto text = [](int i) {
+        return i % 7 == 3 ? QString() : u"https://www.pinterest.com/pin/"_s + QString::number(100'000 + i);
+    };
+    ResultTable table(TableKind::PopularPins);
+    QList<QStringList> rows;
+    QStringList distinct;
+    for (int record = 0; record < records; ++record) {
+        const int first = record < records - repeated ? record : records - 1 - record;
+        rows.append({u"Art"_s, text(first)});
+        if (first == record && !text(record).isEmpty())
+            distinct.append(text(record));
+    }
+    table.appendRows(rows);
+    ResultGrid grid(&table);
+
+    grid.tableView()->selectAll();
+    EXPECT_EQ(grid.selectedRowCount(), records);
+    const QList<int> selected = grid.selectedRecords();
+    ASSERT_EQ(selected.size(), records);
+    EXPECT_EQ(selected.front(), 0);
+    EXPECT_EQ(selected.back(), records - 1);
+    EXPECT_EQ(grid.selectedTexts(user), distinct);
 }
 
 } // namespace
