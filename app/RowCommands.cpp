@@ -136,28 +136,32 @@ void RowCommands::deleteRecords(const QList<int> &records)
 void RowCommands::copyToClipboard(bool all)
 {
     const RowProjection &view = *m_grid.projection();
-    // Nothing chosen among rows shown: whatever the user copied before stays on the clipboard.
-    if (!all && view.rowCount() > 0 && m_grid.selectedRows().isEmpty())
-        return;
-    if (all && view.rowCount() > RowsCopiedInTheBackground) {
-        copyAllInTheBackground();
+    if (all) {
+        copyRows(view.rowCount(), [&view, columns = m_grid.visibleColumns()](const WriteWatch &watch) {
+            return ClipboardText::ofAllRows(view, columns, watch);
+        });
         return;
     }
-    const ClipboardText copied =
-        all ? ClipboardText::ofAllRows(view, m_grid.visibleColumns())
-            : ClipboardText::ofRows(view, m_grid.selectedRows(), m_grid.selectedColumns());
-    putOnClipboard(copied);
+    const QList<int> rows = m_grid.selectedRows();
+    // Nothing chosen among rows shown: whatever the user copied before stays on the clipboard.
+    if (view.rowCount() > 0 && rows.isEmpty())
+        return;
+    copyRows(rows.size(), [&view, rows, columns = m_grid.selectedColumns()](const WriteWatch &watch) {
+        return ClipboardText::ofRows(view, rows, columns, watch);
+    });
 }
 
-void RowCommands::copyAllInTheBackground()
+void RowCommands::copyRows(qsizetype rowCount, const CopyText &copyText)
 {
-    const RowProjection &view = *m_grid.projection();
-    const QList<int> columns = m_grid.visibleColumns();
+    if (rowCount <= RowsCopiedInTheBackground) {
+        putOnClipboard(copyText({}));
+        return;
+    }
     auto copied = std::make_shared<ClipboardText>();
     m_copy.start(
-        &m_tab, u"Copying "_s + QLocale(QLocale::English).toString(view.rowCount()) + u" rows ..."_s,
-        [&view, columns, copied](const WriteWatch &watch) {
-            *copied = ClipboardText::ofAllRows(view, columns, watch);
+        &m_tab, u"Copying "_s + QLocale(QLocale::English).toString(rowCount) + u" rows ..."_s,
+        [copyText, copied](const WriteWatch &watch) {
+            *copied = copyText(watch);
             return watch.stopRequested() ? ExportResult{Problem::of(Problem::What::Aborted)} : ExportResult{};
         },
         [copied](const ExportResult &result) {

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class ClipboardText;
 class HarvestTab;
 class MainStatusBar;
 class RunHost;
@@ -27,7 +30,8 @@ public:
     RowCommands(HarvestTab &tab, ResultGrid &grid, UserInteraction &interaction, WebpageOpener &opener,
                 MainStatusBar &statusBar, RunHost &host, QObject *parent = nullptr);
 
-    // Past this many rows, "Copy all" builds its text on a worker, with progress and Abort.
+    // Past this many rows, a copy (all rows, or the selected ones) builds its text on a worker,
+    // with progress and Abort.
     static constexpr int RowsCopiedInTheBackground = 100000;
 
     // The table's context menu; the caller owns it.
@@ -51,8 +55,13 @@ public:
     void openLink(int record, int column);
 
 private:
+    // Builds a copy's text, cut short once the watch says to stop.
+    using CopyText = std::function<ClipboardText(const WriteWatch &watch)>;
+
     void showContextMenu(const QPoint &globalPos);
-    void copyAllInTheBackground();
+    // Puts the text of rowCount rows on the clipboard: at once, or past RowsCopiedInTheBackground
+    // on the worker behind the locked window.
+    void copyRows(qsizetype rowCount, const CopyText &copyText);
 
     bool offersRepin() const;
 

@@ -17,13 +17,12 @@ ClipboardText ClipboardText::build(const RowProjection &view, const Rows &rows, 
     const ResultTable &table = view.table();
     const QString colspan = QString::number(std::max<qsizetype>(1, columns.size()));
     result.m_html = u"<html><head><meta charset=\"utf-8\"></head><body><table>"_s;
-    bool first = true;
+    qint64 done = 0;
     for (const int row : rows) {
-        if (!watch.goOn(row, qint64(rows.size())))
+        if (!watch.goOn(done, qint64(rows.size())))
             break;
-        if (!first)
+        if (done++ > 0)
             result.m_text += u"\r\n"_s;
-        first = false;
         result.m_html += u"<tr>"_s;
         const int record = view.recordAt(row);
         if (record < 0) {
@@ -50,9 +49,9 @@ ClipboardText ClipboardText::build(const RowProjection &view, const Rows &rows, 
 }
 
 ClipboardText ClipboardText::ofRows(const RowProjection &view, const QList<int> &rows,
-                                    const QList<int> &columns)
+                                    const QList<int> &columns, const WriteWatch &watch)
 {
-    return build(view, rows, columns, {});
+    return build(view, rows, columns, watch);
 }
 
 ClipboardText ClipboardText::ofAllRows(const RowProjection &view, const QList<int> &columns,

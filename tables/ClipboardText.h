@@ -15,8 +15,10 @@ class ClipboardText
 {
 public:
     // rows: rows of the view in on-screen order; columns: designed positions in on-screen order.
-    static ClipboardText ofRows(const RowProjection &view, const QList<int> &rows, const QList<int> &columns);
-    // Every row the view shows; cut short once watch says to stop.
+    // Both are cut short once watch says to stop.
+    static ClipboardText ofRows(const RowProjection &view, const QList<int> &rows, const QList<int> &columns,
+                                const WriteWatch &watch = {});
+    // Every row the view shows.
     static ClipboardText ofAllRows(const RowProjection &view, const QList<int> &columns,
                                    const WriteWatch &watch = {});
 

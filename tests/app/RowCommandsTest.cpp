@@ -1,4 +1,5 @@
 #include "RowCommands.h"
+#include "ClipboardText.h"
 #include "HarvestTab.h"
 #include "KindDescription.h"
 #include "MainFrm.h"
@@ -388,6 +389,50 @@ TEST_F(RowCommandsTest, CopyAllOfALargeTableRunsBehindTheLockedWindowAndAbortKee
     const QString copied = clipboardText();
     EXPECT_EQ(copied.count(u"\r\n"_s), RowCommands::RowsCopiedInTheBackground);
     EXPECT_TRUE(copied.startsWith(u"Art\tann\tpin\t1\t2\t3\ts\tp\ti\r\n"_s));
+}
+
+// Ctrl+C takes the path of "Copy all" at the same size: at the limit on the window's thread,
+// past it on the worker, with the text the window's thread would have built.
+TEST_F(RowCommandsTest, CopyOfALargeSelectionRunsBehindTheLockedWindowAndAbortKeepsTheClipboard)
+{
+    ResultGrid &grid = pins(TableKind::PopularPins, 0);
+    constexpr int large = RowCommands::RowsCopiedInTheBackground + 1;
+    QList<QStringList> rows;
+    for (int row = 0; row < large + 10; ++row) {
+        const QString n = QString::number(row);
+        rows.append({u"Art"_s, u"u"_s + n, u"pin "_s + n, n});
+    }
+    grid.table()->appendRows(rows);
+    QApplication::processEvents();
+    const auto selectAndCopy = [&grid](int first, int count) {
+        const QAbstractItemModel *model = grid.tableView()->model();
+        grid.tableView()->selectionModel()->select(
+            QItemSelection(model->index(first, PinColumn::User),
+                           model->index(first + count - 1, PinColumn::Description)),
+            QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(grid.tableView(), Qt::Key_C, Qt::ControlModifier);
+    };
+
+    selectAndCopy(3, RowCommands::RowsCopiedInTheBackground);
+    EXPECT_FALSE(m_form->isRunning());
+    EXPECT_TRUE(clipboardText().startsWith(u"u3\tpin 3\r\nu4\tpin 4\r\n"_s));
+
+    QApplication::clipboard()->setText(u"copied before"_s);
+    selectAndCopy(5, large);
+    EXPECT_TRUE(m_form->isRunning());
+    EXPECT_EQ(statusBarOf(*m_form).pageText(), u"Copying 100,001 rows ..."_s);
+    child<QToolButton>(*m_form, u"AbortBtn"_s).click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_form->isRunning(); }, 60000));
+    EXPECT_EQ(clipboardText(), u"copied before"_s);
+
+    const ClipboardText onTheWindowsThread =
+        ClipboardText::ofRows(*grid.projection(), grid.selectedRows(), grid.selectedColumns());
+    ASSERT_EQ(onTheWindowsThread.text().count(u"\r\n"_s), large - 1);
+    selectAndCopy(5, large);
+    EXPECT_TRUE(m_form->isRunning());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_form->isRunning(); }, 60000));
+    EXPECT_EQ(clipboardText(), onTheWindowsThread.text());
+    EXPECT_EQ(clipboardHtml(), onTheWindowsThread.html());
 }
 
 TEST_F(RowCommandsTest, RepinSendsTheTopmostSelectedRowsCellsEncoded)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +71,29 @@ TEST_F(ClipboardTextTest, NoRowsCopyAnEmptyText)
     EXPECT_TRUE(ClipboardText::ofRows(m_view, {}, {user}).text().isEmpty());
     m_table.clear();
     EXPECT_TRUE(ClipboardText::ofAllRows(m_view, {user, likes}).text().isEmpty());
+}
+
+// A selection far down a large table, copied on the worker: the progress counts the rows copied,
+// not their places in the view, and a stop cuts the copy short.
+TEST(ClipboardTextProgressTest, ASelectionCountsTheRowsItCopiedAndStopsWhenAsked)
+{
+    ResultTable table(TableKind::PopularPins);
+    table.appendRows(QList<QStringList>(20'000, {u"Art"_s, u"ann"_s}));
+    RowProjection view(&table);
+    QList<int> selected(9'000);
+    std::iota(selected.begin(), selected.end(), 10'000);
+    RunContext run;
+    QList<std::pair<qint64, qint64>> progress;
+    const WriteWatch watch(run, [&progress](qint64 done, qint64 total) { progress.append({done, total}); });
+
+    EXPECT_EQ(ClipboardText::ofRows(view, selected, {user}, watch).text().count(u"\r\n"_s), 8'999);
+    EXPECT_EQ(progress, (QList<std::pair<qint64, qint64>>{{0, 9'000}, {4'096, 9'000}, {8'192, 9'000}}));
+
+    const WriteWatch stopping(run, [&run](qint64 done, qint64) {
+        if (done > 0)
+            run.requestCancel();
+    });
+    EXPECT_EQ(ClipboardText::ofRows(view, selected, {user}, stopping).text().count(u"\r\n"_s), 4'095);
 }
 
 } // namespace
