@@ -1,15 +1,27 @@
 #pragma once
 
-#include "HarvestQuery.h"
-#include "RunOptions.h"
-#include "Watch.h"
+#include "ConvertCommand.h"
+#include "DemoSiteCommand.h"
+#include "HarvestCommand.h"
+#include "HistoryCommand.h"
+#include "PreviewCommand.h"
+#include "WatchCommand.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
-
 #include <stdexcept>
+
+// What every command's grammar shares, and the command line as a whole. Each command's own
+// options and parsing are its <Name>Grammar.cpp.
+
+// The program's name as usage lines and messages give it.
+inline const QString CliProgram = QStringLiteral("vantorel-cli");
 
 // A command line that cannot be run; the message names the option and what it takes.
 class UsageError : public std::runtime_error
@@ -27,85 +39,62 @@ private:
     QString m_command;
 };
 
-struct HarvestCommandLine
+// One command's QCommandLineParser, with this program's messages: they name the option and
+// what it takes, and the help starts with usage lines written for the command.
+class CommandParser
 {
-    HarvestQuery query;
-    QString site;       // base URL without a trailing "/"
-    QString outputFile; // the kind's extension added when it had none
-    RunOptions options;
-    QString history; // the history to record the run in; empty: none
-};
-
-struct HistoryCommandLine
-{
-    enum class Action
+public:
+    enum class Presence
     {
-        List,
-        Show,
-        Delete,
-        Compare,
-        Chart
+        Optional,
+        Required
     };
-    enum class Chart
+
+    // name: as messages name the command, e.g. "harvest pins".
+    CommandParser(const QString &name, const QString &description);
+
+    // shownValue: the value as the usage line shows it, when not the option's value name.
+    void addOption(const QCommandLineOption &option, Presence presence = Presence::Optional,
+                   const QString &shownValue = {});
+    // The command word comes first; it and everything after it are left as positional arguments.
+    void takeCommand();
+    // Words that are not options are the command's arguments (convert's IN and OUT).
+    void takeArguments() { m_takesArguments = true; }
+    void setUsage(const QStringList &lines) { m_usage = lines; }
+    void setEpilogue(const QString &text) { m_epilogue = text; }
+
+    // Throws UsageError.
+    void parse(const QStringList &arguments);
+
+    bool helpRequested() const { return m_parser.isSet(m_help); }
+    QStringList positionalArguments() const { return m_parser.positionalArguments(); }
+    std::optional<QString> value(const QString &name) const;
+    // Throws UsageError when the option is not given.
+    QString required(const QString &name) const;
+    // "--site URL [--max N] ...": the options in the order they were added.
+    QString synopsis() const;
+    QString helpText() const;
+
+private:
+    struct Option
     {
-        Top,
-        Movers,
-        Categories,
-        OverTime
+        QCommandLineOption option;
+        Presence presence;
+        QString shownValue;
     };
-    Action action = Action::List;
-    QString database;
-    std::optional<TableKind> kind; // list: of one kind only
-    bool json = false;             // list
-    QList<qint64> runs;            // show: one; delete: one or more; compare: two, or one and previous
-    bool previous = false;         // compare: with the latest earlier run of the same kind and query
-    QString output;                // show, compare, chart
-    Chart chart = Chart::Top;      // chart
-    QString by;                    // chart: the count column's caption, as given
-    QStringList items;             // chart over-time: the items' identities
-};
 
-struct WatchCommandLine
-{
-    enum class Action
-    {
-        Add,
-        List,
-        Remove,
-        Run
-    };
-    Action action = Action::List;
-    QString database;
-    Watch watch;         // add
-    QString phrasesFile; // add: a search's phrases, one a line
-    bool json = false;   // list
-    QStringList names;   // remove: one; run: any
-    bool due = false;    // run: only those due
-};
+    UsageError notAnOption(const QString &argument) const;
+    QString parseError(const QStringList &arguments) const;
 
-struct ConvertCommandLine
-{
-    QString input;
-    QString output;
-    TableKind kind = TableKind::PopularPins;
-    // CSV texts that start like a formula are written as they are, without the leading "'".
-    bool csvRaw = false;
-};
-
-struct PreviewCommandLine
-{
-    QString input;
-    QString page;
-    TableKind kind = TableKind::PopularPins;
-};
-
-struct DemoSiteCommandLine
-{
-    quint16 port = 0;
-    int latencyMs = 0;
-    int jitterMs = 0;
-    bool compress = false;
-    int day = 0; // the world this many days after today's
+    QCommandLineParser m_parser;
+    QCommandLineOption m_help{{QStringLiteral("h"), QStringLiteral("help")},
+                              QStringLiteral("Shows this help.")};
+    QList<Option> m_options;
+    QString m_name;
+    QStringList m_usage;
+    QString m_epilogue;
+    bool m_takesCommand = false;
+    bool m_takesArguments = false;
 };
 
 struct CliArguments
@@ -133,3 +122,96 @@ struct CliArguments
     // Parses the arguments after the program's name; throws UsageError.
     static CliArguments parse(const QStringList &arguments);
 };
+
+// --- helpers of the commands' grammars; each throws UsageError --------------------------------
+
+// "a", "b", "c"
+QString quotedList(const QStringList &items);
+// "a", "b" or "c"
+QString alternatives(const QStringList &items);
+int wholeNumber(const QString &option, const QString &text, int minimum, int maximum, const QString &allowed);
+// The kind a command-line word names; taker, such as "--kind", is what the message says takes it.
+TableKind kindOfWord(const QString &taker, const QString &word);
+// A history database as given; a server's address that holds a password, or that libpq could not
+// take, is a usage error.
+QString historyDatabase(const QString &given);
+// The parser's help, under these usage lines, as the command's output.
+void giveHelp(CommandParser &parser, const QStringList &usage, CliArguments &parsed);
+
+// Who takes the query options: a harvest, or a watch, which keeps no proxy (an address may
+// hold a password) and may take a list of phrases instead of one.
+enum class QueryUse
+{
+    Harvest,
+    Watch
+};
+
+// The query options of one kind, or of all kinds for "harvest --help"; their order is the order
+// of the usage line and of the list a usage error gives.
+void addQueryOptions(CommandParser &parser, std::optional<TableKind> kind, QueryUse use);
+// The query options given, on top of the defaults: the site, the query and how to fetch.
+void readQueryOptions(const CommandParser &options, QString &site, HarvestQuery &query, RunOptions &fetching);
+// The help's list of the categories --category takes.
+QString categoriesEpilogue();
+
+// --kind of convert and preview: the kind of table a project file holds.
+void addProjectKindOption(CommandParser &options);
+// --kind when given, else the kind the file's extension names.
+TableKind projectFileKind(const CommandParser &options, const QString &input);
+
+// --- commands on a history database: "NAME [--db DB] ACTION ..." -----------------------------
+
+// One action of such a command: "history list", "watch add".
+template <typename Line> struct DatabaseAction
+{
+    QString word;
+    typename Line::Action action;
+    // Adds the action's options and reads them into line; returns early when help is asked for.
+    void (*parse)(CommandParser &options, const QStringList &arguments, Line &line);
+};
+
+template <typename Line> struct DatabaseGrammar
+{
+    QString name;
+    QString summary;
+    QString synopsis;
+    QList<DatabaseAction<Line>> actions;
+};
+
+// --db DB, the history database, is the command's first option.
+void addDatabaseOption(CommandParser &parser);
+// The database --db names, else the default file.
+QString databaseOption(const CommandParser &parser);
+
+// Reads the arguments after the command's name into line; false when help was asked for, its
+// text in parsed.
+template <typename Line>
+bool parseDatabaseCommand(const DatabaseGrammar<Line> &command, const QStringList &arguments, Line &line,
+                          CliArguments &parsed)
+{
+    CommandParser parser(command.name, command.summary);
+    addDatabaseOption(parser);
+    parser.takeCommand();
+    parser.parse(arguments);
+    line.database = databaseOption(parser);
+    const QStringList words = parser.positionalArguments();
+    const auto action =
+        std::find_if(command.actions.begin(), command.actions.end(),
+                     [&words](const DatabaseAction<Line> &entry) { return entry.word == words.value(0); });
+    if (parser.helpRequested() || action == command.actions.end()) {
+        if (!parser.helpRequested()) {
+            QStringList names;
+            for (const DatabaseAction<Line> &entry : command.actions)
+                names.append(entry.word);
+            throw UsageError(command.name + QStringLiteral(" takes one of ") + alternatives(names));
+        }
+        giveHelp(parser, {command.synopsis}, parsed);
+        return false;
+    }
+    line.action = action->action;
+    CommandParser options(command.name + u' ' + action->word, {});
+    action->parse(options, words.mid(1), line);
+    if (options.helpRequested())
+        giveHelp(options, {command.synopsis}, parsed);
+    return !options.helpRequested();
+}

@@ -1,17 +1,32 @@
 #pragma once
 
-#include "CliArguments.h"
+#include "TableKind.h"
 
 #include <QString>
 #include <QStringList>
 
 class ResultTable;
+struct CliArguments;
+
+struct ConvertCommandLine
+{
+    QString input;
+    QString output;
+    TableKind kind = TableKind::PopularPins;
+    // CSV texts that start like a formula are written as they are, without the leading "'".
+    bool csvRaw = false;
+};
 
 // "vantorel-cli convert IN OUT": a project file read as the window loads it, written
 // in the format that OUT's extension names.
 class ConvertCommand
 {
 public:
+    // The command's line in the program's help.
+    static QString summary();
+    // Reads the arguments after "convert" into parsed; throws UsageError. In ConvertGrammar.cpp.
+    static void parse(const QStringList &arguments, CliArguments &parsed);
+
     explicit ConvertCommand(ConvertCommandLine line);
 
     // 0 when done; 1 for a read, conversion or write error, with no OUT left behind.

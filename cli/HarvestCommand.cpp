@@ -1,5 +1,6 @@
 #include "HarvestCommand.h"
 
+#include "CliArguments.h"
 #include "CliUserInteraction.h"
 #include "ConsoleProgress.h"
 #include "ConvertCommand.h"

@@ -1,5 +1,6 @@
 #include "HistoryCommand.h"
 
+#include "CliArguments.h"
 #include "ConvertCommand.h"
 #include "DatabaseCommand.h"
 #include "HistoryStore.h"

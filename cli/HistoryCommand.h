@@ -1,17 +1,57 @@
 #pragma once
 
-#include "CliArguments.h"
 #include "RunRecord.h"
+#include "TableKind.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class HistoryStore;
+struct CliArguments;
+
+struct HistoryCommandLine
+{
+    enum class Action
+    {
+        List,
+        Show,
+        Delete,
+        Compare,
+        Chart
+    };
+    enum class Chart
+    {
+        Top,
+        Movers,
+        Categories,
+        OverTime
+    };
+    Action action = Action::List;
+    QString database;
+    std::optional<TableKind> kind; // list: of one kind only
+    bool json = false;             // list
+    QList<qint64> runs;            // show: one; delete: one or more; compare: two, or one and previous
+    bool previous = false;         // compare: with the latest earlier run of the same kind and query
+    QString output;                // show, compare, chart
+    Chart chart = Chart::Top;      // chart
+    QString by;                    // chart: the count column's caption, as given
+    QStringList items;             // chart over-time: the items' identities
+};
 
 // "vantorel-cli history [--db FILE] list|show|delete|compare": the runs kept in a history database.
 // Its chart action is ChartCommand's, in a program of its own.
 class HistoryCommand
 {
 public:
+    // The command's line in the program's help.
+    static QString summary();
+    // Reads the arguments after "history" into parsed, the chart action's too; throws UsageError.
+    // In HistoryGrammar.cpp.
+    static void parse(const QStringList &arguments, CliArguments &parsed);
+
     explicit HistoryCommand(HistoryCommandLine line);
 
     // 0 when done; 1 when the database or an output file failed, a run is unknown, or two runs

@@ -1,16 +1,43 @@
 #pragma once
 
-#include "CliArguments.h"
+#include "Watch.h"
+
+#include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class HistoryStore;
+struct CliArguments;
+
+struct WatchCommandLine
+{
+    enum class Action
+    {
+        Add,
+        List,
+        Remove,
+        Run
+    };
+    Action action = Action::List;
+    QString database;
+    Watch watch;         // add
+    QString phrasesFile; // add: a search's phrases, one a line
+    bool json = false;   // list
+    QStringList names;   // remove: one; run: any
+    bool due = false;    // run: only those due
+};
 
 // "vantorel-cli watch [--db FILE] add|list|remove|run": the saved queries kept in a history
 // database, and running them.
 class WatchCommand
 {
 public:
+    // The command's line in the program's help.
+    static QString summary();
+    // Reads the arguments after "watch" into parsed; throws UsageError. In WatchGrammar.cpp.
+    static void parse(const QStringList &arguments, CliArguments &parsed);
+
     explicit WatchCommand(WatchCommandLine line);
 
     // The runs went, but one could not be recorded in the history.

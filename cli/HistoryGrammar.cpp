@@ -1,0 +1,171 @@
+// The grammar of "vantorel-cli history [--db DB] ACTION ...", its chart action's too.
+#include "CliArguments.h"
+
+#include "KindDescription.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+qint64 runId(const QString &text)
+{
+    bool ok = false;
+    const qint64 id = text.toLongLong(&ok);
+    if (!ok || id < 1)
+        throw UsageError(u"a run is named by its id, a whole number from 1 up; \""_s + text +
+                         u"\" is not one"_s);
+    return id;
+}
+
+QList<qint64> runIds(const QStringList &words)
+{
+    QList<qint64> ids;
+    for (const QString &word : words)
+        ids.append(runId(word));
+    return ids;
+}
+
+void parseHistoryList(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    options.addOption({u"kind"_s, u"Only the runs of this kind."_s, u"KIND"_s},
+                      CommandParser::Presence::Optional, cliWords().join(u'|'));
+    options.addOption({u"json"_s, u"Prints a JSON array of the runs."_s});
+    options.parse(arguments);
+    if (const auto kind = options.value(u"kind"_s))
+        line.kind = kindOfWord(u"--kind"_s, *kind);
+    line.json = options.value(u"json"_s).has_value();
+}
+
+void parseHistoryShow(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    options.addOption(
+        {u"o"_s, u"The file to write, in a format convert writes, by its extension."_s, u"OUT"_s},
+        CommandParser::Presence::Required);
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    if (options.positionalArguments().size() != 1)
+        throw UsageError(u"show takes one run"_s);
+    line.runs = runIds(options.positionalArguments());
+    line.output = options.required(u"o"_s);
+}
+
+void parseHistoryDelete(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    if (options.positionalArguments().isEmpty())
+        throw UsageError(u"delete takes one run or more"_s);
+    line.runs = runIds(options.positionalArguments());
+}
+
+void parseHistoryCompare(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    options.addOption({u"o"_s, u"The file to write, in an export format, by its extension."_s, u"OUT"_s},
+                      CommandParser::Presence::Required);
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    const QStringList runs = options.positionalArguments();
+    if (runs.size() != 2)
+        throw UsageError(u"compare takes two runs, or a run and \"previous\""_s);
+    line.previous = runs.at(1) == u"previous"_s;
+    line.runs = runIds(line.previous ? runs.mid(0, 1) : runs);
+    line.output = options.required(u"o"_s);
+    const QString problem = ConvertCommand::exportProblem(line.output);
+    if (!problem.isEmpty())
+        throw UsageError(problem);
+}
+
+// "chart top RUN --by C", "chart movers A B --by C", "chart categories RUN", "chart over-time RUN ITEM...
+// --by C".
+void parseHistoryChart(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    struct ChartShape
+    {
+        QString word;
+        HistoryCommandLine::Chart chart;
+        int runs;
+        bool takesItems;
+        bool needsCount;
+    };
+    using Chart = HistoryCommandLine::Chart;
+    const QList<ChartShape> shapes = {{u"top"_s, Chart::Top, 1, false, true},
+                                      {u"movers"_s, Chart::Movers, 2, false, true},
+                                      {u"categories"_s, Chart::Categories, 1, false, false},
+                                      {u"over-time"_s, Chart::OverTime, 1, true, true}};
+    options.addOption(
+        {u"by"_s, u"The count to chart: a count column's caption, letter case ignored."_s, u"COLUMN"_s});
+    options.addOption({u"o"_s, u"The chart to write: .svg or .png."_s, u"OUT"_s},
+                      CommandParser::Presence::Required);
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    const QStringList words = options.positionalArguments();
+    QStringList names;
+    for (const ChartShape &shape : shapes)
+        names.append(shape.word);
+    const auto shape = std::find_if(shapes.begin(), shapes.end(), [&words](const ChartShape &entry) {
+        return entry.word == words.value(0);
+    });
+    if (shape == shapes.end())
+        throw UsageError(u"chart takes one of "_s + alternatives(names));
+    const QStringList rest = words.mid(1);
+    if (rest.size() < shape->runs || (!shape->takesItems && rest.size() != shape->runs) ||
+        (shape->takesItems && rest.size() == shape->runs))
+        throw UsageError(u"chart "_s + shape->word +
+                         (shape->runs == 2    ? u" takes two runs"_s
+                          : shape->takesItems ? u" takes a run and one item or more"_s
+                                              : u" takes one run"_s));
+    line.chart = shape->chart;
+    line.runs = runIds(rest.mid(0, shape->runs));
+    line.items = rest.mid(shape->runs);
+    if (shape->needsCount)
+        line.by = options.required(u"by"_s);
+    line.output = options.required(u"o"_s);
+    const QString suffix = QFileInfo(line.output).suffix().toLower();
+    if (suffix != u"png"_s && suffix != u"svg"_s)
+        throw UsageError(u"\""_s + line.output + u"\" is no chart file: name it .svg or .png"_s);
+}
+
+QString historySynopsis()
+{
+    return CliProgram + u" history [--db DB] list [--kind pins|boards|pinners|search] [--json]\n       "_s +
+           CliProgram + u" history [--db DB] show RUN -o OUT\n       "_s + CliProgram +
+           u" history [--db DB] delete RUN...\n       "_s + CliProgram +
+           u" history [--db DB] compare RUN_A RUN_B|previous -o OUT\n       "_s + CliProgram +
+           u" history [--db DB] chart top RUN|movers RUN_A RUN_B|over-time RUN ITEM... --by COLUMN -o OUT\n       "_s +
+           CliProgram + u" history [--db DB] chart categories RUN -o OUT"_s;
+}
+
+} // namespace
+
+QString HistoryCommand::summary()
+{
+    return u"Lists, shows, deletes, compares and charts the runs kept in a history database."_s;
+}
+
+void HistoryCommand::parse(const QStringList &arguments, CliArguments &parsed)
+{
+    const DatabaseGrammar<HistoryCommandLine> command{
+        u"history"_s,
+        summary(),
+        historySynopsis(),
+        {{u"list"_s, HistoryCommandLine::Action::List, parseHistoryList},
+         {u"show"_s, HistoryCommandLine::Action::Show, parseHistoryShow},
+         {u"delete"_s, HistoryCommandLine::Action::Delete, parseHistoryDelete},
+         {u"compare"_s, HistoryCommandLine::Action::Compare, parseHistoryCompare},
+         {u"chart"_s, HistoryCommandLine::Action::Chart, parseHistoryChart}}};
+    HistoryCommandLine line;
+    if (!parseDatabaseCommand(command, arguments, line, parsed))
+        return;
+    parsed.command = CliArguments::Command::History;
+    parsed.history = line;
+}

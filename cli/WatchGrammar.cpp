@@ -1,0 +1,125 @@
+// The grammar of "vantorel-cli watch [--db DB] ACTION ...".
+#include "CliArguments.h"
+
+#include "KindDescription.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString watchSynopsis()
+{
+    return CliProgram + u" watch [--db DB] add NAME --kind KIND --site URL [options]\n       "_s +
+           CliProgram + u" watch [--db DB] list [--json]\n       "_s + CliProgram +
+           u" watch [--db DB] remove NAME\n       "_s + CliProgram +
+           u" watch [--db DB] run [NAME...] [--due]"_s;
+}
+
+// The value of --kind among a watch's arguments: it decides which query options there are.
+std::optional<TableKind> watchKind(const QStringList &arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        QString word;
+        if (argument == u"--kind"_s)
+            word = arguments.value(i + 1);
+        else if (argument.startsWith(u"--kind="_s))
+            word = argument.mid(7);
+        else
+            continue;
+        return kindOfWord(u"--kind"_s, word);
+    }
+    return std::nullopt;
+}
+
+void parseWatchAdd(CommandParser &options, const QStringList &arguments, WatchCommandLine &line)
+{
+    const std::optional<TableKind> kind = watchKind(arguments);
+    options.addOption({u"kind"_s, u"It harvests "_s + alternatives(cliWords()) + u"."_s, u"KIND"_s},
+                      CommandParser::Presence::Required, cliWords().join(u'|'));
+    addQueryOptions(options, kind, QueryUse::Watch);
+    if (!kind || KindDescription::of(*kind).query.phrase)
+        options.addOption(
+            {u"phrases"_s, u"A search for each line of this file, instead of --phrase."_s, u"FILE"_s});
+    options.addOption({u"every"_s,
+                       u"Days between runs; 0 runs it only when named (default: "_s +
+                           QString::number(Watch::DefaultEveryDays) + u")."_s,
+                       u"DAYS"_s});
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested()) {
+        options.setEpilogue(categoriesEpilogue());
+        return;
+    }
+    if (options.positionalArguments().size() != 1)
+        throw UsageError(u"add takes the watch's name"_s);
+    options.required(u"kind"_s);
+    HarvestQuery query;
+    query.kind = *kind;
+    QString site;
+    RunOptions fetching;
+    readQueryOptions(options, site, query, fetching);
+    line.watch = Watch::of(options.positionalArguments().constFirst(), query, site, fetching);
+    if (KindDescription::of(query.kind).query.phrase) {
+        line.phrasesFile = options.value(u"phrases"_s).value_or(QString());
+        if (line.phrasesFile.isEmpty() == query.phrase.isEmpty())
+            throw UsageError(u"a search watch takes --phrase or --phrases, one of them"_s);
+    }
+    if (const auto every = options.value(u"every"_s))
+        line.watch.everyDays = wholeNumber(u"--every"_s, *every, 0, 3650, u"days from 0 to 3650"_s);
+}
+
+void parseWatchList(CommandParser &options, const QStringList &arguments, WatchCommandLine &line)
+{
+    options.addOption({u"json"_s, u"Prints a JSON array of the watches."_s});
+    options.parse(arguments);
+    line.json = options.value(u"json"_s).has_value();
+}
+
+void parseWatchRemove(CommandParser &options, const QStringList &arguments, WatchCommandLine &line)
+{
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    if (options.positionalArguments().size() != 1)
+        throw UsageError(u"remove takes one watch's name"_s);
+    line.names = options.positionalArguments();
+}
+
+void parseWatchRun(CommandParser &options, const QStringList &arguments, WatchCommandLine &line)
+{
+    options.addOption({u"due"_s, u"Runs the watches whose time has come (of those named, when named)."_s});
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    line.names = options.positionalArguments();
+    line.due = options.value(u"due"_s).has_value();
+    if (line.names.isEmpty() && !line.due)
+        throw UsageError(u"run takes the watches' names, --due, or both"_s);
+}
+
+} // namespace
+
+QString WatchCommand::summary()
+{
+    return u"Keeps saved queries in a history database and runs them when due."_s;
+}
+
+void WatchCommand::parse(const QStringList &arguments, CliArguments &parsed)
+{
+    const DatabaseGrammar<WatchCommandLine> command{
+        u"watch"_s,
+        summary(),
+        watchSynopsis(),
+        {{u"add"_s, WatchCommandLine::Action::Add, parseWatchAdd},
+         {u"list"_s, WatchCommandLine::Action::List, parseWatchList},
+         {u"remove"_s, WatchCommandLine::Action::Remove, parseWatchRemove},
+         {u"run"_s, WatchCommandLine::Action::Run, parseWatchRun}}};
+    WatchCommandLine line;
+    if (!parseDatabaseCommand(command, arguments, line, parsed))
+        return;
+    parsed.command = CliArguments::Command::Watch;
+    parsed.watch = line;
+}
