@@ -25,7 +25,7 @@ void WebpageOpener::ShowWebpage(const QString &URL)
 {
     const QString text = URL.trimmed();
     const QUrl url(text, QUrl::TolerantMode);
-    if (isWebAddress(text)) {
+    if (isWebAddress(url)) {
         m_interaction.openUrl(url);
         return;
     }

@@ -19,11 +19,15 @@ int portOf(const QUrl &url)
 
 } // namespace
 
-bool isWebAddress(const QString &text)
+bool isWebAddress(const QUrl &url)
 {
-    const QUrl url(text, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == "http"_L1 || scheme == "https"_L1) && !url.host().isEmpty();
+}
+
+bool isWebAddress(const QString &text)
+{
+    return isWebAddress(QUrl(text, QUrl::TolerantMode));
 }
 
 bool staysOnSite(const QString &baseUrl, const QString &url)

@@ -2,9 +2,14 @@
 
 #include <QString>
 
+class QUrl;
+
 // An http(s) address: a valid URL whose scheme is http or https, in any letter case,
-// with a host. The one rule for what the program opens and what exports and preview
-// pages turn into links; everything else in a cell stays plain text.
+// with a host. The one rule for what the program opens, what exports and preview pages
+// turn into links (everything else in a cell stays plain text) and the sites that the
+// command lines take.
+bool isWebAddress(const QUrl &url);
+// The text read tolerantly, as a cell's link is.
 bool isWebAddress(const QString &text);
 
 // Whether url, as the fetcher puts it on the wire, goes to the base URL's site: the
