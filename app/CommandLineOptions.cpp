@@ -1,7 +1,7 @@
 #include "CommandLineOptions.h"
 
 #include "HistoryAddress.h"
-#include "ProblemText.h"
+#include "SharedOptions.h"
 #include "SiteAddresses.h"
 
 #include <QCommandLineParser>
@@ -27,7 +27,7 @@ std::optional<ProxySetting> proxyOption(const QCommandLineParser &parser, QStrin
 {
     if (!parser.isSet(u"proxy"_s))
         return std::nullopt;
-    std::optional<ProxySetting> proxy = ProxySetting::parse(parser.value(u"proxy"_s));
+    std::optional<ProxySetting> proxy = SharedOptions::proxy(parser.value(u"proxy"_s));
     if (!proxy)
         error = u"--proxy needs \"none\" or a proxy's address, such as http://proxy.example:3128"_s;
     return proxy;
@@ -39,9 +39,8 @@ QString historyOption(const QCommandLineParser &parser, QString &error)
     const QString given = parser.value(u"history-db"_s);
     if (given.isEmpty())
         return {};
-    std::optional<Problem> problem;
-    if (!HistoryAddress::of(given, problem)) {
-        error = problemText(*problem);
+    if (const std::optional<QString> problem = SharedOptions::historyProblem(given)) {
+        error = *problem;
         return {};
     }
     return HistoryAddress::isServerAddress(given) ? given : QFileInfo(given).absoluteFilePath();

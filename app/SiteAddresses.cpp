@@ -1,6 +1,7 @@
 #include "SiteAddresses.h"
 
 #include "CommandLineOptions.h"
+#include "SharedOptions.h"
 
 #include <QSettings>
 
@@ -31,11 +32,10 @@ SiteAddresses SiteAddresses::choose(const CommandLineOptions &options, const QSe
 
 QUrl SiteAddresses::parseAddress(const QString &text)
 {
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != "http"_L1 && scheme != "https"_L1))
+    const std::optional<QUrl> url = SharedOptions::siteAddress(text.trimmed());
+    if (!url)
         return {};
-    QUrl base = url.adjusted(QUrl::StripTrailingSlash);
+    QUrl base = url->adjusted(QUrl::StripTrailingSlash);
     if (base.path() == u"/"_s)
         base.setPath(QString());
     return base;

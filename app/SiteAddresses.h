@@ -18,7 +18,8 @@ struct SiteAddresses
     bool makerSiteIsDemo = false;
 
     static SiteAddresses choose(const CommandLineOptions &options, const QSettings &ini);
-    // An http or https address without trailing slash; empty when text is none.
+    // The text trimmed, as an http or https address (SharedOptions::siteAddress) without trailing
+    // slash; empty when it is none.
     static QUrl parseAddress(const QString &text);
 
     bool needsDemoSite() const { return siteIsDemo || makerSiteIsDemo; }

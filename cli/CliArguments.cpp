@@ -2,8 +2,8 @@
 
 #include "HistoryStore.h"
 #include "KindDescription.h"
-#include "ProblemText.h"
 #include "QueryChoices.h"
+#include "SharedOptions.h"
 
 #include <algorithm>
 #include <limits>
@@ -110,8 +110,7 @@ QString siteUrl(QString text)
 {
     while (text.endsWith(u'/'))
         text.chop(1);
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != u"http"_s && url.scheme() != u"https"_s) || url.host().isEmpty())
+    if (!SharedOptions::siteAddress(text))
         throw UsageError(u"--site takes the site's http:// or https:// address; \""_s + text +
                          u"\" is not one"_s);
     return text;
@@ -300,9 +299,8 @@ TableKind kindOfWord(const QString &taker, const QString &word)
 
 QString historyDatabase(const QString &given)
 {
-    std::optional<Problem> problem;
-    if (!given.isEmpty() && !HistoryAddress::of(given, problem))
-        throw UsageError(problemText(*problem));
+    if (const std::optional<QString> problem = SharedOptions::historyProblem(given))
+        throw UsageError(*problem);
     return given;
 }
 

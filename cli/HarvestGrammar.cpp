@@ -2,6 +2,7 @@
 #include "CliArguments.h"
 
 #include "KindDescription.h"
+#include "SharedOptions.h"
 #include "TextHelpers.h"
 
 #include <QFileInfo>
@@ -40,7 +41,7 @@ QString harvestSynopsis(const QString &word, TableKind kind, qsizetype width = 0
 // The text is not repeated in the message: it may hold a password.
 ProxySetting proxySetting(const QString &text)
 {
-    if (const std::optional<ProxySetting> setting = ProxySetting::parse(text))
+    if (const std::optional<ProxySetting> setting = SharedOptions::proxy(text))
         return *setting;
     throw UsageError(u"--proxy takes \"none\" or a proxy's address, such as http://proxy.example:3128"_s);
 }
