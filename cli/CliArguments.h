@@ -18,7 +18,7 @@
 #include <stdexcept>
 
 // What every command's grammar shares, and the command line as a whole. Each command's own
-// options and parsing are its <Name>Grammar.cpp.
+// options and parsing are its <Name>Grammar.cpp; the query options are QueryOptions.h.
 
 // The program's name as usage lines and messages give it.
 inline const QString CliProgram = QStringLiteral("vantorel-cli");
@@ -125,10 +125,14 @@ struct CliArguments
 
 // --- helpers of the commands' grammars; each throws UsageError --------------------------------
 
+// Each item in double quotes, without its trailing spaces.
+QStringList quoted(const QStringList &items);
 // "a", "b", "c"
 QString quotedList(const QStringList &items);
 // "a", "b" or "c"
 QString alternatives(const QStringList &items);
+// Index of the item that matches text, ignoring letter case and the item's trailing spaces.
+int itemIndex(const QString &option, const QStringList &items, const QString &text);
 int wholeNumber(const QString &option, const QString &text, int minimum, int maximum, const QString &allowed);
 // The kind a command-line word names; taker, such as "--kind", is what the message says takes it.
 TableKind kindOfWord(const QString &taker, const QString &word);
@@ -137,22 +141,6 @@ TableKind kindOfWord(const QString &taker, const QString &word);
 QString historyDatabase(const QString &given);
 // The parser's help, under these usage lines, as the command's output.
 void giveHelp(CommandParser &parser, const QStringList &usage, CliArguments &parsed);
-
-// Who takes the query options: a harvest, or a watch, which keeps no proxy (an address may
-// hold a password) and may take a list of phrases instead of one.
-enum class QueryUse
-{
-    Harvest,
-    Watch
-};
-
-// The query options of one kind, or of all kinds for "harvest --help"; their order is the order
-// of the usage line and of the list a usage error gives.
-void addQueryOptions(CommandParser &parser, std::optional<TableKind> kind, QueryUse use);
-// The query options given, on top of the defaults: the site, the query and how to fetch.
-void readQueryOptions(const CommandParser &options, QString &site, HarvestQuery &query, RunOptions &fetching);
-// The help's list of the categories --category takes.
-QString categoriesEpilogue();
 
 // --kind of convert and preview: the kind of table a project file holds.
 void addProjectKindOption(CommandParser &options);

@@ -2,6 +2,7 @@
 #include "CliArguments.h"
 
 #include "KindDescription.h"
+#include "QueryOptions.h"
 
 using namespace Qt::StringLiterals;
 
