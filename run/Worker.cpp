@@ -1,5 +1,7 @@
 #include "Worker.h"
 
+#include <QThread>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -17,6 +19,7 @@ struct Worker::State : WorkerThread
     explicit State(Worker &owner) : worker(&owner) {}
 
     RunContext &context() override { return run; }
+    QThread *startingThread() const override { return worker->thread(); }
 
     void post(std::function<void()> call) override
     {

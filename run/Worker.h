@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+class QThread;
 
 // What a piece of work gets on the worker's thread: its run's context, and the way to reach
 // the thread that started it.
@@ -15,6 +18,8 @@ public:
     virtual ~WorkerThread() = default;
 
     virtual RunContext &context() = 0;
+    // The thread the work was started from, to which what the work hands back belongs.
+    virtual QThread *startingThread() const = 0;
     // Runs call on the starting thread, after every call posted before it.
     virtual void post(std::function<void()> call) = 0;
     // Waits until at most `undelivered` posted calls wait for the starting thread, so work that
@@ -43,6 +48,10 @@ public:
     // Starts work with a fresh context; false (and nothing started) while work runs. The
     // context is made here, so an Abort right after the start is never lost.
     bool start(Work work);
+    // Starts a task that gives a value: receive gets it on the starting thread once, after
+    // everything the task posted and before finished. A task cut short by stop() still delivers;
+    // one whose worker is destroyed delivers nothing.
+    template <typename Task, typename Receive> bool run(Task task, Receive receive);
     // Asks the work to stop at its next check. Returns at once.
     void requestCancel();
     // Asks the work to stop and waits for its thread; what it posted, and finished last, has
@@ -60,3 +69,13 @@ private:
 
     std::shared_ptr<State> m_state;
 };
+
+template <typename Task, typename Receive> bool Worker::run(Task task, Receive receive)
+{
+    return start([task = std::move(task), receive = std::move(receive)](WorkerThread &thread) mutable {
+        using Value = decltype(task(thread));
+        // Shared only to travel: a posted call is copied, the value is not.
+        auto value = std::make_shared<std::optional<Value>>(task(thread));
+        thread.post([value, receive = std::move(receive)]() mutable { receive(std::move(**value)); });
+    });
+}

@@ -50,6 +50,31 @@ TEST(WorkerTest, CallsArriveInOrderOnTheStartingThreadAndFinishedComesLast)
     EXPECT_FALSE(worker.isRunning());
 }
 
+TEST(WorkerTest, ATasksResultArrivesOnceOnTheStartingThreadAfterItsProgressAndBeforeFinished)
+{
+    Worker worker;
+    QStringList heard;
+    QObject::connect(&worker, &Worker::finished, &worker, [&heard] { heard.append(u"finished"_s); });
+    QSignalSpy finished(&worker, &Worker::finished);
+    QThread *taskThread = nullptr;
+    // A value that cannot be copied travels all the same.
+    ASSERT_TRUE(worker.run(
+        [&](WorkerThread &thread) {
+            taskThread = QThread::currentThread();
+            EXPECT_EQ(thread.startingThread(), worker.thread());
+            for (int step = 1; step <= 3; ++step)
+                thread.post([&heard, step] { heard.append(u"step %1"_s.arg(step)); });
+            return std::make_unique<QString>(u"done"_s);
+        },
+        [&](std::unique_ptr<QString> result) {
+            EXPECT_EQ(QThread::currentThread(), worker.thread());
+            heard.append(*result);
+        }));
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_NE(taskThread, worker.thread()) << "the task ran on a thread of its own";
+    EXPECT_EQ(heard, (QStringList{u"step 1"_s, u"step 2"_s, u"step 3"_s, u"done"_s, u"finished"_s}));
+}
+
 TEST(WorkerTest, StopDeliversWhatWasPostedAndFinishedBeforeItReturns)
 {
     Worker worker;
