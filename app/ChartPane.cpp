@@ -4,8 +4,8 @@
 #include "CommandButton.h"
 #include "FileChoice.h"
 #include "HistoryCharts.h"
-#include "HistoryStore.h"
 #include "KindDescription.h"
+#include "LockedTask.h"
 #include "MainStatusBar.h"
 #include "ProblemText.h"
 #include "ProgramSettings.h"
@@ -25,7 +25,8 @@ using namespace Qt::StringLiterals;
 
 ChartPane::ChartPane(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_pane(new QGroupBox(u"Chart"_s)),
-      m_countList(new QComboBox), m_view(new QChartView)
+      m_countList(new QComboBox), m_view(new QChartView),
+      m_task(new LockedTask(m_services.host, m_services.statusBar, this))
 {
     m_pane->setObjectName(u"ChartPane"_s);
     m_countList->setObjectName(u"ChartCountCB"_s);
@@ -38,19 +39,13 @@ ChartPane::ChartPane(Services services, QObject *parent)
     layout->addWidget(m_view, 1);
     m_pane->hide();
     connect(m_countList, &QComboBox::currentIndexChanged, this, &ChartPane::redraw);
-    connect(&m_worker, &Worker::finished, this, &ChartPane::gatheringFinished);
 }
 
 ChartPane::~ChartPane() = default;
 
-void ChartPane::requestCancel()
+bool ChartPane::isRunning() const
 {
-    m_worker.requestCancel();
-}
-
-void ChartPane::stopAndWait()
-{
-    m_worker.stop();
+    return m_task->isRunning();
 }
 
 QWidget *ChartPane::buildStrip()
@@ -78,110 +73,63 @@ QWidget *ChartPane::buildStrip()
     return strip;
 }
 
-void ChartPane::draw(Chart chart, const QList<RunSummary> &runs, const QStringList &items)
+void ChartPane::chooseCounts(const QList<RunSummary> &runs)
 {
-    if (m_worker.isRunning())
-        return;
-    m_chart = chart;
-    m_runs = runs;
-    m_items = items;
     const QSignalBlocker quiet(m_countList);
     const QString chosen = m_countList->currentText();
+    const KindDescription &kind = KindDescription::of(runs.constFirst().start.kind);
     m_countList->clear();
-    for (const ColumnDef &column : KindDescription::of(runs.constFirst().start.kind).columns) {
+    for (const ColumnDef &column : kind.columns) {
         if (column.isCount)
-            m_countList->addItem(column.caption);
+            m_countList->addItem(column.caption, column.position);
     }
     // The count chosen before stays chosen where the kind has it; else the one the run sorted by.
     const int kept = m_countList->findText(chosen);
-    const KindDescription &kind = KindDescription::of(runs.constFirst().start.kind);
     m_countList->setCurrentIndex(
-        kept >= 0 ? kept : RunComparison::orderingCount(kind, runs.constLast().start.query));
-    m_countList->setEnabled(chart != Chart::Categories);
-    m_data.reset();
-    m_problem.reset();
-    m_services.host.lockWindow(true);
-    m_services.host.setRunning(this);
-    m_services.statusBar.setPageText(u"Reading the history for the chart ..."_s);
-    const QString database = m_services.settings.historyDatabase;
-    m_worker.start([this, database, chart, runs, items, window = thread()](WorkerThread &thread) {
-        // A store of the worker's own: a connection is used on the thread that opened it.
-        std::optional<Problem> problem;
-        std::optional<ChartData> gathered;
-        if (const std::unique_ptr<HistoryStore> store =
-                HistoryStore::open(database, HistoryStore::systemClock, problem)) {
-            gathered = gather(*store, chart, runs, items);
-            problem = store->takeProblem();
-        }
-        if (gathered && gathered->trend)
-            gathered->trend->table->moveToThread(window);
-        // Shared only to travel: the call posted is copied, the data is not.
-        auto read = std::make_shared<std::optional<ChartData>>(std::move(gathered));
-        thread.post([this, read, problem] {
-            m_data = std::move(*read);
-            m_problem = problem;
-        });
-    });
+        kept >= 0 ? kept : m_countList->findData(ChartFigureMaking::defaultCountColumn(runs)));
+    m_countList->setEnabled(ChartTypeDescription::of(m_type).needsCount);
 }
 
-std::optional<ChartPane::ChartData> ChartPane::gather(HistoryStore &store, Chart chart,
-                                                      const QList<RunSummary> &runs, const QStringList &items)
+void ChartPane::draw(ChartType type, const QList<RunSummary> &runs, const QStringList &items)
 {
-    const RunSummary &run = runs.constFirst();
-    ChartData data;
-    if (chart == Chart::Movers) {
-        data.trend = store.compare(runs.at(0), runs.at(1));
-        if (!data.trend)
-            return std::nullopt;
-    } else if (chart == Chart::OverTime) {
-        std::optional<QList<HistoryStore::ItemObservation>> seen = store.itemObservations(run, items);
-        if (!seen)
-            return std::nullopt;
-        data.seen = std::move(*seen);
-    } else {
-        data.rows = store.rows(run, 1, int(std::min<qint64>(run.rows, INT_MAX)));
-    }
-    return data;
-}
-
-void ChartPane::gatheringFinished()
-{
-    m_services.host.lockWindow(false);
-    m_services.host.setRunning(nullptr);
-    m_services.statusBar.setPageText(u"Done"_s);
-    if (m_problem || !m_data) {
-        m_data.reset();
-        showProblem(m_problem);
+    if (m_task->isRunning())
         return;
-    }
-    redraw();
+    m_type = type;
+    chooseCounts(runs);
+    m_data.reset();
+    QList<qint64> ids;
+    for (const RunSummary &run : runs)
+        ids.append(run.id);
+    m_task->run(
+        u"Reading the history for the chart ..."_s,
+        [place = HistoryPlace{m_services.settings.historyDatabase}, type, ids, items](WorkerThread &thread) {
+            Result<ChartData> data = ChartTasks::gather(place, type, ids, items);
+            // A trend's table is the window's once it arrives.
+            if (data && data->trend)
+                data->trend->table->moveToThread(thread.startingThread());
+            return data;
+        },
+        [this](Result<ChartData> data) {
+            if (!data) {
+                m_services.interaction.showError(problemText(data.error()));
+                return;
+            }
+            m_data = std::move(*data);
+            redraw();
+        });
 }
 
-std::unique_ptr<QChart> ChartPane::buildChart()
+std::unique_ptr<QChart> ChartPane::buildChart() const
 {
-    if (!m_data || m_runs.isEmpty())
+    if (!m_data)
         return nullptr;
-    const RunSummary &run = m_runs.constFirst();
-    const QPalette palette = m_view->palette();
-    const int count = HistoryCharts::countColumn(run.start.kind, m_countList->currentText()).value_or(0);
-    std::unique_ptr<QChart> chart;
-    if (m_chart == Chart::Movers)
-        chart = HistoryCharts::movers(*m_data->trend, count, palette);
-    else if (m_chart == Chart::OverTime)
-        chart = HistoryCharts::overTime(run, m_data->seen, count, palette);
-    else if (m_chart == Chart::Top)
-        chart = HistoryCharts::top(run, m_data->rows, count, palette);
-    else
-        chart = HistoryCharts::categories(run, m_data->rows, palette);
-    if (!chart)
-        showProblem(std::nullopt);
-    return chart;
+    const ChartFigures figures =
+        ChartTypeDescription::of(m_type).figures(*m_data, m_countList->currentData().toInt());
+    return HistoryCharts::draw(figures, m_view->palette());
 }
 
 void ChartPane::redraw()
 {
-    if (!m_data)
-        return;
     std::unique_ptr<QChart> chart = buildChart();
     if (!chart)
         return;
@@ -190,11 +138,6 @@ void ChartPane::redraw()
     delete shownBefore;
     m_pane->show();
     emit shown();
-}
-
-void ChartPane::showProblem(const std::optional<Problem> &problem)
-{
-    m_services.interaction.showError(problemText(problem.value_or(Problem{})));
 }
 
 void ChartPane::save(const QString &extension)
@@ -210,7 +153,7 @@ void ChartPane::save(const QString &extension)
     if (!chart)
         return;
     if (const std::optional<Problem> problem = ChartFile::save(*chart, fileName)) {
-        showProblem(problem);
+        m_services.interaction.showError(problemText(*problem));
         return;
     }
     m_services.settings.WorkingDir = FileChoice::folderOf(fileName);

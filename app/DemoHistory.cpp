@@ -4,10 +4,11 @@
 #include "ForwardingListener.h"
 #include "HarvestRun.h"
 #include "HistoryRecorder.h"
+#include "HistoryTasks.h"
 #include "KindDescription.h"
+#include "LockedTask.h"
 #include "MainStatusBar.h"
 #include "ProblemText.h"
-#include "RunHost.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,75 +27,70 @@ QList<HarvestQuery> demonstrationQueries()
 
 constexpr int Parallel = 4;
 
+// Harvests each query at each day into the file, each run recorded at its day's time, unless the
+// file holds runs by now (another program filled it) or cannot be written.
+void fill(const QString &file, WorkerThread &thread, HarvestListener &listener)
+{
+    const Result<HistoryTasks::RunList> listed = HistoryTasks::listRuns(HistoryPlace{file});
+    if (!listed || listed->notice || !listed->runs.isEmpty())
+        return;
+    const QDateTime today = HistoryConnection::systemClock();
+    for (const int day : DemoHistory::Days) {
+        DemoSiteOptions options;
+        options.day = day;
+        DemoSite site(options);
+        if (!site.start())
+            return;
+        for (const HarvestQuery &query : demonstrationQueries()) {
+            if (thread.context().cancelRequested())
+                return;
+            const QDateTime started = today.addDays(day);
+            HistoryRecorder recorder(
+                file, RunStart::of(query, site.baseUrl(), Parallel, started), [started] { return started; },
+                problemText);
+            ForwardingListener shown(thread, listener, &recorder);
+            shown.pageTextChanged(u"Preparing the demonstration history: %1, day %2"_s
+                                      .arg(KindDescription::of(query.kind).tableName)
+                                      .arg(day));
+            RunContext context(&thread.context());
+            const RunOutcome outcome =
+                HarvestRun(query, site.baseUrl(), context, RunOptions{Parallel, 0, {}}).run(shown);
+            recorder.runEnded(outcome);
+        }
+    }
+}
+
 } // namespace
 
 DemoHistory::DemoHistory(QString file, MainStatusBar &statusBar, RunHost &host, std::function<void()> filled,
                          QObject *parent)
-    : QObject(parent), StatusBarListener(statusBar), m_file(std::move(file)), m_host(host),
-      m_filled(std::move(filled))
+    : QObject(parent), StatusBarListener(statusBar), m_file(std::move(file)), m_filled(std::move(filled)),
+      m_task(new LockedTask(host, statusBar, this))
 {
-    connect(&m_worker, &Worker::finished, this, &DemoHistory::fillFinished);
 }
 
-void DemoHistory::fillIfEmpty()
+bool DemoHistory::isRunning() const
 {
-    if (std::exchange(m_checked, true))
-        return;
-    std::optional<Problem> problem;
-    const std::unique_ptr<HistoryStore> store =
-        HistoryStore::open(m_file, HistoryStore::systemClock, problem);
-    if (!store || store->isReadOnly() || !store->runs().isEmpty())
-        return;
-    m_host.lockWindow(true);
-    m_host.setRunning(this);
-    const QString file = m_file;
-    m_worker.start([this, file](WorkerThread &thread) {
-        const QDateTime today = HistoryStore::systemClock();
-        for (const int day : Days) {
-            DemoSiteOptions options;
-            options.day = day;
-            DemoSite site(options);
-            if (!site.start())
-                return;
-            for (const HarvestQuery &query : demonstrationQueries()) {
-                if (thread.context().cancelRequested())
-                    return;
-                const QDateTime started = today.addDays(day);
-                HistoryRecorder recorder(
-                    file, RunStart::of(query, site.baseUrl(), Parallel, started),
-                    [started] { return started; }, problemText);
-                ForwardingListener shown(thread, *this, &recorder);
-                shown.pageTextChanged(u"Preparing the demonstration history: %1, day %2"_s
-                                          .arg(KindDescription::of(query.kind).tableName)
-                                          .arg(day));
-                RunContext context(&thread.context());
-                const RunOutcome outcome =
-                    HarvestRun(query, site.baseUrl(), context, RunOptions{Parallel, 0, {}}).run(shown);
-                recorder.runEnded(outcome);
-            }
-        }
-    });
+    return m_task->isRunning();
 }
 
-void DemoHistory::fillFinished()
+void DemoHistory::fillIfEmpty(bool listedEmpty)
 {
-    m_host.lockWindow(false);
-    m_host.setRunning(nullptr);
-    HarvestRun::showEnded(*this);
-    m_filled();
+    if (std::exchange(m_checked, true) || !listedEmpty)
+        return;
+    m_task->run(
+        QString(),
+        [this, file = m_file](WorkerThread &thread) {
+            fill(file, thread, *this);
+            return true;
+        },
+        [this](bool) {
+            HarvestRun::showEnded(*this);
+            m_filled();
+        });
 }
 
 void DemoHistory::rowReady(const HarvestRow &)
 {
     // The rows went to the history as they came.
-}
-
-void DemoHistory::requestCancel()
-{
-    m_worker.requestCancel();
-}
-
-void DemoHistory::stopAndWait()
-{
-    m_worker.stop();
 }

@@ -3,6 +3,7 @@
 #include "HarvestPage.h"
 #include "HarvestRun.h"
 #include "HarvestTab.h"
+#include "HarvestTasks.h"
 #include "HarvestWork.h"
 #include "ProblemText.h"
 #include "ResultTable.h"
@@ -52,13 +53,7 @@ void HarvestController::goClick()
     const HarvestQuery harvested = query();
     const RunOptions options = m_site.runOptions ? m_site.runOptions() : RunOptions{};
     const QString history = m_site.recordingHistory ? m_site.recordingHistory() : QString();
-    m_recorder.reset();
-    if (!history.isEmpty()) {
-        m_recorder = std::make_unique<HistoryRecorder>(
-            history,
-            RunStart::of(harvested, m_site.baseUrl, options.parallelRequests, HistoryStore::systemClock()),
-            HistoryStore::systemClock, problemText);
-    }
+    m_recorder = HarvestTasks::recorderFor(history, harvested, m_site.baseUrl, options, problemText);
     m_worker.start(harvestWork(harvested, m_site.baseUrl, options, *this, m_recorder.get()));
 }
 
@@ -87,20 +82,18 @@ void HarvestController::restore()
 void HarvestController::runFinished(const RunOutcome &outcome)
 {
     // A warning comes while the run's last panels still show; a failure is shown as the
-    // window shows any error, after the controls came back.
-    const bool failed = outcome.end == RunEnd::Failed;
-    if (!failed && outcome.problem)
-        m_interaction.showWarning(problemText(*outcome.problem));
+    // window shows any error, after the controls came back. The recorder ended with the run; a
+    // history that failed is told once, after it.
+    const HarvestTasks::HarvestEnd end = HarvestTasks::endOf(outcome, m_recorder.get());
+    if (end.warning)
+        m_interaction.showWarning(problemText(*end.warning));
     restore();
     HarvestRun::showEnded(*this);
-    if (failed && outcome.problem)
-        m_interaction.showError(problemText(*outcome.problem));
-    // The recorder ended with the run; a history that failed is told once, after it.
-    if (m_recorder) {
-        if (const std::optional<Problem> problem = m_recorder->problem())
-            m_interaction.showWarning(problemText(*problem));
-        m_recorder.reset();
-    }
+    if (end.failure)
+        m_interaction.showError(problemText(*end.failure));
+    if (end.notRecorded)
+        m_interaction.showWarning(problemText(*end.notRecorded));
+    m_recorder.reset();
 }
 
 void HarvestController::rowReady(const HarvestRow &row)

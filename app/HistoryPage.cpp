@@ -2,14 +2,14 @@
 
 #include "CommandButton.h"
 #include "HarvestPage.h"
-#include "HistoryCharts.h"
-#include "HistoryStore.h"
+#include "HistoryTasks.h"
 #include "KindDescription.h"
 #include "ProblemText.h"
 #include "ProgramSettings.h"
 #include "ProjectFileCommands.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
+#include "SerialTasks.h"
 #include "UserInteraction.h"
 
 #include <QComboBox>
@@ -69,14 +69,6 @@ QString durationText(const RunSummary &run)
         .arg(seconds % 60, 2, 10, QChar(u'0'));
 }
 
-// "ann@studio-laptop": who ran it, in a history several people share.
-QString runnerText(const RunSummary &run)
-{
-    if (run.start.machine.isEmpty())
-        return run.start.user;
-    return run.start.user + u'@' + run.start.machine;
-}
-
 QStringList cellsOf(const RunSummary &run)
 {
     return {run.start.started.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s),
@@ -86,7 +78,7 @@ QStringList cellsOf(const RunSummary &run)
             runStateWord(run.state),
             durationText(run),
             run.start.watch,
-            runnerText(run),
+            run.start.runner(),
             QString::number(run.id)};
 }
 
@@ -97,8 +89,9 @@ HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &inter
                          WatchEditor &editor, TrendPane::Services trends, ChartPane::Services charts,
                          QObject *parent)
     : QObject(parent), m_settings(settings), m_interaction(interaction), m_loads(loads),
-      m_showPage(std::move(showPage)), m_runs(new ResultTable(runsDesign())), m_grid(new ResultGrid(m_runs)),
-      m_tab(new QWidget)
+      m_showPage(std::move(showPage)), m_reads(new SerialTasks(this)),
+      m_refreshWaiting(std::make_shared<std::atomic_bool>(false)), m_runs(new ResultTable(runsDesign())),
+      m_grid(new ResultGrid(m_runs)), m_tab(new QWidget)
 {
     // Owned by its grid, so it is deleted after the grid's views stopped using it.
     m_runs->setParent(m_grid);
@@ -112,7 +105,8 @@ HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &inter
     runsFrame->setContentsMargins(stripBorder, stripBorder, stripBorder, 0);
     runsFrame->addWidget(m_grid, 1);
     runsFrame->addWidget(buildButtonStrip());
-    watches.store = [this] { return openStore() ? m_store.get() : nullptr; };
+    watches.reads = m_reads;
+    watches.tellProblem = [this](const Problem &problem) { tellProblem(problem); };
     watches.runsRecorded = [this] { refreshRuns(); };
     m_watchList = new WatchListPane(std::move(watches), editor, this);
     auto *watchArea = new QWidget;
@@ -176,8 +170,9 @@ QWidget *HistoryPage::buildFilterStrip()
     QPushButton *refreshButton = commandButton(u"HistoryRefreshBtn"_s, u"Refresh"_s);
     row->addWidget(refreshButton);
     connect(refreshButton, &QPushButton::clicked, this, &HistoryPage::refresh);
-    connect(m_kindList, &QComboBox::currentIndexChanged, this, &HistoryPage::refreshRuns);
-    connect(m_filterEdit, &QLineEdit::textChanged, this, &HistoryPage::refreshRuns);
+    // The kind and the filter choose among the runs read: a keystroke asks the history nothing.
+    connect(m_kindList, &QComboBox::currentIndexChanged, this, &HistoryPage::showListedRuns);
+    connect(m_filterEdit, &QLineEdit::textChanged, this, &HistoryPage::showListedRuns);
     return strip;
 }
 
@@ -203,20 +198,19 @@ QWidget *HistoryPage::buildButtonStrip()
     return strip;
 }
 
-bool HistoryPage::openStore()
+HistoryPlace HistoryPage::place() const
 {
-    if (m_store)
-        return true;
-    std::optional<Problem> problem;
-    m_store = HistoryStore::open(m_settings.historyDatabase, HistoryStore::systemClock, problem);
-    if (problem)
-        showProblem(*problem);
-    return m_store != nullptr;
+    return {m_settings.historyDatabase};
 }
 
-void HistoryPage::showProblem(const Problem &problem)
+bool HistoryPage::isReading() const
 {
-    // Told once; the tab is shown often, and the file's trouble does not change by it.
+    return m_reads->isBusy();
+}
+
+void HistoryPage::tellProblem(const Problem &problem)
+{
+    // Told once; the tab is shown often, and the history's trouble does not change by it.
     const QString text = problemText(problem);
     if (text == m_lastProblemShown)
         return;
@@ -232,29 +226,47 @@ void HistoryPage::refresh()
 
 void HistoryPage::refreshRuns()
 {
-    if (!openStore())
+    // One read that has not started yet is enough: it sees whatever those asked for meanwhile would.
+    if (m_refreshWaiting->exchange(true))
         return;
+    m_reads->enqueue(
+        [place = place(), waiting = m_refreshWaiting](WorkerThread &) {
+            waiting->store(false);
+            // The cells are made here too: for thousands of runs that is time the window keeps.
+            return HistoryTasks::listRuns(place).transform([](HistoryTasks::RunList listed) {
+                QList<QStringList> cells;
+                cells.reserve(listed.runs.size());
+                for (const RunSummary &run : std::as_const(listed.runs))
+                    cells.append(cellsOf(run));
+                return std::pair{std::move(listed), std::move(cells)};
+            });
+        },
+        [this](Result<std::pair<HistoryTasks::RunList, QList<QStringList>>> listed) {
+            if (!listed) {
+                tellProblem(listed.error());
+                return;
+            }
+            // The history works again: its next trouble is news.
+            m_lastProblemShown.clear();
+            if (listed->first.notice && !std::exchange(m_readOnlyTold, true))
+                m_interaction.showWarning(problemText(*listed->first.notice));
+            m_listed = std::move(listed->first.runs);
+            m_listedCells = std::move(listed->second);
+            showListedRuns();
+            emit runsRead();
+        });
+}
+
+void HistoryPage::showListedRuns()
+{
     const QVariant kind = m_kindList->currentData();
-    const QList<RunSummary> runs =
-        m_store->runs(kind.isValid() ? std::optional<TableKind>(TableKind(kind.toInt())) : std::nullopt);
-    if (const std::optional<Problem> problem = m_store->takeProblem()) {
-        showProblem(*problem);
-        // A server that went away is connected to afresh by the next refresh.
-        m_store.reset();
-        return;
-    }
-    // The history works again: its next trouble is news.
-    m_lastProblemShown.clear();
-    const QString filter = m_filterEdit->text().trimmed();
+    const QString filter = m_filterEdit->text();
     QList<QStringList> rows;
-    for (const RunSummary &run : runs) {
-        QStringList cells = cellsOf(run);
-        const bool shown = filter.isEmpty() || cells.at(Query).contains(filter, Qt::CaseInsensitive) ||
-                           cells.at(Kind).contains(filter, Qt::CaseInsensitive) ||
-                           cells.at(Outcome).contains(filter, Qt::CaseInsensitive) ||
-                           cells.at(By).contains(filter, Qt::CaseInsensitive);
-        if (shown)
-            rows.append(std::move(cells));
+    for (qsizetype i = 0; i < m_listed.size(); ++i) {
+        const RunSummary &run = m_listed.at(i);
+        if ((!kind.isValid() || run.start.kind == TableKind(kind.toInt())) &&
+            HistoryTasks::matchesFilter(run, filter))
+            rows.append(m_listedCells.at(i));
     }
     m_runs->beginUpdate();
     m_runs->clear();
@@ -270,6 +282,13 @@ QList<qint64> HistoryPage::selectedRuns() const
     return ids;
 }
 
+std::optional<RunSummary> HistoryPage::listedRun(qint64 id) const
+{
+    const auto found = std::find_if(m_listed.cbegin(), m_listed.cend(),
+                                    [id](const RunSummary &run) { return run.id == id; });
+    return found == m_listed.cend() ? std::nullopt : std::optional(*found);
+}
+
 void HistoryPage::openSelectedRun()
 {
     loadSelectedRun(true);
@@ -283,54 +302,35 @@ void HistoryPage::appendSelectedRun()
 void HistoryPage::loadSelectedRun(bool replacing)
 {
     const QList<qint64> ids = selectedRuns();
-    if (ids.isEmpty()) {
+    const std::optional<RunSummary> run = ids.isEmpty() ? std::nullopt : listedRun(ids.constFirst());
+    if (!run) {
         m_interaction.showWarning(u"Select the run to open"_s);
         return;
     }
-    const std::optional<QList<RunSummary>> runs = runsOf(ids.mid(0, 1));
-    if (!runs)
-        return;
-    const RunSummary &run = runs->constFirst();
     const auto mode =
         replacing ? ProjectFileCommands::LoadMode::Replace : ProjectFileCommands::LoadMode::Append;
-    HarvestPage &page = m_showPage(run.start.kind);
-    if (!m_loads.loadRun(page, mode, m_settings.historyDatabase, run.id))
+    HarvestPage &page = m_showPage(run->start.kind);
+    if (!m_loads.loadRun(page, mode, place(), run->id))
         return;
     m_openedRuns.removeIf([&page](const OpenedRun &opened) { return opened.page == &page; });
-    m_openedRuns.append({run, &page});
+    m_openedRuns.append({*run, &page});
 }
 
 void HistoryPage::deleteSelectedRuns()
 {
     const QList<qint64> ids = selectedRuns();
-    if (ids.isEmpty() || !openStore())
+    if (ids.isEmpty())
         return;
     const QString question =
         ids.size() == 1 ? u"Delete the selected run?"_s : u"Delete the %1 selected runs?"_s.arg(ids.size());
     if (!m_interaction.askYesNo(question))
         return;
-    if (!m_store->deleteRuns(ids)) {
-        if (const std::optional<Problem> problem = m_store->takeProblem())
-            m_interaction.showError(problemText(*problem));
-    }
+    m_reads->enqueue([place = place(), ids](WorkerThread &) { return HistoryTasks::deleteRuns(place, ids); },
+                     [this](const Result<> &deleted) {
+                         if (!deleted)
+                             m_interaction.showError(problemText(deleted.error()));
+                     });
     refreshRuns();
-}
-
-std::optional<QList<RunSummary>> HistoryPage::runsOf(const QList<qint64> &ids)
-{
-    if (!openStore())
-        return std::nullopt;
-    QList<RunSummary> runs;
-    for (const qint64 id : ids) {
-        const std::optional<RunSummary> run = m_store->run(id);
-        if (!run) {
-            showProblem(m_store->takeProblem().value_or(Problem{
-                .what = Problem::What::NoSuchRun, .file = m_store->shown(), .text = QString::number(id)}));
-            return std::nullopt;
-        }
-        runs.append(*run);
-    }
-    return runs;
 }
 
 void HistoryPage::compareSelectedRuns()
@@ -340,8 +340,7 @@ void HistoryPage::compareSelectedRuns()
         m_interaction.showWarning(u"Select two runs of one kind to compare"_s);
         return;
     }
-    if (const std::optional<QList<RunSummary>> runs = runsOf(ids))
-        m_trends->compare(runs->at(0), runs->at(1));
+    m_trends->compare(ids.at(0), ids.at(1));
 }
 
 void HistoryPage::compareWithPrevious()
@@ -351,18 +350,7 @@ void HistoryPage::compareWithPrevious()
         m_interaction.showWarning(u"Select the run to compare with the one before it"_s);
         return;
     }
-    const std::optional<QList<RunSummary>> runs = runsOf(ids);
-    if (!runs)
-        return;
-    const std::optional<RunSummary> previous = m_store->previousRun(runs->constFirst());
-    if (!previous) {
-        m_interaction.showWarning(
-            problemText(m_store->takeProblem().value_or(Problem{.what = Problem::What::NoEarlierRun,
-                                                                .file = m_store->shown(),
-                                                                .text = QString::number(ids.first())})));
-        return;
-    }
-    m_trends->compare(*previous, runs->constFirst());
+    m_trends->compareWithPrevious(ids.constFirst());
 }
 
 QPushButton *HistoryPage::buildChartButton()
@@ -370,14 +358,9 @@ QPushButton *HistoryPage::buildChartButton()
     auto *button = commandButton(u"HistoryChartBtn"_s, u"Chart"_s);
     auto *menu = new QMenu(button);
     menu->setObjectName(u"HistoryChartMenu"_s);
-    const std::pair<QString, void (HistoryPage::*)()> entries[] = {
-        {u"Top 20 of the run"_s, &HistoryPage::chartTop},
-        {u"Movers between the two runs"_s, &HistoryPage::chartMovers},
-        {u"Items per category"_s, &HistoryPage::chartCategories},
-        {u"Selected items over time"_s, &HistoryPage::chartOverTime},
-    };
-    for (const auto &[caption, command] : entries)
-        connect(menu->addAction(caption), &QAction::triggered, this, command);
+    for (const ChartType type : allChartTypes)
+        connect(menu->addAction(ChartTypeDescription::of(type).caption), &QAction::triggered, this,
+                [this, type] { chart(type); });
     button->setMenu(menu);
     return button;
 }
@@ -385,65 +368,67 @@ QPushButton *HistoryPage::buildChartButton()
 std::optional<QList<RunSummary>> HistoryPage::selectedRunsForChart(int count)
 {
     const QList<qint64> ids = selectedRuns();
-    if (ids.size() != count) {
+    QList<RunSummary> runs;
+    for (const qint64 id : ids) {
+        if (const std::optional<RunSummary> run = listedRun(id))
+            runs.append(*run);
+    }
+    if (ids.size() != count || runs.size() != count) {
         m_interaction.showWarning(count == 1 ? u"Select the run to chart"_s
                                              : u"Select the two runs to chart"_s);
         return std::nullopt;
     }
-    std::optional<QList<RunSummary>> runs = runsOf(ids);
-    if (runs)
-        std::sort(runs->begin(), runs->end(), [](const RunSummary &a, const RunSummary &b) {
-            return std::pair(a.start.started, a.id) < std::pair(b.start.started, b.id);
-        });
+    std::sort(runs.begin(), runs.end(), [](const RunSummary &a, const RunSummary &b) {
+        return std::pair(a.start.started, a.id) < std::pair(b.start.started, b.id);
+    });
     return runs;
 }
 
-void HistoryPage::chartTop()
+void HistoryPage::chart(ChartType type)
 {
-    if (const auto runs = selectedRunsForChart(1))
-        m_charts->draw(ChartPane::Chart::Top, *runs);
-}
-
-void HistoryPage::chartMovers()
-{
-    if (const auto runs = selectedRunsForChart(2))
-        m_charts->draw(ChartPane::Chart::Movers, *runs);
-}
-
-void HistoryPage::chartCategories()
-{
-    const auto runs = selectedRunsForChart(1);
+    const ChartTypeDescription &chart = ChartTypeDescription::of(type);
+    if (chart.takesItems) {
+        chartItems(type);
+        return;
+    }
+    const std::optional<QList<RunSummary>> runs = selectedRunsForChart(chart.runs);
     if (!runs)
         return;
-    const TableKind kind = runs->constFirst().start.kind;
-    if (!HistoryCharts::hasCategories(kind)) {
-        m_interaction.showWarning(
-            u"Runs of %1 have no categories to chart."_s.arg(KindDescription::of(kind).tableName));
+    if (const std::optional<Problem> refused = chart.refusal(runs->constFirst().start.kind)) {
+        m_interaction.showWarning(problemText(*refused));
         return;
     }
-    m_charts->draw(ChartPane::Chart::Categories, *runs);
+    m_charts->draw(type, *runs);
 }
 
-void HistoryPage::chartOverTime()
+void HistoryPage::chartItems(ChartType type)
 {
     const std::optional<std::pair<RunSummary, QStringList>> chosen = itemsOverTime();
-    if (!chosen || chosen->second.size() > HistoryCharts::MostItemsOverTime) {
+    if (!chosen) {
         m_interaction.showWarning(u"Select 1 to %1 items with a Pinterest link in the trend table, or in a "
-                                  "tab a run was opened into"_s.arg(HistoryCharts::MostItemsOverTime));
+                                  "tab a run was opened into"_s.arg(ChartFigureMaking::MostItemsOverTime));
         return;
     }
-    m_charts->draw(ChartPane::Chart::OverTime, {chosen->first}, chosen->second);
+    m_charts->draw(type, {chosen->first}, chosen->second);
 }
 
 std::optional<std::pair<RunSummary, QStringList>> HistoryPage::itemsOverTime() const
 {
+    const auto fewEnough = [](const ResultGrid &grid) {
+        return grid.selectedRowCount() <= ChartFigureMaking::MostItemsOverTime;
+    };
     if (const std::optional<RunSummary> run = m_trends->shownRun(); run && m_trends->pane().isVisible()) {
+        if (m_trends->grid() && !fewEnough(*m_trends->grid()))
+            return std::nullopt;
         if (const QStringList items = m_trends->selectedItems(); !items.isEmpty())
             return std::pair{*run, items};
     }
     for (auto opened = m_openedRuns.crbegin(); opened != m_openedRuns.crend(); ++opened) {
+        const ResultGrid &grid = opened->page->grid();
+        if (!fewEnough(grid))
+            return std::nullopt;
         const int identity = KindDescription::of(opened->run.start.kind).identityColumn;
-        if (const QStringList items = opened->page->grid().selectedTexts(identity); !items.isEmpty())
+        if (const QStringList items = grid.selectedTexts(identity); !items.isEmpty())
             return std::pair{opened->run, items};
     }
     return std::nullopt;

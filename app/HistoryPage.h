@@ -1,18 +1,21 @@
 #pragma once
 
 #include "ChartPane.h"
+#include "ChartTypes.h"
+#include "HistoryPlace.h"
+#include "RunRecord.h"
 #include "TrendPane.h"
 #include "WatchListPane.h"
 
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class HarvestPage;
-class HistoryStore;
 class ProjectFileCommands;
 class QComboBox;
 class QLineEdit;
@@ -20,6 +23,7 @@ class QPushButton;
 class QWidget;
 class ResultGrid;
 class ResultTable;
+class SerialTasks;
 class UserInteraction;
 struct ProgramSettings;
 struct Problem;
@@ -28,7 +32,8 @@ enum class TableKind;
 // The History tab: every recorded run, newest first, in a grid with the result grids' sorting and
 // filtering, a Kind selector and a text filter above it. Open fills the run's kind tab with its
 // rows as "Load project file" does, Append adds them, Delete removes runs, and Compare shows the
-// trend table of two runs below them. Last, the watch list.
+// trend table of two runs below them. Last, the watch list. The runs and watches are read and
+// changed on a worker, so that a history on a server never holds the window.
 class HistoryPage : public QObject
 {
     Q_OBJECT
@@ -37,7 +42,7 @@ public:
     // Brings a kind's tab to the front and gives its page.
     using ShowPage = std::function<HarvestPage &(TableKind kind)>;
 
-    // watches: what the watch list needs beside the store, which it shares with the runs.
+    // watches: what the watch list needs beside the history's reads, which it shares with the runs.
     HistoryPage(const ProgramSettings &settings, UserInteraction &interaction, ProjectFileCommands &loads,
                 ShowPage showPage, WatchListPane::Services watches, WatchEditor &editor,
                 TrendPane::Services trends, ChartPane::Services charts, QObject *parent = nullptr);
@@ -48,6 +53,10 @@ public:
     WatchListPane &watchList() const { return *m_watchList; }
     TrendPane &trends() const { return *m_trends; }
     ChartPane &charts() const { return *m_charts; }
+    // Whether the runs or the watches are being read or changed.
+    bool isReading() const;
+    // The runs as read last, newest first.
+    const QList<RunSummary> &listedRuns() const { return m_listed; }
 
     // Reads the runs and the watches again; the window does so whenever the tab is shown.
     void refresh();
@@ -58,28 +67,32 @@ public:
     void compareSelectedRuns();
     // Compare with previous: the selected run and the latest earlier run of its kind and query.
     void compareWithPrevious();
-    // The Chart menu: the selected run's top 20 or items per category, the two selected runs'
-    // movers, or the items selected in the trend table, or in a tab a run was opened into, over time.
-    void chartTop();
-    void chartMovers();
-    void chartCategories();
-    void chartOverTime();
+    // The Chart menu: a chart of the selected runs, or, for a chart of items, of the items selected
+    // in the trend table, or in a tab a run was opened into.
+    void chart(ChartType type);
+
+signals:
+    // The runs were read again and are shown.
+    void runsRead();
 
 private:
     QWidget *buildFilterStrip();
     QWidget *buildButtonStrip();
     QPushButton *buildChartButton();
+    HistoryPlace place() const;
+    void refreshRuns();
+    // The runs read last, of the kind chosen and under the filter's text.
+    void showListedRuns();
+    void tellProblem(const Problem &problem);
+    QList<qint64> selectedRuns() const;
+    std::optional<RunSummary> listedRun(qint64 id) const;
+    void loadSelectedRun(bool replacing);
     // The selected runs when there are `count` of them, oldest first; none after saying what to select.
     std::optional<QList<RunSummary>> selectedRunsForChart(int count);
-    bool openStore();
-    void refreshRuns();
-    void showProblem(const Problem &problem);
-    QList<qint64> selectedRuns() const;
-    void loadSelectedRun(bool replacing);
-    // The runs of these ids; none after telling of one that could not be read.
-    std::optional<QList<RunSummary>> runsOf(const QList<qint64> &ids);
+    void chartItems(ChartType type);
     // The items to chart over time and the run whose query they follow: those selected in the
-    // trend table shown, else in the tab a run was last opened into; none when none is selected.
+    // trend table shown, else in the tab a run was last opened into; none when none is selected,
+    // or more than a chart takes.
     std::optional<std::pair<RunSummary, QStringList>> itemsOverTime() const;
 
     struct OpenedRun
@@ -92,9 +105,15 @@ private:
     UserInteraction &m_interaction;
     ProjectFileCommands &m_loads;
     ShowPage m_showPage;
+    SerialTasks *m_reads;
+    // The runs as read last, newest first, and their cells in the runs list.
+    QList<RunSummary> m_listed;
+    QList<QStringList> m_listedCells;
+    // Set while a read of the runs waits to start; cleared by the worker as it starts.
+    std::shared_ptr<std::atomic_bool> m_refreshWaiting;
+    bool m_readOnlyTold = false;
     // The runs opened into tabs, the latest last.
     QList<OpenedRun> m_openedRuns;
-    std::unique_ptr<HistoryStore> m_store;
     QString m_lastProblemShown;
     ResultTable *m_runs;
     ResultGrid *m_grid;

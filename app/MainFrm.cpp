@@ -205,6 +205,7 @@ void TMainForm::addHistoryPage(bool demoHistory)
                                     m_interaction,
                                     *m_statusBar,
                                     *this,
+                                    nullptr,
                                     {},
                                     [this](TableKind kind) { return page(kind).harvest().query(); },
                                     [this] { return runOptions(); },
@@ -219,14 +220,13 @@ void TMainForm::addHistoryPage(bool demoHistory)
     if (demoHistory) {
         m_demoHistory = new DemoHistory(
             m_settings.historyDatabase, *m_statusBar, *this, [this] { m_historyPage->refresh(); }, this);
+        connect(m_historyPage, &HistoryPage::runsRead, m_demoHistory,
+                [this] { m_demoHistory->fillIfEmpty(m_historyPage->listedRuns().isEmpty()); });
     }
     // The runs a harvest recorded since show when the tab is next shown.
     connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {
-        if (m_pageControl->currentWidget() != &m_historyPage->tab())
-            return;
-        m_historyPage->refresh();
-        if (m_demoHistory)
-            m_demoHistory->fillIfEmpty();
+        if (m_pageControl->currentWidget() == &m_historyPage->tab())
+            m_historyPage->refresh();
     });
 }
 

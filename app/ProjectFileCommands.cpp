@@ -3,7 +3,6 @@
 #include "FileChoice.h"
 #include "HarvestPage.h"
 #include "HarvestTab.h"
-#include "HistoryLoad.h"
 #include "MainStatusBar.h"
 #include "ProblemText.h"
 #include "ProgramSettings.h"
@@ -12,6 +11,7 @@
 #include "ResultTable.h"
 #include "RowProjection.h"
 #include "RunHost.h"
+#include "RunLoad.h"
 #include "TableLoad.h"
 #include "UserInteraction.h"
 
@@ -80,13 +80,12 @@ void ProjectFileCommands::LoadData(HarvestPage &page, LoadMode mode)
               FileChoice::folderOf(fileName));
 }
 
-bool ProjectFileCommands::loadRun(HarvestPage &page, LoadMode mode, const QString &historyDatabase,
-                                  qint64 run)
+bool ProjectFileCommands::loadRun(HarvestPage &page, LoadMode mode, const HistoryPlace &history, qint64 run)
 {
     if (m_worker.isRunning() || !mayReplace(page, mode))
         return false;
-    startLoad(page, mode, historyRunLoad(page.table(), historyDatabase, run),
-              u"Loading data from history ..."_s, QString());
+    startLoad(page, mode, historyRunLoad(page.table(), history, run), u"Loading data from history ..."_s,
+              QString());
     return true;
 }
 

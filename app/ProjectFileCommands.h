@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackgroundWrite.h"
+#include "HistoryPlace.h"
 #include "RunningWork.h"
 #include "Worker.h"
 
@@ -35,9 +36,9 @@ public:
 
     void SaveData(HarvestPage &page);
     void LoadData(HarvestPage &page, LoadMode mode);
-    // A run of the history in historyDatabase, with the same question, progress and Abort; false
-    // when it did not start (the user kept the rows, or other work runs).
-    bool loadRun(HarvestPage &page, LoadMode mode, const QString &historyDatabase, qint64 run);
+    // A run of the history, with the same question, progress and Abort; false when it did not
+    // start (the user kept the rows, or other work runs).
+    bool loadRun(HarvestPage &page, LoadMode mode, const HistoryPlace &history, qint64 run);
 
     void requestCancel() override;
     void stopAndWait() override;

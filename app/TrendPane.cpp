@@ -2,8 +2,9 @@
 
 #include "CommandButton.h"
 #include "ExportCommands.h"
-#include "HistoryStore.h"
+#include "HistoryTasks.h"
 #include "KindDescription.h"
+#include "LockedTask.h"
 #include "MainStatusBar.h"
 #include "ProblemText.h"
 #include "ProgramSettings.h"
@@ -33,7 +34,8 @@ QString runText(const RunSummary &run)
 
 TrendPane::TrendPane(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_pane(new QGroupBox(u"Trends"_s)),
-      m_title(new QLabel), m_gridFrame(new QVBoxLayout)
+      m_title(new QLabel), m_gridFrame(new QVBoxLayout),
+      m_task(new LockedTask(m_services.host, m_services.statusBar, this))
 {
     m_pane->setObjectName(u"TrendPane"_s);
     m_title->setObjectName(u"TrendTitle"_s);
@@ -44,7 +46,6 @@ TrendPane::TrendPane(Services services, QObject *parent)
     layout->addLayout(m_gridFrame, 1);
     layout->addWidget(buildButtonStrip());
     m_pane->hide();
-    connect(&m_worker, &Worker::finished, this, &TrendPane::comparisonFinished);
 }
 
 TrendPane::~TrendPane() = default;
@@ -72,46 +73,44 @@ QWidget *TrendPane::buildButtonStrip()
     return strip;
 }
 
-void TrendPane::compare(const RunSummary &a, const RunSummary &b)
+bool TrendPane::isRunning() const
 {
-    if (m_worker.isRunning())
-        return;
-    m_trend.reset();
-    m_problem.reset();
-    m_services.host.lockWindow(true);
-    m_services.host.setRunning(this);
-    m_services.statusBar.setPageText(u"Comparing runs %1 and %2 ..."_s.arg(a.id).arg(b.id));
-    const QString database = m_services.settings.historyDatabase;
-    m_worker.start([this, database, a, b, window = thread()](WorkerThread &thread) {
-        // A store of the worker's own: a connection is used on the thread that opened it.
-        std::optional<Problem> problem;
-        std::optional<RunComparison::Trend> trend;
-        if (const std::unique_ptr<HistoryStore> store =
-                HistoryStore::open(database, HistoryStore::systemClock, problem)) {
-            trend = store->compare(a, b);
-            problem = trend ? std::nullopt : store->takeProblem();
-        }
-        if (trend)
-            trend->table->moveToThread(window);
-        // Shared only to travel: the call posted is copied, the table is not.
-        auto compared = std::make_shared<std::optional<RunComparison::Trend>>(std::move(trend));
-        thread.post([this, compared, problem] {
-            m_trend = std::move(*compared);
-            m_problem = problem;
-        });
-    });
+    return m_task->isRunning();
 }
 
-void TrendPane::comparisonFinished()
+template <typename Compare> void TrendPane::startComparison(const QString &statusText, Compare compare)
 {
-    m_services.host.lockWindow(false);
-    m_services.host.setRunning(nullptr);
-    m_services.statusBar.setPageText(u"Done"_s);
-    if (m_trend)
-        show(std::move(*m_trend));
-    else if (m_problem)
-        m_services.interaction.showError(problemText(*m_problem));
-    m_trend.reset();
+    m_task->run(
+        statusText,
+        [place = HistoryPlace{m_services.settings.historyDatabase}, compare](WorkerThread &thread) {
+            Result<RunComparison::Trend> trend = compare(place);
+            // The table is the window's once it arrives.
+            if (trend)
+                trend->table->moveToThread(thread.startingThread());
+            return trend;
+        },
+        [this](Result<RunComparison::Trend> trend) {
+            if (trend)
+                show(std::move(*trend));
+            // A run without an earlier one is no failure: there is just nothing to compare.
+            else if (trend.error().what == Problem::What::NoEarlierRun)
+                m_services.interaction.showWarning(problemText(trend.error()));
+            else
+                m_services.interaction.showError(problemText(trend.error()));
+        });
+}
+
+void TrendPane::compare(qint64 a, qint64 b)
+{
+    startComparison(u"Comparing runs %1 and %2 ..."_s.arg(a).arg(b),
+                    [a, b](const HistoryPlace &place) { return HistoryTasks::compareRuns(place, a, b); });
+}
+
+void TrendPane::compareWithPrevious(qint64 run)
+{
+    startComparison(
+        u"Comparing run %1 with the run before it ..."_s.arg(run),
+        [run](const HistoryPlace &place) { return HistoryTasks::compareWithPrevious(place, run); });
 }
 
 void TrendPane::show(RunComparison::Trend trend)
@@ -140,16 +139,6 @@ void TrendPane::exportTable(ExportFormat format)
 {
     if (m_grid)
         m_services.exports.exportGrid(*m_grid, format);
-}
-
-void TrendPane::requestCancel()
-{
-    m_worker.requestCancel();
-}
-
-void TrendPane::stopAndWait()
-{
-    m_worker.stop();
 }
 
 QStringList TrendPane::selectedItems() const

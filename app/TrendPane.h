@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ExportFormat.h"
+#include "Result.h"
 #include "RunComparison.h"
-#include "RunningWork.h"
-#include "Worker.h"
 
 #include <QObject>
 
 class ExportCommands;
+class LockedTask;
 class MainStatusBar;
 class QLabel;
 class QVBoxLayout;
@@ -22,7 +22,7 @@ struct ProgramSettings;
 // The trend table of two compared runs, under the History tab's runs: the result grids' sorting,
 // grouping and filtering, links that open on a click, and Export in the six formats. The runs are
 // compared on the worker, the window locked meanwhile.
-class TrendPane : public QObject, public RunningWork
+class TrendPane : public QObject
 {
     Q_OBJECT
 
@@ -44,17 +44,16 @@ public:
     QWidget &pane() const { return *m_pane; }
     // The trend table's grid; nullptr before the first comparison.
     ResultGrid *grid() const { return m_grid; }
-    bool isRunning() const { return m_worker.isRunning(); }
+    bool isRunning() const;
     // The newer run of the trend table shown, and the identities of its selected rows.
     std::optional<RunSummary> shownRun() const { return m_shownRun; }
     QStringList selectedItems() const;
 
     // Compares the runs of the history (the older one as A) and shows their trend table.
-    void compare(const RunSummary &a, const RunSummary &b);
+    void compare(qint64 a, qint64 b);
+    // Compares the run with the latest earlier run of its kind and query.
+    void compareWithPrevious(qint64 run);
     void exportTable(ExportFormat format);
-
-    void requestCancel() override;
-    void stopAndWait() override;
 
 signals:
     // A trend table is shown, so that the tab gives it room.
@@ -62,7 +61,8 @@ signals:
 
 private:
     QWidget *buildButtonStrip();
-    void comparisonFinished();
+    // Runs the comparison on the worker and shows its trend table, or tells why there is none.
+    template <typename Compare> void startComparison(const QString &statusText, Compare compare);
     void show(RunComparison::Trend trend);
 
     Services m_services;
@@ -70,8 +70,6 @@ private:
     QLabel *m_title;
     QVBoxLayout *m_gridFrame;
     ResultGrid *m_grid = nullptr;
-    Worker m_worker;
-    std::optional<RunComparison::Trend> m_trend;
-    std::optional<Problem> m_problem;
+    LockedTask *m_task;
     std::optional<RunSummary> m_shownRun;
 };

@@ -3,16 +3,18 @@
 #include "CommandButton.h"
 #include "ForwardingListener.h"
 #include "HarvestRun.h"
-#include "HistoryStore.h"
 #include "KindDescription.h"
+#include "LockedTask.h"
 #include "MainStatusBar.h"
 #include "ProblemText.h"
 #include "ProgramSettings.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RunHost.h"
+#include "SerialTasks.h"
 #include "UserInteraction.h"
 #include "WatchEditor.h"
+#include "WatchTasks.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -77,7 +79,8 @@ QStringList cellsOf(const Watch &watch, const QDateTime &now)
 WatchListPane::WatchListPane(Services services, WatchEditor &editor, QObject *parent)
     : QObject(parent), StatusBarListener(services.statusBar), m_services(std::move(services)),
       m_editor(&editor), m_watches(new ResultTable(watchesDesign())), m_grid(new ResultGrid(m_watches)),
-      m_pane(new QGroupBox(u"Watch list"_s))
+      m_pane(new QGroupBox(u"Watch list"_s)),
+      m_task(new LockedTask(m_services.host, m_services.statusBar, this))
 {
     // Owned by its grid, so it is deleted after the grid's views stopped using it.
     m_watches->setParent(m_grid);
@@ -87,7 +90,6 @@ WatchListPane::WatchListPane(Services services, WatchEditor &editor, QObject *pa
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_grid, 1);
     layout->addWidget(buildButtonStrip());
-    connect(&m_worker, &Worker::finished, this, &WatchListPane::runFinished);
 }
 
 WatchListPane::~WatchListPane() = default;
@@ -120,35 +122,50 @@ QWidget *WatchListPane::buildButtonStrip()
     return strip;
 }
 
-std::optional<QList<Watch>> WatchListPane::readWatches()
+bool WatchListPane::isRunning() const
 {
-    HistoryStore *store = m_services.store();
-    if (!store)
-        return std::nullopt;
-    QList<Watch> watches = store->watches();
-    if (const std::optional<Problem> problem = store->takeProblem()) {
-        m_services.interaction.showWarning(problemText(*problem));
-        return std::nullopt;
-    }
-    return watches;
+    return m_task->isRunning();
 }
 
-void WatchListPane::changeWatches(const std::function<bool(HistoryStore &store)> &change)
+HistoryPlace WatchListPane::place() const
 {
-    HistoryStore *store = m_services.store();
-    if (store && !change(*store))
-        m_services.interaction.showError(problemText(store->takeProblem().value_or(Problem{})));
+    return {m_services.settings.historyDatabase};
+}
+
+void WatchListPane::withWatches(std::function<void(const QList<Watch> &watches)> command)
+{
+    m_services.reads->enqueue([place = place()](WorkerThread &) { return WatchTasks::watches(place); },
+                              [this, command = std::move(command)](const Result<QList<Watch>> &watches) {
+                                  if (!watches) {
+                                      m_services.tellProblem(watches.error());
+                                      return;
+                                  }
+                                  show(*watches);
+                                  command(*watches);
+                              });
+}
+
+void WatchListPane::changeWatches(std::function<Result<>(const HistoryPlace &place)> change)
+{
+    m_services.reads->enqueue(
+        [place = place(), change = std::move(change)](WorkerThread &) { return change(place); },
+        [this](const Result<> &changed) {
+            if (!changed)
+                m_services.interaction.showError(problemText(changed.error()));
+        });
     refresh();
 }
 
 void WatchListPane::refresh()
 {
-    const std::optional<QList<Watch>> watches = readWatches();
-    if (!watches)
-        return;
-    const QDateTime now = HistoryStore::systemClock();
+    withWatches([](const QList<Watch> &) {});
+}
+
+void WatchListPane::show(const QList<Watch> &watches)
+{
+    const QDateTime now = HistoryConnection::systemClock();
     QList<QStringList> rows;
-    for (const Watch &watch : *watches)
+    for (const Watch &watch : watches)
         rows.append(cellsOf(watch, now));
     m_watches->beginUpdate();
     m_watches->clear();
@@ -156,16 +173,18 @@ void WatchListPane::refresh()
     m_watches->endUpdate();
 }
 
-std::optional<QList<Watch>> WatchListPane::selectedWatches()
+QSet<qint64> WatchListPane::selectedIds() const
 {
     QSet<qint64> ids;
     for (const int record : m_grid->selectedRecords())
         ids.insert(m_watches->cellValue(record, Id).toLongLong());
-    if (ids.isEmpty())
-        return QList<Watch>{};
-    std::optional<QList<Watch>> selected = readWatches();
-    if (selected)
-        selected->removeIf([&ids](const Watch &watch) { return !ids.contains(watch.id); });
+    return ids;
+}
+
+QList<Watch> WatchListPane::selectedOf(const QList<Watch> &watches, const QSet<qint64> &ids)
+{
+    QList<Watch> selected = watches;
+    selected.removeIf([&ids](const Watch &watch) { return !ids.contains(watch.id); });
     return selected;
 }
 
@@ -175,93 +194,98 @@ void WatchListPane::addFromTab(TableKind kind)
     Watch watch = Watch::of(KindDescription::of(kind).tableName + u": "_s + QueryWords::of(query).text(),
                             query, m_services.settings.siteUrl, m_services.runOptions());
     // The name is asked only of a history that can take the watch.
-    if (!m_services.store() || !m_editor->edit(watch, u"Add watch"_s))
-        return;
-    changeWatches([&watch](HistoryStore &store) { return store.addWatch(watch); });
+    withWatches([this, watch](const QList<Watch> &) mutable {
+        if (!m_editor->edit(watch, u"Add watch"_s))
+            return;
+        changeWatches([watch](const HistoryPlace &place) { return WatchTasks::addWatch(place, watch); });
+    });
 }
 
 void WatchListPane::editSelected()
 {
-    const std::optional<QList<Watch>> selected = selectedWatches();
-    if (!selected)
-        return;
-    if (selected->isEmpty()) {
-        m_services.interaction.showWarning(u"Select the watch to edit"_s);
-        return;
-    }
-    Watch watch = selected->constFirst();
-    if (!m_editor->edit(watch, u"Edit watch"_s))
-        return;
-    changeWatches([&watch](HistoryStore &store) { return store.changeWatch(watch); });
+    withWatches([this, ids = selectedIds()](const QList<Watch> &watches) {
+        const QList<Watch> selected = selectedOf(watches, ids);
+        if (selected.isEmpty()) {
+            m_services.interaction.showWarning(u"Select the watch to edit"_s);
+            return;
+        }
+        Watch watch = selected.constFirst();
+        if (!m_editor->edit(watch, u"Edit watch"_s))
+            return;
+        changeWatches([watch](const HistoryPlace &place) { return WatchTasks::changeWatch(place, watch); });
+    });
 }
 
 void WatchListPane::deleteSelected()
 {
-    const std::optional<QList<Watch>> selected = selectedWatches();
-    if (!selected || selected->isEmpty())
-        return;
-    const QString question = selected->size() == 1
-                                 ? u"Delete the watch \"%1\"?"_s.arg(selected->constFirst().name)
-                                 : u"Delete the %1 selected watches?"_s.arg(selected->size());
-    if (!m_services.interaction.askYesNo(question))
-        return;
-    changeWatches([&selected](HistoryStore &store) {
-        return std::all_of(selected->cbegin(), selected->cend(),
-                           [&store](const Watch &watch) { return store.removeWatch(watch.id); });
+    withWatches([this, ids = selectedIds()](const QList<Watch> &watches) {
+        const QList<Watch> selected = selectedOf(watches, ids);
+        if (selected.isEmpty())
+            return;
+        const QString question = selected.size() == 1
+                                     ? u"Delete the watch \"%1\"?"_s.arg(selected.constFirst().name)
+                                     : u"Delete the %1 selected watches?"_s.arg(selected.size());
+        if (!m_services.interaction.askYesNo(question))
+            return;
+        QList<qint64> removed;
+        for (const Watch &watch : selected)
+            removed.append(watch.id);
+        changeWatches(
+            [removed](const HistoryPlace &place) { return WatchTasks::removeWatches(place, removed); });
     });
 }
 
 void WatchListPane::runSelected()
 {
-    const std::optional<QList<Watch>> selected = selectedWatches();
-    if (!selected)
-        return;
-    if (selected->isEmpty()) {
-        m_services.interaction.showWarning(u"Select the watches to run"_s);
-        return;
-    }
-    startRun(*selected, false);
+    withWatches([this, ids = selectedIds()](const QList<Watch> &watches) {
+        const QList<Watch> selected = selectedOf(watches, ids);
+        if (selected.isEmpty()) {
+            m_services.interaction.showWarning(u"Select the watches to run"_s);
+            return;
+        }
+        startRun(selected, false);
+    });
 }
 
 void WatchListPane::runDue()
 {
-    std::optional<QList<Watch>> watches = readWatches();
-    if (!watches)
-        return;
-    QList<Watch> due = std::move(*watches);
-    const QDateTime now = HistoryStore::systemClock();
-    due.removeIf([&now](const Watch &watch) { return !watch.isDueAt(now); });
-    if (due.isEmpty()) {
-        m_services.interaction.showWarning(u"No watch is due"_s);
-        return;
-    }
-    startRun(due, true);
+    withWatches([this](const QList<Watch> &watches) {
+        QList<Watch> due = watches;
+        const QDateTime now = HistoryConnection::systemClock();
+        due.removeIf([&now](const Watch &watch) { return !watch.isDueAt(now); });
+        if (due.isEmpty()) {
+            m_services.interaction.showWarning(u"No watch is due"_s);
+            return;
+        }
+        startRun(due, true);
+    });
 }
 
 void WatchListPane::startRun(const QList<Watch> &watches, bool onlyWhenDue)
 {
-    if (m_worker.isRunning())
-        return;
-    m_services.host.lockWindow(true);
-    m_services.host.setRunning(this);
-    m_outcome = {};
-    const WatchRunner::Setup setup{m_services.settings.historyDatabase, HistoryStore::systemClock,
-                                   problemText, m_services.runOptions().proxy};
-    m_worker.start([this, setup, watches, onlyWhenDue](WorkerThread &thread) {
-        ForwardingListener shown(thread, *this, nullptr);
-        WatchesOutcome outcome = WatchRunner(setup).run(watches, onlyWhenDue, thread.context(), shown);
-        thread.post([this, outcome = std::move(outcome)] { m_outcome = outcome; });
-    });
+    WatchTasks::WatchChoice choice;
+    for (const Watch &watch : watches)
+        choice.ids.append(watch.id);
+    choice.onlyDue = onlyWhenDue;
+    const WatchRunner::Setup setup{place(), problemText, m_services.runOptions().proxy};
+    m_task->run(
+        QString(),
+        [this, setup, choice](WorkerThread &thread) {
+            ForwardingListener shown(thread, *this, nullptr);
+            return WatchTasks::runWatches(setup, choice, thread.context(), shown);
+        },
+        [this](const Result<WatchesOutcome> &outcome) { runFinished(outcome); });
 }
 
-void WatchListPane::runFinished()
+void WatchListPane::runFinished(const Result<WatchesOutcome> &outcome)
 {
-    m_services.host.lockWindow(false);
-    m_services.host.setRunning(nullptr);
     HarvestRun::showEnded(*this);
     refresh();
     m_services.runsRecorded();
-    reportRun(m_outcome);
+    if (outcome)
+        reportRun(*outcome);
+    else
+        m_services.tellProblem(outcome.error());
 }
 
 void WatchListPane::reportRun(const WatchesOutcome &outcome)
@@ -275,16 +299,6 @@ void WatchListPane::reportRun(const WatchesOutcome &outcome)
         m_services.interaction.showWarning(failures.join(u'\n'));
     if (outcome.notRecorded)
         m_services.interaction.showWarning(problemText(*outcome.notRecorded));
-}
-
-void WatchListPane::requestCancel()
-{
-    m_worker.requestCancel();
-}
-
-void WatchListPane::stopAndWait()
-{
-    m_worker.stop();
 }
 
 void WatchListPane::rowReady(const HarvestRow &)

@@ -1,23 +1,24 @@
 #pragma once
 
 #include "HarvestQuery.h"
+#include "Problem.h"
 #include "RunOptions.h"
-#include "RunningWork.h"
 #include "StatusBarListener.h"
 #include "Watch.h"
 #include "WatchRunner.h"
-#include "Worker.h"
 
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 
-class HistoryStore;
+class LockedTask;
 class MainStatusBar;
 class QWidget;
 class ResultGrid;
 class ResultTable;
 class RunHost;
+class SerialTasks;
 class UserInteraction;
 class WatchEditor;
 struct ProgramSettings;
@@ -26,8 +27,9 @@ struct ProgramSettings;
 // Edit and Delete, and Run now and Run due, which run the watches one after another on a worker as
 // the window runs a harvest: the window locked, the watch's name with its page and entry in the
 // status bar, Abort stopping the current watch and those queued after it. The rows go to the
-// history only. The window never starts a watch by itself; the schedule is the timer's.
-class WatchListPane : public QObject, public RunningWork, private StatusBarListener
+// history only. The window never starts a watch by itself; the schedule is the timer's. The
+// watches are read and changed on the history page's worker, fresh before each command.
+class WatchListPane : public QObject, private StatusBarListener
 {
     Q_OBJECT
 
@@ -38,8 +40,10 @@ public:
         UserInteraction &interaction;
         MainStatusBar &statusBar;
         RunHost &host;
-        // The history's store, opened on first use; nullptr when it cannot be used (already told).
-        std::function<HistoryStore *()> store;
+        // Where the watches are read and changed, after the runs' reads queued before.
+        SerialTasks *reads;
+        // Tells why the history could not be used, once while it lasts.
+        std::function<void(const Problem &)> tellProblem;
         // The query a harvest tab's controls hold now.
         std::function<HarvestQuery(TableKind)> tabQuery;
         // How harvests fetch now: a new watch's Parallel and delay, and the proxy of every run.
@@ -53,7 +57,7 @@ public:
 
     QWidget &pane() const { return *m_pane; }
     ResultGrid &grid() const { return *m_grid; }
-    bool isRunning() const { return m_worker.isRunning(); }
+    bool isRunning() const;
     // Where Add from tab and Edit ask; the window's dialog unless a test answers.
     void setEditor(WatchEditor &editor) { m_editor = &editor; }
 
@@ -65,19 +69,21 @@ public:
     void runSelected();
     void runDue();
 
-    void requestCancel() override;
-    void stopAndWait() override;
-
 private:
-    // The watches as the store has them; none after telling why they could not be read.
-    std::optional<QList<Watch>> readWatches();
-    // Makes a change in the store, tells why it failed if it did, and shows the list again.
-    void changeWatches(const std::function<bool(HistoryStore &store)> &change);
     QWidget *buildButtonStrip();
-    // The selected watches as the store has them; none after telling why they could not be read.
-    std::optional<QList<Watch>> selectedWatches();
+    HistoryPlace place() const;
+    void show(const QList<Watch> &watches);
+    // Reads the watches as the history has them now, then does the command with them; tells why
+    // when they could not be read.
+    void withWatches(std::function<void(const QList<Watch> &watches)> command);
+    // The ids of the watches selected now: a command's, before its read shows the list anew.
+    QSet<qint64> selectedIds() const;
+    // The watches of those ids, of those read.
+    static QList<Watch> selectedOf(const QList<Watch> &watches, const QSet<qint64> &ids);
+    // Makes a change in the history, tells why it failed if it did, and shows the list again.
+    void changeWatches(std::function<Result<>(const HistoryPlace &place)> change);
     void startRun(const QList<Watch> &watches, bool onlyWhenDue);
-    void runFinished();
+    void runFinished(const Result<WatchesOutcome> &outcome);
     void reportRun(const WatchesOutcome &outcome);
 
     void rowReady(const HarvestRow &row) override;
@@ -87,6 +93,5 @@ private:
     ResultTable *m_watches;
     ResultGrid *m_grid;
     QWidget *m_pane;
-    Worker m_worker;
-    WatchesOutcome m_outcome;
+    LockedTask *m_task;
 };

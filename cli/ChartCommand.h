@@ -13,7 +13,4 @@ public:
     // 0 when written; 1 when the database or the file failed, a run is unknown, or the run has no
     // categories to chart; 2 for a count the run's kind does not have.
     int run();
-
-private:
-    int chart(HistoryStore &store);
 };

@@ -1,6 +1,6 @@
 #include "CliArguments.h"
 
-#include "HistoryStore.h"
+#include "HistoryConnection.h"
 #include "KindDescription.h"
 #include "SharedOptions.h"
 
@@ -283,13 +283,13 @@ void addDatabaseOption(CommandParser &parser)
     parser.addOption(
         {u"db"_s,
          u"The history database: a file, or a postgresql://user@host:port/dbname address (default: "_s +
-             HistoryStore::defaultFile() + u")."_s,
+             HistoryConnection::defaultFile() + u")."_s,
          u"DB"_s});
 }
 
 QString databaseOption(const CommandParser &parser)
 {
-    return historyDatabase(parser.value(u"db"_s).value_or(HistoryStore::defaultFile()));
+    return historyDatabase(parser.value(u"db"_s).value_or(HistoryConnection::defaultFile()));
 }
 
 // --- the command line -----------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HistoryStore.h"
 #include "ProblemText.h"
+#include "Result.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <utility>
 
-// What the commands on a history database (history, watch) share: opening it, and printing.
+// What the commands on a history database (history, watch) share: dispatching, and printing.
 
 // A message on stderr, in the locale's encoding.
 void printError(const QString &message);
@@ -37,22 +37,32 @@ void printList(const QList<Item> &items, bool json, ToJson jsonOf, ToFields fiel
         printOut(fieldsOf(item).join(u'\t') + u'\n');
 }
 
-// Opens the database, telling its problem on stderr, and runs the command's member for the action:
-// its exit status; 1 when the database cannot be opened.
-template <typename Command, typename Action>
-int runOnDatabase(const QString &database, Command &command, Action action,
-                  std::initializer_list<std::pair<Action, int (Command::*)(HistoryStore &)>> members)
+// The value, or 1 after telling its problem on stderr.
+template <typename T> std::optional<T> valueOrTold(Result<T> result)
 {
-    std::optional<Problem> problem;
-    const std::unique_ptr<HistoryStore> store =
-        HistoryStore::open(database, HistoryStore::systemClock, problem);
-    if (problem)
-        printError(problemText(*problem));
-    if (!store)
-        return 1;
+    if (result)
+        return std::move(*result);
+    printError(problemText(result.error()));
+    return std::nullopt;
+}
+
+// 0 when done, else 1 after telling the problem on stderr.
+inline int exitStatusOf(const Result<> &done)
+{
+    if (done)
+        return 0;
+    printError(problemText(done.error()));
+    return 1;
+}
+
+// Runs the command's member for the action: its exit status.
+template <typename Command, typename Action>
+int runAction(Command &command, Action action,
+              std::initializer_list<std::pair<Action, int (Command::*)()>> members)
+{
     for (const auto &[named, member] : members) {
         if (named == action)
-            return (command.*member)(*store);
+            return (command.*member)();
     }
     return 2;
 }

@@ -5,7 +5,7 @@
 #include "ConsoleProgress.h"
 #include "ConvertCommand.h"
 #include "HarvestRun.h"
-#include "HistoryRecorder.h"
+#include "HarvestTasks.h"
 #include "InterruptGuard.h"
 #include "ProblemText.h"
 #include "ResultTable.h"
@@ -58,12 +58,8 @@ int HarvestCommand::run()
         interaction.showError(problemText(*problem));
         return 1;
     }
-    std::optional<HistoryRecorder> recorder;
-    if (!m_line.history.isEmpty())
-        recorder.emplace(m_line.history,
-                         RunStart::of(m_line.query, m_line.site, m_line.options.parallelRequests,
-                                      HistoryStore::systemClock()),
-                         HistoryStore::systemClock, problemText);
+    const std::unique_ptr<HistoryRecorder> recorder =
+        HarvestTasks::recorderFor(m_line.history, m_line.query, m_line.site, m_line.options, problemText);
     progress.setRowSink([&table, &interaction, &recorder](const HarvestRow &row) {
         if (recorder)
             recorder->rowHarvested(row);
@@ -82,12 +78,12 @@ int HarvestCommand::run()
         return 2;
     }
     // As in the window: a warning before the closing texts, a failure after them.
-    const bool failed = outcome.end == RunEnd::Failed;
-    if (!failed && outcome.problem)
-        interaction.showWarning(problemText(*outcome.problem));
+    const HarvestTasks::HarvestEnd end = HarvestTasks::endOf(outcome, recorder.get());
+    if (end.warning)
+        interaction.showWarning(problemText(*end.warning));
     HarvestRun::showEnded(progress);
-    if (failed && outcome.problem)
-        interaction.showError(problemText(*outcome.problem));
+    if (end.failure)
+        interaction.showError(problemText(*end.failure));
 
     // A site that could not be reached gave nothing worth a file.
     const bool nothingReached = outcome.end == RunEnd::ConnectionFailed && table.recordCount() == 0;
@@ -96,10 +92,9 @@ int HarvestCommand::run()
             return 1;
         printLine(QString::number(table.recordCount()) + u" rows written to "_s + m_line.outputFile);
     }
-    const std::optional<Problem> notRecorded = recorder ? recorder->problem() : std::nullopt;
-    if (notRecorded)
-        interaction.showWarning(problemText(*notRecorded));
+    if (end.notRecorded)
+        interaction.showWarning(problemText(*end.notRecorded));
     if (outcome.end == RunEnd::ConnectionFailed || outcome.end == RunEnd::Failed)
         return 1;
-    return notRecorded ? RecordingFailed : 0;
+    return end.notRecorded ? RecordingFailed : 0;
 }

@@ -3,7 +3,7 @@
 #include "CliArguments.h"
 #include "ConvertCommand.h"
 #include "DatabaseCommand.h"
-#include "HistoryStore.h"
+#include "HistoryTasks.h"
 #include "KindDescription.h"
 #include "ProblemText.h"
 #include "ResultTable.h"
@@ -15,8 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int RowsPerRead = 10000;
 
 QJsonObject jsonOf(const RunSummary &run)
 {
@@ -44,69 +42,46 @@ HistoryCommand::HistoryCommand(HistoryCommandLine line) : m_line(std::move(line)
 int HistoryCommand::run()
 {
     using Action = HistoryCommandLine::Action;
-    return runOnDatabase(m_line.database, *this, m_line.action,
-                         {{Action::List, &HistoryCommand::list},
-                          {Action::Show, &HistoryCommand::show},
-                          {Action::Delete, &HistoryCommand::remove},
-                          {Action::Compare, &HistoryCommand::compare}});
+    return runAction(*this, m_line.action,
+                     {{Action::List, &HistoryCommand::list},
+                      {Action::Show, &HistoryCommand::show},
+                      {Action::Delete, &HistoryCommand::remove},
+                      {Action::Compare, &HistoryCommand::compare}});
 }
 
-int HistoryCommand::list(HistoryStore &store)
+int HistoryCommand::list()
 {
-    const QList<RunSummary> runs = store.runs(m_line.kind);
-    if (const std::optional<Problem> problem = store.takeProblem()) {
-        printError(problemText(*problem));
+    const std::optional<HistoryTasks::RunList> listed =
+        valueOrTold(HistoryTasks::listRuns(place(), m_line.kind));
+    if (!listed)
         return 1;
-    }
-    printList(runs, m_line.json, jsonOf, fieldsOf);
+    if (listed->notice)
+        printError(problemText(*listed->notice));
+    printList(listed->runs, m_line.json, jsonOf, fieldsOf);
     return 0;
 }
 
-std::optional<QList<RunSummary>> HistoryCommand::namedRuns(HistoryStore &store)
+std::optional<QList<RunSummary>> HistoryCommand::namedRuns()
 {
-    QList<RunSummary> runs;
-    for (const qint64 id : m_line.runs) {
-        const std::optional<RunSummary> run = store.run(id);
-        if (!run) {
-            printError(problemText(store.takeProblem().value_or(Problem{
-                .what = Problem::What::NoSuchRun, .file = store.shown(), .text = QString::number(id)})));
-            return std::nullopt;
-        }
-        runs.append(*run);
-    }
-    return runs;
+    return valueOrTold(HistoryTasks::runsOf(place(), m_line.runs));
 }
 
-int HistoryCommand::show(HistoryStore &store)
+int HistoryCommand::show()
 {
-    const std::optional<QList<RunSummary>> runs = namedRuns(store);
+    const std::optional<QList<RunSummary>> runs = namedRuns();
     if (!runs)
         return 1;
     const RunSummary &run = runs->constFirst();
     const QString problem = ConvertCommand::outputProblem(m_line.output, run.start.kind);
     if (!problem.isEmpty())
         return usageError(problem);
-    const std::optional<QList<QStringList>> rows = allRows(store, run);
+    const std::optional<QList<QStringList>> rows = valueOrTold(place().withConnection(
+        [&run](HistoryConnection &connection) { return HistoryTasks::runRows(connection, run); }));
     if (!rows)
         return 1;
     ResultTable table(run.start.kind);
     table.appendRows(*rows);
     return ConvertCommand::writeTable(table, m_line.output);
-}
-
-std::optional<QList<QStringList>> HistoryCommand::allRows(HistoryStore &store, const RunSummary &run)
-{
-    QList<QStringList> all;
-    for (qint64 first = 1;; first += RowsPerRead) {
-        const QList<QStringList> rows = store.rows(run, first, RowsPerRead);
-        if (const std::optional<Problem> failure = store.takeProblem()) {
-            printError(problemText(*failure));
-            return std::nullopt;
-        }
-        if (rows.isEmpty())
-            return all;
-        all.append(rows);
-    }
 }
 
 int HistoryCommand::usageError(const QString &message)
@@ -115,36 +90,17 @@ int HistoryCommand::usageError(const QString &message)
     return 2;
 }
 
-int HistoryCommand::remove(HistoryStore &store)
+int HistoryCommand::remove()
 {
-    if (!namedRuns(store))
-        return 1;
-    if (store.deleteRuns(m_line.runs))
-        return 0;
-    printError(problemText(store.takeProblem().value_or(Problem{})));
-    return 1;
+    return exitStatusOf(HistoryTasks::deleteRuns(place(), m_line.runs));
 }
 
-int HistoryCommand::compare(HistoryStore &store)
+int HistoryCommand::compare()
 {
-    std::optional<QList<RunSummary>> runs = namedRuns(store);
-    if (!runs)
+    const std::optional<RunComparison::Trend> trend = valueOrTold(
+        m_line.previous ? HistoryTasks::compareWithPrevious(place(), m_line.runs.constFirst())
+                        : HistoryTasks::compareRuns(place(), m_line.runs.at(0), m_line.runs.at(1)));
+    if (!trend)
         return 1;
-    if (m_line.previous) {
-        const std::optional<RunSummary> previous = store.previousRun(runs->constFirst());
-        if (!previous) {
-            printError(problemText(
-                store.takeProblem().value_or(Problem{.what = Problem::What::NoEarlierRun,
-                                                     .file = store.shown(),
-                                                     .text = QString::number(runs->constFirst().id)})));
-            return 1;
-        }
-        runs->append(*previous);
-    }
-    const std::optional<RunComparison::Trend> trend = store.compare(runs->at(0), runs->at(1));
-    if (!trend) {
-        printError(problemText(store.takeProblem().value_or(Problem{})));
-        return 1;
-    }
     return ConvertCommand::writeTable(*trend->table, m_line.output);
 }

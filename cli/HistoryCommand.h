@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartTypes.h"
+#include "HistoryPlace.h"
 #include "RunRecord.h"
 #include "TableKind.h"
 
@@ -9,7 +11,6 @@
 
 #include <optional>
 
-class HistoryStore;
 struct CliArguments;
 
 struct HistoryCommandLine
@@ -22,23 +23,16 @@ struct HistoryCommandLine
         Compare,
         Chart
     };
-    enum class Chart
-    {
-        Top,
-        Movers,
-        Categories,
-        OverTime
-    };
     Action action = Action::List;
     QString database;
-    std::optional<TableKind> kind; // list: of one kind only
-    bool json = false;             // list
-    QList<qint64> runs;            // show: one; delete: one or more; compare: two, or one and previous
-    bool previous = false;         // compare: with the latest earlier run of the same kind and query
-    QString output;                // show, compare, chart
-    Chart chart = Chart::Top;      // chart
-    QString by;                    // chart: the count column's caption, as given
-    QStringList items;             // chart over-time: the items' identities
+    std::optional<TableKind> kind;    // list: of one kind only
+    bool json = false;                // list
+    QList<qint64> runs;               // show: one; delete: one or more; compare: two, or one and previous
+    bool previous = false;            // compare: with the latest earlier run of the same kind and query
+    QString output;                   // show, compare, chart
+    ChartType chart = ChartType::Top; // chart
+    QString by;                       // chart: the count column's caption, as given
+    QStringList items;                // chart over-time: the items' identities
 };
 
 // "vantorel-cli history [--db FILE] list|show|delete|compare": the runs kept in a history database.
@@ -59,17 +53,16 @@ public:
     int run();
 
 protected:
-    // The runs the command names; 1 after naming one that is missing.
-    std::optional<QList<RunSummary>> namedRuns(HistoryStore &store);
-    // Every row of the run; none after telling why not.
-    std::optional<QList<QStringList>> allRows(HistoryStore &store, const RunSummary &run);
+    HistoryPlace place() const { return {m_line.database}; }
+    // The runs the command names; none after naming one that is missing.
+    std::optional<QList<RunSummary>> namedRuns();
     static int usageError(const QString &message);
 
     HistoryCommandLine m_line;
 
 private:
-    int list(HistoryStore &store);
-    int show(HistoryStore &store);
-    int remove(HistoryStore &store);
-    int compare(HistoryStore &store);
+    int list();
+    int show();
+    int remove();
+    int compare();
 };

@@ -87,19 +87,6 @@ void parseHistoryCompare(CommandParser &options, const QStringList &arguments, H
 // --by C".
 void parseHistoryChart(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
 {
-    struct ChartShape
-    {
-        QString word;
-        HistoryCommandLine::Chart chart;
-        int runs;
-        bool takesItems;
-        bool needsCount;
-    };
-    using Chart = HistoryCommandLine::Chart;
-    const QList<ChartShape> shapes = {{u"top"_s, Chart::Top, 1, false, true},
-                                      {u"movers"_s, Chart::Movers, 2, false, true},
-                                      {u"categories"_s, Chart::Categories, 1, false, false},
-                                      {u"over-time"_s, Chart::OverTime, 1, true, true}};
     options.addOption(
         {u"by"_s, u"The count to chart: a count column's caption, letter case ignored."_s, u"COLUMN"_s});
     options.addOption({u"o"_s, u"The chart to write: .svg or .png."_s, u"OUT"_s},
@@ -109,25 +96,25 @@ void parseHistoryChart(CommandParser &options, const QStringList &arguments, His
     if (options.helpRequested())
         return;
     const QStringList words = options.positionalArguments();
-    QStringList names;
-    for (const ChartShape &shape : shapes)
-        names.append(shape.word);
-    const auto shape = std::find_if(shapes.begin(), shapes.end(), [&words](const ChartShape &entry) {
-        return entry.word == words.value(0);
-    });
-    if (shape == shapes.end())
+    const std::optional<ChartType> type = ChartTypeDescription::ofCliWord(words.value(0));
+    if (!type) {
+        QStringList names;
+        for (const ChartType each : allChartTypes)
+            names.append(ChartTypeDescription::of(each).cliWord);
         throw UsageError(u"chart takes one of "_s + alternatives(names));
+    }
+    const ChartTypeDescription &shape = ChartTypeDescription::of(*type);
     const QStringList rest = words.mid(1);
-    if (rest.size() < shape->runs || (!shape->takesItems && rest.size() != shape->runs) ||
-        (shape->takesItems && rest.size() == shape->runs))
-        throw UsageError(u"chart "_s + shape->word +
-                         (shape->runs == 2    ? u" takes two runs"_s
-                          : shape->takesItems ? u" takes a run and one item or more"_s
-                                              : u" takes one run"_s));
-    line.chart = shape->chart;
-    line.runs = runIds(rest.mid(0, shape->runs));
-    line.items = rest.mid(shape->runs);
-    if (shape->needsCount)
+    if (rest.size() < shape.runs || (!shape.takesItems && rest.size() != shape.runs) ||
+        (shape.takesItems && rest.size() == shape.runs))
+        throw UsageError(u"chart "_s + shape.cliWord +
+                         (shape.runs == 2    ? u" takes two runs"_s
+                          : shape.takesItems ? u" takes a run and one item or more"_s
+                                             : u" takes one run"_s));
+    line.chart = *type;
+    line.runs = runIds(rest.mid(0, shape.runs));
+    line.items = rest.mid(shape.runs);
+    if (shape.needsCount)
         line.by = options.required(u"by"_s);
     line.output = options.required(u"o"_s);
     const QString suffix = QFileInfo(line.output).suffix().toLower();

@@ -3,11 +3,10 @@
 #include "CliUserInteraction.h"
 #include "ConsoleProgress.h"
 #include "DatabaseCommand.h"
-#include "HistoryStore.h"
 #include "InterruptGuard.h"
 #include "KindDescription.h"
 #include "ProblemText.h"
-#include "WatchRunner.h"
+#include "WatchTasks.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -70,11 +69,11 @@ WatchCommand::WatchCommand(WatchCommandLine line) : m_line(std::move(line)) {}
 int WatchCommand::run()
 {
     using Action = WatchCommandLine::Action;
-    return runOnDatabase(m_line.database, *this, m_line.action,
-                         {{Action::Add, &WatchCommand::add},
-                          {Action::List, &WatchCommand::list},
-                          {Action::Remove, &WatchCommand::remove},
-                          {Action::Run, &WatchCommand::runWatches}});
+    return runAction(*this, m_line.action,
+                     {{Action::Add, &WatchCommand::add},
+                      {Action::List, &WatchCommand::list},
+                      {Action::Remove, &WatchCommand::remove},
+                      {Action::Run, &WatchCommand::runWatches}});
 }
 
 std::optional<QStringList> WatchCommand::phrasesOfFile()
@@ -94,7 +93,7 @@ std::optional<QStringList> WatchCommand::phrasesOfFile()
     return phrases;
 }
 
-int WatchCommand::add(HistoryStore &store)
+int WatchCommand::add()
 {
     Watch watch = m_line.watch;
     if (!m_line.phrasesFile.isEmpty()) {
@@ -107,78 +106,47 @@ int WatchCommand::add(HistoryStore &store)
         }
         watch.phrases = *phrases;
     }
-    if (store.addWatch(watch))
-        return 0;
-    printError(problemText(store.takeProblem().value_or(Problem{})));
-    return 1;
+    return exitStatusOf(WatchTasks::addWatch(place(), watch));
 }
 
-int WatchCommand::list(HistoryStore &store)
+int WatchCommand::list()
 {
-    const QList<Watch> watches = store.watches();
-    if (const std::optional<Problem> problem = store.takeProblem()) {
-        printError(problemText(*problem));
+    const std::optional<QList<Watch>> watches = valueOrTold(WatchTasks::watches(place()));
+    if (!watches)
         return 1;
-    }
-    printList(watches, m_line.json, jsonOf, fieldsOf);
+    printList(*watches, m_line.json, jsonOf, fieldsOf);
     return 0;
 }
 
-std::optional<QList<Watch>> WatchCommand::namedWatches(HistoryStore &store)
+int WatchCommand::remove()
 {
-    if (m_line.names.isEmpty())
-        return store.watches();
-    QList<Watch> watches;
-    for (const QString &name : m_line.names) {
-        const std::optional<Watch> watch = store.watch(name);
-        if (!watch) {
-            printError(problemText(store.takeProblem().value_or(Problem{})));
-            return std::nullopt;
-        }
-        watches.append(*watch);
-    }
-    return watches;
+    const std::optional<Watch> watch = valueOrTold(WatchTasks::watch(place(), m_line.names.constFirst()));
+    if (!watch)
+        return 1;
+    return exitStatusOf(WatchTasks::removeWatches(place(), {watch->id}));
 }
 
-int WatchCommand::remove(HistoryStore &store)
+int WatchCommand::runWatches()
 {
-    const std::optional<QList<Watch>> watches = namedWatches(store);
-    if (!watches)
-        return 1;
-    if (store.removeWatch(watches->constFirst().id))
-        return 0;
-    printError(problemText(store.takeProblem().value_or(Problem{})));
-    return 1;
-}
-
-int WatchCommand::runWatches(HistoryStore &store)
-{
-    std::optional<QList<Watch>> watches = namedWatches(store);
-    if (const std::optional<Problem> problem = store.takeProblem()) {
-        printError(problemText(*problem));
-        return 1;
-    }
-    if (!watches)
-        return 1;
-    if (m_line.due) {
-        const QDateTime now = HistoryStore::systemClock();
-        watches->removeIf([&now](const Watch &watch) { return !watch.isDueAt(now); });
-    }
     ConsoleProgress progress(stderr);
     CliUserInteraction interaction(progress);
     RunContext whole;
-    WatchesOutcome outcome;
+    Result<WatchesOutcome> ran = failure(Problem{});
     {
         InterruptGuard interrupt(whole);
-        outcome = WatchRunner({m_line.database, HistoryStore::systemClock, problemText, ProxySetting{}})
-                      .run(*watches, m_line.due, whole, progress);
+        ran = WatchTasks::runWatches({place(), problemText, ProxySetting{}},
+                                     {.names = m_line.names, .ids = {}, .onlyDue = m_line.due}, whole,
+                                     progress);
     }
-    progress.breakLine();
-    for (const WatchResult &result : outcome.watches)
-        printError(resultLine(result));
-    if (outcome.notRecorded)
-        interaction.showWarning(problemText(*outcome.notRecorded));
-    if (outcome.connectionFailed)
+    const std::optional<WatchesOutcome> outcome = valueOrTold(std::move(ran));
+    if (!outcome)
         return 1;
-    return outcome.notRecorded ? RecordingFailed : 0;
+    progress.breakLine();
+    for (const WatchResult &result : outcome->watches)
+        printError(resultLine(result));
+    if (outcome->notRecorded)
+        interaction.showWarning(problemText(*outcome->notRecorded));
+    if (outcome->connectionFailed)
+        return 1;
+    return outcome->notRecorded ? RecordingFailed : 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HistoryPlace.h"
 #include "Watch.h"
 
 #include <QString>
@@ -7,7 +8,6 @@
 
 #include <optional>
 
-class HistoryStore;
 struct CliArguments;
 
 struct WatchCommandLine
@@ -48,12 +48,11 @@ public:
     int run();
 
 private:
-    int add(HistoryStore &store);
-    int list(HistoryStore &store);
-    int remove(HistoryStore &store);
-    int runWatches(HistoryStore &store);
-    // The watches the command names, or all; none after naming one that is missing.
-    std::optional<QList<Watch>> namedWatches(HistoryStore &store);
+    HistoryPlace place() const { return {m_line.database}; }
+    int add();
+    int list();
+    int remove();
+    int runWatches();
     // The phrases of --phrases, one a line, blank lines left out; none when the file is unreadable.
     std::optional<QStringList> phrasesOfFile();
 

@@ -37,8 +37,7 @@ HistoryDialect sqlite()
         // Immediate: the write lock is taken at the start, so the work never fails half way for it.
         .beginSchemaChange = {u"BEGIN IMMEDIATE"_s},
         .beginWrite = {u"BEGIN IMMEDIATE"_s},
-        .insertsThroughSqliteHandle = true,
-        .jsonRows = {},
+        .jsonRows = u"json_each(?) AS e"_s,
         .jsonValues = u"json_each(?) AS e"_s,
         .textAsUtf8 = u"CAST(%1 AS BLOB)"_s,
         .serverTime = {},
@@ -68,7 +67,6 @@ HistoryDialect postgresql()
                               u"SELECT pg_advisory_xact_lock("_s + QString::number(SchemaLockKey) + u')'},
         // Readers are never kept waiting by this lock; other writers wait for the commit.
         .beginWrite = {u"BEGIN"_s, u"LOCK TABLE items, item_texts IN EXCLUSIVE MODE"_s},
-        .insertsThroughSqliteHandle = false,
         .jsonRows = u"json_array_elements(CAST(? AS json)) AS e(value)"_s,
         .jsonValues = u"json_array_elements_text(CAST(? AS json)) AS e(value)"_s,
         .textAsUtf8 = u"%1"_s,

@@ -29,9 +29,6 @@ struct HistoryDialect
     // A transaction that writes rows: one writer at a time adds items, so that new items and texts
     // are looked up and numbered without another program's in between.
     QStringList beginWrite;
-    // Whether a batch of new rows goes in one bound row at a time through SQLite's own handle;
-    // otherwise as one JSON array parameter, read through jsonRows.
-    bool insertsThroughSqliteHandle;
     // A table of the JSON array bound in its place: `value` each element, a JSON array of one
     // row's values.
     QString jsonRows;

@@ -1,6 +1,7 @@
 #include "HistoryRecorder.h"
 
 #include "KindDescription.h"
+#include "RunWriter.h"
 
 #include <QString>
 
@@ -12,7 +13,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 } // namespace
 
-HistoryRecorder::HistoryRecorder(QString file, RunStart start, HistoryStore::Clock clock, Wording wording)
+HistoryRecorder::HistoryRecorder(QString file, RunStart start, HistoryConnection::Clock clock,
+                                 Wording wording)
     : m_file(std::move(file)), m_start(std::move(start)), m_wording(std::move(wording))
 {
     m_thread = std::thread([this, clock = std::move(clock)] { record(clock); });
@@ -56,20 +58,26 @@ std::optional<Problem> HistoryRecorder::problem() const
     return m_problem;
 }
 
-void HistoryRecorder::record(HistoryStore::Clock clock)
+void HistoryRecorder::record(HistoryConnection::Clock clock)
 {
-    std::optional<Problem> opened;
-    const std::unique_ptr<HistoryStore> store = HistoryStore::open(m_file, std::move(clock), opened);
-    if (!store || store->isReadOnly()) {
-        stopOnFailure(opened);
+    const Result<std::unique_ptr<HistoryConnection>> opened =
+        HistoryConnection::open(m_file, std::move(clock));
+    if (!opened) {
+        stopOnFailure(opened.error());
         return;
     }
-    const qint64 run = store->beginRun(m_start);
-    if (run == 0 || !recordUntilEnded(*store, run))
-        stopOnFailure(store->takeProblem());
+    if ((*opened)->isReadOnly()) {
+        stopOnFailure((*opened)->newerHistory());
+        return;
+    }
+    RunWriter writer(**opened);
+    const Result<> recorded =
+        writer.beginRun(m_start).and_then([&](qint64 run) { return recordUntilEnded(writer, run); });
+    if (!recorded)
+        stopOnFailure(recorded.error());
 }
 
-bool HistoryRecorder::recordUntilEnded(HistoryStore &store, qint64 run)
+Result<> HistoryRecorder::recordUntilEnded(RunWriter &writer, qint64 run)
 {
     qint64 nextRank = 1;
     auto lastSignOfLife = SteadyClock::now();
@@ -97,10 +105,13 @@ bool HistoryRecorder::recordUntilEnded(HistoryStore &store, qint64 run)
             if (m_pending.isEmpty())
                 end = m_end;
         }
-        if (!batch.isEmpty() && !store.addRows(run, m_start.kind, nextRank, batch))
-            return false;
-        if (batch.isEmpty() && !end && !store.markAlive(run))
-            return false;
+        if (!batch.isEmpty()) {
+            if (Result<> added = writer.addRows(run, m_start.kind, nextRank, batch); !added)
+                return added;
+        } else if (!end) {
+            if (Result<> alive = writer.markAlive(run); !alive)
+                return alive;
+        }
         nextRank += batch.size();
         giveBack(std::move(batch));
         lastSignOfLife = SteadyClock::now();
@@ -108,10 +119,10 @@ bool HistoryRecorder::recordUntilEnded(HistoryStore &store, qint64 run)
     const RunOutcome &outcome = *end;
     // A query that could not start harvested nothing: there is no run to keep.
     if (outcome.end == RunEnd::NotStarted)
-        return store.discardRun(run);
+        return writer.discardRun(run);
     const QString message =
         outcome.end == RunEnd::ConnectionFailed && outcome.problem ? m_wording(*outcome.problem) : QString();
-    return store.endRun(run, runStateOf(outcome.end), message);
+    return writer.endRun(run, runStateOf(outcome.end), message);
 }
 
 // At most a batch's rows: rows that come faster than they are written wait for the next.
@@ -132,15 +143,15 @@ void HistoryRecorder::giveBack(QList<HistoryCells::Split> written)
     m_written.emplaceBack(std::move(written));
 }
 
-void HistoryRecorder::stopOnFailure(std::optional<Problem> reason)
+void HistoryRecorder::stopOnFailure(const Problem &reason)
 {
     const std::lock_guard lock(m_mutex);
     m_failed = true;
     m_pending.clear();
     Problem problem{.what = Problem::What::CannotRecord, .file = HistoryAddress::shownOf(m_file)};
-    if (reason && reason->what == Problem::What::NewerHistory)
+    if (reason.what == Problem::What::NewerHistory)
         problem.reason = u"it was written by a newer version of Vantorel"_s;
-    else if (reason)
-        problem.reason = reason->reason.isEmpty() ? m_wording(*reason) : reason->reason;
+    else
+        problem.reason = reason.reason.isEmpty() ? m_wording(reason) : reason.reason;
     m_problem = problem;
 }

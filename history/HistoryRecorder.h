@@ -1,6 +1,8 @@
 #pragma once
 
-#include "HistoryStore.h"
+#include "HistoryCells.h"
+#include "HistoryConnection.h"
+#include "RunRecord.h"
 #include "RunRecorder.h"
 
 #include <atomic>
@@ -9,6 +11,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+
+class RunWriter;
 
 // Records a harvest in the history while it runs, on a thread of its own: rows are written in
 // transactions of at most 1,000 rows or one second, and the run gives a sign of life at least
@@ -26,7 +30,7 @@ public:
     static constexpr std::chrono::milliseconds SignOfLife{5000};
 
     // Starts recording: the file is opened and the run written as running.
-    HistoryRecorder(QString file, RunStart start, HistoryStore::Clock clock, Wording wording);
+    HistoryRecorder(QString file, RunStart start, HistoryConnection::Clock clock, Wording wording);
     // A run that never ended is recorded as aborted.
     ~HistoryRecorder() override;
 
@@ -38,12 +42,12 @@ public:
     std::optional<Problem> problem() const;
 
 private:
-    void record(HistoryStore::Clock clock);
-    bool recordUntilEnded(HistoryStore &store, qint64 run);
+    void record(HistoryConnection::Clock clock);
+    Result<> recordUntilEnded(RunWriter &writer, qint64 run);
     // Called with the lock held.
     QList<HistoryCells::Split> takeBatch();
     void giveBack(QList<HistoryCells::Split> written);
-    void stopOnFailure(std::optional<Problem> reason);
+    void stopOnFailure(const Problem &reason);
 
     const QString m_file;
     const RunStart m_start;

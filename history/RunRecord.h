@@ -41,6 +41,9 @@ struct RunStart
     QString user;      // who ran it, and on which machine: a shared history holds everyone's runs
     QString machine;
 
+    // "ann@studio-laptop": who ran it, and where.
+    QString runner() const { return machine.isEmpty() ? user : user + u'@' + machine; }
+
     bool operator==(const RunStart &) const = default;
 };
 

@@ -47,6 +47,8 @@ struct Problem
         RunsOfTwoKinds,
         // The run `text` of the history in `file` has no earlier run of its kind and query.
         NoEarlierRun,
+        // Runs of the table `text` have no categories to chart.
+        NoCategoriesToChart,
         // Something the program did not foresee; `reason` says what, when known.
         Unexpected
     };

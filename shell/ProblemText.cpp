@@ -74,6 +74,8 @@ QString problemText(const Problem &problem)
     case What::NoEarlierRun:
         return u"Run %1 has no earlier run of its kind and query in %2."_s.arg(problem.text,
                                                                                fileName(problem));
+    case What::NoCategoriesToChart:
+        return u"Runs of %1 have no categories to chart."_s.arg(problem.text);
     case What::WatchExists:
         return u"%2 has a watch named \"%1\" already."_s.arg(problem.text, fileName(problem));
     case What::Unexpected:

@@ -4,15 +4,18 @@
 #include "BenchWindow.h"
 #include "HarvestPage.h"
 #include "HarvestRow.h"
-#include "HistoryLoad.h"
+#include "HistoryConnection.h"
+#include "HistoryPage.h"
 #include "HistoryRecorder.h"
-#include "HistoryStore.h"
 #include "KindDescription.h"
 #include "MainFrm.h"
 #include "PostgresServer.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
+#include "RunLoad.h"
+#include "RunReader.h"
+#include "RunWriter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +23,7 @@
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -48,13 +52,13 @@ QList<QStringList> pins(int count, int run, std::mt19937 &random)
     return rows;
 }
 
-std::unique_ptr<HistoryStore> openStore(const QString &file)
+std::unique_ptr<HistoryConnection> openHistory(const QString &file)
 {
-    std::optional<Problem> problem;
-    auto store = HistoryStore::open(file, HistoryStore::systemClock, problem);
-    if (!store)
+    Result<std::unique_ptr<HistoryConnection>> connection =
+        HistoryConnection::open(file, HistoryConnection::systemClock);
+    if (!connection)
         qFatal("the history could not be opened");
-    return store;
+    return std::move(*connection);
 }
 
 RunStart pinsRun(const QDateTime &started)
@@ -65,23 +69,27 @@ RunStart pinsRun(const QDateTime &started)
 }
 
 // Writes a run in the recorder's batches, for the benchmarks that read runs.
-qint64 recordRun(HistoryStore &store, const QList<QStringList> &rows, const QDateTime &started)
+qint64 recordRun(HistoryConnection &history, const QList<QStringList> &rows, const QDateTime &started)
 {
     const QList<HistoryCells::Split> splits =
         HistoryCells::split(KindDescription::of(TableKind::PopularPins), rows);
-    const qint64 run = store.beginRun(pinsRun(started));
-    for (qsizetype first = 0; first < splits.size(); first += RowsPerBatch)
-        store.addRows(run, TableKind::PopularPins, first + 1, splits.mid(first, RowsPerBatch));
-    store.endRun(run, RunState::Done, QString());
-    return run;
+    RunWriter writer(history);
+    const Result<qint64> run = writer.beginRun(pinsRun(started));
+    bool written = run.has_value();
+    for (qsizetype first = 0; written && first < splits.size(); first += RowsPerBatch)
+        written = writer.addRows(*run, TableKind::PopularPins, first + 1, splits.mid(first, RowsPerBatch))
+                      .has_value();
+    if (!written || !writer.endRun(*run, RunState::Done, QString()))
+        qFatal("the run could not be recorded");
+    return *run;
 }
 
 // Records a run as a harvest does: each row handed to the recorder as it comes, from this thread
 // as from the harvest's, until the end is written. False when the recording failed.
 bool recordAsHarvested(const QString &database, const QList<QStringList> &rows)
 {
-    HistoryRecorder recorder(database, pinsRun(QDateTime::currentDateTimeUtc()), HistoryStore::systemClock,
-                             [](const Problem &) { return QString(); });
+    HistoryRecorder recorder(database, pinsRun(QDateTime::currentDateTimeUtc()),
+                             HistoryConnection::systemClock, [](const Problem &) { return QString(); });
     HarvestRow row;
     for (const QStringList &cells : rows) {
         row.cells = cells;
@@ -104,7 +112,7 @@ void BM_RecordHundredThousandRows(benchmark::State &state)
         state.PauseTiming();
         QTemporaryDir dir;
         const QString file = dir.filePath(u"history.sqlite"_s);
-        openStore(file);
+        openHistory(file);
         state.ResumeTiming();
         if (!recordAsHarvested(file, rows))
             state.SkipWithError("the rows were not all recorded");
@@ -126,7 +134,7 @@ void BM_RecordHundredThousandRowsIntoPostgreSQL(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         const QString database = server.address(server.createDatabase());
-        openStore(database);
+        openHistory(database);
         state.ResumeTiming();
         if (!recordAsHarvested(database, rows))
             state.SkipWithError("the rows were not all recorded");
@@ -144,10 +152,10 @@ void BM_HundredWeeklyRunsOfTenThousandPins(benchmark::State &state)
         QTemporaryDir dir;
         const QString file = dir.filePath(u"history.sqlite"_s);
         {
-            const auto store = openStore(file);
+            const auto history = openHistory(file);
             const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-700);
             for (int week = 0; week < 100; ++week)
-                recordRun(*store, pins(10000, week, random), first.addDays(7 * week));
+                recordRun(*history, pins(10000, week, random), first.addDays(7 * week));
         }
         state.counters["file_MB"] = double(fileSize(file)) / 1e6;
     }
@@ -159,11 +167,12 @@ void BM_OpenHundredThousandRowRun(benchmark::State &state)
     QTemporaryDir dir;
     const QString file = dir.filePath(u"history.sqlite"_s);
     std::mt19937 random(3);
-    const qint64 run = recordRun(*openStore(file), pins(100000, 0, random), QDateTime::currentDateTimeUtc());
+    const qint64 run =
+        recordRun(*openHistory(file), pins(100000, 0, random), QDateTime::currentDateTimeUtc());
     for (auto _ : state) {
         ResultTable table(TableKind::PopularPins);
         RowProjection shown(&table);
-        TableLoad load = historyRunLoad(table, file, run);
+        TableLoad load = historyRunLoad(table, HistoryPlace{file}, run);
         Worker worker;
         QEventLoop loop;
         QObject::connect(&worker, &Worker::finished, &loop, &QEventLoop::quit);
@@ -181,30 +190,44 @@ void BM_CompareTwoHundredThousandItemRuns(benchmark::State &state)
     QTemporaryDir dir;
     const QString file = dir.filePath(u"history.sqlite"_s);
     std::mt19937 random(4);
-    const auto store = openStore(file);
+    const auto history = openHistory(file);
+    RunReader reader(*history);
     const QDateTime monday = QDateTime::currentDateTimeUtc().addDays(-7);
-    const std::optional<RunSummary> older = store->run(recordRun(*store, pins(100000, 0, random), monday));
-    const std::optional<RunSummary> newer =
-        store->run(recordRun(*store, pins(100000, 1, random), monday.addDays(7)));
+    const Result<RunSummary> older = reader.run(recordRun(*history, pins(100000, 0, random), monday));
+    const Result<RunSummary> newer =
+        reader.run(recordRun(*history, pins(100000, 1, random), monday.addDays(7)));
+    if (!older || !newer) {
+        state.SkipWithError("the runs could not be read");
+        return;
+    }
     for (auto _ : state) {
-        const std::optional<RunComparison::Trend> trend = store->compare(*older, *newer);
+        const Result<RunComparison::Trend> trend = reader.compare(*older, *newer);
         if (!trend || trend->table->recordCount() != 100000)
             state.SkipWithError("the comparison did not give a row per item");
     }
 }
 BENCHMARK(BM_CompareTwoHundredThousandItemRuns)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
+// Runs the events until the History tab read its runs and showed them, at most a minute.
+void waitForRunsRead(HistoryPage &page)
+{
+    QEventLoop loop;
+    QObject::connect(&page, &HistoryPage::runsRead, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // The History tab shown with 10,000 runs: reading them, filling its grid and drawing it.
 void BM_ShowTenThousandRuns(benchmark::State &state)
 {
     QTemporaryDir dir;
     {
-        const auto store = openStore(dir.filePath(u"history.sqlite"_s));
+        const auto history = openHistory(dir.filePath(u"history.sqlite"_s));
         std::mt19937 random(4);
         const QList<QStringList> one = pins(1, 0, random);
         const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-10000);
         for (int run = 0; run < 10000; ++run)
-            recordRun(*store, one, first.addDays(run));
+            recordRun(*history, one, first.addDays(run));
     }
     SilentUser user(false);
     TMainForm window(benchWindowOptions(dir.path() + u'/'), user);
@@ -219,6 +242,8 @@ void BM_ShowTenThousandRuns(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
         pages->setCurrentWidget(history);
+        // The runs are read on a worker; the grid fills, and is drawn, once they arrive.
+        waitForRunsRead(window.historyPage());
         QApplication::processEvents();
         if (grid->projection()->rowCount() != 10000)
             state.SkipWithError("the runs were not all listed");

@@ -2,8 +2,9 @@
 // counts, and written as SVG and PNG: the SVG parses and holds a label per bar or line, its texts
 // as text; the PNG is drawn at twice the pixels and is not blank.
 #include "ChartFile.h"
+#include "ChartTypes.h"
 #include "HistoryCharts.h"
-#include "HistoryStore.h"
+#include "HistoryParts.h"
 #include "KindDescription.h"
 
 #include <QApplication>
@@ -43,21 +44,36 @@ class ChartsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::optional<Problem> problem;
-        m_store = HistoryStore::open(m_dir.filePath(u"history.sqlite"_s), HistoryStore::systemClock, problem);
-        ASSERT_NE(m_store, nullptr);
+        const auto history = HistoryParts::open(m_place.database);
+        ASSERT_NE(history, nullptr);
         for (int week = 0; week < 3; ++week) {
             QList<QStringList> rows;
             for (int n = 1; n <= 30; ++n)
                 rows.append(pin(n, week));
-            const qint64 id = m_store->beginRun(
+            const Result<qint64> id = history->writer.beginRun(
                 RunStart::of(HarvestQuery{}, u"http://127.0.0.1:1"_s, 4, Monday.addDays(7 * week)));
-            ASSERT_TRUE(
-                m_store->addRows(id, TableKind::PopularPins, 1,
-                                 HistoryCells::split(KindDescription::of(TableKind::PopularPins), rows)));
-            ASSERT_TRUE(m_store->endRun(id, RunState::Done, {}));
-            m_runs.prepend(*m_store->run(id));
+            ASSERT_TRUE(id);
+            ASSERT_TRUE(history->writer.addRows(
+                *id, TableKind::PopularPins, 1,
+                HistoryCells::split(KindDescription::of(TableKind::PopularPins), rows)));
+            ASSERT_TRUE(history->writer.endRun(*id, RunState::Done, {}));
+            m_runs.prepend(*history->reader.run(*id));
         }
+    }
+
+    // The chart of the runs, read and drawn as the window and the command line do.
+    std::unique_ptr<QChart> drawn(ChartType type, const QList<RunSummary> &runs, const QString &count,
+                                  const QStringList &items = {})
+    {
+        QList<qint64> ids;
+        for (const RunSummary &run : runs)
+            ids.append(run.id);
+        Result<ChartData> data = ChartTasks::gather(m_place, type, ids, items);
+        EXPECT_TRUE(data) << worded(data).toStdString();
+        m_data = std::move(*data);
+        const int column = ChartFigureMaking::countColumn(TableKind::PopularPins, count).value_or(0);
+        return HistoryCharts::draw(ChartTypeDescription::of(type).figures(*m_data, column),
+                                   QApplication::palette());
     }
 
     // The chart written as SVG: its texts, which must parse as XML.
@@ -92,11 +108,10 @@ protected:
         return int(colours.size());
     }
 
-    QList<QStringList> rowsOf(const RunSummary &run) { return m_store->rows(run, 1, 1000); }
-
     QTemporaryDir m_dir;
-    std::unique_ptr<HistoryStore> m_store;
+    const HistoryPlace m_place{m_dir.filePath(u"history.sqlite"_s)};
     QList<RunSummary> m_runs; // newest first
+    std::optional<ChartData> m_data;
 };
 
 int countOf(const QStringList &texts, const QRegularExpression &pattern)
@@ -107,8 +122,7 @@ int countOf(const QStringList &texts, const QRegularExpression &pattern)
 
 TEST_F(ChartsTest, TopTwentyHasABarLabelPerItemLargestFirst)
 {
-    const int likes = *HistoryCharts::countColumn(TableKind::PopularPins, u"LIKES"_s);
-    const auto chart = HistoryCharts::top(m_runs.at(0), rowsOf(m_runs.at(0)), likes, QApplication::palette());
+    const auto chart = drawn(ChartType::Top, {m_runs.at(0)}, u"LIKES"_s);
     const QStringList texts = svgTexts(*chart);
     EXPECT_EQ(countOf(texts, QRegularExpression(u"^user\\d+: Pin \\d+ of cake"_s)), 20);
     EXPECT_TRUE(texts.contains(u"user30: Pin 30 of cake"_s));
@@ -119,34 +133,32 @@ TEST_F(ChartsTest, TopTwentyHasABarLabelPerItemLargestFirst)
 
 TEST_F(ChartsTest, MoversLeaveNewAndGoneOutAndCategoriesCountTheItems)
 {
-    const int likes = *HistoryCharts::countColumn(TableKind::PopularPins, u"likes"_s);
-    const std::optional<RunComparison::Trend> trend = m_store->compare(m_runs.at(1), m_runs.at(0));
-    ASSERT_TRUE(trend);
-    const auto movers = HistoryCharts::movers(*trend, likes, QApplication::palette());
+    const auto movers = drawn(ChartType::Movers, {m_runs.at(0), m_runs.at(1)}, u"likes"_s);
+    ASSERT_TRUE(m_data && m_data->trend);
     const QStringList moverTexts = svgTexts(*movers);
     EXPECT_EQ(countOf(moverTexts, QRegularExpression(u"^user\\d+: "_s)), 20);
     EXPECT_TRUE(moverTexts.contains(u"Likes change"_s));
     EXPECT_GT(pngColours(*movers), 3);
 
-    const auto categories =
-        HistoryCharts::categories(m_runs.at(0), rowsOf(m_runs.at(0)), QApplication::palette());
+    const auto categories = drawn(ChartType::Categories, {m_runs.at(0)}, QString());
     const QStringList categoryTexts = svgTexts(*categories);
     for (const QString &category : {u"Art"_s, u"Travel"_s, u"Kids"_s})
         EXPECT_TRUE(categoryTexts.contains(category)) << category.toStdString();
     EXPECT_TRUE(categoryTexts.contains(u"Items"_s));
     EXPECT_GT(pngColours(*categories), 3);
-    EXPECT_FALSE(HistoryCharts::hasCategories(TableKind::TopPinners));
+    EXPECT_TRUE(ChartTypeDescription::of(ChartType::Categories).refusal(TableKind::TopPinners));
+    EXPECT_FALSE(ChartTypeDescription::of(ChartType::Categories).refusal(TableKind::PopularPins));
 }
 
 TEST_F(ChartsTest, OverTimeDrawsALinePerItemOverItsRuns)
 {
-    const int likes = *HistoryCharts::countColumn(TableKind::PopularPins, u"Likes"_s);
-    const std::optional<QList<HistoryStore::ItemObservation>> seen = m_store->itemObservations(
-        m_runs.at(0), {u"https://p.example/3"_s, u"https://p.example/7"_s, u"https://p.example/none"_s});
-    ASSERT_TRUE(seen);
-    ASSERT_EQ(seen->size(), 6) << "two items in three runs";
-    EXPECT_EQ(seen->at(0).started, Monday);
-    const auto chart = HistoryCharts::overTime(m_runs.at(0), *seen, likes, QApplication::palette());
+    const auto chart =
+        drawn(ChartType::OverTime, {m_runs.at(0)}, u"Likes"_s,
+              {u"https://p.example/3"_s, u"https://p.example/7"_s, u"https://p.example/none"_s});
+    ASSERT_TRUE(m_data);
+    const QList<RunReader::ItemObservation> &seen = m_data->seen;
+    ASSERT_EQ(seen.size(), 6) << "two items in three runs";
+    EXPECT_EQ(seen.at(0).started, Monday);
     EXPECT_EQ(chart->series().size(), 2);
     const QStringList texts = svgTexts(*chart);
     EXPECT_TRUE(texts.contains(u"user3: Pin 3 of cake"_s));

@@ -4,7 +4,7 @@
 #include "CliSiteTest.h"
 #include "ExpectedRows.h"
 #include "FaultInjectingDemoSite.h"
-#include "HistoryStore.h"
+#include "HistoryParts.h"
 
 #include <QDir>
 #include <QFile>
@@ -289,10 +289,7 @@ std::pair<QString, std::shared_ptr<void>> nothingHeld(const QString &db)
 std::pair<QString, std::shared_ptr<void>> lockedBySomeoneElse(const QString &folder)
 {
     const QString db = inFolder(folder);
-    {
-        std::optional<Problem> problem;
-        EXPECT_NE(HistoryStore::open(db, HistoryStore::systemClock, problem), nullptr);
-    }
+    EXPECT_NE(HistoryParts::open(db), nullptr);
     auto *connection = new QSqlDatabase(QSqlDatabase::addDatabase(u"QSQLITE"_s, u"holder"_s));
     connection->setDatabaseName(db);
     EXPECT_TRUE(connection->open());
@@ -315,10 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingHistory{"NewerSchema",
                                      [](const QString &folder) {
                                          const QString db = inFolder(folder);
-                                         {
-                                             std::optional<Problem> problem;
-                                             HistoryStore::open(db, HistoryStore::systemClock, problem);
-                                         }
+                                         EXPECT_NE(HistoryParts::open(db), nullptr);
                                          QSqlDatabase connection =
                                              QSqlDatabase::addDatabase(u"QSQLITE"_s, u"newer"_s);
                                          connection.setDatabaseName(db);
@@ -373,15 +367,13 @@ TEST_F(HistoryCliTest, AKilledHarvestKeepsItsCommittedRowsAndIsMarkedInterrupted
     }
     QSqlDatabase::removeDatabase(u"check"_s);
 
-    std::optional<Problem> problem;
     const QDateTime later =
-        QDateTime::currentDateTimeUtc().addMSecs(HistoryStore::SilenceBeforeInterruptedMs + 1000);
-    const auto store = HistoryStore::open(
-        db(), [later] { return later; }, problem);
-    ASSERT_NE(store, nullptr);
-    const RunSummary run = store->runs().at(0);
+        QDateTime::currentDateTimeUtc().addMSecs(HistoryConnection::SilenceBeforeInterruptedMs + 1000);
+    const auto history = HistoryParts::open(db(), [later] { return later; });
+    ASSERT_NE(history, nullptr);
+    const RunSummary run = history->reader.runs()->at(0);
     EXPECT_EQ(run.state, RunState::Interrupted);
-    const QList<QStringList> rows = store->rows(run, 1, 1000);
+    const QList<QStringList> rows = history->reader.rows(run, 1, 1000).value();
     EXPECT_EQ(run.rows, rows.size());
     EXPECT_GT(rows.size(), 0);
     HarvestQuery query;

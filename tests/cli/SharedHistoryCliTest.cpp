@@ -4,7 +4,7 @@
 #include "CliSiteTest.h"
 #include "ExpectedRows.h"
 #include "FreeLoopbackPort.h"
-#include "HistoryStore.h"
+#include "HistoryParts.h"
 #include "PostgresServer.h"
 
 #include <QJsonArray>
@@ -67,10 +67,10 @@ TEST_F(SharedHistoryCliTest, TwoHarvestsRecordingAtOnceKeepTheirRunsApartAndShar
         EXPECT_EQ(shown.exitCode, 0) << shown.errorOutput.toStdString();
         EXPECT_EQ(fileBytes(file(u"shown.pppf"_s)), fileBytes(file(harvested)));
     }
-    std::optional<Problem> problem;
-    const auto store = HistoryStore::open(address, HistoryStore::systemClock, problem);
-    ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->compare(store->runs().at(0), store->runs().at(1))->table->recordCount(),
+    const auto history = HistoryParts::open(address);
+    ASSERT_NE(history, nullptr);
+    const QList<RunSummary> recorded = history->reader.runs().value();
+    EXPECT_EQ(history->reader.compare(recorded.at(0), recorded.at(1))->table->recordCount(),
               harvestedRows(160))
         << "the smaller harvest's pins are items of the larger one's";
 }

@@ -3,10 +3,10 @@
 #include "HarvestSiteTest.h"
 
 #include "ChartPane.h"
-#include "HistoryCharts.h"
+#include "ChartTypes.h"
 #include "HistoryPage.h"
+#include "HistoryParts.h"
 #include "HistoryRecorder.h"
-#include "HistoryStore.h"
 #include "PostgresServer.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
@@ -92,7 +92,18 @@ protected:
             RunTimeoutMs));
     }
 
-    void showHistory() const { pageControl().setCurrentWidget(&child<QWidget>(*m_window, u"HistoryPage"_s)); }
+    // Shows the tab, once it read the runs and the watches.
+    void showHistory() const
+    {
+        pageControl().setCurrentWidget(&child<QWidget>(*m_window, u"HistoryPage"_s));
+        ASSERT_TRUE(waitForTheReads());
+    }
+
+    // The runs and watches are read, and changed, on a worker of their own.
+    bool waitForTheReads() const
+    {
+        return QTest::qWaitFor([this] { return !m_window->historyPage().isReading(); }, RunTimeoutMs);
+    }
 
     // Selects the rows of the runs grid, counted from the top.
     void selectRuns(const QList<int> &rows) const
@@ -105,6 +116,12 @@ protected:
     }
 
     void click(const QString &button) const { child<QPushButton>(*m_window, button).click(); }
+    // Clicks, then waits until what the button asked of the history is read or changed.
+    void clickAndRead(const QString &button) const
+    {
+        click(button);
+        ASSERT_TRUE(waitForTheReads());
+    }
 
     WatchListPane &watchList() const { return m_window->historyPage().watchList(); }
 
@@ -128,6 +145,7 @@ protected:
         };
         watchList().setEditor(m_editor);
         watchList().addFromTab(TableKind::PopularBoards);
+        ASSERT_TRUE(waitForTheReads());
     }
 
     bool waitForTheWork() const
@@ -144,16 +162,14 @@ protected:
 
     QList<RunSummary> recordedRuns() const
     {
-        std::optional<Problem> problem;
-        const auto store = HistoryStore::open(historyFile(), HistoryStore::systemClock, problem);
-        return store ? store->runs() : QList<RunSummary>{};
+        const auto history = HistoryParts::open(historyFile());
+        return history ? history->reader.runs().value_or(QList<RunSummary>{}) : QList<RunSummary>{};
     }
 
     QList<QStringList> recordedRows(const RunSummary &run) const
     {
-        std::optional<Problem> problem;
-        const auto store = HistoryStore::open(historyFile(), HistoryStore::systemClock, problem);
-        return store->rows(run, 1, 100000);
+        const auto history = HistoryParts::open(historyFile());
+        return history->reader.rows(run, 1, 100000).value_or(QList<QStringList>{});
     }
 
     qint64 recordedItems() const
@@ -225,12 +241,12 @@ TEST_F(HistoryWindowTest, AHistoryOnAServerShowsEveryonesRunsWithWhoRanThemAndRe
     theirs.user = u"bea"_s;
     theirs.machine = u"studio"_s;
     {
-        HistoryRecorder recorder(address, theirs, HistoryStore::systemClock, problemText);
+        HistoryRecorder recorder(address, theirs, HistoryConnection::systemClock, problemText);
         recorder.runEnded(RunOutcome{});
         ASSERT_EQ(recorder.problem(), std::nullopt);
     }
     EXPECT_EQ(runsGrid().projection()->rowCount(), 1);
-    click(u"HistoryRefreshBtn"_s);
+    clickAndRead(u"HistoryRefreshBtn"_s);
     ASSERT_EQ(runsGrid().projection()->rowCount(), 2);
     EXPECT_EQ(runsGrid().table()->cellText(0, 7), u"bea@studio"_s);
 }
@@ -255,6 +271,7 @@ TEST_F(HistoryWindowTest, AServerThatGoesAwayIsToldOfOnceAndRefreshFindsItAgain)
     watchList().editSelected();
     watchList().deleteSelected();
     watchList().runDue();
+    ASSERT_TRUE(waitForTheReads());
     const QStringList warnings = m_user->warnings().mid(warningsBefore);
     ASSERT_FALSE(warnings.isEmpty());
     EXPECT_TRUE(warnings.first().startsWith(u"Cannot use "_s + database + u" on 127.0.0.1:"_s))
@@ -264,7 +281,7 @@ TEST_F(HistoryWindowTest, AServerThatGoesAwayIsToldOfOnceAndRefreshFindsItAgain)
 
     ASSERT_TRUE(server.start()) << server.error().toStdString();
     ASSERT_EQ(server.address(database), address);
-    click(u"HistoryRefreshBtn"_s);
+    clickAndRead(u"HistoryRefreshBtn"_s);
     EXPECT_EQ(runsGrid().projection()->rowCount(), 1);
     EXPECT_EQ(watchList().grid().projection()->rowCount(), 1);
 }
@@ -317,7 +334,7 @@ TEST_F(HistoryWindowTest, DeleteAsksHowManyRunsAndRemovesThemOnYes)
     EXPECT_EQ(m_user->questions().last(), u"Delete the 2 selected runs?"_s);
     EXPECT_EQ(recordedRuns().size(), 2);
     m_user->setNextAnswer(true);
-    click(u"HistoryDeleteBtn"_s);
+    clickAndRead(u"HistoryDeleteBtn"_s);
     EXPECT_TRUE(recordedRuns().isEmpty());
     EXPECT_EQ(recordedItems(), 0);
     EXPECT_EQ(runsGrid().projection()->rowCount(), 0);
@@ -356,12 +373,14 @@ TEST_F(HistoryWindowTest, AWatchAddedFromATabRunsIntoTheHistoryUnderItsNameAsThe
     site().setLatency(10);
     selectWatches({0});
     click(u"WatchRunNowBtn"_s);
-    EXPECT_TRUE(m_window->isRunning());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_window->isRunning(); }, RunTimeoutMs))
+        << "the watch is read as it is now, then run";
     EXPECT_FALSE(pageControl().isEnabled()) << "locked as during a harvest";
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return statusBarOf(*m_window).pageText().startsWith(u"boards weekly: Page "_s); },
         RunTimeoutMs));
     ASSERT_TRUE(waitForTheWork());
+    ASSERT_TRUE(waitForTheReads());
     EXPECT_TRUE(pageControl().isEnabled());
     EXPECT_EQ(boards().table().recordCount(), 0) << "the rows go to the history only";
     EXPECT_EQ(watches.cellText(0, 0), QString()) << "not due any more";
@@ -387,7 +406,7 @@ TEST_F(HistoryWindowTest, EditAndDeleteAskAndAbortStopsTheCurrentWatchAndTheQueu
         watch.everyDays = 1;
         return true;
     };
-    click(u"WatchEditBtn"_s);
+    clickAndRead(u"WatchEditBtn"_s);
     EXPECT_EQ(watchList().grid().table()->cellText(1, 4), u"1"_s);
 
     site().setLatency(20);
@@ -396,6 +415,7 @@ TEST_F(HistoryWindowTest, EditAndDeleteAskAndAbortStopsTheCurrentWatchAndTheQueu
                                 RunTimeoutMs));
     child<QToolButton>(*m_window, u"AbortBtn"_s).click();
     ASSERT_TRUE(waitForTheWork());
+    ASSERT_TRUE(waitForTheReads());
     const QList<RunSummary> runs = recordedRuns();
     ASSERT_EQ(runs.size(), 1) << "the second watch never started";
     EXPECT_EQ(runs[0].start.watch, u"first"_s);
@@ -404,12 +424,12 @@ TEST_F(HistoryWindowTest, EditAndDeleteAskAndAbortStopsTheCurrentWatchAndTheQueu
 
     selectWatches({0, 1});
     m_user->setNextAnswer(false);
-    click(u"WatchDeleteBtn"_s);
+    clickAndRead(u"WatchDeleteBtn"_s);
     EXPECT_EQ(m_user->questions().last(), u"Delete the 2 selected watches?"_s);
     EXPECT_EQ(watchList().grid().table()->recordCount(), 2);
     selectWatches({0});
     m_user->setNextAnswer(true);
-    click(u"WatchDeleteBtn"_s);
+    clickAndRead(u"WatchDeleteBtn"_s);
     EXPECT_EQ(m_user->questions().last(), u"Delete the watch \"first\"?"_s);
     EXPECT_EQ(watchList().grid().table()->recordCount(), 1);
     EXPECT_EQ(recordedRuns().size(), 1) << "its runs stay";
@@ -443,6 +463,7 @@ TEST_F(HistoryWindowTest, CompareShowsTheTrendTableOfTwoRunsAndExportsIt)
     // The oldest run has none before it; the newest has the oldest.
     selectRuns({1});
     click(u"HistoryComparePreviousBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
     EXPECT_TRUE(m_user->warnings().last().contains(u"has no earlier run of its kind and query"_s))
         << m_user->warnings().last().toStdString();
     selectRuns({0});
@@ -472,17 +493,17 @@ TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
         return bars && bars->count() == 1 ? int(bars->barSets().at(0)->count()) : -1;
     };
     selectRuns({0, 1});
-    m_window->historyPage().chartTop();
+    m_window->historyPage().chart(ChartType::Top);
     EXPECT_EQ(m_user->warnings().last(), u"Select the run to chart"_s);
-    m_window->historyPage().chartMovers();
+    m_window->historyPage().chart(ChartType::Movers);
     ASSERT_TRUE(waitForTheWork()) << "the chart's data is read on the worker";
     EXPECT_TRUE(charts.pane().isVisible());
-    EXPECT_EQ(barsShown(), HistoryCharts::TopItems) << "the 20 largest changes, none of them new or gone";
+    EXPECT_EQ(barsShown(), ChartFigureMaking::TopItems) << "the 20 largest changes, none of them new or gone";
     selectRuns({0});
-    m_window->historyPage().chartTop();
+    m_window->historyPage().chart(ChartType::Top);
     ASSERT_TRUE(waitForTheWork());
-    EXPECT_EQ(barsShown(), HistoryCharts::TopItems);
-    m_window->historyPage().chartCategories();
+    EXPECT_EQ(barsShown(), ChartFigureMaking::TopItems);
+    m_window->historyPage().chart(ChartType::Categories);
     ASSERT_TRUE(waitForTheWork());
     EXPECT_GT(barsShown(), 1);
 
@@ -493,7 +514,7 @@ TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
     trendView.selectionModel()->select(
         QItemSelection(trendView.model()->index(0, 0), trendView.model()->index(2, 0)),
         QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    m_window->historyPage().chartOverTime();
+    m_window->historyPage().chart(ChartType::OverTime);
     ASSERT_TRUE(waitForTheWork());
     EXPECT_EQ(charts.view().chart()->series().size(), 3);
 
@@ -512,7 +533,7 @@ TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
         QItemSelection(tabView.model()->index(0, 0), tabView.model()->index(1, 0)),
         QItemSelectionModel::Select | QItemSelectionModel::Rows);
     showHistory();
-    m_window->historyPage().chartOverTime();
+    m_window->historyPage().chart(ChartType::OverTime);
     ASSERT_TRUE(waitForTheWork());
     EXPECT_EQ(charts.view().chart()->series().size(), 2);
 }
@@ -531,16 +552,16 @@ TEST_F(HistoryWindowTest, TheDemonstrationFillsAHistoryOfItsOwnWhenItsTabIsFirst
     showHistory();
     EXPECT_TRUE(m_window->isRunning());
     ASSERT_TRUE(waitForTheWork());
+    ASSERT_TRUE(waitForTheReads());
     EXPECT_FALSE(QFile::exists(historyFile())) << "the user's own history stays apart";
     EXPECT_EQ(runsGrid().projection()->rowCount(), 8);
 
-    std::optional<Problem> problem;
-    const auto store = HistoryStore::open(demoFile, HistoryStore::systemClock, problem);
-    ASSERT_NE(store, nullptr);
-    const QList<RunSummary> pins = store->runs(TableKind::PopularPins);
+    const auto history = HistoryParts::open(demoFile);
+    ASSERT_NE(history, nullptr);
+    const QList<RunSummary> pins = history->reader.runs(TableKind::PopularPins).value();
     ASSERT_EQ(pins.size(), 4);
     EXPECT_EQ(qRound(pins.constLast().start.started.secsTo(pins.constFirst().start.started) / 86400.0), 21);
-    const std::optional<RunComparison::Trend> trend = store->compare(pins.constLast(), pins.constFirst());
+    const Result<RunComparison::Trend> trend = history->reader.compare(pins.constLast(), pins.constFirst());
     ASSERT_TRUE(trend);
     const QList<ColumnDef> columns = RunComparison::design(TableKind::PopularPins).columns;
     const int change = int(std::find_if(columns.begin(), columns.end(),

@@ -2,13 +2,15 @@
 // come back exactly, items and their texts are kept once, silent runs become interrupted, deleting
 // gives items back. A file the program cannot use is never changed; a server that goes away costs
 // the batch in flight.
-#include "HistoryStore.h"
 #include "FreeLoopbackPort.h"
+#include "HistoryConnection.h"
 #include "HistoryDialect.h"
 #include "HistoryRecorder.h"
 #include "HistorySchema.h"
 #include "KindDescription.h"
 #include "ResultTable.h"
+#include "RowInserter.h"
+#include "RunWriter.h"
 #include "TestHistory.h"
 #include "WordedOutcome.h"
 
@@ -73,13 +75,9 @@ protected:
 
     const QString &database() const { return m_history.address(); }
 
-    std::unique_ptr<HistoryStore> open(const QDateTime &now = Monday)
+    std::unique_ptr<HistoryParts> open(const QDateTime &now = Monday)
     {
-        std::optional<Problem> problem;
-        auto store = HistoryStore::open(
-            database(), [now] { return now; }, problem);
-        EXPECT_EQ(worded(problem), QString());
-        return store;
+        return HistoryParts::open(database(), [now] { return now; });
     }
 
     static RunStart pinsRun(const QDateTime &started, const QString &phrase = {})
@@ -133,8 +131,8 @@ TEST_P(HistoryStoreTest, ProgramsRecordingAtOnceIntoAnEmptyDatabaseKeepTheirRuns
     for (int program = 0; program < Programs; ++program) {
         programs.emplace_back([&, program] {
             ready.arrive_and_wait();
-            HistoryRecorder recorder(database(), pinsRun(Monday.addSecs(program)), HistoryStore::systemClock,
-                                     problemText);
+            HistoryRecorder recorder(database(), pinsRun(Monday.addSecs(program)),
+                                     HistoryConnection::systemClock, problemText);
             for (const QStringList &cells : rows)
                 recorder.rowHarvested(HarvestRow{TableKind::PopularPins, cells});
             recorder.runEnded(RunOutcome{});
@@ -148,10 +146,11 @@ TEST_P(HistoryStoreTest, ProgramsRecordingAtOnceIntoAnEmptyDatabaseKeepTheirRuns
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM items"_s), Rows) << "each pin once, whoever saw it first";
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM item_texts"_s), Rows);
     const auto store = open();
-    const QList<RunSummary> runs = store->runs();
+    const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), Programs);
     for (const RunSummary &run : runs)
-        EXPECT_EQ(store->rows(run, 1, Rows + 1), asTheTableHoldsThem(TableKind::PopularPins, rows));
+        EXPECT_EQ(valueOf(store->reader.rows(run, 1, Rows + 1)),
+                  asTheTableHoldsThem(TableKind::PopularPins, rows));
 }
 
 TEST_P(HistoryStoreTest, AHistoryOfThePreviousVersionIsBroughtUpToDateAndKeepsItsRuns)
@@ -171,14 +170,14 @@ TEST_P(HistoryStoreTest, AHistoryOfThePreviousVersionIsBroughtUpToDateAndKeepsIt
 
     const auto store = open();
     ASSERT_NE(store, nullptr);
-    const QList<RunSummary> runs = store->runs();
+    const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), 1);
     EXPECT_EQ(runs[0].start.query.category, u"Art"_s);
     EXPECT_EQ(runs[0].start.user, QString()) << "who ran it is not known";
     EXPECT_EQ(count(dialect.schemaVersion), migrations.size());
     // New runs say who ran them, and where.
     ASSERT_EQ(worded(record(pinsRun(Monday), {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)})), QString());
-    const RunSummary recorded = store->runs().at(0);
+    const RunSummary recorded = valueOf(store->reader.runs()).at(0);
     EXPECT_EQ(recorded.start.user, pinsRun(Monday).user);
     EXPECT_EQ(recorded.start.machine, QSysInfo::machineHostName());
 }
@@ -207,13 +206,15 @@ TEST_P(HistoryStoreTest, EveryRunGivesBackTheCellsItsTableHeldInArrivalOrder)
         pin(u"bo"_s, u"9223372036854775807"_s, QString()), pin(u"cy"_s, QString(), u"https://p.example/3"_s)};
     ASSERT_EQ(worded(record(pinsRun(Monday), monday)), QString());
     const auto store = open();
-    const QList<RunSummary> runs = store->runs();
+    const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), 1);
     EXPECT_EQ(runs[0].rows, 3);
     EXPECT_EQ(runs[0].state, RunState::Done);
     EXPECT_EQ(runs[0].start, pinsRun(Monday));
-    EXPECT_EQ(store->rows(runs[0], 1, 100), asTheTableHoldsThem(TableKind::PopularPins, monday));
-    EXPECT_EQ(store->rows(runs[0], 2, 1), asTheTableHoldsThem(TableKind::PopularPins, monday.mid(1, 1)));
+    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 100)),
+              asTheTableHoldsThem(TableKind::PopularPins, monday));
+    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 2, 1)),
+              asTheTableHoldsThem(TableKind::PopularPins, monday.mid(1, 1)));
 
     // Top Pinners' Boards is a text column: its digits come back as they were.
     QStringList pinner = {u"dee"_s,
@@ -229,7 +230,8 @@ TEST_P(HistoryStoreTest, EveryRunGivesBackTheCellsItsTableHeldInArrivalOrder)
     RunStart pinners = pinsRun(Monday.addSecs(60));
     pinners.kind = TableKind::TopPinners;
     ASSERT_EQ(worded(record(pinners, {pinner})), QString());
-    EXPECT_EQ(store->rows(store->runs(TableKind::TopPinners).at(0), 1, 10), QList<QStringList>{pinner});
+    EXPECT_EQ(valueOf(store->reader.rows(valueOf(store->reader.runs(TableKind::TopPinners)).at(0), 1, 10)),
+              QList<QStringList>{pinner});
 }
 
 TEST_P(HistoryStoreTest, RowsHandedOverFasterThanTheyAreWrittenAreAllKeptInArrivalOrder)
@@ -241,18 +243,19 @@ TEST_P(HistoryStoreTest, RowsHandedOverFasterThanTheyAreWrittenAreAllKeptInArriv
                         u"https://p.example/"_s + QString::number(row)));
     ASSERT_EQ(worded(record(pinsRun(Monday), rows)), QString());
     const auto store = open();
-    const QList<RunSummary> runs = store->runs();
+    const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), 1);
     EXPECT_EQ(runs[0].rows, 2500);
     EXPECT_EQ(runs[0].state, RunState::Done);
-    EXPECT_EQ(store->rows(runs[0], 1, 3000), asTheTableHoldsThem(TableKind::PopularPins, rows));
+    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 3000)),
+              asTheTableHoldsThem(TableKind::PopularPins, rows));
 }
 
 TEST_P(HistoryStoreTest, ABatchOfAnySizeIsKeptWholeAndInOrder)
 {
     // Sizes around the groups in which rows go in, each batch starting where the last ended.
     const auto store = open();
-    const qint64 run = store->beginRun(pinsRun(Monday));
+    const qint64 run = valueOf(store->writer.beginRun(pinsRun(Monday)));
     QList<QStringList> rows;
     for (const qsizetype size : {1, 63, 64, 65, 128, 130}) {
         QList<QStringList> batch;
@@ -260,13 +263,16 @@ TEST_P(HistoryStoreTest, ABatchOfAnySizeIsKeptWholeAndInOrder)
             const QString number = QString::number(rows.size() + batch.size());
             batch.append(pin(u"u"_s + number, number, u"https://p.example/"_s + number));
         }
-        ASSERT_TRUE(store->addRows(run, TableKind::PopularPins, rows.size() + 1, pinSplits(batch)))
+        ASSERT_EQ(
+            worded(store->writer.addRows(run, TableKind::PopularPins, rows.size() + 1, pinSplits(batch))),
+            QString())
             << "a batch of " << size;
         rows += batch;
     }
-    ASSERT_TRUE(store->endRun(run, RunState::Done, QString()));
+    ASSERT_EQ(worded(store->writer.endRun(run, RunState::Done, QString())), QString());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM items"_s), rows.size());
-    EXPECT_EQ(store->rows(store->runs().at(0), 1, 1000), asTheTableHoldsThem(TableKind::PopularPins, rows));
+    EXPECT_EQ(valueOf(store->reader.rows(valueOf(store->reader.runs()).at(0), 1, 1000)),
+              asTheTableHoldsThem(TableKind::PopularPins, rows));
 }
 
 TEST_P(HistoryStoreTest, RunsShareTheirItemsAndEachTextVersionIsKeptOnce)
@@ -287,11 +293,13 @@ TEST_P(HistoryStoreTest, RunsShareTheirItemsAndEachTextVersionIsKeptOnce)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM item_texts"_s), 6);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM observations"_s), 8);
     const auto store = open();
-    const QList<RunSummary> runs = store->runs();
+    const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), 2);
     EXPECT_EQ(runs[0].start.started, Monday.addDays(1)) << "newest first";
-    EXPECT_EQ(store->rows(runs[0], 1, 10), asTheTableHoldsThem(TableKind::PopularPins, tuesday));
-    EXPECT_EQ(store->rows(runs[1], 1, 10), asTheTableHoldsThem(TableKind::PopularPins, monday));
+    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 10)),
+              asTheTableHoldsThem(TableKind::PopularPins, tuesday));
+    EXPECT_EQ(valueOf(store->reader.rows(runs[1], 1, 10)),
+              asTheTableHoldsThem(TableKind::PopularPins, monday));
 }
 
 TEST_P(HistoryStoreTest, APhraseFullOfQuotesAndSqlIsKeptAsTyped)
@@ -300,7 +308,7 @@ TEST_P(HistoryStoreTest, APhraseFullOfQuotesAndSqlIsKeptAsTyped)
     ASSERT_EQ(worded(record(pinsRun(Monday, phrase), {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)})),
               QString());
     const auto store = open();
-    const QList<RunSummary> runs = store->runs(TableKind::KeywordSearch);
+    const QList<RunSummary> runs = valueOf(store->reader.runs(TableKind::KeywordSearch));
     ASSERT_EQ(runs.size(), 1);
     EXPECT_EQ(runs[0].start.query.phrase, phrase);
     EXPECT_EQ(runs[0].start.query.text(), u"\""_s + phrase + u"\", repins, All Time"_s);
@@ -320,10 +328,10 @@ TEST_P(HistoryStoreTest, ALoneHalfOfASurrogatePairComesBackAndItsTextsAreKeptOnc
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM item_texts"_s), rows.size())
         << "the second run's texts are the same";
     const auto store = open();
-    const QList<RunSummary> runs = store->runs();
+    const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), 2);
     for (const RunSummary &run : runs)
-        EXPECT_EQ(store->rows(run, 1, 10), rows);
+        EXPECT_EQ(valueOf(store->reader.rows(run, 1, 10)), rows);
 }
 
 TEST_P(HistoryStoreTest, ARunSilentFor15SecondsIsInterruptedWithTheRowsItCommitted)
@@ -331,18 +339,19 @@ TEST_P(HistoryStoreTest, ARunSilentFor15SecondsIsInterruptedWithTheRowsItCommitt
     qint64 run = 0;
     {
         const auto store = open(Monday);
-        run = store->beginRun(pinsRun(Monday));
+        run = valueOf(store->writer.beginRun(pinsRun(Monday)));
         ASSERT_GT(run, 0);
-        ASSERT_TRUE(store->addRows(run, TableKind::PopularPins, 1,
-                                   pinSplits({pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
-                                              pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)})));
+        ASSERT_EQ(worded(store->writer.addRows(run, TableKind::PopularPins, 1,
+                                               pinSplits({pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
+                                                          pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)}))),
+                  QString());
     }
     // The program died: its run gives no more signs of life.
-    const auto stillRunning = open(Monday.addMSecs(HistoryStore::SilenceBeforeInterruptedMs - 1000));
-    EXPECT_EQ(stillRunning->run(run)->state, RunState::Running);
-    const auto later = open(Monday.addMSecs(HistoryStore::SilenceBeforeInterruptedMs + 1000));
-    const std::optional<RunSummary> interrupted = later->run(run);
-    ASSERT_TRUE(interrupted);
+    const auto stillRunning = open(Monday.addMSecs(HistoryConnection::SilenceBeforeInterruptedMs - 1000));
+    EXPECT_EQ(valueOf(stillRunning->reader.run(run)).state, RunState::Running);
+    const auto later = open(Monday.addMSecs(HistoryConnection::SilenceBeforeInterruptedMs + 1000));
+    const Result<RunSummary> interrupted = later->reader.run(run);
+    ASSERT_TRUE(interrupted) << worded(interrupted).toStdString();
     EXPECT_EQ(interrupted->state, RunState::Interrupted);
     EXPECT_EQ(interrupted->rows, 2);
     EXPECT_EQ(interrupted->ended, Monday);
@@ -351,7 +360,7 @@ TEST_P(HistoryStoreTest, ARunSilentFor15SecondsIsInterruptedWithTheRowsItCommitt
 TEST_P(HistoryStoreTest, ARunStillGoingKeepsGivingSignsOfLife)
 {
     const QDateTime started = QDateTime::currentDateTimeUtc();
-    HistoryRecorder recorder(database(), pinsRun(started), HistoryStore::systemClock, problemText);
+    HistoryRecorder recorder(database(), pinsRun(started), HistoryConnection::systemClock, problemText);
     const auto aliveSince = [this, &started] {
         return count(u"SELECT COUNT(*) FROM runs WHERE alive > '"_s + started.toString(Qt::ISODateWithMs) +
                      u"'"_s);
@@ -360,7 +369,7 @@ TEST_P(HistoryStoreTest, ARunStillGoingKeepsGivingSignsOfLife)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return aliveSince() == 1; }, int(HistoryRecorder::SignOfLife.count() * 3)));
     recorder.runEnded(RunOutcome{RunEnd::Cancelled, std::nullopt});
-    EXPECT_EQ(open()->runs().at(0).state, RunState::Aborted);
+    EXPECT_EQ(valueOf(open()->reader.runs()).at(0).state, RunState::Aborted);
 }
 
 TEST_P(HistoryStoreTest, DeletingRunsRemovesTheItemsNoRunRefersToAnyMore)
@@ -370,13 +379,14 @@ TEST_P(HistoryStoreTest, DeletingRunsRemovesTheItemsNoRunRefersToAnyMore)
               QString());
     ASSERT_EQ(worded(record(pinsRun(Monday.addDays(1)), {shared})), QString());
     const auto store = open();
-    const RunSummary tuesday = store->runs().at(0);
-    const RunSummary monday = store->runs().at(1);
-    ASSERT_TRUE(store->deleteRuns({monday.id}));
+    const RunSummary tuesday = valueOf(store->reader.runs()).at(0);
+    const RunSummary monday = valueOf(store->reader.runs()).at(1);
+    ASSERT_EQ(worded(store->writer.deleteRuns({monday.id})), QString());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM items"_s), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM item_texts"_s), 1);
-    EXPECT_EQ(store->runs(), QList<RunSummary>{tuesday});
-    EXPECT_EQ(store->rows(tuesday, 1, 10), asTheTableHoldsThem(TableKind::PopularPins, {shared}));
+    EXPECT_EQ(valueOf(store->reader.runs()), QList<RunSummary>{tuesday});
+    EXPECT_EQ(valueOf(store->reader.rows(tuesday, 1, 10)),
+              asTheTableHoldsThem(TableKind::PopularPins, {shared}));
     if (GetParam() == TestHistory::Engine::SQLite) {
         EXPECT_EQ(count(u"PRAGMA auto_vacuum"_s), 2) << "incremental, so deleting gives space back";
         EXPECT_EQ(count(u"PRAGMA freelist_count"_s), 0);
@@ -393,9 +403,10 @@ TEST_F(HistoryFileTest, AFileThatIsNoDatabaseOrComesFromANewerProgramIsNeverChan
         garbage.write(QByteArray(8192, '\x5a'));
     }
     const QByteArray garbageHash = fileHash();
-    std::optional<Problem> problem;
-    EXPECT_EQ(HistoryStore::open(file(), HistoryStore::systemClock, problem), nullptr);
-    EXPECT_EQ(worded(problem), u"Cannot use history.sqlite: file is not a database"_s);
+    const Result<std::unique_ptr<HistoryConnection>> garbageOpened =
+        HistoryConnection::open(file(), HistoryConnection::systemClock);
+    EXPECT_FALSE(garbageOpened);
+    EXPECT_EQ(worded(garbageOpened), u"Cannot use history.sqlite: file is not a database"_s);
     EXPECT_EQ(worded(record(pinsRun(Monday), rows)),
               u"Cannot record this harvest in history.sqlite: file is not a database"_s);
     EXPECT_EQ(fileHash(), garbageHash);
@@ -405,12 +416,12 @@ TEST_F(HistoryFileTest, AFileThatIsNoDatabaseOrComesFromANewerProgramIsNeverChan
     ASSERT_EQ(worded(record(pinsRun(Monday), rows)), QString());
     ASSERT_EQ(count(u"PRAGMA user_version = 99"_s), -1);
     const QByteArray newerHash = fileHash();
-    const auto newer = HistoryStore::open(file(), HistoryStore::systemClock, problem);
+    const auto newer = HistoryParts::open(file());
     ASSERT_NE(newer, nullptr);
-    EXPECT_TRUE(newer->isReadOnly());
-    EXPECT_EQ(worded(problem),
+    EXPECT_TRUE(newer->connection->isReadOnly());
+    EXPECT_EQ(problemText(newer->connection->newerHistory()),
               u"history.sqlite was written by a newer version of Vantorel; it is opened read-only."_s);
-    EXPECT_EQ(newer->runs().size(), 1);
+    EXPECT_EQ(valueOf(newer->reader.runs()).size(), 1);
     EXPECT_EQ(
         worded(record(pinsRun(Monday), rows)),
         u"Cannot record this harvest in history.sqlite: it was written by a newer version of Vantorel"_s);
@@ -426,7 +437,7 @@ TEST_F(HistoryFileTest, AFileThatCannotBeCreatedFailsTheRecordingOnly)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString through = blocker.fileName() + u"/history.sqlite"_s;
-    HistoryRecorder recorder(through, pinsRun(Monday), HistoryStore::systemClock, problemText);
+    HistoryRecorder recorder(through, pinsRun(Monday), HistoryConnection::systemClock, problemText);
     recorder.rowHarvested(
         HarvestRow{TableKind::PopularPins, pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)});
     recorder.runEnded(RunOutcome{});
@@ -446,7 +457,7 @@ TEST_F(HistoryFileTest, ADatabaseLockedPastTheBusyTimeOutFailsTheRecordingOnce)
         ASSERT_TRUE(holder.open());
         QSqlQuery lock(holder);
         ASSERT_TRUE(lock.exec(u"BEGIN EXCLUSIVE"_s));
-        HistoryRecorder recorder(file(), pinsRun(Monday), HistoryStore::systemClock, problemText);
+        HistoryRecorder recorder(file(), pinsRun(Monday), HistoryConnection::systemClock, problemText);
         for (int row = 0; row < 2500; ++row)
             recorder.rowHarvested(
                 HarvestRow{TableKind::PopularPins, pin(u"u"_s + QString::number(row), u"1"_s, QString())});
@@ -457,6 +468,52 @@ TEST_F(HistoryFileTest, ADatabaseLockedPastTheBusyTimeOutFailsTheRecordingOnce)
     }
     QSqlDatabase::removeDatabase(name);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1) << "only the earlier run";
+}
+
+// Where Qt's SQLite driver and the program's SQLite library differ, a file takes each batch as one
+// JSON statement, as a server does.
+TEST_F(HistoryFileTest, RowsWrittenAsOneJsonStatementABatchComeBackAsThroughTheDefaultInserter)
+{
+    const QString largest = u"9223372036854775807"_s;
+    // Items seen again in a batch and in later ones, texts that change, a row without identity, and
+    // the largest count.
+    const QList<QList<QStringList>> batches = {
+        {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s), pin(u"bo"_s, largest, u"https://p.example/2"_s),
+         pin(u"cy"_s, u"3"_s, QString()), pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)},
+        {pin(u"ann"_s, u"2"_s, u"https://p.example/1"_s, u"Ann's new words"_s),
+         pin(u"bo"_s, largest, u"https://p.example/2"_s),
+         pin(u"dee"_s, u"4"_s, u"https://p.example/4"_s, u"Quotes \" and \\ and é 😀 and\ttab"_s)},
+        {pin(u"ann"_s, u"3"_s, u"https://p.example/1"_s), pin(u"cy"_s, u"3"_s, QString()),
+         pin(u"dee"_s, u"5"_s, u"https://p.example/4"_s, u"Dee's second words"_s)}};
+    // The batches as one run, and its rows as they come back.
+    const auto writtenThrough = [&batches](HistoryParts &history, RunWriter &writer) {
+        const qint64 run = valueOf(writer.beginRun(pinsRun(Monday)));
+        qint64 rank = 1;
+        for (const QList<QStringList> &batch : batches) {
+            EXPECT_EQ(worded(writer.addRows(run, TableKind::PopularPins, rank, pinSplits(batch))), QString());
+            rank += batch.size();
+        }
+        EXPECT_EQ(worded(writer.endRun(run, RunState::Done, QString())), QString());
+        return valueOf(history.reader.rows(valueOf(history.reader.run(run)), 1, 100));
+    };
+    QList<QStringList> rows;
+    for (const QList<QStringList> &batch : batches)
+        rows += batch;
+    const QList<QStringList> held = asTheTableHoldsThem(TableKind::PopularPins, rows);
+
+    const auto byDefault = open();
+    ASSERT_NE(byDefault, nullptr);
+    EXPECT_EQ(writtenThrough(*byDefault, byDefault->writer), held);
+    TestHistory jsonFile(TestHistory::Engine::SQLite);
+    const auto byJson = HistoryParts::open(jsonFile.address(), [] { return Monday; });
+    ASSERT_NE(byJson, nullptr);
+    RunWriter jsonWriter(*byJson->connection, std::make_unique<JsonStatementInserter>(*byJson->connection));
+    EXPECT_EQ(writtenThrough(*byJson, jsonWriter), held);
+    // Each item and each version of its texts kept once, as by the default inserter.
+    for (const QString &table : {u"items"_s, u"item_texts"_s, u"observations"_s})
+        EXPECT_EQ(jsonFile.value(u"SELECT COUNT(*) FROM "_s + table),
+                  count(u"SELECT COUNT(*) FROM "_s + table))
+            << table.toStdString();
 }
 
 struct AddressCase
@@ -540,7 +597,7 @@ TEST(PostgresHistoryTest, AnUnreachableServerFailsTheRecordingOnlyAndNamesItsHos
     const int port = freeLoopbackPort();
     const QString address = u"postgresql://ann@127.0.0.1:%1/team"_s.arg(port);
     HistoryRecorder recorder(address, RunStart::of(HarvestQuery{}, u"http://s"_s, 1, Monday),
-                             HistoryStore::systemClock, problemText);
+                             HistoryConnection::systemClock, problemText);
     recorder.rowHarvested(
         HarvestRow{TableKind::PopularPins, pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)});
     recorder.runEnded(RunOutcome{});
@@ -555,32 +612,30 @@ TEST(PostgresHistoryTest, AServerGoneInTheMiddleOfARunCostsTheBatchInFlightAndTh
     const QString database = server.createDatabase();
     ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
     const auto openAt = [&](const QDateTime &now) {
-        std::optional<Problem> problem;
-        auto store = HistoryStore::open(
-            server.address(database), [now] { return now; }, problem);
-        EXPECT_EQ(worded(problem), QString());
-        return store;
+        return HistoryParts::open(server.address(database), [now] { return now; });
     };
     qint64 run = 0;
     {
         const auto store = openAt(Monday);
         ASSERT_NE(store, nullptr);
-        run = store->beginRun(RunStart::of(HarvestQuery{}, u"http://s"_s, 1, Monday));
-        ASSERT_TRUE(store->addRows(run, TableKind::PopularPins, 1,
-                                   pinSplits({pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
-                                              pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)})));
+        run = valueOf(store->writer.beginRun(RunStart::of(HarvestQuery{}, u"http://s"_s, 1, Monday)));
+        ASSERT_EQ(worded(store->writer.addRows(run, TableKind::PopularPins, 1,
+                                               pinSplits({pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
+                                                          pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)}))),
+                  QString());
         ASSERT_TRUE(server.stopAtOnce()) << server.error().toStdString();
-        EXPECT_FALSE(store->addRows(run, TableKind::PopularPins, 3,
-                                    pinSplits({pin(u"cy"_s, u"3"_s, u"https://p.example/3"_s)})));
-        const QString warning = worded(store->takeProblem());
+        const Result<> added = store->writer.addRows(
+            run, TableKind::PopularPins, 3, pinSplits({pin(u"cy"_s, u"3"_s, u"https://p.example/3"_s)}));
+        EXPECT_FALSE(added);
+        const QString warning = worded(added);
         EXPECT_TRUE(warning.startsWith(u"Cannot use "_s + database + u" on 127.0.0.1:"_s))
             << warning.toStdString();
     }
     ASSERT_TRUE(server.start()) << server.error().toStdString();
-    const auto later = openAt(Monday.addMSecs(HistoryStore::SilenceBeforeInterruptedMs + 1000));
+    const auto later = openAt(Monday.addMSecs(HistoryConnection::SilenceBeforeInterruptedMs + 1000));
     ASSERT_NE(later, nullptr);
-    const std::optional<RunSummary> interrupted = later->run(run);
-    ASSERT_TRUE(interrupted);
+    const Result<RunSummary> interrupted = later->reader.run(run);
+    ASSERT_TRUE(interrupted) << worded(interrupted).toStdString();
     EXPECT_EQ(interrupted->state, RunState::Interrupted);
     EXPECT_EQ(interrupted->rows, 2);
 }

@@ -1,8 +1,7 @@
 // Two recorded runs compared: the trend table's figures on runs written through the store with
 // chosen counts, ranks and start times, its order, and the runs it will not compare.
-#include "HistoryStore.h"
 #include "KindDescription.h"
-#include "WordedOutcome.h"
+#include "TestHistory.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -33,14 +32,10 @@ QStringList pin(const QString &user, const QString &likes, const QString &pinter
 class RunComparisonTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<HistoryStore> &store()
+    std::unique_ptr<HistoryParts> &store()
     {
-        if (!m_store) {
-            std::optional<Problem> problem;
-            m_store =
-                HistoryStore::open(m_dir.filePath(u"history.sqlite"_s), HistoryStore::systemClock, problem);
-            EXPECT_EQ(worded(problem), QString());
-        }
+        if (!m_store)
+            m_store = HistoryParts::open(m_dir.filePath(u"history.sqlite"_s));
         return m_store;
     }
 
@@ -51,14 +46,17 @@ protected:
         HarvestQuery query;
         query.kind = kind;
         query.sortIndex = sortIndex;
-        const qint64 id = store()->beginRun(RunStart::of(query, u"http://127.0.0.1:1"_s, 4, started));
-        EXPECT_TRUE(store()->addRows(id, kind, 1, HistoryCells::split(KindDescription::of(kind), rows)));
-        EXPECT_TRUE(store()->endRun(id, RunState::Done, {}));
-        return store()->run(id).value_or(RunSummary{});
+        const qint64 id =
+            valueOf(store()->writer.beginRun(RunStart::of(query, u"http://127.0.0.1:1"_s, 4, started)));
+        EXPECT_EQ(worded(store()->writer.addRows(id, kind, 1,
+                                                 HistoryCells::split(KindDescription::of(kind), rows))),
+                  QString());
+        EXPECT_EQ(worded(store()->writer.endRun(id, RunState::Done, {})), QString());
+        return store()->reader.run(id).value_or(RunSummary{});
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<HistoryStore> m_store;
+    std::unique_ptr<HistoryParts> m_store;
 };
 
 // The cells of the trend table's rows under these captions.
@@ -92,8 +90,8 @@ TEST_F(RunComparisonTest, EachItemIsNewGoneOrStayedWithItsChangesInTheQuerysOrde
                {pin(u"bo"_s, u"30"_s, u"https://p/2"_s), pin(u"ann2"_s, u"150"_s, u"https://p/1"_s),
                 pin(Eve, u"500"_s, u"https://p/3"_s), pin(u"dee"_s, u"7"_s, QString())});
     // The order given does not matter: the older run is A.
-    const std::optional<RunComparison::Trend> trend = store()->compare(newer, older);
-    ASSERT_TRUE(trend);
+    const Result<RunComparison::Trend> trend = store()->reader.compare(newer, older);
+    ASSERT_TRUE(trend) << worded(trend).toStdString();
     EXPECT_EQ(trend->older.id, older.id);
     const QStringList captions = {
         u"User"_s,          u"Status"_s,         u"Likes before"_s, u"Likes now"_s, u"Likes change"_s,
@@ -124,8 +122,8 @@ TEST_F(RunComparisonTest, AnItemListedTwiceStaysOnceAndTiesRoundAwayFromZero)
                {pin(u"ann"_s, u"32"_s, u"https://p/1"_s), pin(u"ann"_s, u"32"_s, u"https://p/1"_s)});
     const RunSummary newer =
         record(TableKind::PopularPins, Monday.addDays(8), {pin(u"ann"_s, u"33"_s, u"https://p/1"_s)});
-    const std::optional<RunComparison::Trend> trend = store()->compare(older, newer);
-    ASSERT_TRUE(trend);
+    const Result<RunComparison::Trend> trend = store()->reader.compare(older, newer);
+    ASSERT_TRUE(trend) << worded(trend).toStdString();
     // 1 / 8 days and 1 / 32 as a percentage are ties at the third decimal.
     EXPECT_EQ(
         columnsOf(*trend->table, {u"Status"_s, u"Likes per day"_s, u"Likes growth %"_s, u"Rank before"_s}),
@@ -142,15 +140,15 @@ TEST_F(RunComparisonTest, OnlyRunsOfOneKindCompareAndPreviousIsTheLatestEarlierO
         record(TableKind::PopularPins, Monday.addDays(2), {pin(u"ann"_s, u"2"_s, u"https://p/1"_s)});
     const RunSummary third =
         record(TableKind::PopularPins, Monday.addDays(3), {pin(u"ann"_s, u"3"_s, u"https://p/1"_s)});
-    EXPECT_EQ(store()->previousRun(third).value_or(RunSummary{}).id, second.id);
-    EXPECT_EQ(store()->previousRun(second).value_or(RunSummary{}).id, first.id);
-    EXPECT_EQ(store()->previousRun(first), std::nullopt);
-    EXPECT_EQ(store()->previousRun(otherQuery), std::nullopt);
-    EXPECT_EQ(worded(store()->takeProblem()), QString());
+    EXPECT_EQ(valueOf(store()->reader.previousRun(third)).value_or(RunSummary{}).id, second.id);
+    EXPECT_EQ(valueOf(store()->reader.previousRun(second)).value_or(RunSummary{}).id, first.id);
+    EXPECT_EQ(valueOf(store()->reader.previousRun(first)), std::nullopt);
+    EXPECT_EQ(valueOf(store()->reader.previousRun(otherQuery)), std::nullopt);
 
     const RunSummary pinners = record(TableKind::TopPinners, Monday.addDays(4), {});
-    EXPECT_EQ(store()->compare(third, pinners), std::nullopt);
-    EXPECT_EQ(worded(store()->takeProblem()),
+    const Result<RunComparison::Trend> twoKinds = store()->reader.compare(third, pinners);
+    EXPECT_FALSE(twoKinds);
+    EXPECT_EQ(worded(twoKinds),
               u"Only runs of one kind compare; these are of Popular Pins and of Top Pinners."_s);
 }
 

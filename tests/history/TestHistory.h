@@ -1,7 +1,9 @@
 #pragma once
 
 #include "HistoryAddress.h"
+#include "HistoryParts.h"
 #include "PostgresServer.h"
+#include "Result.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -70,4 +72,11 @@ private:
 inline std::string engineName(const ::testing::TestParamInfo<HistoryAddress::Engine> &info)
 {
     return info.param == HistoryAddress::Engine::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+// The result's value; after failing the test with the result's problem, a value of nothing.
+template <typename T> T valueOf(Result<T> result)
+{
+    EXPECT_TRUE(result.has_value()) << worded(result).toStdString();
+    return result ? std::move(*result) : T{};
 }

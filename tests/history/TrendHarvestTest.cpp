@@ -3,7 +3,7 @@
 #include "HarvestRun.h"
 #include "HarvestSiteTest.h"
 #include "HistoryRecorder.h"
-#include "HistoryStore.h"
+#include "TestHistory.h"
 
 #include <QHash>
 #include <QTemporaryDir>
@@ -53,12 +53,11 @@ TEST(TrendHarvestTest, AHarvestAtDay0AndOneAtDay7GiveTheChangesOfTheirRows)
     for (const QStringList &row : harvestAndRecord(history, weekLater, query, Monday.addDays(7)))
         now.insert(row.at(link), row.at(repins).toLongLong());
 
-    std::optional<Problem> problem;
-    const auto store = HistoryStore::open(history, HistoryStore::systemClock, problem);
+    const auto store = HistoryParts::open(history);
     ASSERT_NE(store, nullptr);
-    const QList<RunSummary> runs = store->runs();
-    const std::optional<RunComparison::Trend> trend = store->compare(runs.at(0), runs.at(1));
-    ASSERT_TRUE(trend);
+    const QList<RunSummary> runs = valueOf(store->reader.runs());
+    const Result<RunComparison::Trend> trend = store->reader.compare(runs.at(0), runs.at(1));
+    ASSERT_TRUE(trend) << worded(trend).toStdString();
     const QList<ColumnDef> &columns = trend->table->columns();
     const auto at = [&columns](const QStringList &row, const QString &caption) -> QString {
         for (const ColumnDef &column : columns) {

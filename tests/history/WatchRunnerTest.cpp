@@ -3,7 +3,7 @@
 // current watch and those queued after it.
 #include "WatchRunner.h"
 #include "HarvestSiteTest.h"
-#include "HistoryStore.h"
+#include "TestHistory.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -17,25 +17,23 @@ class WatchRunnerTest : public HarvestSiteTest
 protected:
     QString file() const { return m_dir.filePath(u"history.sqlite"_s); }
 
-    std::unique_ptr<HistoryStore> open(HistoryStore::Clock clock = HistoryStore::systemClock) const
+    std::unique_ptr<HistoryParts> open(HistoryConnection::Clock clock = HistoryConnection::systemClock) const
     {
-        std::optional<Problem> problem;
-        auto store = HistoryStore::open(file(), std::move(clock), problem);
-        EXPECT_EQ(worded(problem), QString());
-        return store;
+        return HistoryParts::open(file(), std::move(clock));
     }
 
     // The watches, added to the history, then run as `watch run --due` runs them.
     WatchesOutcome addAndRun(const QList<Watch> &watches, HarvestListener &listener, RunContext &whole,
-                             HistoryStore::Clock clock = HistoryStore::systemClock) const
+                             HistoryConnection::Clock clock = HistoryConnection::systemClock) const
     {
         const auto store = open(clock);
         QList<Watch> stored;
         for (const Watch &watch : watches) {
-            EXPECT_TRUE(store->addWatch(watch));
-            stored.append(store->watch(watch.name).value_or(Watch{}));
+            EXPECT_EQ(worded(store->watches.addWatch(watch)), QString());
+            stored.append(store->watches.watch(watch.name).value_or(Watch{}));
         }
-        return WatchRunner({file(), clock, problemText, ProxySetting{}}).run(stored, true, whole, listener);
+        return WatchRunner({HistoryPlace{file(), clock}, problemText, ProxySetting{}})
+            .run(stored, true, whole, listener);
     }
 
     static Watch watchOf(const QString &name, const HarvestQuery &query, const QString &baseUrl = {})
@@ -43,9 +41,9 @@ protected:
         return Watch::of(name, query, baseUrl.isEmpty() ? site().baseUrl() : baseUrl, RunOptions{2, 0, {}});
     }
 
-    QList<QStringList> recordedRows(HistoryStore &store, const RunSummary &run) const
+    QList<QStringList> recordedRows(HistoryParts &store, const RunSummary &run) const
     {
-        return store.rows(run, 1, 100000);
+        return valueOf(store.reader.rows(run, 1, 100000));
     }
 
     QTemporaryDir m_dir;
@@ -73,7 +71,7 @@ TEST_F(WatchRunnerTest, EachWatchIsAHarvestRecordedUnderItsNameAndASearchRunsOnc
         << shown.pageTexts.join(u'|').toStdString();
 
     const auto store = open();
-    const QList<RunSummary> runs = store->runs();
+    const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), 4);
     const RunSummary &pinsRun = runs.at(3);
     EXPECT_EQ(pinsRun.start.watch, u"art pins"_s);
@@ -88,7 +86,7 @@ TEST_F(WatchRunnerTest, EachWatchIsAHarvestRecordedUnderItsNameAndASearchRunsOnc
     EXPECT_EQ(phrases, searches.phrases);
     EXPECT_GT(runs.at(2).rows, 16);
     EXPECT_EQ(runs.at(1).rows, 0);
-    for (const Watch &watch : store->watches()) {
+    for (const Watch &watch : valueOf(store->watches.watches())) {
         EXPECT_EQ(watch.lastOutcome, RunState::Done);
         EXPECT_GT(watch.nextDue, QDateTime::currentDateTimeUtc().addDays(6));
     }
@@ -97,7 +95,7 @@ TEST_F(WatchRunnerTest, EachWatchIsAHarvestRecordedUnderItsNameAndASearchRunsOnc
 TEST_F(WatchRunnerTest, AFailingSiteLeavesTheWatchDueAtItsNextTimeNotAtOnce)
 {
     const QDateTime monday(QDate(2026, 12, 7), QTime(9, 0), QTimeZone::utc());
-    const HistoryStore::Clock clock = [monday] { return monday; };
+    const HistoryConnection::Clock clock = [monday] { return monday; };
     RecordingListener shown;
     RunContext whole;
     const WatchesOutcome outcome = addAndRun(
@@ -108,12 +106,12 @@ TEST_F(WatchRunnerTest, AFailingSiteLeavesTheWatchDueAtItsNextTimeNotAtOnce)
     EXPECT_EQ(outcome.watches[0].state, RunState::ConnectionFailure);
     EXPECT_FALSE(outcome.watches[0].message.isEmpty());
     const auto store = open(clock);
-    const Watch watch = store->watch(u"down"_s).value_or(Watch{});
+    const Watch watch = store->watches.watch(u"down"_s).value_or(Watch{});
     EXPECT_EQ(watch.lastOutcome, RunState::ConnectionFailure);
     EXPECT_EQ(watch.lastRun, monday);
     EXPECT_EQ(watch.nextDue, monday.addDays(7));
     EXPECT_FALSE(watch.isDueAt(monday.addDays(1)));
-    EXPECT_EQ(store->runs().at(0).state, RunState::ConnectionFailure);
+    EXPECT_EQ(valueOf(store->reader.runs()).at(0).state, RunState::ConnectionFailure);
 }
 
 TEST_F(WatchRunnerTest, AbortStopsTheCurrentWatchAndTheOnesQueuedAfterIt)
@@ -133,11 +131,11 @@ TEST_F(WatchRunnerTest, AbortStopsTheCurrentWatchAndTheOnesQueuedAfterIt)
     ASSERT_EQ(outcome.watches.size(), 1);
     EXPECT_EQ(outcome.watches[0].state, RunState::Aborted);
     const auto store = open();
-    const QList<RunSummary> runs = store->runs();
+    const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), 1);
     EXPECT_EQ(runs[0].state, RunState::Aborted);
     EXPECT_LT(runs[0].rows, 96);
-    for (const Watch &watch : store->watches()) {
+    for (const Watch &watch : valueOf(store->watches.watches())) {
         EXPECT_TRUE(watch.isDueAt(QDateTime::currentDateTimeUtc())) << "aborted or never started: still due";
         EXPECT_EQ(watch.lastRun.isValid(), watch.name == u"a first"_s);
     }

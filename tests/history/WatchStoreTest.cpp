@@ -4,9 +4,7 @@
 // both, and a history of the previous version gaining the list.
 #include "HistoryDialect.h"
 #include "HistorySchema.h"
-#include "HistoryStore.h"
 #include "TestHistory.h"
-#include "WordedOutcome.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -37,23 +35,19 @@ protected:
     explicit WatchStoreBase(TestHistory::Engine engine) : m_history(engine) {}
 
     // A store whose clock reads m_now, which the test moves.
-    std::unique_ptr<HistoryStore> open()
+    std::unique_ptr<HistoryParts> open()
     {
-        std::optional<Problem> problem;
-        auto store = HistoryStore::open(
-            m_history.address(), [this] { return m_now; }, problem);
-        EXPECT_EQ(worded(problem), QString());
-        return store;
+        return HistoryParts::open(m_history.address(), [this] { return m_now; });
     }
 
     // A run of the watch at `at` by a program of its own, ending as `outcome`.
-    void runAt(HistoryStore &store, const QString &name, const QDateTime &at,
+    void runAt(HistoryParts &store, const QString &name, const QDateTime &at,
                RunState outcome = RunState::Done)
     {
         m_now = at;
-        const qint64 id = store.watch(name)->id;
-        ASSERT_TRUE(store.claimWatch(id, u"runner"_s, false));
-        ASSERT_TRUE(store.finishWatch(id, u"runner"_s, at, outcome));
+        const qint64 id = valueOf(store.watches.watch(name)).id;
+        ASSERT_TRUE(valueOf(store.watches.claimWatch(id, u"runner"_s, false)));
+        ASSERT_EQ(worded(store.watches.finishWatch(id, u"runner"_s, at, outcome)), QString());
     }
 
     TestHistory m_history;
@@ -88,10 +82,10 @@ TEST_P(WatchDueTest, TheNextDueTimeFollowsTheWatchsOwnBeat)
 {
     const DueCase &dueCase = GetParam();
     const auto store = open();
-    ASSERT_TRUE(store->addWatch(pinsWatch(u"w"_s, dueCase.everyDays)));
+    ASSERT_EQ(worded(store->watches.addWatch(pinsWatch(u"w"_s, dueCase.everyDays))), QString());
     for (const auto &[hours, outcome] : dueCase.runs)
         runAt(*store, u"w"_s, Monday.addSecs(hours * 3600), outcome);
-    EXPECT_EQ(store->watch(u"w"_s)->nextDue, dueCase.nextDue);
+    EXPECT_EQ(valueOf(store->watches.watch(u"w"_s)).nextDue, dueCase.nextDue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,16 +116,17 @@ TEST_P(WatchStoreTest, OnlyTheWatchesWhoseTimeHasComeAreClaimedForADueRun)
     const auto store = open();
     for (const auto &[name, every] :
          {std::pair{u"daily"_s, 1}, std::pair{u"weekly"_s, 7}, std::pair{u"asked"_s, 0}})
-        ASSERT_TRUE(store->addWatch(pinsWatch(name, every)));
+        ASSERT_EQ(worded(store->watches.addWatch(pinsWatch(name, every))), QString());
     runAt(*store, u"daily"_s, Monday);
     runAt(*store, u"weekly"_s, Monday);
     const auto dueAt = [&](const QDateTime &at) {
         m_now = at;
         QStringList due;
-        for (const Watch &watch : store->watches()) {
-            if (watch.isDueAt(at) && store->claimWatch(watch.id, u"timer"_s, true)) {
+        for (const Watch &watch : valueOf(store->watches.watches())) {
+            if (watch.isDueAt(at) && valueOf(store->watches.claimWatch(watch.id, u"timer"_s, true))) {
                 due.append(watch.name);
-                EXPECT_TRUE(store->finishWatch(watch.id, u"timer"_s, at, RunState::Done));
+                EXPECT_EQ(worded(store->watches.finishWatch(watch.id, u"timer"_s, at, RunState::Done)),
+                          QString());
             }
         }
         return due;
@@ -141,37 +136,40 @@ TEST_P(WatchStoreTest, OnlyTheWatchesWhoseTimeHasComeAreClaimedForADueRun)
     EXPECT_EQ(dueAt(Monday.addDays(7).addSecs(60)), (QStringList{u"daily"_s, u"weekly"_s}));
     // A claim for a due run is refused to a watch that is not due, whoever asks.
     m_now = Monday.addDays(7).addSecs(120);
-    EXPECT_FALSE(store->claimWatch(store->watch(u"weekly"_s)->id, u"other"_s, true));
-    EXPECT_TRUE(store->claimWatch(store->watch(u"asked"_s)->id, u"other"_s, false));
+    EXPECT_FALSE(
+        valueOf(store->watches.claimWatch(valueOf(store->watches.watch(u"weekly"_s)).id, u"other"_s, true)));
+    EXPECT_TRUE(
+        valueOf(store->watches.claimWatch(valueOf(store->watches.watch(u"asked"_s)).id, u"other"_s, false)));
 }
 
 TEST_P(WatchStoreTest, AClaimKeepsOthersOffWhileItsRunGivesSignsOfLife)
 {
     const auto store = open();
-    ASSERT_TRUE(store->addWatch(pinsWatch(u"w"_s, 7)));
-    const qint64 id = store->watch(u"w"_s)->id;
-    ASSERT_TRUE(store->claimWatch(id, u"first"_s, true));
+    ASSERT_EQ(worded(store->watches.addWatch(pinsWatch(u"w"_s, 7))), QString());
+    const qint64 id = valueOf(store->watches.watch(u"w"_s)).id;
+    ASSERT_TRUE(valueOf(store->watches.claimWatch(id, u"first"_s, true)));
     m_now = Monday.addSecs(10);
-    EXPECT_FALSE(store->claimWatch(id, u"second"_s, true));
+    EXPECT_FALSE(valueOf(store->watches.claimWatch(id, u"second"_s, true)));
 
     // The first program's run, recorded under the watch's name, keeps the claim alive.
     RunStart start = RunStart::of(HarvestQuery{}, u"http://127.0.0.1:1"_s, 2, m_now);
     start.watch = u"w"_s;
-    const qint64 run = store->beginRun(start);
+    const qint64 run = valueOf(store->writer.beginRun(start));
     ASSERT_GT(run, 0);
     m_now = Monday.addSecs(20);
-    ASSERT_TRUE(store->markAlive(run));
+    ASSERT_EQ(worded(store->writer.markAlive(run)), QString());
     m_now = Monday.addSecs(34);
-    EXPECT_FALSE(store->claimWatch(id, u"second"_s, true));
+    EXPECT_FALSE(valueOf(store->watches.claimWatch(id, u"second"_s, true)));
     // Silent for 15 seconds: the program is taken for dead and the claim passes on.
     m_now = Monday.addSecs(36);
-    EXPECT_TRUE(store->claimWatch(id, u"second"_s, true));
+    EXPECT_TRUE(valueOf(store->watches.claimWatch(id, u"second"_s, true)));
     // The first program's late finish keeps the second one's claim.
-    ASSERT_TRUE(store->finishWatch(id, u"first"_s, Monday, RunState::Done));
+    ASSERT_EQ(worded(store->watches.finishWatch(id, u"first"_s, Monday, RunState::Done)), QString());
     m_now = Monday.addSecs(40);
-    EXPECT_FALSE(store->claimWatch(id, u"third"_s, false));
-    ASSERT_TRUE(store->finishWatch(id, u"second"_s, Monday.addSecs(36), RunState::Done));
-    EXPECT_TRUE(store->claimWatch(id, u"third"_s, false));
+    EXPECT_FALSE(valueOf(store->watches.claimWatch(id, u"third"_s, false)));
+    ASSERT_EQ(worded(store->watches.finishWatch(id, u"second"_s, Monday.addSecs(36), RunState::Done)),
+              QString());
+    EXPECT_TRUE(valueOf(store->watches.claimWatch(id, u"third"_s, false)));
 }
 
 TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
@@ -185,8 +183,8 @@ TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
                             RunOptions{3, 500, {}});
     watch.phrases = {u"cake's \"best\""_s, u"  tart -- '1'='1 "_s, u"pie"_s};
     watch.everyDays = 3;
-    ASSERT_TRUE(store->addWatch(watch));
-    Watch kept = store->watch(watch.name).value_or(Watch{});
+    ASSERT_EQ(worded(store->watches.addWatch(watch)), QString());
+    Watch kept = store->watches.watch(watch.name).value_or(Watch{});
     watch.id = kept.id;
     watch.nextDue = Monday;
     EXPECT_EQ(kept, watch);
@@ -195,24 +193,26 @@ TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
     EXPECT_EQ(kept.harvests().at(1).phrase, u"  tart -- '1'='1 "_s);
     EXPECT_EQ(kept.harvests().at(1).sortIndex, 1);
 
-    EXPECT_FALSE(store->addWatch(pinsWatch(watch.name, 7)));
-    EXPECT_EQ(worded(store->takeProblem()),
+    const Result<> taken = store->watches.addWatch(pinsWatch(watch.name, 7));
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(worded(taken),
               m_history.shown() + u" has a watch named \"cakes'; DROP TABLE watches; --\" already."_s);
-    ASSERT_TRUE(store->addWatch(pinsWatch(u"pins"_s, 0)));
-    Watch renamed = store->watch(u"pins"_s).value_or(Watch{});
+    ASSERT_EQ(worded(store->watches.addWatch(pinsWatch(u"pins"_s, 0))), QString());
+    Watch renamed = store->watches.watch(u"pins"_s).value_or(Watch{});
     renamed.name = watch.name;
-    EXPECT_FALSE(store->changeWatch(renamed)) << "renamed onto another watch";
-    store->takeProblem();
+    EXPECT_FALSE(store->watches.changeWatch(renamed)) << "renamed onto another watch";
     renamed.name = u"pins weekly"_s;
     renamed.everyDays = 7;
-    ASSERT_TRUE(store->changeWatch(renamed));
-    EXPECT_EQ(store->watch(u"pins weekly"_s)->nextDue, Monday) << "an interval given makes it due at once";
+    ASSERT_EQ(worded(store->watches.changeWatch(renamed)), QString());
+    EXPECT_EQ(valueOf(store->watches.watch(u"pins weekly"_s)).nextDue, Monday)
+        << "an interval given makes it due at once";
 
-    ASSERT_TRUE(store->removeWatch(kept.id));
-    EXPECT_EQ(store->watch(watch.name), std::nullopt);
-    EXPECT_EQ(worded(store->takeProblem()),
+    ASSERT_EQ(worded(store->watches.removeWatch(kept.id)), QString());
+    const Result<Watch> removed = store->watches.watch(watch.name);
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(worded(removed),
               u"There is no watch \"cakes'; DROP TABLE watches; --\" in "_s + m_history.shown() + u'.');
-    EXPECT_EQ(store->watches().size(), 1);
+    EXPECT_EQ(valueOf(store->watches.watches()).size(), 1);
 }
 
 // The first version of a file, before the watch list: every migration since runs in turn.
@@ -243,12 +243,12 @@ TEST_F(FirstVersionFileTest, GainsTheWatchListAndKeepsItsRuns)
     }
     QSqlDatabase::removeDatabase(name);
     const auto store = open();
-    const QList<RunSummary> runs = store->runs();
+    const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), 1);
     EXPECT_EQ(runs[0].start.watch, QString());
     EXPECT_EQ(runs[0].start.query.category, u"Art"_s);
-    EXPECT_TRUE(store->addWatch(pinsWatch(u"w"_s, 7)));
-    EXPECT_EQ(store->watches().size(), 1);
+    EXPECT_EQ(worded(store->watches.addWatch(pinsWatch(u"w"_s, 7))), QString());
+    EXPECT_EQ(valueOf(store->watches.watches()).size(), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "HarvestListener.h"
 #include "HarvestRun.h"
+#include "WatchStore.h"
 
 #include <QUuid>
 
@@ -43,6 +44,13 @@ private:
     qint64 m_rows = 0;
 };
 
+// The first reason stands; what fails after it follows from it.
+void keepFirst(std::optional<Problem> &first, const Problem &problem)
+{
+    if (!first)
+        first = problem;
+}
+
 // A watch of several searches ends as the worst of them.
 RunState worse(RunState a, RunState b)
 {
@@ -64,38 +72,43 @@ WatchesOutcome WatchRunner::run(const QList<Watch> &watches, bool onlyWhenDue, R
                                 HarvestListener &listener)
 {
     WatchesOutcome outcome;
-    std::optional<Problem> problem;
-    const std::unique_ptr<HistoryStore> store = HistoryStore::open(m_setup.file, m_setup.clock, problem);
-    if (!store || store->isReadOnly()) {
-        outcome.notRecorded =
-            problem.value_or(Problem{.what = Problem::What::HistoryFailed, .file = m_setup.file});
+    const Result<std::unique_ptr<HistoryConnection>> connection =
+        HistoryConnection::open(m_setup.history.database, m_setup.history.clock);
+    if (!connection) {
+        outcome.notRecorded = connection.error();
         return outcome;
     }
+    if ((*connection)->isReadOnly()) {
+        outcome.notRecorded = (*connection)->newerHistory();
+        return outcome;
+    }
+    WatchStore store(**connection);
     for (const Watch &watch : watches) {
         if (whole.cancelRequested()) {
             outcome.aborted = true;
             break;
         }
-        outcome.watches.append(runWatch(*store, watch, onlyWhenDue, whole, listener, outcome));
-        if (const std::optional<Problem> failure = store->takeProblem(); failure && !outcome.notRecorded)
-            outcome.notRecorded = failure;
+        outcome.watches.append(runWatch(store, watch, onlyWhenDue, whole, listener, outcome));
     }
     return outcome;
 }
 
-WatchResult WatchRunner::runWatch(HistoryStore &store, const Watch &watch, bool onlyWhenDue,
-                                  RunContext &whole, HarvestListener &listener, WatchesOutcome &outcome)
+WatchResult WatchRunner::runWatch(WatchStore &store, const Watch &watch, bool onlyWhenDue, RunContext &whole,
+                                  HarvestListener &listener, WatchesOutcome &outcome)
 {
     WatchResult result;
     result.name = watch.name;
-    if (!store.claimWatch(watch.id, m_claimant, onlyWhenDue))
+    const Result<bool> claimed = store.claimWatch(watch.id, m_claimant, onlyWhenDue);
+    if (!claimed)
+        keepFirst(outcome.notRecorded, claimed.error());
+    if (!claimed || !*claimed)
         return result;
-    const QDateTime started = m_setup.clock();
+    const QDateTime started = m_setup.history.clock();
     RunState state = RunState::Done;
     for (const HarvestQuery &harvest : watch.harvests()) {
-        RunStart start = RunStart::of(harvest, watch.site, watch.parallel, m_setup.clock());
+        RunStart start = RunStart::of(harvest, watch.site, watch.parallel, m_setup.history.clock());
         start.watch = watch.name;
-        HistoryRecorder recorder(m_setup.file, start, m_setup.clock, m_setup.wording);
+        HistoryRecorder recorder(m_setup.history.database, start, m_setup.history.clock, m_setup.wording);
         WatchListener shown(listener, recorder, watch.name);
         RunContext context(&whole);
         const RunOutcome ended =
@@ -106,15 +119,15 @@ WatchResult WatchRunner::runWatch(HistoryStore &store, const Watch &watch, bool 
         state = worse(state, runStateOf(ended.end));
         if (ended.end == RunEnd::ConnectionFailed && ended.problem && result.message.isEmpty())
             result.message = m_setup.wording(*ended.problem);
-        if (const std::optional<Problem> notRecorded = recorder.problem();
-            notRecorded && !outcome.notRecorded)
-            outcome.notRecorded = notRecorded;
+        if (const std::optional<Problem> notRecorded = recorder.problem())
+            keepFirst(outcome.notRecorded, *notRecorded);
         if (whole.cancelRequested())
             break;
     }
     outcome.connectionFailed = outcome.connectionFailed || state == RunState::ConnectionFailure;
     outcome.aborted = outcome.aborted || state == RunState::Aborted;
-    store.finishWatch(watch.id, m_claimant, started, state);
+    if (const Result<> finished = store.finishWatch(watch.id, m_claimant, started, state); !finished)
+        keepFirst(outcome.notRecorded, finished.error());
     result.state = state;
     return result;
 }

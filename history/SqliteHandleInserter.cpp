@@ -1,5 +1,6 @@
-#include "SqliteRowInsert.h"
+#include "RowInserter.h"
 
+#include "HistoryConnection.h"
 #include "RowBatch.h"
 
 #include <QSqlDatabase>
@@ -74,27 +75,29 @@ std::optional<QString> insertGroups(sqlite3 *connection, const RowBatch &rows, s
 
 } // namespace
 
-std::optional<QString> insertThroughSqliteHandle(const QSqlDatabase &database, const RowBatch &rows)
+Result<> SqliteHandleInserter::insert(const RowBatch &rows)
 {
-    const QVariant handle = database.driver()->handle();
+    if (rows.isEmpty())
+        return {};
+    const QVariant handle = m_connection.database().driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return u"the database driver gives no SQLite handle"_s;
+        return failure(m_connection.failed(u"the database driver gives no SQLite handle"_s));
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
     if (!connection)
-        return u"the database is not open"_s;
+        return failure(m_connection.failed(u"the database is not open"_s));
     const auto columns = std::size_t(rows.columnCount());
     const std::size_t rowCount = rows.values().size() / columns;
     const std::size_t groupRows = std::min(MostRowsPerStatement, MostPlaces / columns);
     std::vector<QByteArray> buffers(columns * std::min(rowCount, groupRows));
     // Whole groups through one statement, then the rest through one of its own size.
     const std::size_t wholeGroups = rowCount / groupRows;
-    if (wholeGroups > 0) {
-        if (std::optional<QString> problem =
-                insertGroups(connection, rows, 0, groupRows, wholeGroups, buffers))
-            return problem;
-    }
+    std::optional<QString> problem;
+    if (wholeGroups > 0)
+        problem = insertGroups(connection, rows, 0, groupRows, wholeGroups, buffers);
     const std::size_t rest = rowCount % groupRows;
-    if (rest == 0)
-        return std::nullopt;
-    return insertGroups(connection, rows, wholeGroups * groupRows, rest, 1, buffers);
+    if (!problem && rest > 0)
+        problem = insertGroups(connection, rows, wholeGroups * groupRows, rest, 1, buffers);
+    if (problem)
+        return failure(m_connection.failed(*problem));
+    return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "HistoryPlace.h"
 #include "HistoryRecorder.h"
-#include "HistoryStore.h"
 #include "ProxySetting.h"
 #include "Watch.h"
 
@@ -12,6 +12,7 @@
 
 class HarvestListener;
 class RunContext;
+class WatchStore;
 
 // How one watch of a list came out.
 struct WatchResult
@@ -42,8 +43,7 @@ class WatchRunner
 public:
     struct Setup
     {
-        QString file; // the history
-        HistoryStore::Clock clock;
+        HistoryPlace history;
         HistoryRecorder::Wording wording;
         ProxySetting proxy; // the program's; a watch keeps none, since an address may hold a password
     };
@@ -56,7 +56,7 @@ public:
                        HarvestListener &listener);
 
 private:
-    WatchResult runWatch(HistoryStore &store, const Watch &watch, bool onlyWhenDue, RunContext &whole,
+    WatchResult runWatch(WatchStore &store, const Watch &watch, bool onlyWhenDue, RunContext &whole,
                          HarvestListener &listener, WatchesOutcome &outcome);
 
     Setup m_setup;

@@ -1,0 +1,250 @@
+#include "HistoryConnection.h"
+
+#include "HistoryDialect.h"
+#include "HistorySchema.h"
+#include "RunRecord.h"
+#include "SqlStatement.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 ClocksAgreeWithinMs = 1000;
+
+QString newConnectionName()
+{
+    return u"history-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString reasonOf(const QSqlError &error)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return text.isEmpty() ? u"unknown error"_s : text;
+}
+
+} // namespace
+
+// Each connection has a Qt connection of its own, so connections on several threads never share one.
+HistoryConnection::HistoryConnection(HistoryAddress address, Clock clock)
+    : m_address(std::move(address)), m_dialect(HistoryDialect::of(m_address.engine())),
+      m_connection(newConnectionName()), m_clock(std::move(clock))
+{
+}
+
+HistoryConnection::~HistoryConnection()
+{
+    {
+        QSqlDatabase db = database();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+Result<std::unique_ptr<HistoryConnection>> HistoryConnection::open(const QString &database, Clock clock)
+{
+    std::optional<Problem> problem;
+    std::optional<HistoryAddress> address = HistoryAddress::of(database, problem);
+    if (!address)
+        return failure(*problem);
+    if (address->engine() == HistoryAddress::Engine::SQLite)
+        QDir().mkpath(QFileInfo(database).absolutePath());
+    std::unique_ptr<HistoryConnection> connection(
+        new HistoryConnection(std::move(*address), std::move(clock)));
+    if (Result<> opened = connection->connect(false)
+                              .and_then([&] { return connection->followServerClock(); })
+                              .and_then([&] { return connection->migrate(); });
+        !opened)
+        return failure(opened.error());
+    // A file locked by another program is still read; its silent runs are marked at a later open.
+    if (!connection->isReadOnly())
+        (void)connection->markInterruptedRuns();
+    return connection;
+}
+
+Result<std::unique_ptr<HistoryConnection>> HistoryConnection::openReader() const
+{
+    std::unique_ptr<HistoryConnection> reader(new HistoryConnection(m_address, m_clock));
+    reader->m_serverClockAheadMs = m_serverClockAheadMs;
+    if (Result<> connected = reader->connect(true); !connected)
+        return failure(connected.error());
+    return reader;
+}
+
+QString HistoryConnection::defaultFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           u"/Vantorel/history.sqlite"_s;
+}
+
+Problem HistoryConnection::newerHistory() const
+{
+    return Problem{.what = Problem::What::NewerHistory, .file = shown()};
+}
+
+Result<> HistoryConnection::connect(bool readOnly)
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        database().close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    {
+        QSqlDatabase db = m_address.addConnection(m_connection, readOnly);
+        if (!db.open())
+            return failure(failed(reasonOf(db.lastError())));
+    }
+    m_readOnly = readOnly;
+    return execAll(m_dialect.connectionSetup).and_then([&]() -> Result<> {
+        return readOnly ? execAll(m_dialect.readOnlySetup) : Result<>();
+    });
+}
+
+Result<> HistoryConnection::migrate()
+{
+    const Result<qint64> current = schemaVersion();
+    if (!current)
+        return failure(current.error());
+    const QList<HistorySchema::Migration> migrations = HistorySchema::migrations(m_dialect);
+    // A database of a newer program is kept as it is: read, never written.
+    if (*current > migrations.size())
+        return connect(true);
+    if (!m_dialect.pageCount.isEmpty()) {
+        const Result<qint64> pages = singleValue(m_dialect.pageCount);
+        if (!pages)
+            return failure(pages.error());
+        if (*pages == 0) {
+            if (Result<> setUp = execAll(m_dialect.newDatabaseSetup); !setUp)
+                return setUp;
+        }
+    }
+    if (Result<> setUp = execAll(m_dialect.writerSetup); !setUp)
+        return setUp;
+    for (int number = int(*current) + 1; number <= migrations.size(); ++number) {
+        const Result<> applied = inSchemaChange([&]() -> Result<> {
+            // Another program may have taken this step while this one waited for the lock.
+            const Result<qint64> version = schemaVersion();
+            if (!version)
+                return failure(version.error());
+            if (*version >= number)
+                return {};
+            return execAll(migrations.at(number - 1).statements).and_then([&] {
+                return execAll(m_dialect.setSchemaVersion(number));
+            });
+        });
+        if (!applied)
+            return applied;
+    }
+    return {};
+}
+
+Result<qint64> HistoryConnection::schemaVersion() const
+{
+    const Result<qint64> kept = singleValue(m_dialect.schemaVersionKept);
+    if (!kept || *kept == 0)
+        return kept;
+    return singleValue(m_dialect.schemaVersion);
+}
+
+Result<> HistoryConnection::markInterruptedRuns() const
+{
+    const QString silentSince = HistorySchema::timeText(clockNow().addMSecs(-SilenceBeforeInterruptedMs));
+    // Looked for first: reading never waits for another program's write lock.
+    SqlStatement silent = statement(u"SELECT COUNT(*) FROM runs WHERE outcome = ? AND alive < ?"_s);
+    silent.bind(runStateWord(RunState::Running)).bind(silentSince);
+    if (!silent.next())
+        return silent.outcome();
+    if (silent.value(0).toLongLong() == 0)
+        return {};
+    // Its rows are those of its batches that were committed.
+    SqlStatement mark = statement(u"UPDATE runs SET outcome = ?, ended = alive, "
+                                  "row_count = (SELECT COUNT(*) FROM observations WHERE run_id = runs.id) "
+                                  "WHERE outcome = ? AND alive < ?"_s);
+    mark.bind(runStateWord(RunState::Interrupted)).bind(runStateWord(RunState::Running)).bind(silentSince);
+    mark.run();
+    return mark.outcome();
+}
+
+SqlStatement HistoryConnection::statement(const QString &sql) const
+{
+    return SqlStatement(*this, sql);
+}
+
+Result<qint64> HistoryConnection::singleValue(const QString &sql) const
+{
+    SqlStatement query = statement(sql);
+    if (!query.next())
+        return failure(query.problemOr(failed(u"the database gave no value"_s)));
+    return query.value(0).toLongLong();
+}
+
+QSqlDatabase HistoryConnection::database() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
+
+Result<> HistoryConnection::execAll(const QStringList &statements) const
+{
+    for (const QString &sql : statements) {
+        QSqlQuery query(database());
+        if (!query.exec(sql))
+            return failure(failed(reasonOf(query.lastError())));
+    }
+    return {};
+}
+
+Result<> HistoryConnection::inTransaction(const std::function<Result<>()> &work) const
+{
+    return inTransaction(m_dialect.beginWrite, work);
+}
+
+Result<> HistoryConnection::inSchemaChange(const std::function<Result<>()> &work) const
+{
+    return inTransaction(m_dialect.beginSchemaChange, work);
+}
+
+Result<> HistoryConnection::inTransaction(const QStringList &begin,
+                                          const std::function<Result<>()> &work) const
+{
+    // The first failure is the cause; a rollback that fails after it follows from it.
+    Result<> done = execAll(begin).and_then(work).and_then([&] { return execAll({u"COMMIT"_s}); });
+    if (!done)
+        (void)execAll({u"ROLLBACK"_s});
+    return done;
+}
+
+Problem HistoryConnection::failed(const QString &reason) const
+{
+    return Problem{.what = Problem::What::HistoryFailed, .file = shown(), .reason = reason};
+}
+
+QString HistoryConnection::now() const
+{
+    return HistorySchema::timeText(clockNow());
+}
+
+QDateTime HistoryConnection::clockNow() const
+{
+    return m_clock().addMSecs(m_serverClockAheadMs);
+}
+
+Result<> HistoryConnection::followServerClock()
+{
+    if (m_dialect.serverTime.isEmpty())
+        return {};
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    const Result<qint64> server = singleValue(m_dialect.serverTime);
+    if (!server)
+        return failure(server.error());
+    // Half the round trip's time passed before the server read its clock. Clocks within a second
+    // of each other agree well enough for signs of life 15 s apart.
+    const qint64 ahead = *server - (before + QDateTime::currentMSecsSinceEpoch()) / 2;
+    m_serverClockAheadMs = std::abs(ahead) < ClocksAgreeWithinMs ? 0 : ahead;
+    return {};
+}

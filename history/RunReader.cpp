@@ -1,0 +1,174 @@
+// The queries that read runs and their rows back.
+#include "RunReader.h"
+
+#include "HistoryCells.h"
+#include "HistoryConnection.h"
+#include "HistoryDialect.h"
+#include "HistorySchema.h"
+#include "JsonText.h"
+#include "KindDescription.h"
+#include "SideBySide.h"
+#include "SqlStatement.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString RunColumns = u"id, kind, category, sort, period, phrase, max_results, site, parallel, started, "
+                           "ended, row_count, outcome, message, watch, user_name, machine"_s;
+
+RunSummary summaryOf(const SqlStatement &query)
+{
+    RunSummary run;
+    run.id = query.value(0).toLongLong();
+    run.start.kind = kindOfCliWord(query.value(1).toString()).value_or(TableKind::PopularPins);
+    run.start.query = {query.value(2).toString(), query.value(3).toString(), query.value(4).toString(),
+                       query.value(5).toString()};
+    run.start.maxResults = query.value(6).toInt();
+    run.start.site = query.value(7).toString();
+    run.start.parallel = query.value(8).toInt();
+    run.start.started = HistorySchema::timeOfText(query.value(9).toString());
+    if (!query.isNull(10))
+        run.ended = HistorySchema::timeOfText(query.value(10).toString());
+    run.rows = query.value(11).toLongLong();
+    run.state = runStateOfWord(query.value(12).toString()).value_or(RunState::Interrupted);
+    run.message = query.value(13).toString();
+    run.start.watch = query.value(14).toString();
+    run.start.user = query.value(15).toString();
+    run.start.machine = query.value(16).toString();
+    return run;
+}
+
+} // namespace
+
+Result<QList<RunSummary>> RunReader::runs(std::optional<TableKind> kind)
+{
+    SqlStatement query = m_connection.statement(
+        u"SELECT "_s + RunColumns +
+        u" FROM runs WHERE CAST(? AS TEXT) IS NULL OR kind = ? ORDER BY started DESC, id DESC"_s);
+    const QVariant word = kind ? QVariant(KindDescription::of(*kind).cliWord) : QVariant();
+    query.bind(word).bind(word);
+    QList<RunSummary> found;
+    while (query.next())
+        found.append(summaryOf(query));
+    return query.resultOr(std::move(found));
+}
+
+Result<RunSummary> RunReader::run(qint64 id)
+{
+    SqlStatement query = m_connection.statement(u"SELECT "_s + RunColumns + u" FROM runs WHERE id = ?"_s);
+    query.bind(id);
+    if (!query.next())
+        return failure(query.problemOr(Problem{
+            .what = Problem::What::NoSuchRun, .file = m_connection.shown(), .text = QString::number(id)}));
+    return summaryOf(query);
+}
+
+Result<QList<QStringList>> RunReader::rows(const RunSummary &run, qint64 first, int count)
+{
+    const HistoryDialect &dialect = m_connection.dialect();
+    SqlStatement query = m_connection.statement(
+        u"SELECT %1, %2 FROM observations o JOIN item_texts t ON t.id = o.texts_id "
+        "WHERE o.run_id = ? AND o.rank >= ? AND o.rank < ? ORDER BY o.rank"_s.arg(
+            dialect.textAsUtf8.arg(u"t.texts"_s), dialect.textAsUtf8.arg(u"o.counts"_s)));
+    query.bind(run.id).bind(first).bind(first + count);
+    QList<QStringList> found;
+    const KindDescription &kind = KindDescription::of(run.start.kind);
+    while (query.next())
+        found.append(HistoryCells::join(kind, query.value(0).toString(), query.value(1).toString()));
+    return query.resultOr(std::move(found));
+}
+
+Result<std::optional<RunSummary>> RunReader::previousRun(const RunSummary &run)
+{
+    SqlStatement query = m_connection.statement(
+        u"SELECT "_s + RunColumns +
+        u" FROM runs WHERE kind = ? AND query = ? AND (started < ? OR (started = ? AND id < ?)) "
+        "ORDER BY started DESC, id DESC LIMIT 1"_s);
+    const QString started = HistorySchema::timeText(run.start.started);
+    query.bind(KindDescription::of(run.start.kind).cliWord)
+        .bind(run.start.query.text())
+        .bind(started)
+        .bind(started)
+        .bind(run.id);
+    std::optional<RunSummary> found;
+    if (query.next())
+        found = summaryOf(query);
+    return query.resultOr(std::move(found));
+}
+
+Result<QList<RunComparison::ObservedRow>> RunReader::observedRows(const RunSummary &run)
+{
+    const HistoryDialect &dialect = m_connection.dialect();
+    SqlStatement query = m_connection.statement(
+        u"SELECT o.item_id, o.rank, %1, %2 FROM observations o JOIN item_texts t ON t.id = o.texts_id "
+        "WHERE o.run_id = ? ORDER BY o.rank"_s.arg(dialect.textAsUtf8.arg(u"o.counts"_s),
+                                                   dialect.textAsUtf8.arg(u"t.texts"_s)));
+    query.bind(run.id);
+    QList<RunComparison::ObservedRow> rows;
+    rows.reserve(run.rows);
+    while (query.next()) {
+        rows.append({query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(3).toString(),
+                     query.value(2).toString()});
+    }
+    return query.resultOr(std::move(rows));
+}
+
+Result<RunComparison::Trend> RunReader::compare(const RunSummary &a, const RunSummary &b)
+{
+    if (a.start.kind != b.start.kind) {
+        return failure(Problem{.what = Problem::What::RunsOfTwoKinds,
+                               .column = KindDescription::of(b.start.kind).tableName,
+                               .text = KindDescription::of(a.start.kind).tableName});
+    }
+    const bool inOrder = std::pair(a.start.started, a.id) < std::pair(b.start.started, b.id);
+    RunComparison::Trend trend{inOrder ? a : b, inOrder ? b : a, {}};
+    // The older run is read on a connection and a core of its own, beside the newer one.
+    Result<QList<RunComparison::ObservedRow>> newer = failure(Problem{});
+    Result<QList<RunComparison::ObservedRow>> older = failure(Problem{});
+    runSideBySide([&] { newer = observedRows(trend.newer); },
+                  [&] {
+                      older = m_connection.openReader().and_then(
+                          [&](const std::unique_ptr<HistoryConnection> &reader) {
+                              return RunReader(*reader).observedRows(trend.older);
+                          });
+                  });
+    if (!newer)
+        return failure(newer.error());
+    if (!older)
+        return failure(older.error());
+    const double days =
+        double(trend.older.start.started.msecsTo(trend.newer.start.started)) / (24.0 * 3600 * 1000);
+    const KindDescription &kind = KindDescription::of(a.start.kind);
+    trend.table = RunComparison::table(kind, trend.newer.start.query, *older, *newer, days);
+    return trend;
+}
+
+Result<QList<RunReader::ItemObservation>> RunReader::itemObservations(const RunSummary &run,
+                                                                      const QStringList &identities)
+{
+    QString wanted;
+    JsonText::Array items(wanted);
+    for (const QString &identity : identities)
+        items.add(identity);
+    const HistoryDialect &dialect = m_connection.dialect();
+    SqlStatement query =
+        m_connection.statement(u"SELECT r.started, i.identity, "_s + dialect.textAsUtf8.arg(u"t.texts"_s) +
+                               u", "_s + dialect.textAsUtf8.arg(u"o.counts"_s) +
+                               u" FROM observations o "
+                               "JOIN runs r ON r.id = o.run_id JOIN items i ON i.id = o.item_id "
+                               "JOIN item_texts t ON t.id = o.texts_id "
+                               "WHERE r.kind = ? AND r.query = ? AND i.kind = r.kind "
+                               "AND i.identity IN (SELECT value FROM "_s +
+                               dialect.jsonValues + u") ORDER BY r.started, r.id"_s);
+    query.bind(KindDescription::of(run.start.kind).cliWord)
+        .bind(run.start.query.text())
+        .bind(items.finished());
+    const KindDescription &kind = KindDescription::of(run.start.kind);
+    QList<ItemObservation> found;
+    while (query.next()) {
+        found.append({HistorySchema::timeOfText(query.value(0).toString()), query.value(1).toString(),
+                      HistoryCells::join(kind, query.value(2).toString(), query.value(3).toString())});
+    }
+    return query.resultOr(std::move(found));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Result.h"
+#include "RunComparison.h"
+#include "RunRecord.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class HistoryConnection;
+
+// Reads runs and their rows back from a history, and compares runs.
+class RunReader
+{
+public:
+    explicit RunReader(HistoryConnection &connection) : m_connection(connection) {}
+
+    // Newest first; of one kind when given.
+    Result<QList<RunSummary>> runs(std::optional<TableKind> kind = std::nullopt);
+    // The run of that id; the NoSuchRun problem when there is none.
+    Result<RunSummary> run(qint64 id);
+    // The run's rows from rank `first` on (1 is the first), at most `count`, each as the cells
+    // the table held, in arrival order.
+    Result<QList<QStringList>> rows(const RunSummary &run, qint64 first, int count);
+    // The latest run before this one of the same kind and query; none when there is none, which
+    // is no problem.
+    Result<std::optional<RunSummary>> previousRun(const RunSummary &run);
+
+    // The trend table of two runs of one kind, the older one as A whatever the order given; the
+    // RunsOfTwoKinds problem for runs of two kinds.
+    Result<RunComparison::Trend> compare(const RunSummary &a, const RunSummary &b);
+
+    // Every observation of these items (by identity) in the runs of the run's kind and query,
+    // oldest first: when, which item, and its cells as that run's table held them.
+    struct ItemObservation
+    {
+        QDateTime started;
+        QString identity;
+        QStringList cells;
+    };
+    Result<QList<ItemObservation>> itemObservations(const RunSummary &run, const QStringList &identities);
+
+private:
+    Result<QList<RunComparison::ObservedRow>> observedRows(const RunSummary &run);
+
+    HistoryConnection &m_connection;
+};

@@ -1,0 +1,268 @@
+// The statements that record a run: its row, its items and their texts, its observations.
+#include "RunWriter.h"
+
+#include "HistoryConnection.h"
+#include "HistoryDialect.h"
+#include "HistorySchema.h"
+#include "JsonText.h"
+#include "KindDescription.h"
+#include "RowBatch.h"
+#include "SqlStatement.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString kindWord(TableKind kind)
+{
+    return KindDescription::of(kind).cliWord;
+}
+
+} // namespace
+
+RunWriter::RunWriter(HistoryConnection &connection)
+    : RunWriter(connection, RowInserter::forConnection(connection))
+{
+}
+
+RunWriter::RunWriter(HistoryConnection &connection, std::unique_ptr<RowInserter> inserter)
+    : m_connection(connection), m_inserter(std::move(inserter))
+{
+}
+
+Result<qint64> RunWriter::beginRun(const RunStart &start)
+{
+    SqlStatement insert =
+        m_connection.statement(u"INSERT INTO runs (kind, query, category, sort, period, phrase, max_results, "
+                               "site, parallel, started, alive, outcome, watch, user_name, machine) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"_s);
+    const QString started = HistorySchema::timeText(start.started);
+    for (const QVariant &value :
+         {QVariant(kindWord(start.kind)), QVariant(start.query.text()),
+          HistorySchema::choiceText(start.query.category), HistorySchema::choiceText(start.query.sort),
+          HistorySchema::choiceText(start.query.period), HistorySchema::choiceText(start.query.phrase),
+          QVariant(start.maxResults), QVariant(start.site), QVariant(start.parallel), QVariant(started),
+          QVariant(started), QVariant(runStateWord(RunState::Running)),
+          start.watch.isEmpty() ? QVariant() : QVariant(start.watch), HistorySchema::choiceText(start.user),
+          HistorySchema::choiceText(start.machine)})
+        insert.bind(value);
+    if (!insert.next())
+        return failure(insert.problemOr(m_connection.failed(u"the new run got no id"_s)));
+    return insert.value(0).toLongLong();
+}
+
+Result<> RunWriter::addRows(qint64 run, TableKind kind, qint64 firstRank,
+                            const QList<HistoryCells::Split> &rows)
+{
+    return m_connection.inTransaction([&]() -> Result<> {
+        const Result<BatchItems> items = itemsOf(KindDescription::of(kind).cliWord, rows);
+        if (!items)
+            return failure(items.error());
+        const Result<QList<qint64>> texts = textsOf(*items, rows);
+        if (!texts)
+            return failure(texts.error());
+        if (Result<> added = addObservations(run, firstRank, items->ids, *texts, rows); !added)
+            return added;
+        SqlStatement alive =
+            m_connection.statement(u"UPDATE runs SET row_count = ?, alive = ? WHERE id = ?"_s);
+        alive.bind(firstRank + rows.size() - 1).bind(m_connection.now()).bind(run);
+        alive.run();
+        return alive.outcome().and_then([&] { return keepWatchClaimAlive(run); });
+    });
+}
+
+Result<RunWriter::BatchItems> RunWriter::itemsOf(const QString &kind, const QList<HistoryCells::Split> &rows)
+{
+    // Each identity once, with its item, 0 until it is known.
+    QHash<QStringView, qint64> itemOf;
+    itemOf.reserve(rows.size());
+    JsonText::Array identities(m_keysJson);
+    for (const HistoryCells::Split &row : rows) {
+        if (row.identity.isEmpty())
+            continue;
+        const qsizetype before = itemOf.size();
+        itemOf.insert(row.identity, 0);
+        if (itemOf.size() > before)
+            identities.add(row.identity);
+    }
+    const Result<qint64> firstFreeId = nextId(u"items"_s);
+    if (!firstFreeId)
+        return failure(firstFreeId.error());
+    // Items seen before are looked up, not written again.
+    SqlStatement select =
+        m_connection.statement(u"SELECT id, "_s + m_connection.dialect().textAsUtf8.arg(u"identity"_s) +
+                               u" FROM items WHERE kind = ? AND identity IN (SELECT value FROM "_s +
+                               m_connection.dialect().jsonValues + u')');
+    select.bind(kind).bind(identities.finished());
+    while (select.next()) {
+        const auto found = itemOf.find(select.value(1).toString());
+        if (found != itemOf.end())
+            *found = select.value(0).toLongLong();
+    }
+    if (Result<> read = select.outcome(); !read)
+        return failure(read.error());
+    // New items take the next ids in turn; a row without an identity is an item of its own.
+    BatchItems items{.ids = {}, .firstNew = *firstFreeId};
+    qint64 freeId = *firstFreeId;
+    RowBatch fresh(u"items"_s, {{u"id"_s, RowBatch::Type::Integer},
+                                {u"kind"_s, RowBatch::Type::Text},
+                                {u"identity"_s, RowBatch::Type::Text}});
+    items.ids.reserve(rows.size());
+    for (const HistoryCells::Split &row : rows) {
+        qint64 unknown = 0;
+        qint64 &item = row.identity.isEmpty() ? unknown : itemOf[row.identity];
+        if (item == 0) {
+            item = freeId++;
+            fresh.add(item).add(kind);
+            if (row.identity.isEmpty())
+                fresh.addNull();
+            else
+                fresh.add(row.identity);
+        }
+        items.ids.append(item);
+    }
+    if (Result<> inserted = m_inserter->insert(fresh); !inserted)
+        return failure(inserted.error());
+    return items;
+}
+
+Result<QList<qint64>> RunWriter::textsOf(const BatchItems &items, const QList<HistoryCells::Split> &rows)
+{
+    // The versions that each item has, compared text by text: an item has few, and keeping the
+    // texts out of an index spares storing every text twice.
+    using Version = std::pair<qint64, QString>;
+    QHash<qint64, QList<Version>> versionsOf;
+    versionsOf.reserve(rows.size());
+    JsonText::Array knownItems(m_keysJson);
+    for (const qint64 item : items.ids) {
+        // An item new in this batch has no versions yet.
+        if (item < items.firstNew && !versionsOf.contains(item)) {
+            versionsOf.insert(item, {});
+            knownItems.add(item);
+        }
+    }
+    const Result<qint64> firstFreeId = nextId(u"item_texts"_s);
+    if (!firstFreeId)
+        return failure(firstFreeId.error());
+    if (!versionsOf.isEmpty()) {
+        SqlStatement select = m_connection.statement(
+            u"SELECT id, item_id, "_s + m_connection.dialect().textAsUtf8.arg(u"texts"_s) +
+            u" FROM item_texts WHERE item_id IN (SELECT CAST(value AS BIGINT) FROM "_s +
+            m_connection.dialect().jsonValues + u')');
+        select.bind(knownItems.finished());
+        while (select.next())
+            versionsOf[select.value(1).toLongLong()].append(
+                {select.value(0).toLongLong(), select.value(2).toString()});
+        if (Result<> read = select.outcome(); !read)
+            return failure(read.error());
+    }
+    qint64 freeId = *firstFreeId;
+    RowBatch fresh(u"item_texts"_s, {{u"id"_s, RowBatch::Type::Integer},
+                                     {u"item_id"_s, RowBatch::Type::Integer},
+                                     {u"texts"_s, RowBatch::Type::Text}});
+    QList<qint64> texts;
+    texts.reserve(rows.size());
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const qint64 item = items.ids.at(row);
+        const QString &rowTexts = rows.at(row).texts;
+        QList<Version> &versions = versionsOf[item];
+        const auto same =
+            std::find_if(versions.cbegin(), versions.cend(),
+                         [&rowTexts](const Version &version) { return version.second == rowTexts; });
+        if (same != versions.cend()) {
+            texts.append(same->first);
+            continue;
+        }
+        fresh.add(freeId).add(item).add(rowTexts);
+        versions.append({freeId, rowTexts});
+        texts.append(freeId++);
+    }
+    if (Result<> inserted = m_inserter->insert(fresh); !inserted)
+        return failure(inserted.error());
+    return texts;
+}
+
+// The transaction holds the write lock, so no other program takes these ids before they are written.
+Result<qint64> RunWriter::nextId(const QString &table)
+{
+    return m_connection.singleValue(u"SELECT COALESCE(MAX(id), 0) + 1 FROM "_s + table);
+}
+
+Result<> RunWriter::addObservations(qint64 run, qint64 firstRank, const QList<qint64> &items,
+                                    const QList<qint64> &texts, const QList<HistoryCells::Split> &rows)
+{
+    RowBatch observations(u"observations"_s, {{u"run_id"_s, RowBatch::Type::Integer},
+                                              {u"rank"_s, RowBatch::Type::Integer},
+                                              {u"item_id"_s, RowBatch::Type::Integer},
+                                              {u"texts_id"_s, RowBatch::Type::Integer},
+                                              {u"counts"_s, RowBatch::Type::Text}});
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        observations.add(run)
+            .add(firstRank + row)
+            .add(items.at(row))
+            .add(texts.at(row))
+            .add(rows.at(row).counts);
+    return m_inserter->insert(observations);
+}
+
+Result<> RunWriter::markAlive(qint64 run)
+{
+    SqlStatement alive = m_connection.statement(u"UPDATE runs SET alive = ? WHERE id = ?"_s);
+    alive.bind(m_connection.now()).bind(run);
+    alive.run();
+    return alive.outcome().and_then([&] { return keepWatchClaimAlive(run); });
+}
+
+Result<> RunWriter::keepWatchClaimAlive(qint64 run)
+{
+    SqlStatement alive =
+        m_connection.statement(u"UPDATE watches SET claim_alive = ? WHERE claimed_by IS NOT NULL "
+                               "AND name = (SELECT watch FROM runs WHERE id = ?)"_s);
+    alive.bind(m_connection.now()).bind(run);
+    alive.run();
+    return alive.outcome();
+}
+
+Result<> RunWriter::endRun(qint64 run, RunState state, const QString &message)
+{
+    const QString time = m_connection.now();
+    SqlStatement end = m_connection.statement(
+        u"UPDATE runs SET ended = ?, alive = ?, outcome = ?, message = ? WHERE id = ?"_s);
+    end.bind(time).bind(time).bind(runStateWord(state)).bind(HistorySchema::choiceText(message)).bind(run);
+    end.run();
+    return end.outcome();
+}
+
+Result<> RunWriter::discardRun(qint64 run)
+{
+    SqlStatement remove = m_connection.statement(u"DELETE FROM runs WHERE id = ?"_s);
+    remove.bind(run);
+    remove.run();
+    return remove.outcome();
+}
+
+Result<> RunWriter::deleteRuns(const QList<qint64> &ids)
+{
+    const Result<> deleted = m_connection.inTransaction([&]() -> Result<> {
+        SqlStatement run = m_connection.statement(u"DELETE FROM runs WHERE id = ?"_s);
+        for (const qint64 id : ids) {
+            run.bindAt(0, id);
+            if (!run.run())
+                return run.outcome();
+        }
+        // Texts no observation sees any more, then items no run refers to; the items' own texts go with them.
+        return m_connection.execAll({u"DELETE FROM item_texts WHERE NOT EXISTS (SELECT 1 FROM observations o "
+                                     "WHERE o.item_id = item_texts.item_id AND o.texts_id = item_texts.id)"_s,
+                                     u"DELETE FROM items WHERE NOT EXISTS (SELECT 1 FROM observations o "
+                                     "WHERE o.item_id = items.id)"_s});
+    });
+    if (!deleted || m_connection.dialect().reclaimSpace.isEmpty())
+        return deleted;
+    // Each step gives pages back; the statement runs until none is left free.
+    SqlStatement reclaim = m_connection.statement(m_connection.dialect().reclaimSpace);
+    while (reclaim.next()) {
+    }
+    return reclaim.outcome();
+}

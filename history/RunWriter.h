@@ -1,0 +1,57 @@
+#pragma once
+
+#include "HistoryCells.h"
+#include "Result.h"
+#include "RowInserter.h"
+#include "RunRecord.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class HistoryConnection;
+
+// Writes runs into a history: a run as it starts, its rows batch by batch (each item and each
+// version of its texts kept once), its signs of life and its end; and removes runs.
+class RunWriter
+{
+public:
+    // Rows go in through the fastest inserter the connection takes.
+    explicit RunWriter(HistoryConnection &connection);
+    RunWriter(HistoryConnection &connection, std::unique_ptr<RowInserter> inserter);
+
+    // The new run's id.
+    Result<qint64> beginRun(const RunStart &start);
+    // Adds rows, split into their parts, ranked from firstRank on, in one transaction that also
+    // marks the run alive.
+    Result<> addRows(qint64 run, TableKind kind, qint64 firstRank, const QList<HistoryCells::Split> &rows);
+    Result<> markAlive(qint64 run);
+    Result<> endRun(qint64 run, RunState state, const QString &message);
+    // Removes a run that never started.
+    Result<> discardRun(qint64 run);
+    // Removes the runs and every item no run refers to any more, and gives the space back.
+    Result<> deleteRuns(const QList<qint64> &ids);
+
+private:
+    // The ids of the rows' items, added where they are new. Items from firstNew on are new in the batch.
+    struct BatchItems
+    {
+        QList<qint64> ids;
+        qint64 firstNew = 0;
+    };
+    Result<BatchItems> itemsOf(const QString &kind, const QList<HistoryCells::Split> &rows);
+    // The ids of the rows' text versions, added where they are new.
+    Result<QList<qint64>> textsOf(const BatchItems &items, const QList<HistoryCells::Split> &rows);
+    Result<> addObservations(qint64 run, qint64 firstRank, const QList<qint64> &items,
+                             const QList<qint64> &texts, const QList<HistoryCells::Split> &rows);
+    Result<qint64> nextId(const QString &table);
+    // A run recorded with a watch's name keeps the watch's claim alive.
+    Result<> keepWatchClaimAlive(qint64 run);
+
+    HistoryConnection &m_connection;
+    std::unique_ptr<RowInserter> m_inserter;
+    // The keys a batch looks up, as a JSON array kept from batch to batch.
+    QString m_keysJson;
+};

@@ -1,0 +1,189 @@
+#include "ChartFigures.h"
+
+#include "CellNumber.h"
+#include "KindDescription.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ChartFigureMaking {
+
+namespace {
+
+// Labels longer than this are cut with an ellipsis: the bars keep most of the width.
+constexpr int LongestLabel = 30;
+
+double numberOf(const QString &text)
+{
+    const std::optional<CellNumber> number = CellNumber::parse(QStringView(text).trimmed());
+    return number ? number->toDouble() : 0.0;
+}
+
+QString shortened(const QString &text)
+{
+    const QString simple = text.simplified();
+    return simple.size() <= LongestLabel ? simple : simple.left(LongestLabel - 1) + u'…';
+}
+
+QString runTitle(const RunSummary &run)
+{
+    return KindDescription::of(run.start.kind).tableName + u", "_s + run.start.query.text() + u" ("_s +
+           run.start.started.toLocalTime().toString(u"yyyy-MM-dd"_s) + u')';
+}
+
+QString captionOf(TableKind kind, int column)
+{
+    return KindDescription::of(kind).columns.at(column).caption;
+}
+
+void largestFirst(QList<ChartFigures::Bar> &bars)
+{
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const auto &a, const auto &b) { return a.value > b.value; });
+}
+
+ChartFigures bars(QString title, QString valueTitle, QString itemTitle, QList<ChartFigures::Bar> bars)
+{
+    return {ChartFigures::Shape::Bars, std::move(title), std::move(valueTitle),
+            std::move(itemTitle),      std::move(bars),  {}};
+}
+
+} // namespace
+
+std::optional<int> countColumn(TableKind kind, const QString &caption)
+{
+    for (const ColumnDef &column : KindDescription::of(kind).columns) {
+        if (column.isCount && column.caption.compare(caption, Qt::CaseInsensitive) == 0)
+            return column.position;
+    }
+    return std::nullopt;
+}
+
+int defaultCountColumn(const QList<RunSummary> &runs)
+{
+    const RunSummary &newest = runs.constLast();
+    const KindDescription &kind = KindDescription::of(newest.start.kind);
+    const int ordering = RunComparison::orderingCount(kind, newest.start.query);
+    int counts = 0;
+    for (const ColumnDef &column : kind.columns) {
+        if (column.isCount && counts++ == ordering)
+            return column.position;
+    }
+    return 0;
+}
+
+QString itemLabel(TableKind kind, const QStringList &cells)
+{
+    const KindDescription &description = KindDescription::of(kind);
+    QString label = cells.value(description.columnOf(u"User")).simplified();
+    if (description.itemNameColumn >= 0) {
+        const QString name = cells.value(description.itemNameColumn).simplified();
+        label = label.isEmpty() ? name : name.isEmpty() ? label : label + u": "_s + name;
+    }
+    return shortened(label.isEmpty() ? cells.value(description.identityColumn) : label);
+}
+
+ChartFigures top(const ChartData &data, int countColumn)
+{
+    const RunSummary &run = data.runs.constFirst();
+    QList<ChartFigures::Bar> shown;
+    for (const QStringList &row : data.rows)
+        shown.append({itemLabel(run.start.kind, row), numberOf(row.value(countColumn))});
+    largestFirst(shown);
+    const QString count = captionOf(run.start.kind, countColumn);
+    return bars(u"Top %1 by %2: %3"_s.arg(TopItems).arg(count, runTitle(run)), count, u"Item"_s,
+                shown.mid(0, TopItems));
+}
+
+ChartFigures movers(const ChartData &data, int countColumn)
+{
+    const RunComparison::Trend &trend = *data.trend;
+    const TableKind kind = trend.newer.start.kind;
+    const ResultTable &table = *trend.table;
+    const QString count = captionOf(kind, countColumn);
+    ChartFigures figures = bars(u"Largest rises of %1 from %2 to %3"_s.arg(
+                                    count, trend.older.start.started.toLocalTime().toString(u"yyyy-MM-dd"_s),
+                                    trend.newer.start.started.toLocalTime().toString(u"yyyy-MM-dd"_s)),
+                                count + u" change"_s, u"Item"_s, {});
+    const auto cellsOf = [&table](const QString &caption) -> const CellColumn * {
+        const auto found =
+            std::find_if(table.columns().begin(), table.columns().end(),
+                         [&caption](const ColumnDef &column) { return column.caption == caption; });
+        return found == table.columns().end() ? nullptr
+                                              : &table.cellColumns().at(std::size_t(found->position));
+    };
+    const CellColumn *statuses = cellsOf(u"Status"_s);
+    const CellColumn *changes = cellsOf(count + u" change"_s);
+    if (!statuses || !changes)
+        return figures;
+    // A stayed item without a change (a count that was not a number) has nothing to draw.
+    QList<std::pair<int, double>> stayed;
+    QString widened;
+    for (int record = 0; record < table.recordCount(); ++record) {
+        if (statuses->textView(record, widened) == u"stayed"_s && changes->hasValue(record))
+            stayed.append({record, changes->number(record)});
+    }
+    std::stable_sort(stayed.begin(), stayed.end(),
+                     [](const auto &a, const auto &b) { return a.second > b.second; });
+    // The trend table's item columns come first, in the kind's designed order without its counts.
+    QList<int> itemColumns;
+    for (const ColumnDef &column : KindDescription::of(kind).columns) {
+        if (!column.isCount)
+            itemColumns.append(column.position);
+    }
+    for (const auto &[record, change] : stayed.mid(0, TopItems)) {
+        QStringList cells(KindDescription::of(kind).columns.size());
+        for (qsizetype i = 0; i < itemColumns.size(); ++i)
+            cells[itemColumns.at(i)] = table.cellText(record, int(i));
+        figures.bars.append({itemLabel(kind, cells), change});
+    }
+    return figures;
+}
+
+ChartFigures categories(const ChartData &data, int)
+{
+    const RunSummary &run = data.runs.constFirst();
+    const int category = KindDescription::of(run.start.kind).columnOf(u"Category");
+    QMap<QString, int> counted;
+    for (const QStringList &row : data.rows) {
+        const QString name = row.value(category).trimmed();
+        ++counted[name.isEmpty() ? u"(none)"_s : name];
+    }
+    QList<ChartFigures::Bar> shown;
+    for (auto entry = counted.cbegin(); entry != counted.cend(); ++entry)
+        shown.append({entry.key(), double(entry.value())});
+    largestFirst(shown);
+    return bars(u"Items per category: "_s + runTitle(run), u"Items"_s, u"Category"_s, shown);
+}
+
+ChartFigures overTime(const ChartData &data, int countColumn)
+{
+    const RunSummary &run = data.runs.constFirst();
+    const QString count = captionOf(run.start.kind, countColumn);
+    ChartFigures figures;
+    figures.shape = ChartFigures::Shape::Lines;
+    figures.title = u"%1 over time: %2"_s.arg(count, KindDescription::of(run.start.kind).tableName + u", "_s +
+                                                         run.start.query.text());
+    figures.valueTitle = count;
+    figures.itemTitle = u"Run"_s;
+    QMap<QString, qsizetype> lineOf;
+    for (const RunReader::ItemObservation &seen : data.seen) {
+        auto found = lineOf.find(seen.identity);
+        if (found == lineOf.end()) {
+            if (figures.lines.size() == MostItemsOverTime)
+                continue;
+            found = lineOf.insert(seen.identity, figures.lines.size());
+            figures.lines.append(ChartFigures::Line{});
+        }
+        ChartFigures::Line &line = figures.lines[*found];
+        // The name of its latest run.
+        line.name = itemLabel(run.start.kind, seen.cells);
+        line.points.append({seen.started, numberOf(seen.cells.value(countColumn))});
+    }
+    return figures;
+}
+
+} // namespace ChartFigureMaking

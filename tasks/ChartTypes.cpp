@@ -1,0 +1,100 @@
+#include "ChartTypes.h"
+
+#include "HistoryTasks.h"
+#include "KindDescription.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Result<ChartData> runRows(HistoryConnection &connection, const QList<RunSummary> &runs, const QStringList &)
+{
+    return HistoryTasks::runRows(connection, runs.constFirst()).transform([&runs](QList<QStringList> rows) {
+        return ChartData{runs, std::move(rows), std::nullopt, {}};
+    });
+}
+
+Result<ChartData> comparison(HistoryConnection &connection, const QList<RunSummary> &runs,
+                             const QStringList &)
+{
+    return RunReader(connection)
+        .compare(runs.at(0), runs.at(1))
+        .transform([&runs](RunComparison::Trend trend) {
+            return ChartData{runs, {}, std::move(trend), {}};
+        });
+}
+
+Result<ChartData> itemObservations(HistoryConnection &connection, const QList<RunSummary> &runs,
+                                   const QStringList &items)
+{
+    return RunReader(connection)
+        .itemObservations(runs.constFirst(), items)
+        .transform([&runs](QList<RunReader::ItemObservation> seen) {
+            return ChartData{runs, {}, std::nullopt, std::move(seen)};
+        });
+}
+
+const QList<ChartTypeDescription> &descriptions()
+{
+    using namespace ChartFigureMaking;
+    static const QList<ChartTypeDescription> all = {
+        {ChartType::Top, u"top"_s, u"Top 20 of the run"_s, 1, false, true, false, runRows, top},
+        {ChartType::Movers, u"movers"_s, u"Movers between the two runs"_s, 2, false, true, false, comparison,
+         movers},
+        {ChartType::Categories, u"categories"_s, u"Items per category"_s, 1, false, false, true, runRows,
+         categories},
+        {ChartType::OverTime, u"over-time"_s, u"Selected items over time"_s, 1, true, true, false,
+         itemObservations, overTime},
+    };
+    return all;
+}
+
+} // namespace
+
+const ChartTypeDescription &ChartTypeDescription::of(ChartType type)
+{
+    return descriptions().at(qsizetype(type));
+}
+
+std::optional<ChartType> ChartTypeDescription::ofCliWord(const QString &word)
+{
+    for (const ChartTypeDescription &description : descriptions()) {
+        if (description.cliWord == word)
+            return description.type;
+    }
+    return std::nullopt;
+}
+
+std::optional<Problem> ChartTypeDescription::refusal(TableKind kind) const
+{
+    if (needsCategories && KindDescription::of(kind).columnOf(u"Category") < 0)
+        return Problem{.what = Problem::What::NoCategoriesToChart,
+                       .text = KindDescription::of(kind).tableName};
+    return std::nullopt;
+}
+
+namespace ChartTasks {
+
+Result<ChartData> gather(const HistoryPlace &place, ChartType type, const QList<qint64> &runs,
+                         const QStringList &items)
+{
+    const ChartTypeDescription &chart = ChartTypeDescription::of(type);
+    return place.withConnection([&](HistoryConnection &connection) -> Result<ChartData> {
+        RunReader reader(connection);
+        QList<RunSummary> charted;
+        for (const qint64 id : runs) {
+            const Result<RunSummary> run = reader.run(id);
+            if (!run)
+                return failure(run.error());
+            charted.append(*run);
+        }
+        std::sort(charted.begin(), charted.end(), [](const RunSummary &a, const RunSummary &b) {
+            return std::pair(a.start.started, a.id) < std::pair(b.start.started, b.id);
+        });
+        if (const std::optional<Problem> refused = chart.refusal(charted.constFirst().start.kind))
+            return failure(*refused);
+        return chart.gather(connection, charted, items);
+    });
+}
+
+} // namespace ChartTasks

@@ -1,0 +1,114 @@
+#include "HistoryTasks.h"
+
+#include "KindDescription.h"
+#include "RunReader.h"
+#include "RunWriter.h"
+
+using namespace Qt::StringLiterals;
+
+namespace HistoryTasks {
+
+namespace {
+
+// Rows read at a time: a run of a million rows is never one statement's result.
+constexpr int RowsPerRead = 10000;
+
+Result<QList<RunSummary>> runsNamed(RunReader &reader, const QList<qint64> &ids)
+{
+    QList<RunSummary> runs;
+    for (const qint64 id : ids) {
+        Result<RunSummary> run = reader.run(id);
+        if (!run)
+            return failure(run.error());
+        runs.append(*run);
+    }
+    return runs;
+}
+
+} // namespace
+
+Result<RunList> listRuns(const HistoryPlace &place, std::optional<TableKind> kind)
+{
+    return place.withConnection([&](HistoryConnection &connection) -> Result<RunList> {
+        return RunReader(connection).runs(kind).transform([&](QList<RunSummary> runs) {
+            return RunList{std::move(runs),
+                           connection.isReadOnly() ? std::optional(connection.newerHistory()) : std::nullopt};
+        });
+    });
+}
+
+bool matchesFilter(const RunSummary &run, const QString &filter)
+{
+    const QString text = filter.trimmed();
+    if (text.isEmpty())
+        return true;
+    for (const QString &shown : {run.start.query.text(), KindDescription::of(run.start.kind).tableName,
+                                 runStateWord(run.state), run.start.runner()}) {
+        if (shown.contains(text, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+Result<QList<RunSummary>> runsOf(const HistoryPlace &place, const QList<qint64> &ids)
+{
+    return place.withConnection([&](HistoryConnection &connection) {
+        RunReader reader(connection);
+        return runsNamed(reader, ids);
+    });
+}
+
+Result<QList<QStringList>> runRows(HistoryConnection &connection, const RunSummary &run)
+{
+    RunReader reader(connection);
+    QList<QStringList> all;
+    for (qint64 first = 1;; first += RowsPerRead) {
+        const Result<QList<QStringList>> rows = reader.rows(run, first, RowsPerRead);
+        if (!rows)
+            return failure(rows.error());
+        if (rows->isEmpty())
+            return all;
+        all.append(*rows);
+    }
+}
+
+Result<RunComparison::Trend> compareRuns(const HistoryPlace &place, qint64 a, qint64 b)
+{
+    return place.withConnection([&](HistoryConnection &connection) -> Result<RunComparison::Trend> {
+        RunReader reader(connection);
+        const Result<QList<RunSummary>> runs = runsNamed(reader, {a, b});
+        if (!runs)
+            return failure(runs.error());
+        return reader.compare(runs->at(0), runs->at(1));
+    });
+}
+
+Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint64 run)
+{
+    return place.withConnection([&](HistoryConnection &connection) -> Result<RunComparison::Trend> {
+        RunReader reader(connection);
+        const Result<RunSummary> newer = reader.run(run);
+        if (!newer)
+            return failure(newer.error());
+        const Result<std::optional<RunSummary>> previous = reader.previousRun(*newer);
+        if (!previous)
+            return failure(previous.error());
+        if (!*previous)
+            return failure(Problem{.what = Problem::What::NoEarlierRun,
+                                   .file = connection.shown(),
+                                   .text = QString::number(run)});
+        return reader.compare(**previous, *newer);
+    });
+}
+
+Result<> deleteRuns(const HistoryPlace &place, const QList<qint64> &ids)
+{
+    return place.withConnection([&](HistoryConnection &connection) -> Result<> {
+        RunReader reader(connection);
+        if (const Result<QList<RunSummary>> runs = runsNamed(reader, ids); !runs)
+            return failure(runs.error());
+        return RunWriter(connection).deleteRuns(ids);
+    });
+}
+
+} // namespace HistoryTasks

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "HistoryPlace.h"
+#include "Result.h"
+#include "RunComparison.h"
+#include "RunRecord.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The use cases of the recorded runs, written once for the window and the command line.
+namespace HistoryTasks {
+
+// The runs as a history lists them, with the notice of one opened read-only (a newer program
+// wrote it), which the runs come with all the same.
+struct RunList
+{
+    QList<RunSummary> runs;
+    std::optional<Problem> notice;
+};
+
+// Newest first; of one kind when given.
+Result<RunList> listRuns(const HistoryPlace &place, std::optional<TableKind> kind = std::nullopt);
+// Whether a run shows under a text filter: its query, kind, outcome or who ran it holds the text,
+// in any letter case. An empty filter shows every run.
+bool matchesFilter(const RunSummary &run, const QString &filter);
+// The runs of these ids, in their order; NoSuchRun for the first that is missing.
+Result<QList<RunSummary>> runsOf(const HistoryPlace &place, const QList<qint64> &ids);
+// Every row of the run, in arrival order, as its table held them.
+Result<QList<QStringList>> runRows(HistoryConnection &connection, const RunSummary &run);
+
+// The trend table of two runs of one kind, the older as A whatever the order given.
+Result<RunComparison::Trend> compareRuns(const HistoryPlace &place, qint64 a, qint64 b);
+// The run against the latest earlier run of its kind and query; NoEarlierRun when there is none.
+Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint64 run);
+
+// Removes the runs (every one must exist) and every item no run refers to any more.
+Result<> deleteRuns(const HistoryPlace &place, const QList<qint64> &ids);
+
+} // namespace HistoryTasks
