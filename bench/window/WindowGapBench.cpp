@@ -1,15 +1,26 @@
 // How long the window's thread goes without handling a timer tick while a million-row table is
-// saved to a project file and exported to .xlsx through the window's own menu entries.
+// saved to a project file and exported to .xlsx through the window's own menu entries, and while
+// the History tab of a shared history of 10,000 runs is shown, filtered and has runs deleted.
 #include "BenchWindow.h"
 #include "HarvestPage.h"
 #include "HarvestTab.h"
+#include "HistoryConnection.h"
+#include "HistoryPage.h"
 #include "MainFrm.h"
+#include "PostgresServer.h"
 #include "QueryChoices.h"
+#include "ResultGrid.h"
 #include "ResultTable.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -113,6 +124,118 @@ void measureGaps(benchmark::State &state, Window &window, const QString &entryNa
     state.counters["longest_gap_ms"] = double(longest);
 }
 
+constexpr int historyRuns = 10'000;
+constexpr int runsDeleted = 100;
+
+// Fills the database with runs of a team's history: each of two queries' runs an hour apart.
+bool fillRuns(const QString &address, int runs)
+{
+    if (!HistoryConnection::open(address, HistoryConnection::systemClock))
+        return false;
+    const QString name = u"fill"_s;
+    bool filled = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, name);
+        const QUrl url(address);
+        db.setHostName(url.host());
+        db.setPort(url.port());
+        db.setUserName(url.userName());
+        db.setDatabaseName(url.path().mid(1));
+        QSqlQuery insert(db);
+        filled =
+            db.open() &&
+            insert.exec(u"INSERT INTO runs (kind, query, category, sort, period, phrase, max_results, site, "
+                        "parallel, started, ended, alive, row_count, outcome, user_name, machine) "
+                        "SELECT 'pins', 'All Categories, repins, All Time', 'All Categories', 'repins', "
+                        "'All Time', '', 320, 'http://127.0.0.1:1', 4, "
+                        "to_char(TIMESTAMP '2026-01-01' + n * INTERVAL '1 hour', "
+                        "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), "
+                        "to_char(TIMESTAMP '2026-01-01' + n * INTERVAL '1 hour' + INTERVAL '1 minute', "
+                        "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), "
+                        "to_char(TIMESTAMP '2026-01-01' + n * INTERVAL '1 hour' + INTERVAL '1 minute', "
+                        "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'), 303, 'done', "
+                        "CASE WHEN n % 3 = 0 THEN 'bea' ELSE 'ann' END, 'studio' "
+                        "FROM generate_series(1, "_s +
+                        QString::number(runs) + u") AS n"_s);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return filled;
+}
+
+// The window on a shared history: its History tab shown, filtered by typing, and 100 runs deleted.
+class HistoryWindow
+{
+public:
+    explicit HistoryWindow(const QString &address)
+    {
+        StartupOptions options = benchWindowOptions(m_dir.path() + u'/');
+        options.historyDatabase = address;
+        m_form = std::make_unique<TMainForm>(options, m_user);
+        m_form->show();
+        QApplication::processEvents();
+    }
+
+    // The longest gap between ticks while the tab is shown, a filter typed and runs deleted.
+    qint64 longestGap()
+    {
+        TickGaps gaps;
+        gaps.start();
+        QApplication::processEvents();
+        HistoryPage &history = m_form->historyPage();
+        m_form->findChild<QTabWidget *>(u"MainPageControl"_s)->setCurrentWidget(&history.tab());
+        untilRead(history);
+        auto *filter = m_form->findChild<QLineEdit *>(u"HistoryFilterEdit"_s);
+        for (const QString &typed : {u"a"_s, u"an"_s, u"ann"_s, u"an"_s, u"a"_s, QString()}) {
+            filter->setText(typed);
+            QApplication::processEvents();
+        }
+        QTableView &view = *history.grid().tableView();
+        view.selectionModel()->select(
+            QItemSelection(view.model()->index(0, 0), view.model()->index(runsDeleted - 1, 0)),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        history.deleteSelectedRuns();
+        untilRead(history);
+        gaps.stop();
+        return gaps.longestMs();
+    }
+
+    int runsShown() const { return m_form->historyPage().grid().table()->recordCount(); }
+    const QStringList &errors() const { return m_user.errors; }
+
+private:
+    static void untilRead(const HistoryPage &history)
+    {
+        while (history.isReading())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir m_dir;
+    SilentUser m_user{true};
+    std::unique_ptr<TMainForm> m_form;
+};
+
+void measureHistoryGaps(benchmark::State &state)
+{
+    PostgresServer server;
+    const QString address = server.address(server.createDatabase());
+    if (!fillRuns(address, historyRuns)) {
+        state.SkipWithError("the history could not be filled");
+        return;
+    }
+    qint64 longest = 0;
+    int shown = 0;
+    for (auto _ : state) {
+        HistoryWindow window(address);
+        longest = std::max(longest, window.longestGap());
+        shown = window.runsShown();
+        if (!window.errors().isEmpty())
+            state.SkipWithError(window.errors().constLast().toStdString().c_str());
+    }
+    state.counters["longest_gap_ms"] = double(longest);
+    state.counters["runs_left"] = double(shown);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -120,6 +243,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    benchmark::RegisterBenchmark("BM_HistoryOnPostgreSQLGaps", measureHistoryGaps)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->UseRealTime();
     Window window;
     benchmark::RegisterBenchmark("BM_SaveProjectFileGaps", measureGaps, std::ref(window),
                                  u"Savetoprojectfile1"_s, u"million.pppf"_s)
