@@ -76,9 +76,10 @@ bool DemoHistory::isRunning() const
 
 void DemoHistory::fillIfEmpty(bool listedEmpty)
 {
-    if (std::exchange(m_checked, true) || !listedEmpty)
+    if (m_checked || !listedEmpty)
         return;
-    m_task->run(
+    // Other work of the window may run: the next reading of the runs asks again.
+    m_checked = m_task->run(
         QString(),
         [this, file = m_file](WorkerThread &thread) {
             fill(file, thread, *this);

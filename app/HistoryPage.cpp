@@ -89,7 +89,7 @@ HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &inter
                          WatchEditor &editor, TrendPane::Services trends, ChartPane::Services charts,
                          QObject *parent)
     : QObject(parent), m_settings(settings), m_interaction(interaction), m_loads(loads),
-      m_showPage(std::move(showPage)), m_reads(new SerialTasks(this)),
+      m_showPage(std::move(showPage)), m_background(new SerialTasks(this)),
       m_refreshWaiting(std::make_shared<std::atomic_bool>(false)), m_runs(new ResultTable(runsDesign())),
       m_grid(new ResultGrid(m_runs)), m_tab(new QWidget)
 {
@@ -105,8 +105,9 @@ HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &inter
     runsFrame->setContentsMargins(stripBorder, stripBorder, stripBorder, 0);
     runsFrame->addWidget(m_grid, 1);
     runsFrame->addWidget(buildButtonStrip());
-    watches.reads = m_reads;
+    watches.background = m_background;
     watches.tellProblem = [this](const Problem &problem) { tellProblem(problem); };
+    trends.tellProblem = [this](const Problem &problem) { tellProblem(problem); };
     watches.runsRecorded = [this] { refreshRuns(); };
     m_watchList = new WatchListPane(std::move(watches), editor, this);
     auto *watchArea = new QWidget;
@@ -203,9 +204,14 @@ HistoryPlace HistoryPage::place() const
     return {m_settings.historyDatabase};
 }
 
-bool HistoryPage::isReading() const
+bool HistoryPage::isBusy() const
 {
-    return m_reads->isBusy();
+    return m_background->isBusy();
+}
+
+void HistoryPage::finishChanges()
+{
+    m_background->finishChanges();
 }
 
 void HistoryPage::tellProblem(const Problem &problem)
@@ -229,7 +235,8 @@ void HistoryPage::refreshRuns()
     // One read that has not started yet is enough: it sees whatever those asked for meanwhile would.
     if (m_refreshWaiting->exchange(true))
         return;
-    m_reads->enqueue(
+    m_background->enqueue(
+        SerialTasks::Kind::Read,
         [place = place(), waiting = m_refreshWaiting](WorkerThread &) {
             waiting->store(false);
             // The cells are made here too: for thousands of runs that is time the window keeps.
@@ -325,11 +332,15 @@ void HistoryPage::deleteSelectedRuns()
         ids.size() == 1 ? u"Delete the selected run?"_s : u"Delete the %1 selected runs?"_s.arg(ids.size());
     if (!m_interaction.askYesNo(question))
         return;
-    m_reads->enqueue([place = place(), ids](WorkerThread &) { return HistoryTasks::deleteRuns(place, ids); },
-                     [this](const Result<> &deleted) {
-                         if (!deleted)
-                             m_interaction.showError(problemText(deleted.error()));
-                     });
+    m_background->enqueue(
+        SerialTasks::Kind::Change,
+        [place = place(), ids](WorkerThread &) { return HistoryTasks::deleteRuns(place, ids); },
+        [this](const Result<> &deleted) {
+            if (!deleted)
+                m_interaction.showError(problemText(deleted.error()));
+        });
+    // A read queued before the change would not see it.
+    m_refreshWaiting->store(false);
     refreshRuns();
 }
 

@@ -54,7 +54,9 @@ public:
     TrendPane &trends() const { return *m_trends; }
     ChartPane &charts() const { return *m_charts; }
     // Whether the runs or the watches are being read or changed.
-    bool isReading() const;
+    bool isBusy() const;
+    // For the window that closes: the changes asked for (deletions, the watch list's) are made.
+    void finishChanges();
     // The runs as read last, newest first.
     const QList<RunSummary> &listedRuns() const { return m_listed; }
 
@@ -105,7 +107,7 @@ private:
     UserInteraction &m_interaction;
     ProjectFileCommands &m_loads;
     ShowPage m_showPage;
-    SerialTasks *m_reads;
+    SerialTasks *m_background;
     // The runs as read last, newest first, and their cells in the runs list.
     QList<RunSummary> m_listed;
     QList<QStringList> m_listedCells;

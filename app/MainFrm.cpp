@@ -214,7 +214,7 @@ void TMainForm::addHistoryPage(bool demoHistory)
         m_settings, m_interaction, *m_projectFileCommands,
         [this](TableKind kind) -> HarvestPage & { return showPage(kind); }, std::move(watches),
         *m_watchEditor,
-        TrendPane::Services{m_settings, m_interaction, m_opener, *m_exportCommands, *m_statusBar, *this},
+        TrendPane::Services{m_settings, m_interaction, m_opener, *m_exportCommands, *m_statusBar, *this, {}},
         ChartPane::Services{m_settings, m_interaction, *m_statusBar, *this}, this);
     m_pageControl->addTab(&m_historyPage->tab(), QIcon(u":/icons/tab-history.svg"_s), u" History "_s);
     if (demoHistory) {
@@ -382,6 +382,9 @@ void TMainForm::stopRunningWork()
 {
     if (m_runningWork)
         m_runningWork->stopAndWait();
+    // A deletion or a watch's change the user asked for is made before the window goes.
+    if (m_historyPage)
+        m_historyPage->finishChanges();
 }
 
 // --- ribbon commands --------------------------------------------------------------------------

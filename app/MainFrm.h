@@ -61,6 +61,7 @@ public:
     // While a harvest or a load runs, Abort is enabled and asks it to stop; closing the
     // window stops it first.
     void setRunning(RunningWork *work) override;
+    bool hasRunningWork() const override { return isRunning(); }
     bool isRunning() const { return m_runningWork != nullptr; }
 
 protected:

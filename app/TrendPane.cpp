@@ -92,12 +92,27 @@ template <typename Compare> void TrendPane::startComparison(const QString &statu
         [this](Result<RunComparison::Trend> trend) {
             if (trend)
                 show(std::move(*trend));
-            // A run without an earlier one is no failure: there is just nothing to compare.
-            else if (trend.error().what == Problem::What::NoEarlierRun)
-                m_services.interaction.showWarning(problemText(trend.error()));
             else
-                m_services.interaction.showError(problemText(trend.error()));
+                tell(trend.error());
         });
+}
+
+void TrendPane::tell(const Problem &problem)
+{
+    using What = Problem::What;
+    switch (problem.what) {
+    // A run without an earlier one is no failure: there is just nothing to compare.
+    case What::NoEarlierRun:
+        m_services.interaction.showWarning(problemText(problem));
+        return;
+    // The history's own trouble, or a run gone meanwhile, is told once while it lasts.
+    case What::NoSuchRun:
+    case What::HistoryFailed:
+        m_services.tellProblem(problem);
+        return;
+    default:
+        m_services.interaction.showError(problemText(problem));
+    }
 }
 
 void TrendPane::compare(qint64 a, qint64 b)

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class ExportCommands;
 class LockedTask;
 class MainStatusBar;
@@ -35,6 +37,8 @@ public:
         ExportCommands &exports;
         MainStatusBar &statusBar;
         RunHost &host;
+        // Tells why the history or a run could not be had, once while it lasts.
+        std::function<void(const Problem &)> tellProblem;
     };
 
     explicit TrendPane(Services services, QObject *parent = nullptr);
@@ -64,6 +68,7 @@ private:
     // Runs the comparison on the worker and shows its trend table, or tells why there is none.
     template <typename Compare> void startComparison(const QString &statusText, Compare compare);
     void show(RunComparison::Trend trend);
+    void tell(const Problem &problem);
 
     Services m_services;
     QWidget *m_pane;

@@ -75,8 +75,7 @@ int HistoryCommand::show()
     const QString problem = ConvertCommand::outputProblem(m_line.output, run.start.kind);
     if (!problem.isEmpty())
         return usageError(problem);
-    const std::optional<QList<QStringList>> rows = valueOrTold(place().withConnection(
-        [&run](HistoryConnection &connection) { return HistoryTasks::runRows(connection, run); }));
+    const std::optional<QList<QStringList>> rows = valueOrTold(HistoryTasks::runRows(place(), run));
     if (!rows)
         return 1;
     ResultTable table(run.start.kind);
@@ -92,6 +91,9 @@ int HistoryCommand::usageError(const QString &message)
 
 int HistoryCommand::remove()
 {
+    // Every run named must be there, or none is deleted.
+    if (!namedRuns())
+        return 1;
     return exitStatusOf(HistoryTasks::deleteRuns(place(), m_line.runs));
 }
 

@@ -24,12 +24,6 @@ QString newConnectionName()
     return u"history-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-QString reasonOf(const QSqlError &error)
-{
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return text.isEmpty() ? u"unknown error"_s : text;
-}
-
 } // namespace
 
 // Each connection has a Qt connection of its own, so connections on several threads never share one.
@@ -98,7 +92,7 @@ Result<> HistoryConnection::connect(bool readOnly)
     {
         QSqlDatabase db = m_address.addConnection(m_connection, readOnly);
         if (!db.open())
-            return failure(failed(reasonOf(db.lastError())));
+            return failure(failed(db.lastError()));
     }
     m_readOnly = readOnly;
     return execAll(m_dialect.connectionSetup).and_then([&]() -> Result<> {
@@ -194,7 +188,7 @@ Result<> HistoryConnection::execAll(const QStringList &statements) const
     for (const QString &sql : statements) {
         QSqlQuery query(database());
         if (!query.exec(sql))
-            return failure(failed(reasonOf(query.lastError())));
+            return failure(failed(query.lastError()));
     }
     return {};
 }
@@ -217,6 +211,12 @@ Result<> HistoryConnection::inTransaction(const QStringList &begin,
     if (!done)
         (void)execAll({u"ROLLBACK"_s});
     return done;
+}
+
+Problem HistoryConnection::failed(const QSqlError &error) const
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return failed(text.isEmpty() ? u"unknown error"_s : text);
 }
 
 Problem HistoryConnection::failed(const QString &reason) const

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QSqlDatabase;
+class QSqlError;
 class SqlStatement;
 struct HistoryDialect;
 
@@ -66,6 +67,7 @@ public:
 
     // The history's failure for a reason the database gave.
     Problem failed(const QString &reason) const;
+    Problem failed(const QSqlError &error) const;
     QSqlDatabase database() const;
 
 private:

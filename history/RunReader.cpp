@@ -114,13 +114,19 @@ Result<QList<RunComparison::ObservedRow>> RunReader::observedRows(const RunSumma
     return query.resultOr(std::move(rows));
 }
 
+std::optional<Problem> RunReader::comparisonRefusal(const RunSummary &a, const RunSummary &b)
+{
+    if (a.start.kind == b.start.kind)
+        return std::nullopt;
+    return Problem{.what = Problem::What::RunsOfTwoKinds,
+                   .column = KindDescription::of(b.start.kind).tableName,
+                   .text = KindDescription::of(a.start.kind).tableName};
+}
+
 Result<RunComparison::Trend> RunReader::compare(const RunSummary &a, const RunSummary &b)
 {
-    if (a.start.kind != b.start.kind) {
-        return failure(Problem{.what = Problem::What::RunsOfTwoKinds,
-                               .column = KindDescription::of(b.start.kind).tableName,
-                               .text = KindDescription::of(a.start.kind).tableName});
-    }
+    if (const std::optional<Problem> refused = comparisonRefusal(a, b))
+        return failure(*refused);
     const bool inOrder = std::pair(a.start.started, a.id) < std::pair(b.start.started, b.id);
     RunComparison::Trend trend{inOrder ? a : b, inOrder ? b : a, {}};
     // The older run is read on a connection and a core of its own, beside the newer one.

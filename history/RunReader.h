@@ -33,6 +33,8 @@ public:
     // The trend table of two runs of one kind, the older one as A whatever the order given; the
     // RunsOfTwoKinds problem for runs of two kinds.
     Result<RunComparison::Trend> compare(const RunSummary &a, const RunSummary &b);
+    // Why the two runs, in this order, do not compare; none when they do.
+    static std::optional<Problem> comparisonRefusal(const RunSummary &a, const RunSummary &b);
 
     // Every observation of these items (by identity) in the runs of the run's kind and query,
     // oldest first: when, which item, and its cells as that run's table held them.

@@ -9,7 +9,8 @@ namespace {
 
 Result<ChartData> runRows(HistoryConnection &connection, const QList<RunSummary> &runs, const QStringList &)
 {
-    return HistoryTasks::runRows(connection, runs.constFirst()).transform([&runs](QList<QStringList> rows) {
+    RunReader reader(connection);
+    return HistoryTasks::runRows(reader, runs.constFirst()).transform([&runs](QList<QStringList> rows) {
         return ChartData{runs, std::move(rows), std::nullopt, {}};
     });
 }
@@ -81,12 +82,15 @@ Result<ChartData> gather(const HistoryPlace &place, ChartType type, const QList<
     const ChartTypeDescription &chart = ChartTypeDescription::of(type);
     return place.withConnection([&](HistoryConnection &connection) -> Result<ChartData> {
         RunReader reader(connection);
-        QList<RunSummary> charted;
-        for (const qint64 id : runs) {
-            const Result<RunSummary> run = reader.run(id);
-            if (!run)
-                return failure(run.error());
-            charted.append(*run);
+        Result<QList<RunSummary>> named = HistoryTasks::runsOf(reader, runs);
+        if (!named)
+            return failure(named.error());
+        QList<RunSummary> charted = std::move(*named);
+        // Runs of two kinds are refused in the order they were named.
+        if (charted.size() == 2) {
+            if (const std::optional<Problem> refused =
+                    RunReader::comparisonRefusal(charted.at(0), charted.at(1)))
+                return failure(*refused);
         }
         std::sort(charted.begin(), charted.end(), [](const RunSummary &a, const RunSummary &b) {
             return std::pair(a.start.started, a.id) < std::pair(b.start.started, b.id);

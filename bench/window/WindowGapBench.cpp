@@ -205,7 +205,7 @@ public:
 private:
     static void untilRead(const HistoryPage &history)
     {
-        while (history.isReading())
+        while (history.isBusy())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QApplication::processEvents();
     }

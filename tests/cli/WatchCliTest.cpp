@@ -175,6 +175,15 @@ TEST_F(WatchCliTest, AFailingSiteExitsOneAndAHistoryThatCannotRecordFour)
     EXPECT_EQ(unrecorded.exitCode, 4) << unrecorded.errorOutput.toStdString();
     EXPECT_TRUE(unrecorded.errorOutput.contains(u"newer version of Vantorel"_s))
         << unrecorded.errorOutput.toStdString();
+    // A change of the watch list says why it cannot be made there.
+    for (const QStringList &change :
+         {QStringList{u"remove"_s, u"pins"_s},
+          QStringList{u"add"_s, u"more"_s, u"--kind"_s, u"pins"_s, u"--site"_s, site().baseUrl()}}) {
+        const CliResult refused = watch(change);
+        EXPECT_EQ(refused.exitCode, 1) << refused.errorOutput.toStdString();
+        EXPECT_TRUE(refused.errorOutput.contains(u"newer version of Vantorel"_s))
+            << refused.errorOutput.toStdString();
+    }
 }
 
 TEST_F(WatchCliTest, TwoDueRunsStartedAtOnceRunEachWatchOnce)

@@ -102,7 +102,7 @@ protected:
     // The runs and watches are read, and changed, on a worker of their own.
     bool waitForTheReads() const
     {
-        return QTest::qWaitFor([this] { return !m_window->historyPage().isReading(); }, RunTimeoutMs);
+        return QTest::qWaitFor([this] { return !m_window->historyPage().isBusy(); }, RunTimeoutMs);
     }
 
     // Selects the rows of the runs grid, counted from the top.
@@ -338,6 +338,70 @@ TEST_F(HistoryWindowTest, DeleteAsksHowManyRunsAndRemovesThemOnYes)
     EXPECT_TRUE(recordedRuns().isEmpty());
     EXPECT_EQ(recordedItems(), 0);
     EXPECT_EQ(runsGrid().projection()->rowCount(), 0);
+}
+
+TEST_F(HistoryWindowTest, DeletionsAskedForOneAfterAnotherAreAllMadeAndShown)
+{
+    harvestBoards(16);
+    harvestBoards(16);
+    harvestBoards(16);
+    showHistory();
+    // Asked at once, before the first is done: the list read after each change sees it.
+    m_user->setNextAnswer(true);
+    selectRuns({0});
+    click(u"HistoryDeleteBtn"_s);
+    m_user->setNextAnswer(true);
+    selectRuns({1});
+    click(u"HistoryDeleteBtn"_s);
+    ASSERT_TRUE(waitForTheReads());
+    EXPECT_EQ(recordedRuns().size(), 1);
+    EXPECT_EQ(runsGrid().projection()->rowCount(), 1);
+
+    // A run someone else deleted meanwhile takes no other with it.
+    harvestBoards(16);
+    showHistory();
+    selectRuns({0, 1});
+    {
+        const auto elsewhere = HistoryParts::open(historyFile());
+        ASSERT_EQ(worded(elsewhere->writer.deleteRuns({recordedRuns().at(1).id})), QString());
+    }
+    m_user->setNextAnswer(true);
+    clickAndRead(u"HistoryDeleteBtn"_s);
+    EXPECT_TRUE(recordedRuns().isEmpty());
+    EXPECT_TRUE(m_user->errors().isEmpty()) << m_user->errors().join(u'\n').toStdString();
+}
+
+TEST_F(HistoryWindowTest, ADeletionAskedForIsMadeEvenWhenTheWindowClosesAtOnce)
+{
+    harvestBoards(16);
+    harvestBoards(16);
+    showHistory();
+    click(u"HistoryRefreshBtn"_s);
+    selectRuns({0, 1});
+    m_user->setNextAnswer(true);
+    click(u"HistoryDeleteBtn"_s);
+    m_window.reset();
+    EXPECT_TRUE(recordedRuns().isEmpty());
+}
+
+TEST_F(HistoryWindowTest, AWatchIsNotRunWhileAHarvestRuns)
+{
+    addBoardsWatch(u"boards weekly"_s, 16);
+    showHistory();
+    selectWatches({0});
+    site().setLatency(20);
+    pageControl().setCurrentWidget(&boards().tab());
+    boards().tab().totalList()->setCurrentText(u"48"_s);
+    QTest::mouseClick(boards().tab().goButton(), Qt::LeftButton);
+    ASSERT_TRUE(m_window->isRunning());
+    watchList().runSelected();
+    EXPECT_FALSE(watchList().isRunning()) << "one piece of work at a time";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return statusBarOf(*m_window).itemText() == u"Done"_s && !m_window->isRunning(); },
+        RunTimeoutMs));
+    const QList<RunSummary> runs = recordedRuns();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(runs[0].start.watch.isEmpty()) << "the harvest's run alone";
 }
 
 TEST_F(HistoryWindowTest, AHistoryThatFailsLeavesTheHarvestWholeAndWarnsOnce)
