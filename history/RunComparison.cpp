@@ -19,6 +19,11 @@ const QString New = u"new"_s;
 const QString Gone = u"gone"_s;
 const QString Stayed = u"stayed"_s;
 
+// Runs closer than this give no Per day: a change over seconds, as a day's rate, is a huge figure
+// that means nothing.
+constexpr qint64 ShortestSpanPerDay = 3600 * 1000; // an hour, in milliseconds
+constexpr double MillisecondsPerDay = 24.0 * 3600 * 1000;
+
 QList<const ColumnDef *> columnsWhere(const KindDescription &kind, bool counts)
 {
     QList<const ColumnDef *> found;
@@ -130,7 +135,8 @@ void writeItemColumns(std::span<CellColumn> columns, const KindDescription &kind
 class CountWriter
 {
 public:
-    CountWriter(std::span<CellColumn> columns, const KindDescription &kind, double days)
+    // No days: the runs are too close for a Per day.
+    CountWriter(std::span<CellColumn> columns, const KindDescription &kind, std::optional<double> days)
         : m_columns(columns), m_days(days), m_before(kind), m_now(kind)
     {
     }
@@ -159,8 +165,7 @@ private:
             (void)m_columns[m_column++].setText(m_record, before[c]);
             (void)m_columns[m_column++].setText(m_record, now[c]);
             writeNumber(difference);
-            writeNumber(difference && m_days > 0 ? toHundredths(difference->toDouble() / m_days)
-                                                 : std::nullopt);
+            writeNumber(difference && m_days ? toHundredths(difference->toDouble() / *m_days) : std::nullopt);
             writeNumber(difference && beforeNumber->toDouble() != 0
                             ? toHundredths(difference->toDouble() / beforeNumber->toDouble() * 100)
                             : std::nullopt);
@@ -187,7 +192,7 @@ private:
     }
 
     std::span<CellColumn> m_columns;
-    double m_days;
+    std::optional<double> m_days;
     CountCells m_before;
     CountCells m_now;
     int m_record = 0;
@@ -232,11 +237,14 @@ int orderingCount(const KindDescription &kind, const QueryWords &newerQuery)
     return 0;
 }
 
-std::unique_ptr<ResultTable> table(const KindDescription &kind, const QueryWords &newerQuery,
-                                   const QList<ObservedRow> &older, const QList<ObservedRow> &newer,
-                                   double days)
+std::unique_ptr<ResultTable> table(const RunSummary &olderRun, const QList<ObservedRow> &older,
+                                   const RunSummary &newerRun, const QList<ObservedRow> &newer)
 {
-    const int ordering = orderingCount(kind, newerQuery);
+    const KindDescription &kind = KindDescription::of(newerRun.start.kind);
+    const int ordering = orderingCount(kind, newerRun.start.query);
+    const qint64 apart = olderRun.start.started.msecsTo(newerRun.start.started);
+    const std::optional<double> days =
+        apart >= ShortestSpanPerDay ? std::optional(double(apart) / MillisecondsPerDay) : std::nullopt;
     // The older run's rows by item, for a binary search; a site may list an item twice, and then
     // its last listing is the one compared, in rank order as read.
     std::vector<const ObservedRow *> olderByItem;

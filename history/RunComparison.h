@@ -43,11 +43,11 @@ TableDesign design(TableKind kind);
 // run's query sorted by, else the first.
 int orderingCount(const KindDescription &kind, const QueryWords &newerQuery);
 
-// The trend table: stayed items by the ordering count's Change, largest first, then new items by
-// its Now, then gone items by its Before; ties keep rank order. `days` is the time between the two
-// runs' starts.
-std::unique_ptr<ResultTable> table(const KindDescription &kind, const QueryWords &newerQuery,
-                                   const QList<ObservedRow> &older, const QList<ObservedRow> &newer,
-                                   double days);
+// The trend table of two runs of one kind and their rows: stayed items by the ordering count's
+// Change, largest first, then new items by its Now, then gone items by its Before; ties keep rank
+// order. Per day is the change over the days between the runs' starts, and empty for runs less than
+// an hour apart, whose change says more than a day's rate of it.
+std::unique_ptr<ResultTable> table(const RunSummary &olderRun, const QList<ObservedRow> &older,
+                                   const RunSummary &newerRun, const QList<ObservedRow> &newer);
 
 } // namespace RunComparison

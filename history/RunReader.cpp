@@ -143,10 +143,7 @@ Result<RunComparison::Trend> RunReader::compare(const RunSummary &a, const RunSu
         return failure(newer.error());
     if (!older)
         return failure(older.error());
-    const double days =
-        double(trend.older.start.started.msecsTo(trend.newer.start.started)) / (24.0 * 3600 * 1000);
-    const KindDescription &kind = KindDescription::of(a.start.kind);
-    trend.table = RunComparison::table(kind, trend.newer.start.query, *older, *newer, days);
+    trend.table = RunComparison::table(trend.older, *older, trend.newer, *newer);
     return trend;
 }
 

@@ -130,6 +130,28 @@ TEST_F(RunComparisonTest, AnItemListedTwiceStaysOnceAndTiesRoundAwayFromZero)
         (QList<QStringList>{{u"stayed"_s, u"0.13"_s, u"3.13"_s, u"2"_s}}));
 }
 
+TEST_F(RunComparisonTest, PerDayNeedsRunsAnHourApartWhileChangeAndGrowthStay)
+{
+    struct Apart
+    {
+        const char *name;
+        qint64 seconds;
+        QString perDay;
+    };
+    for (const Apart &apart : {Apart{"30 minutes", 30 * 60, u""_s}, Apart{"1 hour", 3600, u"576.00"_s},
+                               Apart{"2 days", 2 * 86400, u"12.00"_s}}) {
+        SCOPED_TRACE(apart.name);
+        const RunSummary older =
+            record(TableKind::PopularPins, Monday, {pin(u"ann"_s, u"100"_s, u"https://p/1"_s)});
+        const RunSummary newer = record(TableKind::PopularPins, Monday.addSecs(apart.seconds),
+                                        {pin(u"ann"_s, u"124"_s, u"https://p/1"_s)});
+        const Result<RunComparison::Trend> trend = store()->reader.compare(older, newer);
+        ASSERT_TRUE(trend) << worded(trend).toStdString();
+        EXPECT_EQ(columnsOf(*trend->table, {u"Likes change"_s, u"Likes per day"_s, u"Likes growth %"_s}),
+                  (QList<QStringList>{{u"24"_s, apart.perDay, u"24.00"_s}}));
+    }
+}
+
 TEST_F(RunComparisonTest, OnlyRunsOfOneKindCompareAndPreviousIsTheLatestEarlierOfItsQuery)
 {
     const RunSummary first =
