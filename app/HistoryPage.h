@@ -67,7 +67,7 @@ public:
     void deleteSelectedRuns();
     // Compare: two selected runs of one kind, the older as A.
     void compareSelectedRuns();
-    // Compare with previous: the selected run and the latest earlier run of its kind and query.
+    // Compare with previous: the selected run and its previous one.
     void compareWithPrevious();
     // The Chart menu: a chart of the selected runs, or, for a chart of items, of the items selected
     // in the trend table, or in a tab a run was opened into.

@@ -55,7 +55,7 @@ public:
 
     // Compares the runs of the history (the older one as A) and shows their trend table.
     void compare(qint64 a, qint64 b);
-    // Compares the run with the latest earlier run of its kind and query.
+    // Compares the run with its previous one.
     void compareWithPrevious(qint64 run);
     void exportTable(ExportFormat format);
 

@@ -28,7 +28,7 @@ struct HistoryCommandLine
     std::optional<TableKind> kind;    // list: of one kind only
     bool json = false;                // list
     QList<qint64> runs;               // show: one; delete: one or more; compare: two, or one and previous
-    bool previous = false;            // compare: with the latest earlier run of the same kind and query
+    bool previous = false;            // compare: with the run's previous one
     QString output;                   // show, compare, chart
     ChartType chart = ChartType::Top; // chart
     QString by;                       // chart: the count column's caption, as given

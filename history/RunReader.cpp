@@ -81,16 +81,20 @@ Result<QList<QStringList>> RunReader::rows(const RunSummary &run, qint64 first, 
 
 Result<std::optional<RunSummary>> RunReader::previousRun(const RunSummary &run)
 {
+    // A watch's runs follow one another whatever their depth; other runs of a query only when they
+    // looked as deep.
+    const bool ofWatch = !run.start.watch.isEmpty();
     SqlStatement query = m_connection.statement(
-        u"SELECT "_s + RunColumns +
-        u" FROM runs WHERE kind = ? AND query = ? AND (started < ? OR (started = ? AND id < ?)) "
-        "ORDER BY started DESC, id DESC LIMIT 1"_s);
+        u"SELECT "_s + RunColumns + u" FROM runs WHERE outcome = ? AND kind = ? AND "_s +
+        (ofWatch ? u"watch = ? AND phrase = ?"_s : u"query = ? AND max_results = ?"_s) +
+        u" AND (started < ? OR (started = ? AND id < ?)) ORDER BY started DESC, id DESC LIMIT 1"_s);
+    query.bind(runStateWord(RunState::Done)).bind(KindDescription::of(run.start.kind).cliWord);
+    if (ofWatch)
+        query.bind(run.start.watch).bind(HistorySchema::choiceText(run.start.query.phrase));
+    else
+        query.bind(run.start.query.text()).bind(run.start.maxResults);
     const QString started = HistorySchema::timeText(run.start.started);
-    query.bind(KindDescription::of(run.start.kind).cliWord)
-        .bind(run.start.query.text())
-        .bind(started)
-        .bind(started)
-        .bind(run.id);
+    query.bind(started).bind(started).bind(run.id);
     std::optional<RunSummary> found;
     if (query.next())
         found = summaryOf(query);

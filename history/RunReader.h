@@ -26,8 +26,10 @@ public:
     // The run's rows from rank `first` on (1 is the first), at most `count`, each as the cells
     // the table held, in arrival order.
     Result<QList<QStringList>> rows(const RunSummary &run, qint64 first, int count);
-    // The latest run before this one of the same kind and query; none when there is none, which
-    // is no problem.
+    // The run this one follows, which "previous" means wherever a run is compared with its previous
+    // one: the latest earlier run that ended done, of the same watch and phrase for a watch's run,
+    // else of the same kind, query and Max Results (the site does not count); none when there is
+    // none, which is no problem.
     Result<std::optional<RunSummary>> previousRun(const RunSummary &run);
 
     // The trend table of two runs of one kind, the older one as A whatever the order given; the

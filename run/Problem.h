@@ -45,7 +45,8 @@ struct Problem
         WatchExists,
         // Two runs compared are of two kinds, `text` and `column`.
         RunsOfTwoKinds,
-        // The run `text` of the history in `file` has no earlier run of its kind and query.
+        // The run `text` of the history in `file` has no previous run to compare with
+        // (RunReader::previousRun); `column` names the watch that ran it, empty for a harvest by hand.
         NoEarlierRun,
         // Runs of the table `text` have no categories to chart.
         NoCategoriesToChart,

@@ -72,8 +72,11 @@ QString problemText(const Problem &problem)
         return u"Only runs of one kind compare; these are of %1 and of %2."_s.arg(problem.text,
                                                                                   problem.column);
     case What::NoEarlierRun:
-        return u"Run %1 has no earlier run of its kind and query in %2."_s.arg(problem.text,
-                                                                               fileName(problem));
+        if (!problem.column.isEmpty())
+            return u"Run %1 has no earlier run of its watch \"%2\" that ended done in %3."_s.arg(
+                problem.text, problem.column, fileName(problem));
+        return u"Run %1 has no earlier run of its kind, query and Max Results that ended done in %2."_s.arg(
+            problem.text, fileName(problem));
     case What::NoCategoriesToChart:
         return u"Runs of %1 have no categories to chart."_s.arg(problem.text);
     case What::WatchExists:

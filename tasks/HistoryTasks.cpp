@@ -103,6 +103,7 @@ Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint
         if (!*previous)
             return failure(Problem{.what = Problem::What::NoEarlierRun,
                                    .file = connection.shown(),
+                                   .column = newer->start.watch,
                                    .text = QString::number(run)});
         return reader.compare(**previous, *newer);
     });

@@ -38,7 +38,7 @@ Result<QList<QStringList>> runRows(RunReader &reader, const RunSummary &run);
 
 // The trend table of two runs of one kind, the older as A whatever the order given.
 Result<RunComparison::Trend> compareRuns(const HistoryPlace &place, qint64 a, qint64 b);
-// The run against the latest earlier run of its kind and query; NoEarlierRun when there is none.
+// The run against its previous one (RunReader::previousRun); NoEarlierRun when there is none.
 Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint64 run);
 
 // Removes the runs of these ids that are there, and every item no run refers to any more.

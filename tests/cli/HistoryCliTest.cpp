@@ -177,7 +177,7 @@ TEST_F(HistoryCliTest, CompareWritesTheTrendTableOfTwoRunsOrOfARunAndTheOneBefor
         runCli(history(db(), {u"compare"_s, u"1"_s, u"previous"_s, u"-o"_s, file(u"x.csv"_s)}));
     EXPECT_EQ(first.exitCode, 1);
     EXPECT_EQ(first.errorOutput.trimmed(),
-              u"Run 1 has no earlier run of its kind and query in history.sqlite."_s);
+              u"Run 1 has no earlier run of its kind, query and Max Results that ended done in history.sqlite."_s);
 
     ASSERT_EQ(runCli({u"harvest"_s, u"boards"_s, u"--site"_s, site().baseUrl(), u"-o"_s, file(u"boards"_s),
                       u"--history"_s, db()})

@@ -528,7 +528,7 @@ TEST_F(HistoryWindowTest, CompareShowsTheTrendTableOfTwoRunsAndExportsIt)
     selectRuns({1});
     click(u"HistoryComparePreviousBtn"_s);
     ASSERT_TRUE(waitForTheWork());
-    EXPECT_TRUE(m_user->warnings().last().contains(u"has no earlier run of its kind and query"_s))
+    EXPECT_TRUE(m_user->warnings().last().contains(u"has no earlier run of its kind, query and Max Results"_s))
         << m_user->warnings().last().toStdString();
     selectRuns({0});
     click(u"HistoryComparePreviousBtn"_s);

@@ -1,5 +1,6 @@
 // Two recorded runs compared: the trend table's figures on runs written through the store with
 // chosen counts, ranks and start times, its order, and the runs it will not compare.
+#include "HistoryTasks.h"
 #include "KindDescription.h"
 #include "TestHistory.h"
 
@@ -46,12 +47,16 @@ protected:
         HarvestQuery query;
         query.kind = kind;
         query.sortIndex = sortIndex;
-        const qint64 id =
-            valueOf(store()->writer.beginRun(RunStart::of(query, u"http://127.0.0.1:1"_s, 4, started)));
-        EXPECT_EQ(worded(store()->writer.addRows(id, kind, 1,
-                                                 HistoryCells::split(KindDescription::of(kind), rows))),
+        return record(RunStart::of(query, u"http://127.0.0.1:1"_s, 4, started), rows);
+    }
+
+    RunSummary record(const RunStart &start, const QList<QStringList> &rows, RunState end = RunState::Done)
+    {
+        const qint64 id = valueOf(store()->writer.beginRun(start));
+        EXPECT_EQ(worded(store()->writer.addRows(id, start.kind, 1,
+                                                 HistoryCells::split(KindDescription::of(start.kind), rows))),
                   QString());
-        EXPECT_EQ(worded(store()->writer.endRun(id, RunState::Done, {})), QString());
+        EXPECT_EQ(worded(store()->writer.endRun(id, end, {})), QString());
         return store()->reader.run(id).value_or(RunSummary{});
     }
 
@@ -150,6 +155,78 @@ TEST_F(RunComparisonTest, PerDayNeedsRunsAnHourApartWhileChangeAndGrowthStay)
         EXPECT_EQ(columnsOf(*trend->table, {u"Likes change"_s, u"Likes per day"_s, u"Likes growth %"_s}),
                   (QList<QStringList>{{u"24"_s, apart.perDay, u"24.00"_s}}));
     }
+}
+
+// A run of Popular Pins, sorted by likes, of so many pins, started that many days after Monday.
+RunStart pinsRun(int day, int maxResults, const QString &watch = {}, const QString &site = u"http://a"_s)
+{
+    HarvestQuery query;
+    query.sortIndex = 1;
+    query.totItems = maxResults;
+    RunStart start = RunStart::of(query, site, 4, Monday.addDays(day));
+    start.watch = watch;
+    return start;
+}
+
+QList<QStringList> pins(int count)
+{
+    QList<QStringList> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.append(pin(u"u"_s + QString::number(i), u"7"_s, u"https://p/"_s + QString::number(i)));
+    return rows;
+}
+
+TEST_F(RunComparisonTest, ThePreviousRunIsTheLatestDoneOfItsWatchElseOfItsQueryAndDepth)
+{
+    const RunSummary watched47 = record(pinsRun(0, 47, u"weekly"_s), pins(47));
+    const RunSummary byHand47 = record(pinsRun(1, 47), pins(47));
+    const RunSummary byHand94 = record(pinsRun(2, 94), pins(94));
+    record(pinsRun(3, 94, u"weekly"_s), pins(10), RunState::Aborted);
+    const RunSummary watched94 = record(pinsRun(4, 94, u"weekly"_s), pins(94));
+    const RunSummary otherWatch = record(pinsRun(5, 94, u"daily"_s), pins(94));
+    const RunSummary elsewhere47 = record(pinsRun(6, 47, {}, u"http://b"_s), pins(47));
+    // A search watch runs once per phrase.
+    const auto search = [](int day, const QString &phrase) {
+        RunStart start = pinsRun(day, 47, u"cakes"_s);
+        start.kind = TableKind::KeywordSearch;
+        start.query.phrase = phrase;
+        return start;
+    };
+    const RunSummary firstPie = record(search(7, u"pie"_s), {});
+    record(search(8, u"cake"_s), {});
+    const RunSummary secondPie = record(search(8, u"pie"_s), {});
+    struct Previous
+    {
+        const char *name;
+        RunSummary run;
+        std::optional<qint64> previous;
+    };
+    for (const Previous &expected : {
+             // Past the aborted run of its watch and the hand harvests of its query, however deep.
+             Previous{"a watch's run", watched94, watched47.id},
+             // Not the watch's run of 94 rows, nor an earlier harvest of 47 rows of the same query.
+             Previous{"the first of its depth", byHand94, std::nullopt},
+             Previous{"the first of its watch", otherWatch, std::nullopt},
+             // The site does not count.
+             Previous{"a harvest of another site", elsewhere47, byHand47.id},
+             Previous{"a phrase of a search watch", secondPie, firstPie.id},
+         }) {
+        SCOPED_TRACE(expected.name);
+        const std::optional<RunSummary> previous = valueOf(store()->reader.previousRun(expected.run));
+        EXPECT_EQ(previous ? std::optional(previous->id) : std::nullopt, expected.previous);
+    }
+
+    const Result<RunComparison::Trend> trend =
+        HistoryTasks::compareWithPrevious(HistoryPlace{m_dir.filePath(u"history.sqlite"_s)}, watched94.id);
+    ASSERT_TRUE(trend) << worded(trend).toStdString();
+    EXPECT_EQ(trend->older.id, watched47.id);
+    EXPECT_EQ(worded(HistoryTasks::compareWithPrevious(HistoryPlace{m_dir.filePath(u"history.sqlite"_s)},
+                                                       byHand94.id)),
+              u"Run 3 has no earlier run of its kind, query and Max Results that ended done in "
+              "history.sqlite."_s);
+    EXPECT_EQ(worded(HistoryTasks::compareWithPrevious(HistoryPlace{m_dir.filePath(u"history.sqlite"_s)},
+                                                       otherWatch.id)),
+              u"Run 6 has no earlier run of its watch \"daily\" that ended done in history.sqlite."_s);
 }
 
 TEST_F(RunComparisonTest, OnlyRunsOfOneKindCompareAndPreviousIsTheLatestEarlierOfItsQuery)
