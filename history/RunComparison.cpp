@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <tuple>
 
@@ -15,9 +16,17 @@ namespace RunComparison {
 
 namespace {
 
-const QString New = u"new"_s;
-const QString Gone = u"gone"_s;
-const QString Stayed = u"stayed"_s;
+// What became of an item, in the order of the table's rows.
+enum class Status
+{
+    Stayed,
+    New,
+    Gone,
+    Outside // in the deeper run only, past the other run's rows
+};
+
+// The Status column's words, by Status.
+const QString StatusWords[] = {u"stayed"_s, u"new"_s, u"gone"_s, u"outside"_s};
 
 // Runs closer than this give no Per day: a change over seconds, as a day's rate, is a huge figure
 // that means nothing.
@@ -104,7 +113,7 @@ struct Match
 {
     const ObservedRow *before = nullptr;
     const ObservedRow *now = nullptr;
-    int group = 0; // 0 stayed, 1 new, 2 gone
+    Status status = Status::Stayed;
     std::optional<CellNumber> key;
 };
 
@@ -124,7 +133,7 @@ void writeItemColumns(std::span<CellColumn> columns, const KindDescription &kind
             unreadable = HistoryCells::textCells(kind, texts);
             cells.assign(unreadable.begin(), unreadable.end());
         }
-        cells.push_back(match.group == 0 ? Stayed : match.group == 1 ? New : Gone);
+        cells.push_back(StatusWords[int(match.status)]);
         // The texts came out of a table of the same columns.
         for (std::size_t c = 0; c < cells.size(); ++c)
             (void)columns[c].setText(int(record), cells[c]);
@@ -201,6 +210,13 @@ private:
 
 } // namespace
 
+std::optional<Trend::Depths> Trend::differentDepths() const
+{
+    if (older.start.maxResults == newer.start.maxResults)
+        return std::nullopt;
+    return Depths{older.start.maxResults, newer.start.maxResults};
+}
+
 TableDesign design(TableKind kind)
 {
     const KindDescription &description = KindDescription::of(kind);
@@ -260,6 +276,15 @@ std::unique_ptr<ResultTable> table(const RunSummary &olderRun, const QList<Obser
         return numberOf(counts.of(row).at(std::size_t(ordering)));
     };
 
+    // An item of one run only is outside the other run when its own run looked deeper and it ranks
+    // past the other run's rows.
+    const auto outsidePast = [](const RunSummary &run, const RunSummary &other, qsizetype otherRows) {
+        return run.start.maxResults > other.start.maxResults ? qint64(otherRows)
+                                                             : std::numeric_limits<qint64>::max();
+    };
+    const qint64 newOutsidePast = outsidePast(newerRun, olderRun, older.size());
+    const qint64 goneOutsidePast = outsidePast(olderRun, newerRun, newer.size());
+
     std::vector<Match> matches;
     matches.reserve(std::size_t(newer.size() + older.size()));
     for (const ObservedRow &row : newer) {
@@ -270,17 +295,23 @@ std::unique_ptr<ResultTable> table(const RunSummary &olderRun, const QList<Obser
         for (auto listed = first; listed != last; ++listed)
             stayed[std::size_t(*listed - older.data())] = 1;
         const std::optional<CellNumber> now = orderingNumber(newerCounts, &row);
-        matches.push_back(
-            {before, &row, before ? 0 : 1, before ? change(orderingNumber(olderCounts, before), now) : now});
+        if (before)
+            matches.push_back(
+                {before, &row, Status::Stayed, change(orderingNumber(olderCounts, before), now)});
+        else
+            matches.push_back(
+                {nullptr, &row, row.rank > newOutsidePast ? Status::Outside : Status::New, now});
     }
     for (qsizetype i = 0; i < older.size(); ++i) {
+        const ObservedRow &row = older[i];
         if (!stayed[std::size_t(i)])
-            matches.push_back({&older[i], nullptr, 2, orderingNumber(olderCounts, &older[i])});
+            matches.push_back({&row, nullptr, row.rank > goneOutsidePast ? Status::Outside : Status::Gone,
+                               orderingNumber(olderCounts, &row)});
     }
     // Largest first; an item without a number comes last in its group.
     std::stable_sort(matches.begin(), matches.end(), [](const Match &a, const Match &b) {
-        if (a.group != b.group)
-            return a.group < b.group;
+        if (a.status != b.status)
+            return a.status < b.status;
         if (!a.key || !b.key)
             return a.key.has_value() && !b.key.has_value();
         return *a.key > *b.key;

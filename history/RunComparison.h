@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // Two runs of one kind compared item by item: which items are new, gone or stayed, and how the
 // counts and ranks of those in both moved. Items match by their item id, which is their identity
@@ -32,6 +33,15 @@ struct Trend
     RunSummary older;
     RunSummary newer;
     std::unique_ptr<ResultTable> table;
+
+    // Both runs' Max Results, when they differ, for a note above the table: its "outside" items
+    // are those of the deeper run ranked past the other run's rows.
+    struct Depths
+    {
+        int older = 0;
+        int newer = 0;
+    };
+    std::optional<Depths> differentDepths() const;
 };
 
 // The trend table's columns for a kind: its item columns, "Status", then for each count column C
@@ -43,10 +53,12 @@ TableDesign design(TableKind kind);
 // run's query sorted by, else the first.
 int orderingCount(const KindDescription &kind, const QueryWords &newerQuery);
 
-// The trend table of two runs of one kind and their rows: stayed items by the ordering count's
-// Change, largest first, then new items by its Now, then gone items by its Before; ties keep rank
-// order. Per day is the change over the days between the runs' starts, and empty for runs less than
-// an hour apart, whose change says more than a day's rate of it.
+// The trend table of two runs of one kind and their rows. Of two runs with different Max Results,
+// an item of the deeper one only, ranked past the other run's rows (ranks count from 1), is
+// "outside" the other run rather than new or gone. Stayed items come by the ordering count's
+// Change, largest first, then new items by its Now, then gone items by its Before, then outside
+// items by the count in their run; ties keep rank order. Per day is the change over the days between the
+// runs' starts, and empty for runs less than an hour apart, whose change says more than a day's rate of it.
 std::unique_ptr<ResultTable> table(const RunSummary &olderRun, const QList<ObservedRow> &older,
                                    const RunSummary &newerRun, const QList<ObservedRow> &newer);
 

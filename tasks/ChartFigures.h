@@ -70,7 +70,7 @@ QString itemLabel(TableKind kind, const QStringList &cells);
 
 // The run's 20 largest values of the count, largest first.
 ChartFigures top(const ChartData &data, int countColumn);
-// The 20 largest changes of the count between the two runs; new and gone items are left out.
+// The 20 largest changes of the count between the two runs; only items that stayed are drawn.
 ChartFigures movers(const ChartData &data, int countColumn);
 // How many of the run's items each category holds.
 ChartFigures categories(const ChartData &data, int countColumn);

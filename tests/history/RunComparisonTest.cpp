@@ -229,6 +229,72 @@ TEST_F(RunComparisonTest, ThePreviousRunIsTheLatestDoneOfItsWatchElseOfItsQueryA
               u"Run 6 has no earlier run of its watch \"daily\" that ended done in history.sqlite."_s);
 }
 
+TEST_F(RunComparisonTest, ItemsOfTheDeeperRunPastTheOtherRunsRowsAreOutsideAndComeLast)
+{
+    const QStringList a = pin(u"a"_s, u"10"_s, u"https://p/a"_s);
+    const QStringList b = pin(u"b"_s, u"20"_s, u"https://p/b"_s);
+    const QStringList c = pin(u"c"_s, u"30"_s, u"https://p/c"_s);
+    const QStringList d = pin(u"d"_s, u"40"_s, u"https://p/d"_s);
+    const QStringList e = pin(u"e"_s, u"50"_s, u"https://p/e"_s);
+    struct Depths
+    {
+        const char *name;
+        int olderMaxResults;
+        QList<QStringList> older;
+        int newerMaxResults;
+        QList<QStringList> newer;
+        QList<QStringList> expected; // User, Status, Rank before, Rank now
+        std::optional<std::pair<int, int>> differentDepths;
+    };
+    for (const Depths &depths : {
+             Depths{"the newer run looked deeper",
+                    2,
+                    {a, b},
+                    4,
+                    {c, a, d, e},
+                    {{u"a"_s, u"stayed"_s, u"1"_s, u"2"_s},
+                     {u"c"_s, u"new"_s, u""_s, u"1"_s},
+                     {u"b"_s, u"gone"_s, u"2"_s, u""_s},
+                     {u"e"_s, u"outside"_s, u""_s, u"4"_s},
+                     {u"d"_s, u"outside"_s, u""_s, u"3"_s}},
+                    std::pair(2, 4)},
+             Depths{"the older run looked deeper",
+                    4,
+                    {c, a, d, e},
+                    2,
+                    {a, b},
+                    {{u"a"_s, u"stayed"_s, u"2"_s, u"1"_s},
+                     {u"b"_s, u"new"_s, u""_s, u"2"_s},
+                     {u"c"_s, u"gone"_s, u"1"_s, u""_s},
+                     {u"e"_s, u"outside"_s, u"4"_s, u""_s},
+                     {u"d"_s, u"outside"_s, u"3"_s, u""_s}},
+                    std::pair(4, 2)},
+             // Depth is the Max Results asked for: a run that got fewer rows looked as deep.
+             Depths{"both asked for as many",
+                    4,
+                    {a, b},
+                    4,
+                    {c, a, d, e},
+                    {{u"a"_s, u"stayed"_s, u"1"_s, u"2"_s},
+                     {u"e"_s, u"new"_s, u""_s, u"4"_s},
+                     {u"d"_s, u"new"_s, u""_s, u"3"_s},
+                     {u"c"_s, u"new"_s, u""_s, u"1"_s},
+                     {u"b"_s, u"gone"_s, u"2"_s, u""_s}},
+                    std::nullopt},
+         }) {
+        SCOPED_TRACE(depths.name);
+        const RunSummary older = record(pinsRun(0, depths.olderMaxResults), depths.older);
+        const RunSummary newer = record(pinsRun(7, depths.newerMaxResults), depths.newer);
+        const Result<RunComparison::Trend> trend = store()->reader.compare(older, newer);
+        ASSERT_TRUE(trend) << worded(trend).toStdString();
+        EXPECT_EQ(columnsOf(*trend->table, {u"User"_s, u"Status"_s, u"Rank before"_s, u"Rank now"_s}),
+                  depths.expected);
+        const std::optional<RunComparison::Trend::Depths> different = trend->differentDepths();
+        EXPECT_EQ(different ? std::optional(std::pair(different->older, different->newer)) : std::nullopt,
+                  depths.differentDepths);
+    }
+}
+
 TEST_F(RunComparisonTest, OnlyRunsOfOneKindCompareAndPreviousIsTheLatestEarlierOfItsQuery)
 {
     const RunSummary first =
