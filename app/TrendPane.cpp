@@ -153,7 +153,7 @@ void TrendPane::show(RunComparison::Trend trend)
 void TrendPane::exportTable(ExportFormat format)
 {
     if (m_grid)
-        m_services.exports.exportGrid(*m_grid, format);
+        m_services.exports.exportEveryColumn(*m_grid, format);
 }
 
 QStringList TrendPane::selectedItems() const

@@ -5,6 +5,7 @@
 #include "SideBySide.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -208,6 +209,68 @@ private:
     std::size_t m_column = 0;
 };
 
+// The columns a count gives: before, now, change, per day and growth %.
+constexpr std::size_t FiguresPerCount = 5;
+
+// The trend table's columns in the order they are written: the item columns and Status, then each
+// count's five figures, then "Rank before", "Rank now" and "Rank change".
+QList<ColumnDef> writtenColumns(const KindDescription &kind)
+{
+    QList<ColumnDef> columns;
+    for (const ColumnDef *column : columnsWhere(kind, false))
+        columns.append(*column);
+    columns.append(ColumnDef::listed(u"Status"_s, ValueType::String, 60, true));
+    for (const ColumnDef *count : columnsWhere(kind, true)) {
+        const ValueType numbers = count->isNumber() ? count->type : ValueType::Float;
+        // Per day and growth are rounded to hundredths, and read so.
+        const std::array<std::tuple<QString, ValueType, int>, FiguresPerCount> figures = {
+            std::tuple{u" before"_s, count->type, -1}, std::tuple{u" now"_s, count->type, -1},
+            std::tuple{u" change"_s, numbers, -1}, std::tuple{u" per day"_s, ValueType::Float, 2},
+            std::tuple{u" growth %"_s, ValueType::Float, 2}};
+        for (const auto &[suffix, type, decimals] : figures) {
+            ColumnDef column = ColumnDef::listed(count->caption + suffix, type, 80, false);
+            column.hasThreshold = count->hasThreshold;
+            column.decimals = decimals;
+            columns.append(column);
+        }
+    }
+    for (const QString &caption : {u"Rank before"_s, u"Rank now"_s, u"Rank change"_s})
+        columns.append(ColumnDef::listed(caption, ValueType::LargeInt, 70, false));
+    return columns;
+}
+
+// Where the written columns are shown: their indexes in the table's order, the first `visible`
+// of them shown at first.
+struct ShownOrder
+{
+    std::vector<std::size_t> written;
+    std::size_t visible = 0;
+};
+
+ShownOrder shownOrder(const KindDescription &kind, int orderingCount)
+{
+    const std::size_t items = std::size_t(columnsWhere(kind, false).size());
+    const std::size_t counts = std::size_t(columnsWhere(kind, true).size());
+    const auto figuresOf = [items](std::size_t count) { return items + 1 + count * FiguresPerCount; };
+    const std::size_t rankBefore = figuresOf(counts);
+    ShownOrder order;
+    const auto add = [&order](std::size_t first, std::size_t many) {
+        for (std::size_t column = first; column < first + many; ++column)
+            order.written.push_back(column);
+    };
+    // Status and Rank change, then the ordering count's figures, then the item's texts.
+    order.written = {items, rankBefore + 2};
+    add(figuresOf(std::size_t(orderingCount)), FiguresPerCount);
+    add(0, items);
+    order.visible = order.written.size();
+    for (std::size_t count = 0; count < counts; ++count) {
+        if (count != std::size_t(orderingCount))
+            add(figuresOf(count), FiguresPerCount);
+    }
+    add(rankBefore, 2);
+    return order;
+}
+
 } // namespace
 
 std::optional<Trend::Depths> Trend::differentDepths() const
@@ -217,28 +280,17 @@ std::optional<Trend::Depths> Trend::differentDepths() const
     return Depths{older.start.maxResults, newer.start.maxResults};
 }
 
-TableDesign design(TableKind kind)
+TableDesign design(TableKind kind, int orderingCount)
 {
     const KindDescription &description = KindDescription::of(kind);
+    const QList<ColumnDef> written = writtenColumns(description);
+    const ShownOrder order = shownOrder(description, orderingCount);
     QList<ColumnDef> columns;
-    for (const ColumnDef *column : columnsWhere(description, false))
-        columns.append(*column);
-    columns.append(ColumnDef::listed(u"Status"_s, ValueType::String, 60, true));
-    for (const ColumnDef *count : columnsWhere(description, true)) {
-        const ValueType numbers = count->isNumber() ? count->type : ValueType::Float;
-        // Per day and growth are rounded to hundredths, and read so.
-        for (const auto &[suffix, type, decimals] :
-             {std::tuple{u" before"_s, count->type, -1}, std::tuple{u" now"_s, count->type, -1},
-              std::tuple{u" change"_s, numbers, -1}, std::tuple{u" per day"_s, ValueType::Float, 2},
-              std::tuple{u" growth %"_s, ValueType::Float, 2}}) {
-            ColumnDef column = ColumnDef::listed(count->caption + suffix, type, 80, false);
-            column.hasThreshold = count->hasThreshold;
-            column.decimals = decimals;
-            columns.append(column);
-        }
+    for (std::size_t shown = 0; shown < order.written.size(); ++shown) {
+        ColumnDef column = written.at(qsizetype(order.written[shown]));
+        column.visible = shown < order.visible;
+        columns.append(column);
     }
-    for (const QString &caption : {u"Rank before"_s, u"Rank now"_s, u"Rank change"_s})
-        columns.append(ColumnDef::listed(caption, ValueType::LargeInt, 70, false));
     return {u"Trends of "_s + description.tableName, TableDesign::numbered(columns), u"TrendGrid"_s,
             u"TrendTableView"_s};
 }
@@ -319,12 +371,16 @@ std::unique_ptr<ResultTable> table(const RunSummary &olderRun, const QList<Obser
     // The item columns on a core of their own, beside the counts: each column is written by one thread.
     // Small comparisons too: below about 100 items the thread costs some tens of microseconds more
     // than it saves, next to the milliseconds that reading the two runs takes.
-    TableDesign trendDesign = design(kind.kind);
-    std::vector<CellColumn> columns(trendDesign.columns.begin(), trendDesign.columns.end());
+    const QList<ColumnDef> written = writtenColumns(kind);
+    std::vector<CellColumn> columns(written.begin(), written.end());
     const std::size_t itemColumns = std::size_t(columnsWhere(kind, false).size()) + 1;
     runSideBySide([&] { CountWriter(std::span(columns).subspan(itemColumns), kind, days).write(matches); },
                   [&] { writeItemColumns(std::span(columns).first(itemColumns), kind, matches); });
-    return std::make_unique<ResultTable>(std::move(trendDesign), std::move(columns));
+    std::vector<CellColumn> shown;
+    shown.reserve(columns.size());
+    for (const std::size_t column : shownOrder(kind, ordering).written)
+        shown.push_back(std::move(columns[column]));
+    return std::make_unique<ResultTable>(design(kind.kind, ordering), std::move(shown));
 }
 
 } // namespace RunComparison

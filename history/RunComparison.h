@@ -44,14 +44,16 @@ struct Trend
     std::optional<Depths> differentDepths() const;
 };
 
-// The trend table's columns for a kind: its item columns, "Status", then for each count column C
-// "C before", "C now", "C change", "C per day" and "C growth %", then "Rank before", "Rank now"
-// and "Rank change".
-TableDesign design(TableKind kind);
-
 // The count column (its index among the count columns) that orders the table: the one the newer
 // run's query sorted by, else the first.
 int orderingCount(const KindDescription &kind, const QueryWords &newerQuery);
+
+// The trend table's columns for a kind and its ordering count O: "Status", "Rank change", then
+// "O before", "O now", "O change", "O per day" and "O growth %", then the kind's item columns in
+// their designed order; then, hidden at first (ColumnDef::visible false) for the grid's column
+// chooser, the same five for each other count and "Rank before", "Rank now". The table holds every
+// column, hidden ones too, and its exports write them all.
+TableDesign design(TableKind kind, int orderingCount);
 
 // The trend table of two runs of one kind and their rows. Of two runs with different Max Results,
 // an item of the deeper one only, ranked past the other run's rows (ranks count from 1), is

@@ -128,16 +128,18 @@ ChartFigures movers(const ChartData &data, int countColumn)
     }
     std::stable_sort(stayed.begin(), stayed.end(),
                      [](const auto &a, const auto &b) { return a.second > b.second; });
-    // The trend table's item columns come first, in the kind's designed order without its counts.
-    QList<int> itemColumns;
+    // The kind's item columns, found in the trend table by their captions.
+    QList<std::pair<int, const CellColumn *>> itemColumns;
     for (const ColumnDef &column : KindDescription::of(kind).columns) {
         if (!column.isCount)
-            itemColumns.append(column.position);
+            itemColumns.append({column.position, cellsOf(column.caption)});
     }
     for (const auto &[record, change] : stayed.mid(0, TopItems)) {
         QStringList cells(KindDescription::of(kind).columns.size());
-        for (qsizetype i = 0; i < itemColumns.size(); ++i)
-            cells[itemColumns.at(i)] = table.cellText(record, int(i));
+        for (const auto &[position, texts] : itemColumns) {
+            if (texts)
+                cells[position] = texts->text(record);
+        }
         figures.bars.append({itemLabel(kind, cells), change});
     }
     return figures;

@@ -311,6 +311,14 @@ QList<int> ResultGrid::visibleColumns() const
     return columns;
 }
 
+QList<int> ResultGrid::columnsInViewOrder() const
+{
+    QList<int> columns;
+    for (int visual = 0; visual < m_header->count(); ++visual)
+        columns.append(m_header->logicalIndex(visual));
+    return columns;
+}
+
 void ResultGrid::setColumnsFitWidth(bool fit)
 {
     m_columnsFitWidth = fit;

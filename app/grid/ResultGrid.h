@@ -60,6 +60,8 @@ public:
     int focusedRecord() const;
     // Designed positions of the shown columns, in on-screen order.
     QList<int> visibleColumns() const;
+    // Designed positions of every column, hidden ones too, in on-screen order.
+    QList<int> columnsInViewOrder() const;
 
     // The address a click on the cell opens: the text of a link column's cell, else empty.
     QString linkAt(int record, int column) const;

@@ -168,6 +168,18 @@ TEST_F(HistoryCliTest, CompareWritesTheTrendTableOfTwoRunsOrOfARunAndTheOneBefor
         EXPECT_EQ(row[u"Rank before"_s], row[u"Rank now"_s]);
     }
     EXPECT_EQ(rows[0].toObject().keys().size(), 6 + 1 + 3 * 5 + 3) << "item columns, Status, counts, ranks";
+    // In the window's order, the columns it hides at first too: Status and the rank's move, the
+    // count the run sorted by, the item's texts, the other counts, the ranks.
+    ASSERT_EQ(runCli(history(db(), {u"compare"_s, u"2"_s, u"1"_s, u"-o"_s, file(u"trend.csv"_s)})).exitCode,
+              0);
+    const QStringList header =
+        QString::fromUtf8(fileBytes(file(u"trend.csv"_s))).section(u'\n', 0, 0).trimmed().split(u',');
+    EXPECT_EQ(header.mid(0, 8),
+              (QStringList{u"Status"_s, u"Rank change"_s, u"Repins before"_s, u"Repins now"_s,
+                           u"Repins change"_s, u"Repins per day"_s, u"Repins growth %"_s, u"Category"_s}));
+    EXPECT_EQ(header.mid(header.size() - 7),
+              (QStringList{u"Likes before"_s, u"Likes now"_s, u"Likes change"_s, u"Likes per day"_s,
+                           u"Likes growth %"_s, u"Rank before"_s, u"Rank now"_s}));
 
     const CliResult previous =
         runCli(history(db(), {u"compare"_s, u"2"_s, u"previous"_s, u"-o"_s, file(u"previous.json"_s)}));
@@ -176,8 +188,9 @@ TEST_F(HistoryCliTest, CompareWritesTheTrendTableOfTwoRunsOrOfARunAndTheOneBefor
     const CliResult first =
         runCli(history(db(), {u"compare"_s, u"1"_s, u"previous"_s, u"-o"_s, file(u"x.csv"_s)}));
     EXPECT_EQ(first.exitCode, 1);
-    EXPECT_EQ(first.errorOutput.trimmed(),
-              u"Run 1 has no earlier run of its kind, query and Max Results that ended done in history.sqlite."_s);
+    EXPECT_EQ(
+        first.errorOutput.trimmed(),
+        u"Run 1 has no earlier run of its kind, query and Max Results that ended done in history.sqlite."_s);
 
     ASSERT_EQ(runCli({u"harvest"_s, u"boards"_s, u"--site"_s, site().baseUrl(), u"-o"_s, file(u"boards"_s),
                       u"--history"_s, db()})

@@ -528,7 +528,8 @@ TEST_F(HistoryWindowTest, CompareShowsTheTrendTableOfTwoRunsAndExportsIt)
     selectRuns({1});
     click(u"HistoryComparePreviousBtn"_s);
     ASSERT_TRUE(waitForTheWork());
-    EXPECT_TRUE(m_user->warnings().last().contains(u"has no earlier run of its kind, query and Max Results"_s))
+    EXPECT_TRUE(
+        m_user->warnings().last().contains(u"has no earlier run of its kind, query and Max Results"_s))
         << m_user->warnings().last().toStdString();
     selectRuns({0});
     click(u"HistoryComparePreviousBtn"_s);
@@ -540,9 +541,18 @@ TEST_F(HistoryWindowTest, CompareShowsTheTrendTableOfTwoRunsAndExportsIt)
     ASSERT_TRUE(waitForTheWork());
     QFile csv(m_dir.filePath(u"trend.csv"_s));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QString header = QString::fromUtf8(csv.readLine());
-    EXPECT_TRUE(header.contains(u"Followers before"_s) && header.contains(u"Rank change"_s))
-        << header.toStdString();
+    // Hiding is the grid's alone: the export holds the hidden columns too.
+    const ResultTable &shown = *trends.grid()->table();
+    QStringList hidden;
+    for (const ColumnDef &column : shown.columns()) {
+        if (!trends.grid()->isColumnVisible(column.position))
+            hidden.append(column.caption);
+    }
+    EXPECT_TRUE(hidden.contains(u"Rank before"_s)) << hidden.join(u", "_s).toStdString();
+    const QStringList header = QString::fromUtf8(csv.readLine()).trimmed().split(u',');
+    EXPECT_EQ(header.size(), shown.columnCount()) << header.join(u',').toStdString();
+    for (const QString &caption : hidden)
+        EXPECT_TRUE(header.contains(caption)) << caption.toStdString();
 }
 
 TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
@@ -627,7 +637,7 @@ TEST_F(HistoryWindowTest, TheDemonstrationFillsAHistoryOfItsOwnWhenItsTabIsFirst
     EXPECT_EQ(qRound(pins.constLast().start.started.secsTo(pins.constFirst().start.started) / 86400.0), 21);
     const Result<RunComparison::Trend> trend = history->reader.compare(pins.constLast(), pins.constFirst());
     ASSERT_TRUE(trend);
-    const QList<ColumnDef> columns = RunComparison::design(TableKind::PopularPins).columns;
+    const QList<ColumnDef> &columns = trend->table->columns();
     const int change = int(std::find_if(columns.begin(), columns.end(),
                                         [](const ColumnDef &c) { return c.caption == u"Repins change"_s; }) -
                            columns.begin());

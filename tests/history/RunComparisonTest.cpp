@@ -120,6 +120,25 @@ TEST_F(RunComparisonTest, EachItemIsNewGoneOrStayedWithItsChangesInTheQuerysOrde
         (QList<QStringList>{{u"9000000000"_s, u"0"_s, u"0.00"_s}}));
 }
 
+TEST(RunComparisonDesignTest, StatusAndTheSortCountLeadTheItemsTextsAndTheOtherCountsAreHiddenAtFirst)
+{
+    HarvestQuery byLikes;
+    byLikes.sortIndex = 1;
+    const int likes =
+        RunComparison::orderingCount(KindDescription::of(TableKind::PopularPins), QueryWords::of(byLikes));
+    QStringList shown;
+    QStringList hidden;
+    for (const ColumnDef &column : RunComparison::design(TableKind::PopularPins, likes).columns)
+        (column.visible ? shown : hidden).append(column.caption);
+    EXPECT_EQ(shown, (QStringList{u"Status"_s, u"Rank change"_s, u"Likes before"_s, u"Likes now"_s,
+                                  u"Likes change"_s, u"Likes per day"_s, u"Likes growth %"_s, u"Category"_s,
+                                  u"User"_s, u"Description"_s, u"Source"_s, u"Pinterest"_s, u"Image"_s}));
+    EXPECT_EQ(hidden, (QStringList{u"Comments before"_s, u"Comments now"_s, u"Comments change"_s,
+                                   u"Comments per day"_s, u"Comments growth %"_s, u"Repins before"_s,
+                                   u"Repins now"_s, u"Repins change"_s, u"Repins per day"_s,
+                                   u"Repins growth %"_s, u"Rank before"_s, u"Rank now"_s}));
+}
+
 TEST_F(RunComparisonTest, AnItemListedTwiceStaysOnceAndTiesRoundAwayFromZero)
 {
     const RunSummary older =
