@@ -31,7 +31,7 @@ struct HistoryCommandLine
     bool previous = false;            // compare: with the run's previous one
     QString output;                   // show, compare, chart
     ChartType chart = ChartType::Top; // chart
-    QString by;                       // chart: the count column's caption, as given
+    std::optional<QString> by;        // chart: the count column's caption, as given; none: the sort's
     QStringList items;                // chart over-time: the items' identities
 };
 

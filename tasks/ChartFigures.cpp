@@ -64,7 +64,9 @@ std::optional<int> countColumn(TableKind kind, const QString &caption)
 
 int defaultCountColumn(const QList<RunSummary> &runs)
 {
-    const RunSummary &newest = runs.constLast();
+    const RunSummary &newest = *std::max_element(runs.begin(), runs.end(), [](const auto &a, const auto &b) {
+        return std::pair(a.start.started, a.id) < std::pair(b.start.started, b.id);
+    });
     const KindDescription &kind = KindDescription::of(newest.start.kind);
     const int ordering = RunComparison::orderingCount(kind, newest.start.query);
     int counts = 0;

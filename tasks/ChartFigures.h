@@ -63,7 +63,8 @@ constexpr int MostItemsOverTime = 10;
 
 // The kind's count column with this caption, in any letter case; none for another text.
 std::optional<int> countColumn(TableKind kind, const QString &caption);
-// The count column a chart of these runs shows first: the one the newest run's query sorted by.
+// The count column a chart of these runs (in any order) shows first: the one the newest run's
+// query sorted by. The window's By list and the command line's chart without --by take it.
 int defaultCountColumn(const QList<RunSummary> &runs);
 // "ann: A pin about cake ...": the user, then a short description, board name or pinner name.
 QString itemLabel(TableKind kind, const QStringList &cells);

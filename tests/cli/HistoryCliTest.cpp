@@ -227,7 +227,9 @@ TEST_F(HistoryCliTest, ChartsAreWrittenOffscreenAsSvgOrPngAndTheirMistakesRefuse
              Chart{{u"movers"_s, u"1"_s, u"2"_s, u"--by"_s, u"likes"_s, u"-o"_s, file(u"movers.png"_s)}, 0},
              Chart{{u"categories"_s, u"1"_s, u"-o"_s, file(u"categories.svg"_s)}, 0},
              Chart{{u"over-time"_s, u"2"_s, item, u"--by"_s, u"Likes"_s, u"-o"_s, file(u"time.png"_s)}, 0},
-             Chart{{u"top"_s, u"2"_s, u"-o"_s, file(u"x.svg"_s)}, 2},
+             // Without --by, as the window: the count the run sorted by, not the first count (Comments).
+             Chart{{u"top"_s, u"2"_s, u"-o"_s, file(u"sorted.svg"_s)}, 0},
+             Chart{{u"movers"_s, u"2"_s, u"1"_s, u"-o"_s, file(u"sorted-movers.svg"_s)}, 0},
              Chart{{u"top"_s, u"2"_s, u"--by"_s, u"Followers"_s, u"-o"_s, file(u"x.svg"_s)}, 2},
              Chart{{u"top"_s, u"2"_s, u"--by"_s, u"likes"_s, u"-o"_s, file(u"x.jpg"_s)}, 2},
              Chart{{u"pie"_s, u"2"_s, u"-o"_s, file(u"x.svg"_s)}, 2},
@@ -241,6 +243,8 @@ TEST_F(HistoryCliTest, ChartsAreWrittenOffscreenAsSvgOrPngAndTheirMistakesRefuse
         }
     }
     EXPECT_FALSE(QFile::exists(file(u"x.svg"_s)));
+    EXPECT_TRUE(fileBytes(file(u"sorted.svg"_s)).contains("Top 20 by Repins: "));
+    EXPECT_TRUE(fileBytes(file(u"sorted-movers.svg"_s)).contains("Largest rises of Repins "));
 }
 
 struct FailingHistory
