@@ -4,6 +4,7 @@
 #include "HarvestCommand.h"
 #include "HistoryCommand.h"
 #include "PreviewCommand.h"
+#include "QtPlatformNotes.h"
 #include "WatchCommand.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,7 @@ int handOverToChartWriter(char **argv)
 
 int main(int argc, char **argv)
 {
+    QtPlatformNotes::leaveOut();
     // Past a file-size limit a write then fails with EFBIG, which the save reports and
     // survives, instead of the signal killing the program with its unsaved rows.
     std::signal(SIGXFSZ, SIG_IGN);

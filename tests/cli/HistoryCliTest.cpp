@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -245,6 +246,39 @@ TEST_F(HistoryCliTest, ChartsAreWrittenOffscreenAsSvgOrPngAndTheirMistakesRefuse
     EXPECT_FALSE(QFile::exists(file(u"x.svg"_s)));
     EXPECT_TRUE(fileBytes(file(u"sorted.svg"_s)).contains("Top 20 by Repins: "));
     EXPECT_TRUE(fileBytes(file(u"sorted-movers.svg"_s)).contains("Largest rises of Repins "));
+}
+
+TEST_F(HistoryCliTest, QtsNotesOnTheOffscreenPlatformAndItsRuntimeFolderStayOffStderr)
+{
+    ASSERT_EQ(runCli(harvestPins(16, u"a.pppf"_s)).exitCode, 0);
+    // As a user's terminal or a timer starts the programs: no runtime folder, no platform chosen.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"XDG_RUNTIME_DIR"_s);
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    struct Run
+    {
+        QStringList arguments;
+        int exitCode;
+        QString errorOutput; // the program's own messages still reach stderr
+    };
+    for (const Run &run : {
+             Run{{u"chart"_s, u"top"_s, u"1"_s, u"-o"_s, file(u"top.png"_s)}, 0, {}},
+             Run{{u"chart"_s, u"top"_s, u"9"_s, u"-o"_s, file(u"x.svg"_s)},
+                 1,
+                 u"There is no run 9 in history.sqlite.\n"_s},
+             Run{{u"show"_s, u"1"_s, u"-o"_s, file(u"rows.csv"_s)}, 0, {}},
+             Run{{u"show"_s, u"9"_s, u"-o"_s, file(u"rows.csv"_s)},
+                 1,
+                 u"There is no run 9 in history.sqlite.\n"_s},
+         }) {
+        SCOPED_TRACE(run.arguments.join(u' ').toStdString());
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        startCli(process, history(db(), run.arguments));
+        const CliResult result = finishCli(process);
+        EXPECT_EQ(result.exitCode, run.exitCode);
+        EXPECT_EQ(result.errorOutput, run.errorOutput);
+    }
 }
 
 struct FailingHistory
