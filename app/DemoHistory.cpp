@@ -46,8 +46,8 @@ void fill(const QString &file, WorkerThread &thread, HarvestListener &listener)
                 return;
             const QDateTime started = today.addDays(day);
             HistoryRecorder recorder(
-                file, RunStart::of(query, site.baseUrl(), Parallel, started), [started] { return started; },
-                problemText);
+                file, RunStart::of(query, site.baseUrl(), Parallel, started).markedAsDemonstration(),
+                [started] { return started; }, problemText);
             ForwardingListener shown(thread, listener, &recorder);
             shown.pageTextChanged(u"Preparing the demonstration history: %1, day %2"_s
                                       .arg(KindDescription::of(query.kind).tableName)

@@ -87,11 +87,17 @@ Migration runners()
     }};
 }
 
+// The runs the window's demonstration fill recorded, told apart from the user's own.
+Migration demonstrations()
+{
+    return {{u"ALTER TABLE runs ADD COLUMN demonstration INTEGER NOT NULL DEFAULT 0"_s}};
+}
+
 } // namespace
 
 QList<Migration> migrations(const HistoryDialect &dialect)
 {
-    QList<Migration> all = {firstSchema(), watches(), runners()};
+    QList<Migration> all = {firstSchema(), watches(), runners(), demonstrations()};
     for (Migration &migration : all) {
         for (QString &statement : migration.statements)
             statement.replace(u"{id}"_s, dialect.idColumn)

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString RunColumns = u"id, kind, category, sort, period, phrase, max_results, site, parallel, started, "
-                           "ended, row_count, outcome, message, watch, user_name, machine"_s;
+                           "ended, row_count, outcome, message, watch, user_name, machine, demonstration"_s;
 
 RunSummary summaryOf(const SqlStatement &query)
 {
@@ -36,6 +36,7 @@ RunSummary summaryOf(const SqlStatement &query)
     run.start.watch = query.value(14).toString();
     run.start.user = query.value(15).toString();
     run.start.machine = query.value(16).toString();
+    run.start.demonstration = query.value(17).toInt() != 0;
     return run;
 }
 

@@ -36,8 +36,9 @@ Result<qint64> RunWriter::beginRun(const RunStart &start)
 {
     SqlStatement insert =
         m_connection.statement(u"INSERT INTO runs (kind, query, category, sort, period, phrase, max_results, "
-                               "site, parallel, started, alive, outcome, watch, user_name, machine) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"_s);
+                               "site, parallel, started, alive, outcome, watch, user_name, machine, "
+                               "demonstration) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                               "RETURNING id"_s);
     const QString started = HistorySchema::timeText(start.started);
     for (const QVariant &value :
          {QVariant(kindWord(start.kind)), QVariant(start.query.text()),
@@ -46,7 +47,7 @@ Result<qint64> RunWriter::beginRun(const RunStart &start)
           QVariant(start.maxResults), QVariant(start.site), QVariant(start.parallel), QVariant(started),
           QVariant(started), QVariant(runStateWord(RunState::Running)),
           start.watch.isEmpty() ? QVariant() : QVariant(start.watch), HistorySchema::choiceText(start.user),
-          HistorySchema::choiceText(start.machine)})
+          HistorySchema::choiceText(start.machine), QVariant(start.demonstration ? 1 : 0)})
         insert.bind(value);
     if (!insert.next())
         return failure(insert.problemOr(m_connection.failed(u"the new run got no id"_s)));

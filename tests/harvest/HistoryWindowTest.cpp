@@ -634,6 +634,8 @@ TEST_F(HistoryWindowTest, TheDemonstrationFillsAHistoryOfItsOwnWhenItsTabIsFirst
     ASSERT_NE(history, nullptr);
     const QList<RunSummary> pins = history->reader.runs(TableKind::PopularPins).value();
     ASSERT_EQ(pins.size(), 4);
+    for (const RunSummary &run : pins)
+        EXPECT_TRUE(run.start.demonstration) << "the fill marks its runs";
     EXPECT_EQ(qRound(pins.constLast().start.started.secsTo(pins.constFirst().start.started) / 86400.0), 21);
     const Result<RunComparison::Trend> trend = history->reader.compare(pins.constLast(), pins.constFirst());
     ASSERT_TRUE(trend);

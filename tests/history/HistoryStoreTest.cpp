@@ -174,12 +174,17 @@ TEST_P(HistoryStoreTest, AHistoryOfThePreviousVersionIsBroughtUpToDateAndKeepsIt
     ASSERT_EQ(runs.size(), 1);
     EXPECT_EQ(runs[0].start.query.category, u"Art"_s);
     EXPECT_EQ(runs[0].start.user, QString()) << "who ran it is not known";
+    EXPECT_FALSE(runs[0].start.demonstration) << "a run kept before is the user's own";
     EXPECT_EQ(count(dialect.schemaVersion), migrations.size());
-    // New runs say who ran them, and where.
+    // New runs say who ran them, and where, and whether the demonstration fill recorded them.
     ASSERT_EQ(worded(record(pinsRun(Monday), {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)})), QString());
-    const RunSummary recorded = valueOf(store->reader.runs()).at(0);
-    EXPECT_EQ(recorded.start.user, pinsRun(Monday).user);
-    EXPECT_EQ(recorded.start.machine, QSysInfo::machineHostName());
+    ASSERT_EQ(worded(record(pinsRun(Monday.addDays(1)).markedAsDemonstration(), {})), QString());
+    const QList<RunSummary> recorded = valueOf(store->reader.runs());
+    ASSERT_EQ(recorded.size(), 3);
+    EXPECT_EQ(recorded.at(1).start.user, pinsRun(Monday).user);
+    EXPECT_EQ(recorded.at(1).start.machine, QSysInfo::machineHostName());
+    EXPECT_FALSE(recorded.at(1).start.demonstration);
+    EXPECT_TRUE(recorded.at(0).start.demonstration);
 }
 
 // What only a file can do: hold garbage, sit where no file can be made, be locked by a program.
