@@ -1,5 +1,6 @@
 #include "PageFetcher.h"
 
+#include "CurlEasy.h"
 #include "FetchSession.h"
 #include "PageDecoder.h"
 #include "TextHelpers.h"
@@ -9,8 +10,6 @@
 #include <QRandomGenerator>
 #include <QTimeZone>
 #include <QUrl>
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -39,17 +38,9 @@ constexpr std::chrono::milliseconds FirstBackoff{1000};
 // How often a wait or a transfer looks at the run's stop and drop requests.
 constexpr int PollMs = 20;
 
-struct CurlDeleter
-{
-    void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
-};
-using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
-
-struct SlistDeleter
-{
-    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
-};
-using HeaderList = std::unique_ptr<curl_slist, SlistDeleter>;
+using CurlEasy::responseCode;
+using CurlHandle = CurlEasy::Handle;
+using HeaderList = CurlEasy::List;
 
 using Clock = std::chrono::steady_clock;
 
@@ -81,13 +72,6 @@ int requestStarting(void *userData, char *, char *, int, int)
     download->redirecting = false;
     download->lastData = Clock::now();
     return CURL_PREREQFUNC_OK;
-}
-
-long responseCode(CURL *handle)
-{
-    long code = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
-    return code;
 }
 
 size_t headerArrived(char *data, size_t size, size_t count, void *userData)
@@ -135,12 +119,6 @@ int checkReadTimeout(void *userData, curl_off_t, curl_off_t, curl_off_t, curl_of
     return download->awaitingData && Clock::now() - download->lastData > limit ? 1 : 0;
 }
 
-void initialiseCurlOnce()
-{
-    static const bool initialised = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)initialised;
-}
-
 // Callers pass URLs unencoded (category names keep their spaces); encode what the
 // wire cannot carry and keep what is already percent-encoded.
 QByteArray wireUrl(const QString &url)
@@ -148,27 +126,10 @@ QByteArray wireUrl(const QString &url)
     return QUrl(url, QUrl::TolerantMode).toEncoded();
 }
 
-void useProxy(CURL *handle, const ProxySetting &proxy)
-{
-    switch (proxy.route()) {
-    case ProxySetting::Route::FromEnvironment:
-        return; // libcurl reads the proxy variables itself
-    case ProxySetting::Route::Direct:
-        curl_easy_setopt(handle, CURLOPT_PROXY, "");
-        return;
-    case ProxySetting::Route::Through:
-        curl_easy_setopt(handle, CURLOPT_PROXY, proxy.curlAddress().constData());
-        // The setting overrides no_proxy too.
-        curl_easy_setopt(handle, CURLOPT_NOPROXY, "");
-        return;
-    }
-}
-
 CurlHandle newHandle(const QByteArray &url, const char *userAgent, long maxRedirects, Download &download,
                      const ProxySetting &proxy)
 {
-    initialiseCurlOnce();
-    CurlHandle handle(curl_easy_init());
+    CurlHandle handle = CurlEasy::newHandle();
     if (!handle)
         return handle;
     CURL *h = handle.get();
@@ -184,7 +145,7 @@ CurlHandle newHandle(const QByteArray &url, const char *userAgent, long maxRedir
     curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
     // A body that announces more than the cap is refused before any of it is read.
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxBodyBytes));
-    useProxy(h, proxy);
+    CurlEasy::useProxy(h, proxy);
     download.handle = h;
     curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, requestStarting);
     curl_easy_setopt(h, CURLOPT_PREREQDATA, &download);
