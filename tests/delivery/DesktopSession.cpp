@@ -15,14 +15,6 @@ namespace {
 
 constexpr int StartMs = 10000;
 
-// Says where its bus and display are, starts dunst or not, and lives until its input closes.
-const QString sessionScript = uR"(echo "display=$DISPLAY"
-echo "bus=$DBUS_SESSION_BUS_ADDRESS"
-if [ "$1" = dunst ]; then dunst & fi
-cat >/dev/null
-[ "$1" = dunst ] && kill $!
-wait)"_s;
-
 // A session bus that starts no service on demand: dunst's package makes it the activatable
 // notification service of the standard session bus, which would start it on the first call.
 const QByteArray busConfiguration =
@@ -41,15 +33,6 @@ const QByteArray busConfiguration =
 </busconfig>
 )";
 
-QString valueOf(const QString &said, const QString &key)
-{
-    for (const QString &line : said.split(u'\n')) {
-        if (line.startsWith(key + u'='))
-            return line.mid(key.size() + 1);
-    }
-    return {};
-}
-
 // Until dunst holds the notifications' name on the bus, bounded.
 bool waitForNotificationService(const QString &busAddress)
 {
@@ -60,18 +43,36 @@ bool waitForNotificationService(const QString &busAddress)
     return bus.interface()->isServiceRegistered(service) || registered.wait(StartMs);
 }
 
+// What a child process says on its standard output up to its first line break, within the deadline.
+QString firstLine(QProcess &process, const QDeadlineTimer &deadline)
+{
+    QString said;
+    while (!said.contains(u'\n') && !deadline.hasExpired() && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+        said += QString::fromLocal8Bit(process.readAllStandardOutput());
+    }
+    return said.section(u'\n', 0, 0);
+}
+
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        process.kill();
+    process.waitForFinished(5000);
+}
+
 } // namespace
 
 DesktopSession::DesktopSession(Notifications notifications) : m_notifications(notifications) {}
 
 DesktopSession::~DesktopSession()
 {
-    if (m_session.state() == QProcess::NotRunning)
-        return;
-    m_session.closeWriteChannel();
-    if (!m_session.waitForFinished(5000))
-        m_session.kill();
-    m_session.waitForFinished(5000);
+    stop(m_dunst);
+    stop(m_bus);
+    stop(m_display);
 }
 
 bool DesktopSession::start()
@@ -82,37 +83,47 @@ bool DesktopSession::start()
         return false;
     }
     configuration.close();
-    const QStringList session = {u"dbus-run-session"_s,
-                                 u"--config-file="_s + configuration.fileName(),
-                                 u"--"_s,
-                                 u"sh"_s,
-                                 u"-c"_s,
-                                 sessionScript,
-                                 u"sh"_s,
-                                 m_notifications == Notifications::Dunst ? u"dunst"_s : u"none"_s};
-    m_session.setProgram(u"xvfb-run"_s);
-    m_session.setArguments(QStringList{u"-a"_s, u"-s"_s, u"-screen 0 800x600x24"_s} + session);
-    m_session.start();
     const QDeadlineTimer deadline(StartMs);
-    QString said;
-    while (!deadline.hasExpired() && m_session.state() != QProcess::NotRunning && m_busAddress.isEmpty()) {
-        m_session.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
-        said += QString::fromLocal8Bit(m_session.readAllStandardOutput());
-        if (said.contains(u"bus="_s) && said.endsWith(u'\n')) {
-            m_busAddress = valueOf(said, u"bus"_s);
-            m_display = valueOf(said, u"display"_s);
-        }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (m_notifications == Notifications::Dunst) {
+        if (!startDisplay(deadline))
+            return false;
+        environment.insert(u"DISPLAY"_s, m_displayName);
     }
+    // The bus daemon itself, as dbus-run-session starts it, but a child of this process, which
+    // waits for it when it ends (dbus-run-session leaves it to the system to reap).
+    m_bus.start(u"dbus-daemon"_s,
+                {u"--config-file="_s + configuration.fileName(), u"--nofork"_s, u"--print-address=1"_s});
+    m_busAddress = firstLine(m_bus, deadline).trimmed();
     if (m_busAddress.isEmpty()) {
-        m_error =
-            u"no private session bus: "_s + said + QString::fromLocal8Bit(m_session.readAllStandardError());
+        m_error = u"no private session bus: "_s + QString::fromLocal8Bit(m_bus.readAllStandardError());
         return false;
     }
-    if (m_notifications == Notifications::Dunst && !waitForNotificationService(m_busAddress)) {
+    if (m_notifications == Notifications::None)
+        return true;
+    environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_busAddress);
+    m_dunst.setProcessEnvironment(environment);
+    m_dunst.start(u"dunst"_s, {});
+    if (!waitForNotificationService(m_busAddress)) {
         m_error = u"dunst did not take the notifications' name: "_s +
-                  QString::fromLocal8Bit(m_session.readAllStandardError());
+                  QString::fromLocal8Bit(m_dunst.readAllStandardError());
         return false;
     }
+    return true;
+}
+
+// An Xvfb on a display it picks and reports itself, so that tests that run at once never share one.
+bool DesktopSession::startDisplay(const QDeadlineTimer &deadline)
+{
+    m_display.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"800x600x24"_s,
+                                u"-nolisten"_s, u"tcp"_s});
+    bool ok = false;
+    const int number = firstLine(m_display, deadline).trimmed().toInt(&ok);
+    if (!ok) {
+        m_error = u"Xvfb reported no display: "_s + QString::fromLocal8Bit(m_display.readAllStandardError());
+        return false;
+    }
+    m_displayName = u':' + QString::number(number);
     return true;
 }
 

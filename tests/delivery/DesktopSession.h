@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
-// A private session bus (dbus-run-session), and with a notification service, Debian's dunst on a
-// display of its own (xvfb-run). The session ends when this does; nothing of it reaches the
-// user's own bus or display.
+// A private session bus (the dbus-daemon that dbus-run-session would start, with a configuration
+// of its own), and with a notification service, Debian's dunst on a display of its own (Xvfb). The session
+// ends when this does; nothing of it reaches the user's own bus or display.
 class DesktopSession
 {
 public:
@@ -26,19 +27,21 @@ public:
     bool start();
     const QString &error() const { return m_error; }
     QString busAddress() const { return m_busAddress; }
-    QString display() const { return m_display; }
 
     // What dunst showed, through dunstctl: closes what it shows, then reads its history, newest
     // first (each an object of summary, body, appname, ...).
     QJsonArray history();
 
 private:
+    bool startDisplay(const QDeadlineTimer &deadline);
     QString dunstctl(const QStringList &arguments);
 
     Notifications m_notifications;
     QTemporaryDir m_dir;
-    QProcess m_session;
+    QProcess m_display;
+    QProcess m_bus;
+    QProcess m_dunst;
+    QString m_displayName;
     QString m_busAddress;
-    QString m_display;
     QString m_error;
 };
