@@ -20,6 +20,8 @@ class ProjectFileCommands;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
+class QTabWidget;
 class QWidget;
 class ResultGrid;
 class ResultTable;
@@ -53,6 +55,9 @@ public:
     WatchListPane &watchList() const { return *m_watchList; }
     TrendPane &trends() const { return *m_trends; }
     ChartPane &charts() const { return *m_charts; }
+    // The sizes of the runs list and the views below it, kept across starts.
+    QByteArray layoutState() const;
+    void restoreLayoutState(const QByteArray &state);
     // Whether the runs or the watches are being read or changed.
     bool isBusy() const;
     // For the window that closes: the changes asked for (deletions, the watch list's) are made.
@@ -125,4 +130,6 @@ private:
     WatchListPane *m_watchList = nullptr;
     TrendPane *m_trends = nullptr;
     ChartPane *m_charts = nullptr;
+    QTabWidget *m_views = nullptr;
+    QSplitter *m_split = nullptr;
 };

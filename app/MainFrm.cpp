@@ -46,6 +46,7 @@ constexpr int browserBorder = 8;
 
 const QString workingDirKey = u"SETTINGS/WorkingDir"_s;
 const QString geometryKey = u"WINDOW/Geometry"_s;
+const QString historyLayoutKey = u"WINDOW/HistoryLayout"_s;
 const QString checkVersionKey = u"SETTINGS/CheckVersion"_s;
 const QString csvFormulaGuardKey = u"SETTINGS/CsvFormulaGuard"_s;
 const QString recordKey = u"HISTORY/Record"_s;
@@ -72,6 +73,9 @@ TMainForm::TMainForm(const StartupOptions &options, UserInteraction &interaction
     createAboutAndVersionNotice();
     addHarvestPages();
     addHistoryPage(options.demoHistory);
+    if (QFileInfo::exists(m_SoftIniFile))
+        m_historyPage->restoreLayoutState(
+            QSettings(m_SoftIniFile, QSettings::IniFormat).value(historyLayoutKey).toByteArray());
     m_opener.setRefusalNotice([this](const QString &notice) { m_statusBar->showNotice(notice); });
 }
 
@@ -221,7 +225,7 @@ void TMainForm::addHistoryPage(bool demoHistory)
         m_demoHistory = new DemoHistory(
             m_settings.historyDatabase, *m_statusBar, *this, [this] { m_historyPage->refresh(); }, this);
         connect(m_historyPage, &HistoryPage::runsRead, m_demoHistory,
-                [this] { m_demoHistory->fillIfEmpty(m_historyPage->listedRuns().isEmpty()); });
+                [this] { m_demoHistory->fillUnlessFilled(m_historyPage->listedRuns()); });
     }
     // The runs a harvest recorded since show when the tab is next shown.
     connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {
@@ -351,6 +355,7 @@ void TMainForm::writeSettings() const
     QSettings ini(m_SoftIniFile, QSettings::IniFormat);
     ini.setValue(workingDirKey, m_settings.WorkingDir);
     ini.setValue(geometryKey, saveGeometry());
+    ini.setValue(historyLayoutKey, m_historyPage->layoutState());
     FetchSettings::write(ini, runOptions());
     ini.setValue(recordKey, m_recordCheck->isChecked() ? 1 : 0);
     ini.sync();

@@ -16,7 +16,6 @@
 #include "WatchEditor.h"
 #include "WatchTasks.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -32,6 +31,7 @@ enum WatchColumn
     Name,
     Kind,
     Query,
+    MaxResults,
     Every,
     LastRun,
     NextDue,
@@ -46,6 +46,7 @@ TableDesign watchesDesign()
         ColumnDef::listed(u"Name"_s, ValueType::WideString, 150, false),
         ColumnDef::listed(u"Kind"_s, ValueType::String, 100, true),
         ColumnDef::listed(u"Query"_s, ValueType::WideString, 200, false),
+        ColumnDef::listed(u"Max results"_s, ValueType::LargeInt, 80, false),
         ColumnDef::listed(u"Every (days)"_s, ValueType::LargeInt, 70, true),
         ColumnDef::listed(u"Last run"_s, ValueType::String, 120, false),
         ColumnDef::listed(u"Next due"_s, ValueType::String, 120, false),
@@ -67,6 +68,7 @@ QStringList cellsOf(const Watch &watch, const QDateTime &now)
             watch.name,
             KindDescription::of(watch.kind).tableName,
             watch.queryText(),
+            QString::number(watch.maxResults),
             QString::number(watch.everyDays),
             localTime(watch.lastRun),
             watch.everyDays > 0 ? localTime(watch.nextDue) : u"when asked"_s,
@@ -79,8 +81,7 @@ QStringList cellsOf(const Watch &watch, const QDateTime &now)
 WatchListPane::WatchListPane(Services services, WatchEditor &editor, QObject *parent)
     : QObject(parent), StatusBarListener(services.statusBar), m_services(std::move(services)),
       m_editor(&editor), m_watches(new ResultTable(watchesDesign())), m_grid(new ResultGrid(m_watches)),
-      m_pane(new QGroupBox(u"Watch list"_s)),
-      m_task(new LockedTask(m_services.host, m_services.statusBar, this))
+      m_pane(new QWidget), m_task(new LockedTask(m_services.host, m_services.statusBar, this))
 {
     // Owned by its grid, so it is deleted after the grid's views stopped using it.
     m_watches->setParent(m_grid);

@@ -33,9 +33,11 @@ int ChartCommand::run()
         valueOrTold(ChartTasks::gather(place(), m_line.chart, m_line.runs, m_line.items));
     if (!data)
         return 1;
-    const std::unique_ptr<QChart> drawn =
-        HistoryCharts::draw(chart.figures(*data, count.value_or(0)), QGuiApplication::palette());
-    if (const std::optional<Problem> problem = ChartFile::save(*drawn, m_line.output)) {
+    const ChartFigures figures = chart.figures(*data, count.value_or(0));
+    const std::unique_ptr<QChart> drawn = HistoryCharts::draw(figures, QGuiApplication::palette());
+    const QSize size(ChartFile::DrawnSize.width(),
+                     HistoryCharts::neededHeight(figures, ChartFile::DrawnSize.height()));
+    if (const std::optional<Problem> problem = ChartFile::save(*drawn, m_line.output, size)) {
         printError(problemText(*problem));
         return 1;
     }

@@ -9,6 +9,41 @@
 
 using namespace Qt::StringLiterals;
 
+QList<double> ChartFigures::values() const
+{
+    QList<double> all;
+    for (const Bar &bar : bars)
+        all.append(bar.value);
+    for (const Line &line : lines) {
+        for (const Point &point : line.points)
+            all.append(point.value);
+    }
+    return all;
+}
+
+bool ChartFigures::canBeLogarithmic() const
+{
+    const QList<double> all = values();
+    return !all.isEmpty() && std::all_of(all.cbegin(), all.cend(), [](double value) { return value > 0; });
+}
+
+ChartFigures::Scale ChartFigures::naturalScale() const
+{
+    if (!canBeLogarithmic())
+        return Scale::Linear;
+    QList<double> sorted = values();
+    std::sort(sorted.begin(), sorted.end());
+    const qsizetype middle = sorted.size() / 2;
+    const double median =
+        sorted.size() % 2 ? sorted.at(middle) : (sorted.at(middle - 1) + sorted.at(middle)) / 2;
+    return sorted.constLast() > 100 * median ? Scale::Logarithmic : Scale::Linear;
+}
+
+QString ChartFigures::valueAxisTitle(Scale scale) const
+{
+    return valueTitle + (scale == Scale::Logarithmic ? u", logarithmic scale"_s : u", linear scale"_s);
+}
+
 namespace ChartFigureMaking {
 
 namespace {

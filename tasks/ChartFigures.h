@@ -21,6 +21,11 @@ struct ChartFigures
         Bars,
         Lines
     };
+    enum class Scale
+    {
+        Linear,
+        Logarithmic
+    };
     struct Bar
     {
         QString label;
@@ -44,6 +49,17 @@ struct ChartFigures
     QString itemTitle;
     QList<Bar> bars;
     QList<Line> lines;
+
+    // Every value shown, the bars' or the lines' points.
+    QList<double> values() const;
+    // Whether a logarithmic axis can show them: every value is above 0.
+    bool canBeLogarithmic() const;
+    // Logarithmic when the largest value is more than 100 times the median, so that one outlier
+    // does not flatten every other bar and line; linear otherwise, and where a logarithmic axis
+    // cannot show them.
+    Scale naturalScale() const;
+    // "Repins, logarithmic scale": the value axis's title with the scale it is drawn on.
+    QString valueAxisTitle(Scale scale) const;
 };
 
 // What a chart is made from, as the history gave it: the runs charted (oldest first), and a run's

@@ -74,6 +74,13 @@ std::optional<Problem> ChartTypeDescription::refusal(TableKind kind) const
     return std::nullopt;
 }
 
+QString ChartTypeDescription::fileStem(const QList<RunSummary> &charted) const
+{
+    const RunSummary &newest = charted.constLast();
+    return cliWord + u'-' + KindDescription::of(newest.start.kind).cliWord + u'-' +
+           newest.start.started.toLocalTime().toString(u"yyyy-MM-dd"_s);
+}
+
 namespace ChartTasks {
 
 Result<ChartData> gather(const HistoryPlace &place, ChartType type, const QList<qint64> &runs,

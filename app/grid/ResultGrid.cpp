@@ -322,6 +322,8 @@ QList<int> ResultGrid::columnsInViewOrder() const
 void ResultGrid::setColumnsFitWidth(bool fit)
 {
     m_columnsFitWidth = fit;
+    // Columns that keep their widths scroll sideways where they do not fit.
+    m_view->setHorizontalScrollBarPolicy(fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     if (fit)
         fitColumnsToWidth();
 }

@@ -15,6 +15,7 @@
 #include "WatchEditor.h"
 #include "WatchListPane.h"
 
+#include <QAbstractAxis>
 #include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -214,10 +216,11 @@ TEST_F(HistoryWindowTest, EachHarvestIsRecordedWithTheRowsItsTableShowsAndRunsSh
     // The tab lists them when it is shown, newest first.
     showHistory();
     ASSERT_EQ(runsGrid().projection()->rowCount(), 2);
-    EXPECT_EQ(runsGrid().table()->cellText(0, 1), u"Popular Boards"_s);
-    EXPECT_EQ(runsGrid().table()->cellText(0, 2), u"All Categories, followers"_s);
-    EXPECT_EQ(runsGrid().table()->cellText(0, 3), QString::number(shown.size()));
-    EXPECT_EQ(runsGrid().table()->cellText(0, 4), u"done"_s);
+    EXPECT_EQ(runsGrid().table()->cellText(0, 0), QString::number(runs.at(0).id)) << "the run's id first";
+    EXPECT_EQ(runsGrid().table()->cellText(0, 2), u"Popular Boards"_s);
+    EXPECT_EQ(runsGrid().table()->cellText(0, 3), u"All Categories, followers"_s);
+    EXPECT_EQ(runsGrid().table()->cellText(0, 4), QString::number(shown.size()));
+    EXPECT_EQ(runsGrid().table()->cellText(0, 5), u"done"_s);
 }
 
 TEST_F(HistoryWindowTest, AHistoryOnAServerShowsEveryonesRunsWithWhoRanThemAndRefreshBringsNewOnes)
@@ -232,7 +235,7 @@ TEST_F(HistoryWindowTest, AHistoryOnAServerShowsEveryonesRunsWithWhoRanThemAndRe
     showHistory();
     ASSERT_EQ(runsGrid().projection()->rowCount(), 1);
     const RunStart mine = RunStart::of(HarvestQuery{}, site().baseUrl(), 1, QDateTime::currentDateTimeUtc());
-    EXPECT_EQ(runsGrid().table()->cellText(0, 7), mine.user + u'@' + mine.machine);
+    EXPECT_EQ(runsGrid().table()->cellText(0, 8), mine.user + u'@' + mine.machine);
     EXPECT_FALSE(QFile::exists(historyFile())) << "nothing went into a file";
 
     // A colleague's harvest, recorded from another machine while the tab is open.
@@ -248,7 +251,7 @@ TEST_F(HistoryWindowTest, AHistoryOnAServerShowsEveryonesRunsWithWhoRanThemAndRe
     EXPECT_EQ(runsGrid().projection()->rowCount(), 1);
     clickAndRead(u"HistoryRefreshBtn"_s);
     ASSERT_EQ(runsGrid().projection()->rowCount(), 2);
-    EXPECT_EQ(runsGrid().table()->cellText(0, 7), u"bea@studio"_s);
+    EXPECT_EQ(runsGrid().table()->cellText(0, 8), u"bea@studio"_s);
 }
 
 TEST_F(HistoryWindowTest, AServerThatGoesAwayIsToldOfOnceAndRefreshFindsItAgain)
@@ -432,7 +435,8 @@ TEST_F(HistoryWindowTest, AWatchAddedFromATabRunsIntoTheHistoryUnderItsNameAsThe
     EXPECT_EQ(watches.cellText(0, 0), u"due"_s) << "a new watch is due at once";
     EXPECT_EQ(watches.cellText(0, 1), u"boards weekly"_s);
     EXPECT_EQ(watches.cellText(0, 3), u"Art, followers"_s);
-    EXPECT_EQ(watches.cellText(0, 4), u"7"_s);
+    EXPECT_EQ(watches.cellText(0, 4), u"48"_s) << "its Max Results";
+    EXPECT_EQ(watches.cellText(0, 5), u"7"_s);
 
     site().setLatency(10);
     selectWatches({0});
@@ -448,9 +452,9 @@ TEST_F(HistoryWindowTest, AWatchAddedFromATabRunsIntoTheHistoryUnderItsNameAsThe
     EXPECT_TRUE(pageControl().isEnabled());
     EXPECT_EQ(boards().table().recordCount(), 0) << "the rows go to the history only";
     EXPECT_EQ(watches.cellText(0, 0), QString()) << "not due any more";
-    EXPECT_EQ(watches.cellText(0, 7), u"done"_s);
+    EXPECT_EQ(watches.cellText(0, 8), u"done"_s);
     ASSERT_EQ(runsGrid().projection()->rowCount(), 1) << "the runs list shows the new run";
-    EXPECT_EQ(runsGrid().table()->cellText(0, 6), u"boards weekly"_s);
+    EXPECT_EQ(runsGrid().table()->cellText(0, 7), u"boards weekly"_s);
 
     const QList<RunSummary> runs = recordedRuns();
     ASSERT_EQ(runs.size(), 1);
@@ -471,7 +475,7 @@ TEST_F(HistoryWindowTest, EditAndDeleteAskAndAbortStopsTheCurrentWatchAndTheQueu
         return true;
     };
     clickAndRead(u"WatchEditBtn"_s);
-    EXPECT_EQ(watchList().grid().table()->cellText(1, 4), u"1"_s);
+    EXPECT_EQ(watchList().grid().table()->cellText(1, 5), u"1"_s);
 
     site().setLatency(20);
     click(u"WatchRunDueBtn"_s);
@@ -612,6 +616,110 @@ TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
     EXPECT_EQ(charts.view().chart()->series().size(), 2);
 }
 
+TEST_F(HistoryWindowTest, TheTrendsTheChartAndTheWatchListEachKeepATabThatClosingAViewNeverLoses)
+{
+    harvestBoards(48);
+    harvestBoards(48);
+    showHistory();
+    auto &views = child<QTabWidget>(*m_window, u"HistoryViews"_s);
+    ASSERT_EQ(views.count(), 3);
+    const auto reachable = [&views] {
+        int shown = 0;
+        for (int tab = 0; tab < views.count(); ++tab)
+            shown += views.isTabEnabled(tab) && views.isTabVisible(tab);
+        return shown;
+    };
+    EXPECT_EQ(views.currentWidget(), &watchList().pane()) << "the watch list until there is more to see";
+
+    selectRuns({0, 1});
+    click(u"HistoryCompareBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    TrendPane &trends = m_window->historyPage().trends();
+    EXPECT_EQ(views.currentWidget(), &trends.pane()) << "a comparison brings its tab to the front";
+    EXPECT_EQ(trends.grid()->tableView()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded)
+        << "the trend table scrolls sideways";
+    QStringList firstShown;
+    for (const int column : trends.grid()->visibleColumns().mid(0, 7))
+        firstShown.append(trends.grid()->table()->column(column).caption);
+    EXPECT_EQ(firstShown,
+              (QStringList{u"Status"_s, u"Rank change"_s, u"Followers before"_s, u"Followers now"_s,
+                           u"Followers change"_s, u"Followers per day"_s, u"Followers growth %"_s}))
+        << "the count the boards were sorted by comes first";
+    click(u"TrendCloseBtn"_s);
+    EXPECT_FALSE(trends.showsTable());
+    EXPECT_EQ(reachable(), 3);
+
+    selectRuns({0});
+    m_window->historyPage().chart(ChartType::Top);
+    ASSERT_TRUE(waitForTheWork());
+    ChartPane &charts = m_window->historyPage().charts();
+    EXPECT_EQ(views.currentWidget(), &charts.pane());
+    click(u"ChartCloseBtn"_s);
+    EXPECT_FALSE(charts.showsChart());
+    EXPECT_EQ(reachable(), 3);
+
+    // Closed, each comes back with its next comparison or chart.
+    click(u"HistoryComparePreviousBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    EXPECT_TRUE(trends.showsTable());
+    views.setCurrentWidget(&watchList().pane());
+    EXPECT_TRUE(watchList().pane().isVisible());
+}
+
+TEST_F(HistoryWindowTest, AChartOfTwentyBarsLabelsEachOneScrollsWhereTheyDoNotFitAndIsSavedUnderItsOwnName)
+{
+    harvestBoards(48);
+    showHistory();
+    selectRuns({0});
+    m_window->historyPage().chart(ChartType::Top);
+    ASSERT_TRUE(waitForTheWork());
+    ChartPane &charts = m_window->historyPage().charts();
+    auto &scroll = child<QScrollArea>(*m_window, u"ChartScroll"_s);
+    EXPECT_GE(charts.view().minimumHeight(), 20 * 18) << "room for a label at every bar";
+    EXPECT_GT(charts.view().minimumHeight(), scroll.viewport()->height())
+        << "more than the pane shows: it scrolls";
+    auto &logarithmic = child<QCheckBox>(*m_window, u"ChartLogarithmicCheck"_s);
+    const auto valueAxisTitle = [&charts] {
+        for (QAbstractAxis *axis : charts.view().chart()->axes(Qt::Horizontal))
+            return axis->titleText();
+        return QString();
+    };
+    const bool automatic = logarithmic.isChecked();
+    logarithmic.setChecked(!automatic);
+    EXPECT_EQ(valueAxisTitle().endsWith(u"logarithmic scale"_s), !automatic)
+        << valueAxisTitle().toStdString();
+
+    const QDate newest = recordedRuns().at(0).start.started.toLocalTime().date();
+    const QString name = u"top-boards-"_s + newest.toString(u"yyyy-MM-dd"_s) + u".svg"_s;
+    m_user->setNextFileName(m_dir.filePath(name));
+    charts.save(u"svg"_s);
+    ASSERT_FALSE(m_user->fileDialogs().isEmpty());
+    EXPECT_TRUE(m_user->fileDialogs().last().folder.endsWith(u'/' + name)) << "its type, kind and date";
+    EXPECT_GT(QFileInfo(m_dir.filePath(name)).size(), 1000);
+    EXPECT_TRUE(statusBarOf(*m_window).itemText().contains(name)) << "the status bar says where it went";
+}
+
+TEST_F(HistoryWindowTest, TheDemonstrationFillsItsHistoryBesideAHarvestMadeBeforeTheTabWasShown)
+{
+    m_window.reset();
+    StartupOptions options = testWindowOptions(m_dir.path() + u'/');
+    options.site = QUrl(site().baseUrl());
+    options.demoHistory = true;
+    m_window = std::make_unique<TMainForm>(options, *m_user);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    harvestBoards(16);
+    showHistory();
+    ASSERT_TRUE(waitForTheWork());
+    ASSERT_TRUE(waitForTheReads());
+    EXPECT_EQ(runsGrid().projection()->rowCount(), 9) << "the eight runs of the fill and the user's own";
+    const auto history = HistoryParts::open(m_dir.filePath(u"history-demo.sqlite"_s));
+    const QList<RunSummary> runs = history->reader.runs().value();
+    EXPECT_EQ(std::count_if(runs.cbegin(), runs.cend(),
+                            [](const RunSummary &run) { return !run.start.demonstration; }),
+              1);
+}
+
 TEST_F(HistoryWindowTest, TheDemonstrationFillsAHistoryOfItsOwnWhenItsTabIsFirstShown)
 {
     m_window.reset();
@@ -651,6 +759,9 @@ TEST_F(HistoryWindowTest, TheDemonstrationFillsAHistoryOfItsOwnWhenItsTabIsFirst
     EXPECT_TRUE(m_user->warnings().isEmpty()) << m_user->warnings().join(u'\n').toStdString();
 
     // Shown again, it is filled already.
+    const QList<RunSummary> filled = history->reader.runs().value();
+    EXPECT_TRUE(std::all_of(filled.cbegin(), filled.cend(),
+                            [](const RunSummary &run) { return run.start.demonstration; }));
     pageControl().setCurrentWidget(&boards().tab());
     showHistory();
     EXPECT_FALSE(m_window->isRunning());
