@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownKind", {u"harvest"_s, u"tables"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
         UsageCase{"NoCommand",
                   {},
-                  {u"\"harvest\", \"convert\", \"preview\", \"history\", \"watch\" or \"demosite\""_s}},
+                  {u"\"harvest\", \"convert\", \"preview\", \"history\", \"watch\", \"pictures\" or \"demosite\""_s}},
         UsageCase{"PortOutOfRange", {u"demosite"_s, u"--port"_s, u"70000"_s}, {u"--port"_s, u"0 to 65535"_s}},
         UsageCase{"LatencyAfterEquals",
                   {u"demosite"_s, u"--latency-ms=-1"_s},
@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoKind", {u"harvest"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
         UsageCase{"UnknownCommand",
                   {u"fetch"_s},
-                  {u"\"harvest\", \"convert\", \"preview\", \"history\", \"watch\" or \"demosite\""_s,
+                  {u"\"harvest\", \"convert\", \"preview\", \"history\", \"watch\", \"pictures\" or \"demosite\""_s,
                    u"\"fetch\""_s}},
         UsageCase{
             "UnknownProgramOption", {u"--verbose"_s}, {u"\"--verbose\" is not an option"_s, u"--help"_s}},
