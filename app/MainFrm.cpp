@@ -68,6 +68,7 @@ TMainForm::TMainForm(const StartupOptions &options, UserInteraction &interaction
       m_checkVersion(options.checkVersion)
 {
     m_settings.CurDir = options.CurDir;
+    m_picturesShownAtStart = options.pictures;
     m_settings.ConfigDir = options.ConfigDir.isEmpty() ? options.CurDir : options.ConfigDir;
     m_settings.siteUrl = options.site.toString(QUrl::StripTrailingSlash);
     m_settings.historyDatabase =
@@ -161,7 +162,7 @@ Ribbon *TMainForm::buildRibbon()
     m_picturesCheck = new QCheckBox(u"Pictures"_s);
     m_picturesCheck->setObjectName(u"PicturesCheck"_s);
     m_picturesCheck->setToolTip(u"Show the pictures of the pins, boards and pinners"_s);
-    m_picturesCheck->setChecked(true);
+    m_picturesCheck->setChecked(m_picturesShownAtStart);
     auto *checks = new QWidget;
     auto *checkColumn = new QVBoxLayout(checks);
     checkColumn->setContentsMargins(0, 0, 0, 0);
@@ -276,7 +277,7 @@ void TMainForm::FormCreate()
         m_checkVersion = m_checkVersion && ini.value(checkVersionKey, true).toBool();
         m_settings.csvFormulaGuard = ini.value(csvFormulaGuardKey, true).toBool();
         m_recordCheck->setChecked(ini.value(recordKey, true).toBool());
-        m_picturesCheck->setChecked(ini.value(picturesKey, true).toBool());
+        m_picturesCheck->setChecked(ini.value(picturesKey, m_picturesShownAtStart).toBool());
         m_pictureCacheBytes = qint64(std::max(1, ini.value(pictureCacheKey, DefaultPictureCacheMB).toInt()))
                               << 20;
         const RunOptions fetching = FetchSettings::read(ini);

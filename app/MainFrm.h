@@ -119,6 +119,7 @@ private:
     QCheckBox *m_recordCheck = nullptr;
     QCheckBox *m_picturesCheck = nullptr;
     PictureLoader *m_pictureLoader = nullptr;
+    bool m_picturesShownAtStart = true;
     qint64 m_pictureCacheBytes = qint64(500) << 20;
     int m_requestDelayMs = 0;
     ClickableLogo *m_topLogo = nullptr;

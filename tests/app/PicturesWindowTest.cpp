@@ -37,7 +37,11 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(m_site.start());
-        m_window = shownTestWindow(m_dir.path() + u'/', m_user);
+        StartupOptions options = testWindowOptions(m_dir.path() + u'/');
+        options.pictures = true;
+        m_window = std::make_unique<TMainForm>(options, m_user);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
         m_window->resize(900, 700);
         child<QTabWidget>(*m_window, u"MainPageControl"_s).setCurrentWidget(&page().tab());
     }
