@@ -305,7 +305,8 @@ void processEventsFor(int ms)
 // Scrolls a page at a time, 30 ms a page, with a jump to another part of the table every fiftieth.
 void measureScrollingWithPictures(benchmark::State &state)
 {
-    DemoSite site(DemoSiteOptions{.latencyMs = pictureLatencyMs});
+    DemoSite site;
+    site.setLatency(pictureLatencyMs);
     if (!site.start()) {
         state.SkipWithError("the demonstration site did not start");
         return;
@@ -338,7 +339,8 @@ void measureScrollingWithPictures(benchmark::State &state)
 // an empty picture cache.
 void measureFirstScreenOfThumbnails(benchmark::State &state)
 {
-    DemoSite site(DemoSiteOptions{.latencyMs = pictureLatencyMs});
+    DemoSite site;
+    site.setLatency(pictureLatencyMs);
     if (!site.start()) {
         state.SkipWithError("the demonstration site did not start");
         return;
