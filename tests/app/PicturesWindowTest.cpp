@@ -10,17 +10,20 @@
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
+#include "RunComparison.h"
 #include "ScriptedUserInteraction.h"
 #include "TestWindow.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +128,38 @@ TEST_F(PicturesWindowTest, ThumbnailsAppearForTheRowsOnScreenAndNothingOutsideIs
     ASSERT_TRUE(waitForPictures());
     for (int id : fetchedIds())
         EXPECT_TRUE(id <= 2 * onScreen + 1 || (id >= 500 && id <= 502 + 2 * onScreen)) << id;
+}
+
+TEST_F(PicturesWindowTest, APictureThatCannotBeHadIsAPlaceholderThatSaysWhy)
+{
+    addPins(3);
+    page().table().setCellText(1, Pins.columnOf(u"Image"), m_site.baseUrl() + u"/img/pin/x.jpg"_s);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return m_window->pictures().loaded(m_site.baseUrl() + u"/img/pin/x.jpg"_s,
+                                               GridPictures::ThumbnailHeight);
+        },
+        10000));
+    const QRect cell = view().visualRect(view().model()->index(1, Pins.columnOf(u"Image")));
+    QHelpEvent help(QEvent::ToolTip, cell.topLeft() + QPoint(10, 10),
+                    view().viewport()->mapToGlobal(cell.topLeft() + QPoint(10, 10)));
+    QCoreApplication::sendEvent(view().viewport(), &help);
+    EXPECT_EQ(QToolTip::text(),
+              u"No picture from "_s + m_site.baseUrl() + u"/img/pin/x.jpg: the site answered 404."_s);
+}
+
+// The trend table's item columns are the kind's own, so its Image column shows pictures too.
+TEST(TrendTablePicturesTest, TheTrendTableOfEveryKindHasItsPictureColumn)
+{
+    for (TableKind kind : allTableKinds) {
+        const TableDesign design = RunComparison::design(kind);
+        QStringList pictureColumns;
+        for (const ColumnDef &column : design.columns) {
+            if (column.isPicture)
+                pictureColumns.append(column.caption);
+        }
+        EXPECT_EQ(pictureColumns, QStringList{u"Image"_s}) << design.title.toStdString();
+    }
 }
 
 TEST_F(PicturesWindowTest, PicturesOffFetchesNothingAndLeavesTheGridAndItsLayoutFileAsBefore)
