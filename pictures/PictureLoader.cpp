@@ -133,7 +133,8 @@ void PictureLoader::startIdleWorkers()
                 LoadedPicture picture = shared->load(*next, dropped);
                 // The loader owns the worker: a call posted after it went is dropped with it.
                 thread.post([this, picture = std::move(picture)]() mutable { deliver(std::move(picture)); });
-                if (thread.context().cancelRequested())
+                // A picture kept with its bytes may take 10 MiB: the next waits until this one was taken.
+                if (!thread.waitForDelivery(0))
                     return;
             }
         });
