@@ -84,7 +84,9 @@ TMainForm::TMainForm(const StartupOptions &options, UserInteraction &interaction
                                                         m_pictureCacheBytes, m_siteProxy, m_requestDelayMs},
                                         this);
     connect(m_picturesCheck, &QCheckBox::toggled, this, &TMainForm::showPictures);
-    connect(&m_historyPage->trends(), &TrendPane::shown, this, &TMainForm::showPictures);
+    // Each comparison shows a trend grid of its own.
+    connect(&m_historyPage->trends(), &TrendPane::shown, this,
+            [this] { m_historyPage->trends().grid()->setPictures(shownPictures()); });
     showPictures();
     m_opener.setRefusalNotice([this](const QString &notice) { m_statusBar->showNotice(notice); });
 }
@@ -404,9 +406,14 @@ void TMainForm::setRunning(RunningWork *work)
     m_abortBtn->setEnabled(work != nullptr);
 }
 
+PictureLoader *TMainForm::shownPictures() const
+{
+    return m_picturesCheck->isChecked() ? m_pictureLoader : nullptr;
+}
+
 void TMainForm::showPictures()
 {
-    PictureLoader *loader = m_picturesCheck->isChecked() ? m_pictureLoader : nullptr;
+    PictureLoader *loader = shownPictures();
     for (HarvestPage *page : m_pages)
         page->showPictures(loader);
     if (ResultGrid *trends = m_historyPage->trends().grid())

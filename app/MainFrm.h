@@ -85,6 +85,8 @@ private:
     void stopRunningWork();
     // Every result grid and gallery with pictures or without, as the Pictures box says.
     void showPictures();
+    // The loader while the Pictures box is checked, else none.
+    PictureLoader *shownPictures() const;
 
     void FormCreate();
     void FormShow();
