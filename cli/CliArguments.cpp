@@ -63,6 +63,7 @@ const QList<CommandEntry> &commands()
         {u"preview"_s, PreviewCommand::summary(), PreviewCommand::parse},
         {u"history"_s, HistoryCommand::summary(), HistoryCommand::parse},
         {u"watch"_s, WatchCommand::summary(), WatchCommand::parse},
+        {u"pictures"_s, PicturesCommand::summary(), PicturesCommand::parse},
         {u"demosite"_s, DemoSiteCommand::summary(), DemoSiteCommand::parse},
     };
     return entries;

@@ -4,6 +4,7 @@
 #include "DemoSiteCommand.h"
 #include "HarvestCommand.h"
 #include "HistoryCommand.h"
+#include "PicturesCommand.h"
 #include "PreviewCommand.h"
 #include "WatchCommand.h"
 
@@ -108,6 +109,7 @@ struct CliArguments
         Preview,
         History,
         Watch,
+        Pictures,
         DemoSite
     };
     Command command = Command::Help;
@@ -117,6 +119,7 @@ struct CliArguments
     PreviewCommandLine preview;
     HistoryCommandLine history;
     WatchCommandLine watch;
+    PicturesCommandLine pictures;
     DemoSiteCommandLine demoSite;
 
     // Parses the arguments after the program's name; throws UsageError.

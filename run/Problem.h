@@ -50,6 +50,8 @@ struct Problem
         NoEarlierRun,
         // Runs of the table `text` have no categories to chart.
         NoCategoriesToChart,
+        // The picture at the address `text` cannot be had, for `reason`.
+        NoPicture,
         // Something the program did not foresee; `reason` says what, when known.
         Unexpected
     };

@@ -81,6 +81,9 @@ QString problemText(const Problem &problem)
         return u"Runs of %1 have no categories to chart."_s.arg(problem.text);
     case What::WatchExists:
         return u"%2 has a watch named \"%1\" already."_s.arg(problem.text, fileName(problem));
+    case What::NoPicture:
+        return problem.text.isEmpty() ? u"No picture: %1."_s.arg(problem.reason)
+                                      : u"No picture from %1: %2."_s.arg(problem.text, problem.reason);
     case What::Unexpected:
         break;
     }

@@ -4,6 +4,7 @@
 #include "FilterBuilderDialog.h"
 #include "FilterPanel.h"
 #include "GridHeaderView.h"
+#include "GridPictures.h"
 #include "GridTableView.h"
 #include "GroupByBox.h"
 #include "ResultTableModel.h"
@@ -60,7 +61,11 @@ ResultGrid::ResultGrid(ResultTable *table, QWidget *parent)
     connectSignals();
 }
 
-ResultGrid::~ResultGrid() = default;
+ResultGrid::~ResultGrid()
+{
+    // Before the view it gives back its rows and columns goes.
+    delete m_pictures;
+}
 
 void ResultGrid::connectSignals()
 {
@@ -293,6 +298,12 @@ void ResultGrid::setColumnVisible(int column, bool visible)
             m_header->resizeSection(column, m_hiddenWidths.at(column));
     }
     fitColumnsToWidth();
+}
+
+void ResultGrid::setPictures(PictureLoader *loader)
+{
+    delete m_pictures;
+    m_pictures = loader ? new GridPictures(*m_view, *m_rows, *loader, this) : nullptr;
 }
 
 bool ResultGrid::isColumnVisible(int column) const

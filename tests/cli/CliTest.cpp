@@ -296,9 +296,10 @@ INSTANTIATE_TEST_SUITE_P(
             {u"Enter a keyword search phrase"_s}},
         UsageCase{
             "UnknownKind", {u"harvest"_s, u"tables"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
-        UsageCase{"NoCommand",
-                  {},
-                  {u"\"harvest\", \"convert\", \"preview\", \"history\", \"watch\" or \"demosite\""_s}},
+        UsageCase{
+            "NoCommand",
+            {},
+            {u"\"harvest\", \"convert\", \"preview\", \"history\", \"watch\", \"pictures\" or \"demosite\""_s}},
         UsageCase{"PortOutOfRange", {u"demosite"_s, u"--port"_s, u"70000"_s}, {u"--port"_s, u"0 to 65535"_s}},
         UsageCase{"LatencyAfterEquals",
                   {u"demosite"_s, u"--latency-ms=-1"_s},
@@ -315,10 +316,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"-o"_s, u"FILE"_s, u"more"_s},
                   {u"\"more\" is not an option of harvest pins"_s, u"--period"_s}},
         UsageCase{"NoKind", {u"harvest"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
-        UsageCase{"UnknownCommand",
-                  {u"fetch"_s},
-                  {u"\"harvest\", \"convert\", \"preview\", \"history\", \"watch\" or \"demosite\""_s,
-                   u"\"fetch\""_s}},
+        UsageCase{
+            "UnknownCommand",
+            {u"fetch"_s},
+            {u"\"harvest\", \"convert\", \"preview\", \"history\", \"watch\", \"pictures\" or \"demosite\""_s,
+             u"\"fetch\""_s}},
         UsageCase{
             "UnknownProgramOption", {u"--verbose"_s}, {u"\"--verbose\" is not an option"_s, u"--help"_s}},
         UsageCase{"PreviewWithoutPage", {u"preview"_s, u"in.pppf"_s}, {u"-o is required"_s}},
