@@ -7,6 +7,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A project file by its name alone; a history is named by the path or address the user gave,
+// since "history.sqlite" alone could be any of several.
 QString fileName(const Problem &problem)
 {
     return QFileInfo(problem.file).fileName();
@@ -53,31 +55,29 @@ QString problemText(const Problem &problem)
     case What::CannotWrite:
         return u"Cannot write %1: %2"_s.arg(QDir::toNativeSeparators(problem.file), problem.reason);
     case What::HistoryFailed:
-        return u"Cannot use %1: %2"_s.arg(fileName(problem), problem.reason);
+        return u"Cannot use %1: %2"_s.arg(problem.file, problem.reason);
     case What::PasswordInHistoryAddress:
         return u"The address of %1 holds a password. Passwords do not go into addresses: put it in "
                "~/.pgpass (or the file PGPASSFILE names) or in the PGPASSWORD variable."_s.arg(problem.text);
     case What::BadHistoryAddress:
         return u"Cannot use the address of %1: %2."_s.arg(problem.text, problem.reason);
     case What::NewerHistory:
-        return u"%1 was written by a newer version of Vantorel; it is opened read-only."_s.arg(
-            fileName(problem));
+        return u"%1 was written by a newer version of Vantorel; it is opened read-only."_s.arg(problem.file);
     case What::CannotRecord:
-        return u"Cannot record this harvest in %1: %2"_s.arg(fileName(problem), problem.reason);
+        return u"Cannot record this harvest in %1: %2"_s.arg(problem.file, problem.reason);
     case What::NoSuchRun:
-        return u"There is no run %1 in %2."_s.arg(problem.text, fileName(problem));
+        return u"There is no run %1 in %2."_s.arg(problem.text, problem.file);
     case What::NoSuchWatch:
-        return u"There is no watch \"%1\" in %2."_s.arg(problem.text, fileName(problem));
+        return u"There is no watch \"%1\" in %2."_s.arg(problem.text, problem.file);
     case What::RunsOfTwoKinds:
         return u"Only runs of one kind compare; these are of %1 and of %2."_s.arg(problem.text,
                                                                                   problem.column);
     case What::NoEarlierRun:
-        return u"Run %1 has no earlier run of its kind and query in %2."_s.arg(problem.text,
-                                                                               fileName(problem));
+        return u"Run %1 has no earlier run of its kind and query in %2."_s.arg(problem.text, problem.file);
     case What::NoCategoriesToChart:
         return u"Runs of %1 have no categories to chart."_s.arg(problem.text);
     case What::WatchExists:
-        return u"%2 has a watch named \"%1\" already."_s.arg(problem.text, fileName(problem));
+        return u"%2 has a watch named \"%1\" already."_s.arg(problem.text, problem.file);
     case What::Unexpected:
         break;
     }

@@ -130,7 +130,7 @@ TEST_F(HistoryCliTest, DeleteRemovesRunsAndUnknownRunsOrWordsAreRefused)
 
     const CliResult unknown = runCli(history(db(), {u"show"_s, u"1"_s, u"-o"_s, file(u"x.pppf"_s)}));
     EXPECT_EQ(unknown.exitCode, 1);
-    EXPECT_EQ(unknown.errorOutput.trimmed(), u"There is no run 1 in history.sqlite."_s);
+    EXPECT_EQ(unknown.errorOutput.trimmed(), u"There is no run 1 in "_s + db() + u"."_s);
     EXPECT_FALSE(QFile::exists(file(u"x.pppf"_s)));
     EXPECT_EQ(runCli(history(db(), {u"delete"_s, u"2"_s, u"7"_s})).exitCode, 1);
     EXPECT_TRUE(runCli(history(db(), {u"list"_s})).output.startsWith(u"2\t"_s)) << "nothing deleted";
@@ -177,7 +177,7 @@ TEST_F(HistoryCliTest, CompareWritesTheTrendTableOfTwoRunsOrOfARunAndTheOneBefor
         runCli(history(db(), {u"compare"_s, u"1"_s, u"previous"_s, u"-o"_s, file(u"x.csv"_s)}));
     EXPECT_EQ(first.exitCode, 1);
     EXPECT_EQ(first.errorOutput.trimmed(),
-              u"Run 1 has no earlier run of its kind and query in history.sqlite."_s);
+              u"Run 1 has no earlier run of its kind and query in "_s + db() + u"."_s);
 
     ASSERT_EQ(runCli({u"harvest"_s, u"boards"_s, u"--site"_s, site().baseUrl(), u"-o"_s, file(u"boards"_s),
                       u"--history"_s, db()})
@@ -262,7 +262,7 @@ TEST_P(HistoryFailureTest, TheRowsAreWrittenAllTheSameWithOneWarningAndStatus4)
     const auto [database, holding] = failing.prepare(m_dir.path());
     const CliResult result = runCli(harvestPins(48, u"rows.pppf"_s, database), failing.childSetup);
     EXPECT_EQ(result.exitCode, 4) << result.errorOutput.toStdString();
-    EXPECT_EQ(result.errorOutput.count(u"Cannot record this harvest in history.sqlite: "_s), 1)
+    EXPECT_EQ(result.errorOutput.count(u"Cannot record this harvest in "_s + database + u": "_s), 1)
         << result.errorOutput.toStdString();
     EXPECT_TRUE(result.errorOutput.contains(failing.reason)) << result.errorOutput.toStdString();
     HarvestQuery query;

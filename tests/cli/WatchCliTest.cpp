@@ -92,10 +92,10 @@ TEST_F(WatchCliTest, WatchesAreAddedListedAndRemovedByName)
     const CliResult again =
         watch({u"add"_s, u"art"_s, u"--kind"_s, u"boards"_s, u"--site"_s, site().baseUrl()});
     EXPECT_EQ(again.exitCode, 1);
-    EXPECT_EQ(again.errorOutput.trimmed(), u"history.sqlite has a watch named \"art\" already."_s);
+    EXPECT_EQ(again.errorOutput.trimmed(), db() + u" has a watch named \"art\" already."_s);
     const CliResult unknown = watch({u"remove"_s, u"nope"_s});
     EXPECT_EQ(unknown.exitCode, 1);
-    EXPECT_EQ(unknown.errorOutput.trimmed(), u"There is no watch \"nope\" in history.sqlite."_s);
+    EXPECT_EQ(unknown.errorOutput.trimmed(), u"There is no watch \"nope\" in "_s + db() + u"."_s);
     EXPECT_EQ(watch({u"run"_s, u"art"_s, u"nope"_s}).exitCode, 1);
     EXPECT_TRUE(runsByWatch().isEmpty()) << "nothing runs when a name is unknown";
     EXPECT_EQ(watch({u"remove"_s, u"art"_s}).exitCode, 0);

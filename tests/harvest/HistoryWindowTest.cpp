@@ -352,8 +352,8 @@ TEST_F(HistoryWindowTest, AHistoryThatFailsLeavesTheHarvestWholeAndWarnsOnce)
     query.kind = TableKind::PopularBoards;
     query.totItems = 48;
     EXPECT_EQ(tableRows(boards().table()), expected().forQuery(query).rows);
-    EXPECT_EQ(m_user->warnings(),
-              QStringList{u"Cannot record this harvest in history.sqlite: file is not a database"_s});
+    EXPECT_EQ(m_user->warnings(), QStringList{u"Cannot record this harvest in "_s + historyFile() +
+                                              u": file is not a database"_s});
     EXPECT_EQ(QFile(historyFile()).size(), 4096);
 }
 

@@ -406,9 +406,9 @@ TEST_F(HistoryFileTest, AFileThatIsNoDatabaseOrComesFromANewerProgramIsNeverChan
     const Result<std::unique_ptr<HistoryConnection>> garbageOpened =
         HistoryConnection::open(file(), HistoryConnection::systemClock);
     EXPECT_FALSE(garbageOpened);
-    EXPECT_EQ(worded(garbageOpened), u"Cannot use history.sqlite: file is not a database"_s);
+    EXPECT_EQ(worded(garbageOpened), u"Cannot use "_s + file() + u": file is not a database"_s);
     EXPECT_EQ(worded(record(pinsRun(Monday), rows)),
-              u"Cannot record this harvest in history.sqlite: file is not a database"_s);
+              u"Cannot record this harvest in "_s + file() + u": file is not a database"_s);
     EXPECT_EQ(fileHash(), garbageHash);
 
     // A newer schema: opened read-only, listed, never written or migrated.
@@ -420,11 +420,11 @@ TEST_F(HistoryFileTest, AFileThatIsNoDatabaseOrComesFromANewerProgramIsNeverChan
     ASSERT_NE(newer, nullptr);
     EXPECT_TRUE(newer->connection->isReadOnly());
     EXPECT_EQ(problemText(newer->connection->newerHistory()),
-              u"history.sqlite was written by a newer version of Vantorel; it is opened read-only."_s);
+              file() + u" was written by a newer version of Vantorel; it is opened read-only."_s);
     EXPECT_EQ(valueOf(newer->reader.runs()).size(), 1);
-    EXPECT_EQ(
-        worded(record(pinsRun(Monday), rows)),
-        u"Cannot record this harvest in history.sqlite: it was written by a newer version of Vantorel"_s);
+    EXPECT_EQ(worded(record(pinsRun(Monday), rows)),
+              u"Cannot record this harvest in "_s + file() +
+                  u": it was written by a newer version of Vantorel"_s);
     EXPECT_EQ(count(u"PRAGMA user_version"_s), 99);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1);
     EXPECT_EQ(fileHash(), newerHash);
@@ -442,7 +442,7 @@ TEST_F(HistoryFileTest, AFileThatCannotBeCreatedFailsTheRecordingOnly)
         HarvestRow{TableKind::PopularPins, pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)});
     recorder.runEnded(RunOutcome{});
     const QString warning = worded(recorder.problem());
-    EXPECT_TRUE(warning.startsWith(u"Cannot record this harvest in history.sqlite: "_s))
+    EXPECT_TRUE(warning.startsWith(u"Cannot record this harvest in "_s + through + u": "_s))
         << warning.toStdString();
     EXPECT_FALSE(QFile::exists(through));
 }
@@ -463,7 +463,7 @@ TEST_F(HistoryFileTest, ADatabaseLockedPastTheBusyTimeOutFailsTheRecordingOnce)
                 HarvestRow{TableKind::PopularPins, pin(u"u"_s + QString::number(row), u"1"_s, QString())});
         recorder.runEnded(RunOutcome{});
         EXPECT_EQ(worded(recorder.problem()),
-                  u"Cannot record this harvest in history.sqlite: database is locked"_s);
+                  u"Cannot record this harvest in "_s + file() + u": database is locked"_s);
         lock.exec(u"ROLLBACK"_s);
     }
     QSqlDatabase::removeDatabase(name);
