@@ -49,6 +49,13 @@ int HistoryCommand::run()
                       {Action::Compare, &HistoryCommand::compare}});
 }
 
+HistoryPlace HistoryCommand::place() const
+{
+    using Access = HistoryConnection::Access;
+    return {m_line.database, HistoryConnection::systemClock,
+            m_line.action == HistoryCommandLine::Action::Delete ? Access::Change : Access::Read};
+}
+
 int HistoryCommand::list()
 {
     const std::optional<HistoryTasks::RunList> listed =

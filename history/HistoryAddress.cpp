@@ -2,6 +2,7 @@
 
 #include "HistoryDialect.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QUrl>
 #include <QUrlQuery>
@@ -120,16 +121,34 @@ std::optional<HistoryAddress> HistoryAddress::of(const QString &text, std::optio
     return address;
 }
 
-QSqlDatabase HistoryAddress::addConnection(const QString &name, bool readOnly) const
+QSqlDatabase HistoryAddress::addConnection(const QString &name, Mode mode) const
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(HistoryDialect::of(m_engine).driver, name);
     if (m_engine == Engine::SQLite) {
-        db.setDatabaseName(m_file);
-        db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(BusyTimeoutMs) +
-                             (readOnly ? u";QSQLITE_OPEN_READONLY"_s : QString()));
+        QString options = u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(BusyTimeoutMs);
+        switch (mode) {
+        case Mode::Write:
+            db.setDatabaseName(m_file);
+            break;
+        case Mode::ReadOnly:
+            db.setDatabaseName(m_file);
+            options += u";QSQLITE_OPEN_READONLY"_s;
+            break;
+        case Mode::ReadUnchanging:
+            db.setDatabaseName(
+                QString::fromUtf8(
+                    QUrl::fromLocalFile(QFileInfo(m_file).absoluteFilePath()).toEncoded(QUrl::FullyEncoded)) +
+                u"?immutable=1"_s);
+            options += u";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"_s;
+            break;
+        case Mode::OwnEmpty:
+            db.setDatabaseName(u":memory:"_s);
+            break;
+        }
+        db.setConnectOptions(options);
         return db;
     }
-    // A server connection is made read-only by a statement once open.
+    // A server connection is made read-only, or given a schema of its own, by statements once open.
     db.setHostName(m_host);
     db.setPort(m_port);
     db.setUserName(m_user);

@@ -29,6 +29,8 @@ struct Problem
         CannotWritePage,
         // The history in `file` could not be used, for `reason`.
         HistoryFailed,
+        // There is no history file `file`, and the command makes none.
+        NoHistory,
         // The history's server address `text` holds a password, which belongs elsewhere.
         PasswordInHistoryAddress,
         // The history's server address `text` cannot be used, for `reason`.

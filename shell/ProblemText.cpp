@@ -56,6 +56,8 @@ QString problemText(const Problem &problem)
         return u"Cannot write %1: %2"_s.arg(QDir::toNativeSeparators(problem.file), problem.reason);
     case What::HistoryFailed:
         return u"Cannot use %1: %2"_s.arg(problem.file, problem.reason);
+    case What::NoHistory:
+        return u"No history at "_s + problem.file;
     case What::PasswordInHistoryAddress:
         return u"The address of %1 holds a password. Passwords do not go into addresses: put it in "
                "~/.pgpass (or the file PGPASSFILE names) or in the PGPASSWORD variable."_s.arg(problem.text);

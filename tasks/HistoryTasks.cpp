@@ -32,7 +32,7 @@ Result<RunList> listRuns(const HistoryPlace &place, std::optional<TableKind> kin
     return place.withConnection([&](HistoryConnection &connection) -> Result<RunList> {
         return RunReader(connection).runs(kind).transform([&](QList<RunSummary> runs) {
             return RunList{std::move(runs),
-                           connection.isReadOnly() ? std::optional(connection.newerHistory()) : std::nullopt};
+                           connection.isNewer() ? std::optional(connection.newerHistory()) : std::nullopt};
         });
     });
 }

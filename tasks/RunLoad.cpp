@@ -18,7 +18,7 @@ public:
     std::optional<Problem> open() override
     {
         Result<std::unique_ptr<HistoryConnection>> connection =
-            HistoryConnection::open(m_place.database, m_place.clock);
+            HistoryConnection::open(m_place.database, m_place.clock, m_place.access);
         if (!connection)
             return connection.error();
         m_connection = std::move(*connection);

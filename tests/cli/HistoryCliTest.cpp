@@ -49,12 +49,12 @@ protected:
     }
 
     // One value a query gives, on a connection of the test's own.
-    qint64 sqlValue(const QString &sql) const
+    qint64 sqlValue(const QString &sql, const QString &database = {}) const
     {
         qint64 value = -1;
         {
             QSqlDatabase connection = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"test"_s);
-            connection.setDatabaseName(db());
+            connection.setDatabaseName(database.isEmpty() ? db() : database);
             EXPECT_TRUE(connection.open());
             QSqlQuery query(connection);
             if (query.exec(sql) && query.next())
@@ -228,6 +228,120 @@ TEST_F(HistoryCliTest, ChartsAreWrittenOffscreenAsSvgOrPngAndTheirMistakesRefuse
         }
     }
     EXPECT_FALSE(QFile::exists(file(u"x.svg"_s)));
+}
+
+TEST_F(HistoryCliTest, ReadingAndChangingCommandsMakeNoHistory)
+{
+    const QString missing = file(u"nowhere/history.sqlite"_s);
+    struct Command
+    {
+        QStringList arguments;
+        int exitCode;
+    };
+    const auto database = [&missing](const QString &command, const QStringList &arguments) {
+        return QStringList{command, u"--db"_s, missing} + arguments;
+    };
+    for (const Command &command :
+         {Command{database(u"history"_s, {u"list"_s}), 1},
+          Command{database(u"history"_s, {u"show"_s, u"1"_s, u"-o"_s, file(u"shown.pppf"_s)}), 1},
+          Command{database(u"history"_s, {u"compare"_s, u"1"_s, u"2"_s, u"-o"_s, file(u"trend.csv"_s)}), 1},
+          Command{database(u"history"_s, {u"chart"_s, u"top"_s, u"1"_s, u"--by"_s, u"repins"_s, u"-o"_s,
+                                          file(u"top.svg"_s)}),
+                  1},
+          Command{database(u"history"_s, {u"delete"_s, u"1"_s}), 1},
+          Command{database(u"watch"_s, {u"list"_s}), 1},
+          Command{database(u"watch"_s, {u"remove"_s, u"art"_s}), 1},
+          Command{database(u"watch"_s, {u"run"_s, u"art"_s}), 1},
+          // The daily timer's run before any watch was added: nothing is due.
+          Command{database(u"watch"_s, {u"run"_s, u"--due"_s}), 0},
+          // Usage errors come before the history is looked at.
+          Command{database(u"history"_s, {u"show"_s, u"1"_s}), 2},
+          Command{database(u"watch"_s, {u"run"_s}), 2}}) {
+        SCOPED_TRACE(command.arguments.join(u' ').toStdString());
+        const CliResult result = runCli(command.arguments);
+        EXPECT_EQ(result.exitCode, command.exitCode) << result.errorOutput.toStdString();
+        // The chart's program may hear from Qt about its display first.
+        if (command.exitCode != 2) {
+            EXPECT_EQ(result.errorOutput.trimmed().section(u'\n', -1),
+                      command.exitCode == 1 ? u"No history at "_s + missing : QString());
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(file(u"nowhere"_s)));
+
+    // A file without the history's tables holds no run and no watch, and stays as it was.
+    const QString empty = file(u"empty.sqlite"_s);
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString emptyShown = u"There is no run 1 in "_s + empty + u"."_s;
+    for (const Command &command :
+         {Command{{u"history"_s, u"--db"_s, empty, u"list"_s}, 0},
+          Command{{u"history"_s, u"--db"_s, empty, u"show"_s, u"1"_s, u"-o"_s, file(u"shown.pppf"_s)}, 1},
+          Command{{u"watch"_s, u"--db"_s, empty, u"list"_s, u"--json"_s}, 0},
+          Command{{u"watch"_s, u"--db"_s, empty, u"run"_s, u"--due"_s}, 0}}) {
+        SCOPED_TRACE(command.arguments.join(u' ').toStdString());
+        const CliResult result = runCli(command.arguments);
+        EXPECT_EQ(result.exitCode, command.exitCode) << result.errorOutput.toStdString();
+        EXPECT_EQ(result.errorOutput.trimmed(), command.exitCode == 1 ? emptyShown : QString());
+        EXPECT_TRUE(result.output.trimmed().isEmpty() || result.output.trimmed() == u"[\n]"_s)
+            << result.output.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+    EXPECT_FALSE(QFile::exists(file(u"shown.pppf"_s)));
+}
+
+// The history's folder mounted read-only for the one program, as a shared or backed-up history may
+// be: "$1" is what is mounted read-only in place, the rest the program and its arguments.
+const QString ReadOnlyMount =
+    u"mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && shift && exec \"$@\""_s;
+
+CliResult runOnReadOnlyMount(const QString &mounted, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(u"unshare"_s,
+                  QStringList{u"--map-root-user"_s, u"--mount"_s, u"sh"_s, u"-c"_s, ReadOnlyMount, u"sh"_s,
+                              mounted, QStringLiteral(VANTOREL_CLI_PATH)} +
+                      arguments);
+    EXPECT_TRUE(process.waitForStarted());
+    return finishCli(process);
+}
+
+TEST_F(HistoryCliTest, AHistoryThatCannotBeWrittenIsListedShownAndComparedAsItIs)
+{
+    if (QProcess::execute(u"unshare"_s, {u"--map-root-user"_s, u"--mount"_s, u"true"_s}) != 0)
+        GTEST_SKIP() << "no user namespace here to mount a read-only file system in";
+    ASSERT_EQ(runCli(harvestPins(32, u"a.pppf"_s)).exitCode, 0);
+    ASSERT_EQ(runCli(harvestPins(32, u"b.pppf"_s)).exitCode, 0);
+    // A run whose program died long ago, which a program that can write marks interrupted.
+    ASSERT_EQ(
+        sqlValue(u"INSERT INTO runs (kind, query, category, sort, period, phrase, max_results, site, "
+                 "parallel, started, alive, outcome) SELECT kind, query, category, sort, period, phrase, "
+                 "max_results, site, parallel, '2020-01-01T00:00:00.000Z', '2020-01-01T00:00:00.000Z', "
+                 "'running' FROM runs WHERE id = 1 RETURNING id"_s),
+        3);
+    const QByteArray before = fileBytes(db());
+    // The folder on a read-only file system, then the file alone, in a folder that can be written.
+    for (const QString &mounted : {m_dir.path(), db()}) {
+        SCOPED_TRACE(mounted.toStdString());
+        const CliResult listed = runOnReadOnlyMount(mounted, history(db(), {u"list"_s}));
+        ASSERT_EQ(listed.exitCode, 0) << listed.errorOutput.toStdString();
+        const QStringList lines = listed.output.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_TRUE(lines.constLast().endsWith(u"\trunning"_s)) << lines.constLast().toStdString();
+        const QString out = QDir::temp().filePath(QFileInfo(m_dir.path()).fileName() + u"-shown.pppf"_s);
+        const CliResult shown = runOnReadOnlyMount(mounted, history(db(), {u"show"_s, u"1"_s, u"-o"_s, out}));
+        EXPECT_EQ(shown.exitCode, 0) << shown.errorOutput.toStdString();
+        EXPECT_EQ(fileBytes(out), fileBytes(file(u"a.pppf"_s)));
+        QFile::remove(out);
+        const QString trend = QDir::temp().filePath(QFileInfo(m_dir.path()).fileName() + u"-trend.csv"_s);
+        const CliResult compared =
+            runOnReadOnlyMount(mounted, history(db(), {u"compare"_s, u"1"_s, u"2"_s, u"-o"_s, trend}));
+        EXPECT_EQ(compared.exitCode, 0) << compared.errorOutput.toStdString();
+        EXPECT_GT(fileBytes(trend).count('\n'), 20);
+        QFile::remove(trend);
+        EXPECT_EQ(fileBytes(db()), before);
+    }
+    const CliResult writable = runCli(history(db(), {u"list"_s}));
+    EXPECT_TRUE(writable.output.split(u'\n', Qt::SkipEmptyParts).constLast().endsWith(u"\tinterrupted"_s))
+        << writable.output.toStdString();
 }
 
 struct FailingHistory

@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,66 @@ TEST_F(SharedHistoryCliTest, TwoHarvestsRecordingAtOnceKeepTheirRunsApartAndShar
     EXPECT_EQ(history->reader.compare(recorded.at(0), recorded.at(1))->table->recordCount(),
               harvestedRows(160))
         << "the smaller harvest's pins are items of the larger one's";
+}
+
+// How many tables the database's own schema holds, on a connection of the test's own.
+qint64 tablesOf(const QString &address)
+{
+    std::optional<Problem> problem;
+    const std::optional<HistoryAddress> server = HistoryAddress::of(address, problem);
+    qint64 tables = -1;
+    {
+        QSqlDatabase db = server->addConnection(u"tables"_s, HistoryAddress::Mode::Write);
+        QSqlQuery query(db);
+        if (db.open() &&
+            query.exec(u"SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'"_s) &&
+            query.next())
+            tables = query.value(0).toLongLong();
+    }
+    QSqlDatabase::removeDatabase(u"tables"_s);
+    return tables;
+}
+
+TEST_F(SharedHistoryCliTest, ADatabaseWithoutTheHistorysTablesHoldsNoRunAndGetsNoTablesFromReading)
+{
+    PostgresServer &server = PostgresServer::shared();
+    const QString database = server.createDatabase();
+    ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
+    const QString address = server.address(database);
+    const QString shown = database + u" on 127.0.0.1:"_s + QString::number(server.port());
+    struct Command
+    {
+        QStringList arguments;
+        int exitCode;
+        QString message;
+    };
+    for (const Command &command :
+         {Command{{u"history"_s, u"--db"_s, address, u"list"_s}, 0, {}},
+          Command{{u"history"_s, u"--db"_s, address, u"list"_s, u"--json"_s}, 0, {}},
+          Command{{u"history"_s, u"--db"_s, address, u"delete"_s, u"1"_s},
+                  1,
+                  u"There is no run 1 in "_s + shown + u'.'},
+          Command{{u"history"_s, u"--db"_s, address, u"show"_s, u"1"_s, u"-o"_s, file(u"x.csv"_s)},
+                  1,
+                  u"There is no run 1 in "_s + shown + u'.'},
+          Command{{u"watch"_s, u"--db"_s, address, u"list"_s}, 0, {}},
+          Command{{u"watch"_s, u"--db"_s, address, u"remove"_s, u"art"_s},
+                  1,
+                  u"There is no watch \"art\" in "_s + shown + u'.'},
+          Command{{u"watch"_s, u"--db"_s, address, u"run"_s, u"--due"_s}, 0, {}}}) {
+        SCOPED_TRACE(command.arguments.join(u' ').toStdString());
+        const CliResult result = runCli(command.arguments);
+        EXPECT_EQ(result.exitCode, command.exitCode);
+        EXPECT_EQ(result.errorOutput.trimmed(), command.message);
+        EXPECT_TRUE(QJsonDocument::fromJson(result.output.toUtf8()).array().isEmpty());
+        EXPECT_EQ(result.output.count(u'\n'), command.arguments.contains(u"--json"_s) ? 2 : 0);
+    }
+    EXPECT_EQ(tablesOf(address), 0);
+    // Adding a watch makes the history.
+    const CliResult added = runCli({u"watch"_s, u"--db"_s, address, u"add"_s, u"art"_s, u"--kind"_s,
+                                    u"boards"_s, u"--site"_s, site().baseUrl()});
+    EXPECT_EQ(added.exitCode, 0) << added.errorOutput.toStdString();
+    EXPECT_GT(tablesOf(address), 4);
 }
 
 TEST_F(SharedHistoryCliTest, AnAddressHoldingAPasswordIsAUsageErrorThatNeverShowsIt)
