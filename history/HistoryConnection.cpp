@@ -205,12 +205,35 @@ Result<> HistoryConnection::migrate()
     return {};
 }
 
-Result<qint64> HistoryConnection::schemaVersion() const
+Result<qint64> HistoryConnection::keptVersion() const
 {
     const Result<qint64> kept = singleValue(m_dialect.schemaVersionKept);
     if (!kept || *kept == 0)
         return kept;
-    return singleValue(m_dialect.schemaVersion);
+    SqlStatement query = statement(m_dialect.schemaVersion);
+    if (!query.next())
+        return failure(query.problemOr(failed(u"its schema_version table holds no version"_s)));
+    return query.value(0).toLongLong();
+}
+
+Result<qint64> HistoryConnection::schemaVersion() const
+{
+    Result<qint64> version = keptVersion();
+    if (version && *version == 0) {
+        const Result<bool> holds = holdsHistory();
+        if (!holds)
+            return failure(holds.error());
+        // Another program may have made the tables between the two reads; its version is there now.
+        if (*holds)
+            version = keptVersion();
+        if (version && *version == 0 && *holds)
+            return failure(failed(u"its schema version is 0, though it holds a history's tables"_s));
+    }
+    // A version no program wrote: its tables are no schema this program knows how to bring up to date.
+    if (version && *version < 0)
+        return failure(
+            failed(u"its schema version is %1, which no version of Vantorel writes"_s.arg(*version)));
+    return version;
 }
 
 Result<> HistoryConnection::markInterruptedRuns() const

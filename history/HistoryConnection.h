@@ -100,6 +100,8 @@ private:
     // An empty history of the connection's own, which nobody else sees.
     Result<> openOwnEmptyHistory();
     Result<> migrate();
+    // The version as the database keeps it, and checked: one that no program wrote is refused.
+    Result<qint64> keptVersion() const;
     Result<qint64> schemaVersion() const;
     Result<> markInterruptedRuns() const;
     Result<> followServerClock();

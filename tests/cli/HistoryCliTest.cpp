@@ -414,6 +414,34 @@ std::pair<QString, std::shared_ptr<void>> lockedBySomeoneElse(const QString &fol
             })};
 }
 
+// A history whose schema version no program wrote.
+std::pair<QString, std::shared_ptr<void>> negativeSchemaVersion(const QString &folder)
+{
+    const QString db = inFolder(folder);
+    EXPECT_NE(HistoryParts::open(db), nullptr);
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"damage"_s);
+        connection.setDatabaseName(db);
+        EXPECT_TRUE(connection.open());
+        EXPECT_TRUE(QSqlQuery(u"PRAGMA user_version = -1"_s, connection).isActive());
+    }
+    QSqlDatabase::removeDatabase(u"damage"_s);
+    return nothingHeld(db);
+}
+
+const QString NegativeVersion = u"its schema version is -1, which no version of Vantorel writes"_s;
+
+TEST_F(HistoryCliTest, ASchemaVersionNoProgramWroteIsRefusedWithItsReason)
+{
+    const QString database = negativeSchemaVersion(m_dir.path()).first;
+    for (const QStringList &arguments :
+         {history(database, {u"list"_s}), QStringList{u"watch"_s, u"--db"_s, database, u"list"_s}}) {
+        const CliResult result = runCli(arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errorOutput.trimmed(), u"Cannot use "_s + database + u": "_s + NegativeVersion);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, HistoryFailureTest,
     ::testing::Values(FailingHistory{"NotADatabase",
@@ -448,6 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      QString(),
                                      {}},
                       FailingHistory{"Locked", lockedBySomeoneElse, u"database is locked"_s, {}},
+                      FailingHistory{"NegativeSchemaVersion", negativeSchemaVersion, NegativeVersion, {}},
                       FailingHistory{"DiskFull",
                                      [](const QString &folder) { return nothingHeld(inFolder(folder)); },
                                      QString(),

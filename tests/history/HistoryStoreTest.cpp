@@ -153,6 +153,51 @@ TEST_P(HistoryStoreTest, ProgramsRecordingAtOnceIntoAnEmptyDatabaseKeepTheirRuns
                   asTheTableHoldsThem(TableKind::PopularPins, rows));
 }
 
+TEST_P(HistoryStoreTest, ASchemaVersionNoProgramWroteIsRefusedWithItsReasonAndChangesNothing)
+{
+    const QList<QStringList> rows = {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)};
+    ASSERT_EQ(worded(record(pinsRun(Monday), rows)), QString());
+    const QString current = QString::number(HistorySchema::migrations(HistoryDialect::of(GetParam())).size());
+    const bool file = GetParam() == TestHistory::Engine::SQLite;
+    const auto setVersion = [file](const QString &version) -> QString {
+        return file ? u"PRAGMA user_version = "_s + version
+                    : u"UPDATE schema_version SET version = "_s + version;
+    };
+    struct Damage
+    {
+        QString statement;
+        QString reason;
+        QString repair;
+    };
+    QList<Damage> damages = {
+        {setVersion(u"-1"_s), u"its schema version is -1, which no version of Vantorel writes"_s,
+         setVersion(current)},
+        {setVersion(u"-2147483648"_s),
+         u"its schema version is -2147483648, which no version of Vantorel writes"_s, setVersion(current)},
+        {setVersion(u"0"_s), u"its schema version is 0, though it holds a history's tables"_s,
+         setVersion(current)},
+    };
+    if (!file)
+        damages.append({u"DELETE FROM schema_version"_s, u"its schema_version table holds no version"_s,
+                        u"INSERT INTO schema_version (version) VALUES ("_s + current + u')'});
+    for (const Damage &damage : damages) {
+        SCOPED_TRACE(damage.statement.toStdString());
+        m_history.value({damage.statement, u"SELECT 1"_s});
+        const auto opened = HistoryConnection::open(database(), HistoryConnection::systemClock);
+        EXPECT_EQ(worded(opened), u"Cannot use "_s + m_history.shown() + u": "_s + damage.reason);
+        for (const HistoryConnection::Access access :
+             {HistoryConnection::Access::Change, HistoryConnection::Access::Read})
+            EXPECT_EQ(worded(HistoryConnection::open(database(), HistoryConnection::systemClock, access)),
+                      worded(opened));
+        EXPECT_EQ(worded(record(pinsRun(Monday), rows)),
+                  u"Cannot record this harvest in "_s + m_history.shown() + u": "_s + damage.reason);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1) << "nothing written";
+        m_history.value({damage.repair, u"SELECT 1"_s});
+    }
+    // Repaired, the history is as it was.
+    EXPECT_EQ(valueOf(open()->reader.runs()).size(), 1);
+}
+
 TEST_P(HistoryStoreTest, AHistoryOfThePreviousVersionIsBroughtUpToDateAndKeepsItsRuns)
 {
     const HistoryDialect &dialect = HistoryDialect::of(GetParam());
