@@ -24,18 +24,20 @@ struct Split
 // Number cells are written as the table holds them: "0042" as 42.
 Split split(const KindDescription &kind, const QStringList &cells);
 QList<Split> split(const KindDescription &kind, const QList<QStringList> &rows);
-// The cells in designed order; a JSON text that does not parse gives empty cells.
+// The cells in designed order; a JSON text that JsonText refuses gives empty cells.
 QStringList join(const KindDescription &kind, const QString &texts, const QString &counts);
-// The kind's text columns, in designed order, from a row's texts.
+// The kind's text columns, in designed order, from a row's texts: by caption, in any order, a caption
+// that is not there empty; all empty for texts that JsonText refuses.
 QStringList textCells(const KindDescription &kind, const QString &texts);
 // The same as views into texts, or into `unescaped` for texts with escapes, without a string of
-// their own; false for texts this program did not write, which textCells reads.
+// their own; false for texts that JsonText refuses.
 bool textCellViews(const KindDescription &kind, QStringView texts, std::vector<QStringView> &cells,
                    QString &unescaped);
-// The kind's count columns, in designed order, as the table held them, from a row's counts.
+// The kind's count columns, in designed order, as the table held them, from a row's counts: those
+// left off empty; all empty for counts that JsonText refuses.
 QStringList countCells(const KindDescription &kind, const QString &counts);
 // The same as views for a table to read: numbers as written, texts into counts or into `unescaped`;
-// false for counts this program did not write, which countCells reads.
+// false for counts that JsonText refuses.
 bool countCellViews(const KindDescription &kind, QStringView counts, std::vector<JsonText::FlatValue> &cells,
                     QString &unescaped);
 

@@ -2,6 +2,8 @@
 
 #include "JsonString.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -150,6 +152,31 @@ bool readNumber(QStringView json, qsizetype &at, QStringView &text)
     return ok;
 }
 
+// Whether a key is there twice: RFC 8259 leaves what such an object means to each reader.
+bool holdsAKeyTwice(const std::vector<QStringView> &keysAndValues)
+{
+    // The history's rows have a few keys, compared in turn; others are looked up.
+    constexpr std::size_t FewKeys = 16;
+    if (keysAndValues.size() <= 2 * FewKeys) {
+        for (std::size_t key = 0; key < keysAndValues.size(); key += 2) {
+            for (std::size_t other = key + 2; other < keysAndValues.size(); other += 2) {
+                if (keysAndValues[key] == keysAndValues[other])
+                    return true;
+            }
+        }
+        return false;
+    }
+    QSet<QStringView> seen;
+    seen.reserve(qsizetype(keysAndValues.size() / 2));
+    for (std::size_t key = 0; key < keysAndValues.size(); key += 2) {
+        const qsizetype before = seen.size();
+        seen.insert(keysAndValues[key]);
+        if (seen.size() == before)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool readFlatArray(QStringView json, std::vector<FlatValue> &values, QString &unescaped)
@@ -221,7 +248,7 @@ bool readStringObject(QStringView json, std::vector<QStringView> &keysAndValues,
         if (at >= json.size())
             return false;
         if (json[at] == u'}')
-            return endsAt(json, at + 1);
+            return endsAt(json, at + 1) && !holdsAKeyTwice(keysAndValues);
         if (json[at++] != u',')
             return false;
         skipSpace(json, at);
