@@ -87,7 +87,10 @@ int HistoryCommand::show()
     if (!rows)
         return 1;
     ResultTable table(run.start.kind);
-    table.appendRows(*rows);
+    if (const std::optional<Problem> refused = table.appendRows(*rows)) {
+        printError(problemText(*refused));
+        return 1;
+    }
     return ConvertCommand::writeTable(table, m_line.output);
 }
 

@@ -1,5 +1,6 @@
 #include "HistoryCells.h"
 
+#include "CellColumn.h"
 #include "CellNumber.h"
 #include "JsonString.h"
 #include "JsonText.h"
@@ -40,6 +41,23 @@ QString countText(const ColumnDef &column, const JsonText::FlatValue &value)
         return *whole == 0 ? u"0"_s : value.text.toString();
     // The reader took only numbers that a double holds.
     return CellNumber::fromDouble(value.text.toDouble()).toString();
+}
+
+// Whether the table's column takes the count as it reads back.
+bool takesCount(const ColumnDef &column, const JsonText::FlatValue &value)
+{
+    using Type = JsonText::FlatValue::Type;
+    if (!column.isNumber() || value.type == Type::Null)
+        return true;
+    if (value.type == Type::Number &&
+        (column.type != ValueType::LargeInt || CellNumber::parseWhole(value.text)))
+        return true;
+    return CellColumn::takes(column, countText(column, value));
+}
+
+Problem damaged(const QString &part)
+{
+    return Problem{.what = Problem::What::DamagedRow, .column = part};
 }
 
 } // namespace
@@ -152,17 +170,36 @@ bool countCellViews(const KindDescription &kind, QStringView counts, std::vector
     return true;
 }
 
-QStringList join(const KindDescription &kind, const QString &texts, const QString &counts)
+Result<QStringList> join(const KindDescription &kind, const QString &texts, const QString &counts)
 {
-    const QStringList textValues = textCells(kind, texts);
-    const QStringList countValues = countCells(kind, counts);
+    StoredRow row;
+    if (std::optional<Problem> problem = row.read(kind, texts, counts))
+        return failure(std::move(*problem));
     QStringList cells(kind.columns.size());
-    qsizetype nextText = 0;
-    qsizetype nextCount = 0;
+    std::size_t nextText = 0;
+    std::size_t nextCount = 0;
     for (const ColumnDef &column : kind.columns)
-        cells[column.position] =
-            column.isCount ? countValues.value(nextCount++) : textValues.value(nextText++);
+        cells[column.position] = column.isCount ? countText(column, row.counts()[nextCount++])
+                                                : row.texts()[nextText++].toString();
     return cells;
+}
+
+std::optional<Problem> StoredRow::read(const KindDescription &kind, QStringView texts, QStringView counts)
+{
+    if (!textCellViews(kind, texts, m_texts, m_unescapedTexts))
+        return damaged(u"texts"_s);
+    if (!countCellViews(kind, counts, m_counts, m_unescapedCounts))
+        return damaged(u"counts"_s);
+    std::size_t next = 0;
+    for (const ColumnDef &column : kind.columns) {
+        if (!column.isCount)
+            continue;
+        const JsonText::FlatValue &count = m_counts[next++];
+        // Named as the history keeps it.
+        if (!takesCount(column, count))
+            return Problem::notANumber(column.caption, count.text.toString());
+    }
+    return std::nullopt;
 }
 
 } // namespace HistoryCells

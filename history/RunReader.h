@@ -23,9 +23,16 @@ public:
     Result<QList<RunSummary>> runs(std::optional<TableKind> kind = std::nullopt);
     // The run of that id; the NoSuchRun problem when there is none.
     Result<RunSummary> run(qint64 id);
-    // The run's rows from rank `first` on (1 is the first), at most `count`, each as the cells
-    // the table held, in arrival order.
-    Result<QList<QStringList>> rows(const RunSummary &run, qint64 first, int count);
+    // A part of a run's rows, and the rank the next part starts at.
+    struct RunRows
+    {
+        QList<QStringList> rows;
+        qint64 nextRank = 0;
+    };
+    // The run's rows from rank `first` on (1 is the first), at most `count`, each as the cells the
+    // table held, in arrival order; the ranks need not follow each other. A stored row that does not
+    // read back is a problem naming the run and its rank.
+    Result<RunRows> rows(const RunSummary &run, qint64 first, int count);
     // The latest run before this one of the same kind and query; none when there is none, which
     // is no problem.
     Result<std::optional<RunSummary>> previousRun(const RunSummary &run);
@@ -46,6 +53,8 @@ public:
 
 private:
     Result<QList<RunComparison::ObservedRow>> observedRows(const RunSummary &run);
+    // A stored row's problem, named by its history, run and rank.
+    Problem inRow(Problem problem, qint64 run, qint64 rank) const;
 
     HistoryConnection &m_connection;
 };

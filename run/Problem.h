@@ -17,8 +17,12 @@ struct Problem
         NoResults,
         // A search without a phrase.
         EmptyPhrase,
-        // `text` is no number, as `column` needs; in `file` at `line` when read from one.
+        // `text` is no number, as `column` needs; in `file` at `line` when read from one, or at rank
+        // `line` of the history `file`'s `run`.
         NotANumber,
+        // The stored `column` ("texts" or "counts") of rank `line` of the history `file`'s `run` is
+        // not the JSON the history writes.
+        DamagedRow,
         // `file`'s `line` has `fieldCount` fields for a table of `columnCount` columns.
         TooManyFields,
         // `file` could not be read, for `reason`.
@@ -58,6 +62,7 @@ struct Problem
     What what = What::Unexpected;
     QString file{};
     qint64 line = 0;  // 1-based; 0 when none
+    qint64 run = 0;   // a history's run, by id; 0 when none
     QString column{}; // the column's caption
     QString text{};
     QString reason{};

@@ -14,9 +14,12 @@ QString fileName(const Problem &problem)
     return QFileInfo(problem.file).fileName();
 }
 
-// "pins.pppf, line 3: "
+// "pins.pppf, line 3: ", or in a history "/home/ann/history.sqlite, run 7, rank 3: "
 QString whereInFile(const Problem &problem)
 {
+    if (problem.run > 0)
+        return problem.file + u", run "_s + QString::number(problem.run) + u", rank "_s +
+               QString::number(problem.line) + u": "_s;
     return fileName(problem) + u", line "_s + QString::number(problem.line) + u": "_s;
 }
 
@@ -46,6 +49,9 @@ QString problemText(const Problem &problem)
         return u"Enter a keyword search phrase"_s;
     case What::NotANumber:
         return notANumber(problem);
+    case What::DamagedRow:
+        return whereInFile(problem) + u"the stored "_s + problem.column +
+               u" are not the JSON that Vantorel writes."_s;
     case What::TooManyFields:
         return whereInFile(problem) + QString::number(problem.fieldCount) + u" fields, but the table has "_s +
                QString::number(problem.columnCount) + u" columns."_s;

@@ -62,13 +62,14 @@ Result<QList<QStringList>> runRows(HistoryConnection &connection, const RunSumma
 {
     RunReader reader(connection);
     QList<QStringList> all;
-    for (qint64 first = 1;; first += RowsPerRead) {
-        const Result<QList<QStringList>> rows = reader.rows(run, first, RowsPerRead);
-        if (!rows)
-            return failure(rows.error());
-        if (rows->isEmpty())
+    for (qint64 first = 1;;) {
+        Result<RunReader::RunRows> part = reader.rows(run, first, RowsPerRead);
+        if (!part)
+            return failure(part.error());
+        if (part->rows.isEmpty())
             return all;
-        all.append(*rows);
+        all.append(std::move(part->rows));
+        first = part->nextRank;
     }
 }
 

@@ -230,6 +230,37 @@ TEST_F(HistoryCliTest, ChartsAreWrittenOffscreenAsSvgOrPngAndTheirMistakesRefuse
     EXPECT_FALSE(QFile::exists(file(u"x.svg"_s)));
 }
 
+TEST_F(HistoryCliTest, ShowWritesEveryStoredRowOrNamesTheRunRankAndColumnOfOneItCannot)
+{
+    ASSERT_EQ(runCli(harvestPins(48, u"a.pppf"_s)).exitCode, 0);
+    ASSERT_EQ(runCli(harvestPins(48, u"b.pppf"_s)).exitCode, 0);
+    // Ranks 10,000 and more apart: every row comes out all the same, in order.
+    ASSERT_EQ(
+        sqlValue(u"UPDATE observations SET rank = rank + 30000 WHERE run_id = 1 AND rank > 20 RETURNING 1"_s),
+        1);
+    const CliResult gapped = runCli(history(db(), {u"show"_s, u"1"_s, u"-o"_s, file(u"shown.pppf"_s)}));
+    EXPECT_EQ(gapped.exitCode, 0) << gapped.errorOutput.toStdString();
+    EXPECT_EQ(fileBytes(file(u"shown.pppf"_s)), fileBytes(file(u"a.pppf"_s)));
+
+    ASSERT_EQ(
+        sqlValue(
+            u"UPDATE observations SET counts = '[1.5,2,3]' WHERE run_id = 1 AND rank = 30022 RETURNING 1"_s),
+        1);
+    const QString message = db() + u", run 1, rank 30022: \"1.5\" in column \"Comments\" is not a number."_s;
+    for (const QStringList &arguments :
+         {QStringList{u"show"_s, u"1"_s, u"-o"_s, file(u"damaged.csv"_s)},
+          QStringList{u"compare"_s, u"1"_s, u"2"_s, u"-o"_s, file(u"damaged.csv"_s)},
+          QStringList{u"chart"_s, u"top"_s, u"1"_s, u"--by"_s, u"likes"_s, u"-o"_s,
+                      file(u"damaged.svg"_s)}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const CliResult damaged = runCli(history(db(), arguments));
+        EXPECT_EQ(damaged.exitCode, 1);
+        EXPECT_EQ(damaged.errorOutput.trimmed().section(u'\n', -1), message);
+    }
+    EXPECT_FALSE(QFile::exists(file(u"damaged.csv"_s)));
+    EXPECT_FALSE(QFile::exists(file(u"damaged.svg"_s)));
+}
+
 TEST_F(HistoryCliTest, ReadingAndChangingCommandsMakeNoHistory)
 {
     const QString missing = file(u"nowhere/history.sqlite"_s);
@@ -516,7 +547,7 @@ TEST_F(HistoryCliTest, AKilledHarvestKeepsItsCommittedRowsAndIsMarkedInterrupted
     ASSERT_NE(history, nullptr);
     const RunSummary run = history->reader.runs()->at(0);
     EXPECT_EQ(run.state, RunState::Interrupted);
-    const QList<QStringList> rows = history->reader.rows(run, 1, 1000).value();
+    const QList<QStringList> rows = history->reader.rows(run, 1, 1000).value().rows;
     EXPECT_EQ(run.rows, rows.size());
     EXPECT_GT(rows.size(), 0);
     HarvestQuery query;

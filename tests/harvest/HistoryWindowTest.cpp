@@ -169,7 +169,9 @@ protected:
     QList<QStringList> recordedRows(const RunSummary &run) const
     {
         const auto history = HistoryParts::open(historyFile());
-        return history->reader.rows(run, 1, 100000).value_or(QList<QStringList>{});
+        return history->reader.rows(run, 1, 100000)
+            .transform([](RunReader::RunRows part) { return part.rows; })
+            .value_or(QList<QStringList>{});
     }
 
     qint64 recordedItems() const
@@ -321,6 +323,27 @@ TEST_F(HistoryWindowTest, OpenAsksAsALoadDoesAndAppendAddsWithoutAsking)
     ASSERT_TRUE(waitForTheLoad());
     EXPECT_EQ(m_user->questions().size(), 2) << "Append asks nothing";
     EXPECT_EQ(tableRows(boards().table()), recorded + recorded);
+}
+
+TEST_F(HistoryWindowTest, OpeningARunWithADamagedRowNamesItsRunRankAndColumn)
+{
+    harvestBoards(16);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"damage"_s);
+        db.setDatabaseName(historyFile());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(
+            QSqlQuery(u"UPDATE observations SET counts = '[\"abc\",1]' WHERE rank = 3"_s, db).isActive());
+    }
+    QSqlDatabase::removeDatabase(u"damage"_s);
+    showHistory();
+    selectRuns({0});
+    m_user->setNextAnswer(false); // "No": load the run
+    click(u"HistoryOpenBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    EXPECT_EQ(
+        m_user->errors(),
+        QStringList{historyFile() + u", run 1, rank 3: \"abc\" in column \"Followers\" is not a number."_s});
 }
 
 TEST_F(HistoryWindowTest, DeleteAsksHowManyRunsAndRemovesThemOnYes)

@@ -149,7 +149,7 @@ TEST_P(HistoryStoreTest, ProgramsRecordingAtOnceIntoAnEmptyDatabaseKeepTheirRuns
     const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), Programs);
     for (const RunSummary &run : runs)
-        EXPECT_EQ(valueOf(store->reader.rows(run, 1, Rows + 1)),
+        EXPECT_EQ(valueOf(store->reader.rows(run, 1, Rows + 1)).rows,
                   asTheTableHoldsThem(TableKind::PopularPins, rows));
 }
 
@@ -256,9 +256,9 @@ TEST_P(HistoryStoreTest, EveryRunGivesBackTheCellsItsTableHeldInArrivalOrder)
     EXPECT_EQ(runs[0].rows, 3);
     EXPECT_EQ(runs[0].state, RunState::Done);
     EXPECT_EQ(runs[0].start, pinsRun(Monday));
-    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 100)),
+    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 100)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, monday));
-    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 2, 1)),
+    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 2, 1)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, monday.mid(1, 1)));
 
     // Top Pinners' Boards is a text column: its digits come back as they were.
@@ -275,8 +275,9 @@ TEST_P(HistoryStoreTest, EveryRunGivesBackTheCellsItsTableHeldInArrivalOrder)
     RunStart pinners = pinsRun(Monday.addSecs(60));
     pinners.kind = TableKind::TopPinners;
     ASSERT_EQ(worded(record(pinners, {pinner})), QString());
-    EXPECT_EQ(valueOf(store->reader.rows(valueOf(store->reader.runs(TableKind::TopPinners)).at(0), 1, 10)),
-              QList<QStringList>{pinner});
+    EXPECT_EQ(
+        valueOf(store->reader.rows(valueOf(store->reader.runs(TableKind::TopPinners)).at(0), 1, 10)).rows,
+        QList<QStringList>{pinner});
 }
 
 TEST_P(HistoryStoreTest, RowsHandedOverFasterThanTheyAreWrittenAreAllKeptInArrivalOrder)
@@ -292,7 +293,7 @@ TEST_P(HistoryStoreTest, RowsHandedOverFasterThanTheyAreWrittenAreAllKeptInArriv
     ASSERT_EQ(runs.size(), 1);
     EXPECT_EQ(runs[0].rows, 2500);
     EXPECT_EQ(runs[0].state, RunState::Done);
-    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 3000)),
+    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 3000)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, rows));
 }
 
@@ -316,7 +317,7 @@ TEST_P(HistoryStoreTest, ABatchOfAnySizeIsKeptWholeAndInOrder)
     }
     ASSERT_EQ(worded(store->writer.endRun(run, RunState::Done, QString())), QString());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM items"_s), rows.size());
-    EXPECT_EQ(valueOf(store->reader.rows(valueOf(store->reader.runs()).at(0), 1, 1000)),
+    EXPECT_EQ(valueOf(store->reader.rows(valueOf(store->reader.runs()).at(0), 1, 1000)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, rows));
 }
 
@@ -341,9 +342,9 @@ TEST_P(HistoryStoreTest, RunsShareTheirItemsAndEachTextVersionIsKeptOnce)
     const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), 2);
     EXPECT_EQ(runs[0].start.started, Monday.addDays(1)) << "newest first";
-    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 10)),
+    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 10)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, tuesday));
-    EXPECT_EQ(valueOf(store->reader.rows(runs[1], 1, 10)),
+    EXPECT_EQ(valueOf(store->reader.rows(runs[1], 1, 10)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, monday));
 }
 
@@ -376,7 +377,61 @@ TEST_P(HistoryStoreTest, ALoneHalfOfASurrogatePairComesBackAndItsTextsAreKeptOnc
     const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), 2);
     for (const RunSummary &run : runs)
-        EXPECT_EQ(valueOf(store->reader.rows(run, 1, 10)), rows);
+        EXPECT_EQ(valueOf(store->reader.rows(run, 1, 10)).rows, rows);
+}
+
+// A history file comes from colleagues, backups and shared servers: a stored row that does not read
+// back as its table held it is a problem naming the run, the rank and what is wrong, wherever the
+// run's rows are read, never a row left out or blank cells.
+TEST_P(HistoryStoreTest, AStoredRowThatDoesNotReadBackNamesItsRunRankAndColumn)
+{
+    const QList<QStringList> rows = {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
+                                     pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s),
+                                     pin(u"cy"_s, u"3"_s, u"https://p.example/3"_s)};
+    ASSERT_EQ(worded(record(pinsRun(Monday), rows)), QString());
+    ASSERT_EQ(worded(record(pinsRun(Monday.addDays(1)), rows)), QString());
+    const auto where = [this](int run) -> QString { return m_history.shown() + u", run %1, rank 2: "_s.arg(run); };
+    const QString counts = u"UPDATE observations SET counts = '%1' WHERE run_id = 1 AND rank = 2"_s;
+    const QString written = u"[3,2,9000000000]"_s;
+    // Both runs saw the same texts, kept once: the comparison reads the newer run's first.
+    const QString texts = u"UPDATE item_texts SET texts = '%1' WHERE id = "
+                          "(SELECT texts_id FROM observations WHERE run_id = 1 AND rank = 2)"_s;
+    const QString writtenTexts =
+        HistoryCells::split(KindDescription::of(TableKind::PopularPins), rows.at(1)).texts;
+    const struct
+    {
+        QString damage;
+        QString what;
+        QString repair;
+        int comparedRun;
+    } cases[] = {
+        {counts.arg(u"[1.5,2,9000000000]"_s), u"\"1.5\" in column \"Comments\" is not a number."_s,
+         counts.arg(written), 1},
+        {counts.arg(u"[99999999999999999999,2,9000000000]"_s),
+         u"\"99999999999999999999\" in column \"Comments\" is not a number."_s, counts.arg(written), 1},
+        {counts.arg(u"[3,\"abc\",9000000000]"_s), u"\"abc\" in column \"Likes\" is not a number."_s,
+         counts.arg(written), 1},
+        {counts.arg(u"[3,+2,9000000000]"_s), u"the stored counts are not the JSON that Vantorel writes."_s,
+         counts.arg(written), 1},
+        {texts.arg(uR"({"Category":"Design","User":"abc)"_s),
+         u"the stored texts are not the JSON that Vantorel writes."_s, texts.arg(writtenTexts), 2},
+    };
+    const auto store = open();
+    const QList<RunSummary> runs = valueOf(store->reader.runs());
+    ASSERT_EQ(runs.size(), 2);
+    const RunSummary &first = runs.at(1);
+    for (const auto &damaged : cases) {
+        SCOPED_TRACE(damaged.damage.toStdString());
+        ASSERT_EQ(m_history.value({damaged.damage, u"SELECT 1"_s}), 1);
+        EXPECT_EQ(worded(store->reader.rows(first, 1, 10)), where(1) + damaged.what);
+        EXPECT_EQ(worded(store->reader.compare(runs.at(0), first)),
+                  where(damaged.comparedRun) + damaged.what);
+        EXPECT_EQ(worded(store->reader.itemObservations(first, {u"https://p.example/2"_s})),
+                  where(1) + damaged.what);
+        ASSERT_EQ(m_history.value({damaged.repair, u"SELECT 1"_s}), 1);
+        EXPECT_EQ(valueOf(store->reader.rows(first, 1, 10)).rows,
+                  asTheTableHoldsThem(TableKind::PopularPins, rows));
+    }
 }
 
 TEST_P(HistoryStoreTest, ARunSilentFor15SecondsIsInterruptedWithTheRowsItCommitted)
@@ -430,7 +485,7 @@ TEST_P(HistoryStoreTest, DeletingRunsRemovesTheItemsNoRunRefersToAnyMore)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM items"_s), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM item_texts"_s), 1);
     EXPECT_EQ(valueOf(store->reader.runs()), QList<RunSummary>{tuesday});
-    EXPECT_EQ(valueOf(store->reader.rows(tuesday, 1, 10)),
+    EXPECT_EQ(valueOf(store->reader.rows(tuesday, 1, 10)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, {shared}));
     if (GetParam() == TestHistory::Engine::SQLite) {
         EXPECT_EQ(count(u"PRAGMA auto_vacuum"_s), 2) << "incremental, so deleting gives space back";
@@ -539,7 +594,7 @@ TEST_F(HistoryFileTest, RowsWrittenAsOneJsonStatementABatchComeBackAsThroughTheD
             rank += batch.size();
         }
         EXPECT_EQ(worded(writer.endRun(run, RunState::Done, QString())), QString());
-        return valueOf(history.reader.rows(valueOf(history.reader.run(run)), 1, 100));
+        return valueOf(history.reader.rows(valueOf(history.reader.run(run)), 1, 100)).rows;
     };
     QList<QStringList> rows;
     for (const QList<QStringList> &batch : batches)

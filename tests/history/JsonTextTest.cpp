@@ -289,7 +289,7 @@ TEST(JsonTextTest, CellsOfJsonThisProgramDidNotWriteReadByCaption)
         {"keys sorted", sortedTexts, written.counts},
     };
     for (const auto &stored : cases)
-        EXPECT_EQ(HistoryCells::join(kind, stored.texts, stored.counts), held) << stored.what;
+        EXPECT_EQ(HistoryCells::join(kind, stored.texts, stored.counts).value(), held) << stored.what;
 
     // A key left out and a count left off give empty cells, the others stay.
     QJsonObject withoutLocation = QJsonDocument::fromJson(written.texts.toUtf8()).object();
@@ -300,7 +300,8 @@ TEST(JsonTextTest, CellsOfJsonThisProgramDidNotWriteReadByCaption)
     missing[kind.columnOf(u"Location")] = QString();
     missing[kind.columnOf(u"Pins")] = QString();
     EXPECT_EQ(HistoryCells::join(kind, QString::fromUtf8(QJsonDocument(withoutLocation).toJson()),
-                                 QString::fromUtf8(QJsonDocument(withoutPins).toJson())),
+                                 QString::fromUtf8(QJsonDocument(withoutPins).toJson()))
+                  .value(),
               missing);
 }
 
