@@ -6,6 +6,7 @@
 #include "HistoryTasks.h"
 #include "KindDescription.h"
 #include "ProblemText.h"
+#include "ProjectFileWriter.h"
 #include "ResultTable.h"
 
 #include <QJsonObject>
@@ -82,10 +83,16 @@ int HistoryCommand::show()
     const QString problem = ConvertCommand::outputProblem(m_line.output, run.start.kind);
     if (!problem.isEmpty())
         return usageError(problem);
-    const std::optional<QList<QStringList>> rows = valueOrTold(place().withConnection(
+    std::optional<QList<QStringList>> rows = valueOrTold(place().withConnection(
         [&run](HistoryConnection &connection) { return HistoryTasks::runRows(connection, run); }));
     if (!rows)
         return 1;
+    // The rows as the harvest's project file holds them, in whatever format OUT takes: a Top Pinners
+    // location keeps its "|" in the table, which a project file's field cannot.
+    for (QStringList &row : *rows) {
+        for (QString &cell : row)
+            cell = ProjectFileWriter::fieldText(cell);
+    }
     ResultTable table(run.start.kind);
     if (const std::optional<Problem> refused = table.appendRows(*rows)) {
         printError(problemText(*refused));

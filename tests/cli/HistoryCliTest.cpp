@@ -83,6 +83,20 @@ TEST_F(HistoryCliTest, ARecordedHarvestShowsAgainByteForByteAndRunsShareTheirIte
               sqlValue(u"SELECT row_count FROM runs WHERE id = 1"_s));
 }
 
+TEST_F(HistoryCliTest, ShowWritesTheTextsAsTheHarvestsProjectFileHoldsThem)
+{
+    // A pinner's location keeps its "|" in the table; a project file's field cannot.
+    ASSERT_EQ(runCli({u"harvest"_s, u"pinners"_s, u"--site"_s, site().baseUrl(), u"--max"_s, u"160"_s,
+                      u"-o"_s, file(u"pinners.tppf"_s), u"--history"_s, db()})
+                  .exitCode,
+              0);
+    ASSERT_TRUE(QString::fromUtf8(fileBytes(file(u"pinners.tppf"_s))).contains(u"São Paulo   Brasil"_s));
+    ASSERT_EQ(runCli({u"convert"_s, file(u"pinners.tppf"_s), file(u"converted.csv"_s)}).exitCode, 0);
+    const CliResult shown = runCli(history(db(), {u"show"_s, u"1"_s, u"-o"_s, file(u"shown.csv"_s)}));
+    EXPECT_EQ(shown.exitCode, 0) << shown.errorOutput.toStdString();
+    EXPECT_EQ(fileBytes(file(u"shown.csv"_s)), fileBytes(file(u"converted.csv"_s)));
+}
+
 TEST_F(HistoryCliTest, ListPrintsOneRunALineOrJson)
 {
     ASSERT_EQ(runCli(harvestPins(16, u"pins.pppf"_s)).exitCode, 0);
