@@ -139,15 +139,24 @@ TEST_F(SharedHistoryCliTest, ADatabaseWithoutTheHistorysTablesHoldsNoRunAndGetsN
 
 TEST_F(SharedHistoryCliTest, AnAddressHoldingAPasswordIsAUsageErrorThatNeverShowsIt)
 {
-    const QString address = u"postgresql://ann:s3cret@127.0.0.1:5432/team"_s;
-    for (const QStringList &arguments :
-         {harvestPins(16, u"rows.pppf"_s, address), QStringList{u"history"_s, u"--db"_s, address, u"list"_s},
-          QStringList{u"watch"_s, u"--db"_s, address, u"list"_s}}) {
-        const CliResult result = runCli(arguments);
-        EXPECT_EQ(result.exitCode, 2);
-        EXPECT_TRUE(result.errorOutput.contains(u"~/.pgpass"_s)) << result.errorOutput.toStdString();
-        EXPECT_TRUE(result.errorOutput.contains(u"PGPASSWORD"_s));
-        EXPECT_FALSE(result.errorOutput.contains(u"s3cret"_s));
+    // Passwords holding "?" and "/" once showed their pieces, taken for a host and a port.
+    for (const QString &address : {u"postgresql://ann:s3cret@127.0.0.1:5432/team"_s,
+                                   u"postgresql://ann:1234?s3cret@127.0.0.1:5432/team"_s,
+                                   u"postgresql://ann:8/k?s3cret@127.0.0.1:5432/team"_s}) {
+        for (const QStringList &arguments : {harvestPins(16, u"rows.pppf"_s, address),
+                                             QStringList{u"history"_s, u"--db"_s, address, u"list"_s},
+                                             QStringList{u"watch"_s, u"--db"_s, address, u"list"_s}}) {
+            SCOPED_TRACE(arguments.join(u' ').toStdString());
+            const CliResult result = runCli(arguments);
+            EXPECT_EQ(result.exitCode, 2);
+            EXPECT_TRUE(
+                result.errorOutput.contains(u"The address of team on 127.0.0.1:5432 holds a password."_s))
+                << result.errorOutput.toStdString();
+            EXPECT_TRUE(result.errorOutput.contains(u"~/.pgpass"_s));
+            EXPECT_TRUE(result.errorOutput.contains(u"PGPASSWORD"_s));
+            for (const QString &piece : {u"s3cret"_s, u"ann"_s, u"1234"_s, u"8/k"_s})
+                EXPECT_FALSE(result.errorOutput.contains(piece)) << piece.toStdString();
+        }
     }
     EXPECT_FALSE(QFile::exists(file(u"rows.pppf"_s)));
 }

@@ -390,7 +390,9 @@ TEST_P(HistoryStoreTest, AStoredRowThatDoesNotReadBackNamesItsRunRankAndColumn)
                                      pin(u"cy"_s, u"3"_s, u"https://p.example/3"_s)};
     ASSERT_EQ(worded(record(pinsRun(Monday), rows)), QString());
     ASSERT_EQ(worded(record(pinsRun(Monday.addDays(1)), rows)), QString());
-    const auto where = [this](int run) -> QString { return m_history.shown() + u", run %1, rank 2: "_s.arg(run); };
+    const auto where = [this](int run) -> QString {
+        return m_history.shown() + u", run %1, rank 2: "_s.arg(run);
+    };
     const QString counts = u"UPDATE observations SET counts = '%1' WHERE run_id = 1 AND rank = 2"_s;
     const QString written = u"[3,2,9000000000]"_s;
     // Both runs saw the same texts, kept once: the comparison reads the newer run's first.
@@ -656,9 +658,11 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"a password holding a slash, which ends what QUrl reads as the user",
                     u"postgresql://ann:s3/cret@db.example.com/team"_s,
                     {},
-                    u"The address of the history's server holds a password. Passwords do not go into "
-                    "addresses: put it in ~/.pgpass (or the file PGPASSFILE names) or in the PGPASSWORD "
-                    "variable."_s},
+                    PasswordRefusal},
+        AddressCase{"an option's value holding an at sign",
+                    u"postgresql://ann@db.example.com:5432/team?application_name=ann@home"_s,
+                    u"team on db.example.com:5432"_s,
+                    {}},
         AddressCase{
             "a control character cutting libpq's options short",
             u"postgresql://ann@db.example.com/team?application_name=a%00b&sslmode=verify-full"_s,
@@ -691,6 +695,40 @@ INSTANTIATE_TEST_SUITE_P(
         name.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
         return name.toStdString();
     });
+
+// Whatever a password holds, its address is refused, and the refusal names the server by what
+// follows the password: no piece of the user or the password.
+TEST(HistoryAddressPasswordTest, APasswordOfAnyCharactersSpecialInAnAddressIsRefusedAndNeverShown)
+{
+    const QString passwords[] = {
+        u"Qx:Zq"_s,  u"Qx/Zq"_s,      u"Qx?Zq"_s,
+        u"Qx#Zq"_s,  u"Qx[Zq"_s,      u"Qx]Zq"_s,
+        u"Qx@Zq"_s,  u"Qx!Zq"_s,      u"Qx$Zq"_s,
+        u"Qx&Zq"_s,  u"Qx'Zq"_s,      u"Qx(Zq"_s,
+        u"Qx)Zq"_s,  u"Qx*Zq"_s,      u"Qx+Zq"_s,
+        u"Qx,Zq"_s,  u"Qx;Zq"_s,      u"Qx=Zq"_s,
+        u"Qx%Zq"_s,  u"Qx%41Zq"_s,    u"Qx Zq"_s,
+        u"Qx\\Zq"_s, u"Qx\"Zq"_s,     u"Qx%2FZq"_s,
+        u"8/k?Zq"_s, u"1234?xyzzy"_s, u"Qx@1.2.3.4:99/db?Zq"_s,
+        u"?#@:/"_s,  u"[::1]"_s,      u"Qx\u00e9Zq"_s,
+    };
+    const QString refusal =
+        u"The address of team on 127.0.0.1:5432 holds a password. Passwords do not go into "
+        "addresses: put it in ~/.pgpass (or the file PGPASSFILE names) or in the PGPASSWORD "
+        "variable."_s;
+    for (const QString &password : passwords) {
+        const QStringList addresses = {u"postgresql://ann:"_s + password + u"@127.0.0.1:5432/team"_s,
+                                       u"postgresql://ann:"_s + password +
+                                           u"@127.0.0.1/team?sslmode=require"_s};
+        for (const QString &text : addresses) {
+            SCOPED_TRACE(text.toStdString());
+            std::optional<Problem> problem;
+            EXPECT_FALSE(HistoryAddress::of(text, problem));
+            EXPECT_EQ(worded(problem), refusal);
+            EXPECT_EQ(HistoryAddress::shownOf(text), u"team on 127.0.0.1:5432"_s);
+        }
+    }
+}
 
 TEST(PostgresHistoryTest, AnUnreachableServerFailsTheRecordingOnlyAndNamesItsHostAndPort)
 {
