@@ -1,5 +1,6 @@
 #include "HistoryConnection.h"
 
+#include "ConnectionCutter.h"
 #include "HistoryDialect.h"
 #include "HistorySchema.h"
 #include "RunRecord.h"
@@ -33,14 +34,16 @@ QString reasonOf(const QSqlError &error)
 } // namespace
 
 // Each connection has a Qt connection of its own, so connections on several threads never share one.
-HistoryConnection::HistoryConnection(HistoryAddress address, Clock clock)
+HistoryConnection::HistoryConnection(HistoryAddress address, Clock clock, ConnectionCutter *cutter)
     : m_address(std::move(address)), m_dialect(HistoryDialect::of(m_address.engine())),
-      m_connection(newConnectionName()), m_clock(std::move(clock))
+      m_connection(newConnectionName()), m_clock(std::move(clock)), m_cutter(cutter)
 {
 }
 
 HistoryConnection::~HistoryConnection()
 {
+    if (m_cutter)
+        m_cutter->detach();
     {
         QSqlDatabase db = database();
         db.close();
@@ -49,14 +52,14 @@ HistoryConnection::~HistoryConnection()
 }
 
 Result<std::unique_ptr<HistoryConnection>> HistoryConnection::open(const QString &database, Clock clock,
-                                                                   Access access)
+                                                                   Access access, ConnectionCutter *cutter)
 {
     std::optional<Problem> problem;
     std::optional<HistoryAddress> address = HistoryAddress::of(database, problem);
     if (!address)
         return failure(*problem);
     std::unique_ptr<HistoryConnection> connection(
-        new HistoryConnection(std::move(*address), std::move(clock)));
+        new HistoryConnection(std::move(*address), std::move(clock), cutter));
     if (Result<> opened = connection->openFor(access); !opened)
         return failure(opened.error());
     return connection;
@@ -151,6 +154,8 @@ Problem HistoryConnection::newerHistory() const
 Result<> HistoryConnection::connect(HistoryAddress::Mode mode)
 {
     if (QSqlDatabase::contains(m_connection)) {
+        if (m_cutter)
+            m_cutter->detach();
         database().close();
         QSqlDatabase::removeDatabase(m_connection);
     }
@@ -158,6 +163,8 @@ Result<> HistoryConnection::connect(HistoryAddress::Mode mode)
         QSqlDatabase db = m_address.addConnection(m_connection, mode);
         if (!db.open())
             return failure(failed(reasonOf(db.lastError())));
+        if (m_cutter)
+            m_cutter->attach(db);
     }
     m_mode = mode;
     return execAll(m_dialect.connectionSetup).and_then([&]() -> Result<> {
@@ -298,7 +305,8 @@ Result<> HistoryConnection::inTransaction(const QStringList &begin,
 {
     // The first failure is the cause; a rollback that fails after it follows from it.
     Result<> done = execAll(begin).and_then(work).and_then([&] { return execAll({u"COMMIT"_s}); });
-    if (!done)
+    // A connection that broke has nothing to roll back.
+    if (!done && database().isOpen())
         (void)execAll({u"ROLLBACK"_s});
     return done;
 }

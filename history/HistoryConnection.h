@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class ConnectionCutter;
 class QSqlDatabase;
 class SqlStatement;
 struct HistoryDialect;
@@ -48,8 +49,11 @@ public:
     // program's opens read-only (isReadOnly() and isNewer(); newerHistory() words why). Without
     // Access::Create, a file that does not exist is the NoHistory problem, and a database without
     // the history's tables reads as an empty history that leaves the database as it was.
+    // A cutter given is attached to the connection while it is open, so that another thread can
+    // end its wait for a server that answers nothing.
     static Result<std::unique_ptr<HistoryConnection>> open(const QString &database, Clock clock,
-                                                           Access access = Access::Create);
+                                                           Access access = Access::Create,
+                                                           ConnectionCutter *cutter = nullptr);
     // A second, read-only connection to the same database, for reading on another thread.
     Result<std::unique_ptr<HistoryConnection>> openReader() const;
     ~HistoryConnection();
@@ -89,7 +93,7 @@ public:
     QSqlDatabase database() const;
 
 private:
-    HistoryConnection(HistoryAddress address, Clock clock);
+    HistoryConnection(HistoryAddress address, Clock clock, ConnectionCutter *cutter = nullptr);
 
     Result<> openFor(Access access);
     // Reads a file that cannot be written as it is, or, when it holds no history, an empty one.
@@ -111,6 +115,7 @@ private:
     const HistoryDialect &m_dialect;
     QString m_connection;
     Clock m_clock;
+    ConnectionCutter *m_cutter;
     HistoryAddress::Mode m_mode = HistoryAddress::Mode::Write;
     bool m_newer = false;
     qint64 m_serverClockAheadMs = 0;

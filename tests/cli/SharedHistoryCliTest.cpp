@@ -13,7 +13,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -135,6 +139,41 @@ TEST_F(SharedHistoryCliTest, ADatabaseWithoutTheHistorysTablesHoldsNoRunAndGetsN
                                     u"boards"_s, u"--site"_s, site().baseUrl()});
     EXPECT_EQ(added.exitCode, 0) << added.errorOutput.toStdString();
     EXPECT_GT(tablesOf(address), 4);
+}
+
+// A stopped server process keeps its TCP connection up: the harvest's file is written as soon as
+// the harvest ends, whatever the recorder is doing, and Ctrl-C gives the recording up at once.
+TEST_F(SharedHistoryCliTest, AServerThatAnswersNothingHoldsNeitherTheHarvestsFileNorCtrlC)
+{
+    PostgresServer &server = PostgresServer::shared();
+    const QString database = server.createDatabase();
+    ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
+    site().setLatency(10);
+    QProcess harvest;
+    startCli(harvest, harvestPins(320, u"hung.pppf"_s, server.address(database)) +
+                          QStringList{u"--parallel"_s, u"1"_s});
+    // Stopped in the middle of the run, once the recorder's connection is up.
+    qint64 backend = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            backend = server.newestBackend(database);
+            return backend > 0 && site().requestLog().size() > 20;
+        },
+        60000));
+    const StoppedProcess stopped(backend);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(file(u"hung.pppf"_s)); }, 120000));
+    EXPECT_EQ(harvest.state(), QProcess::Running) << "the recorder still waits for the server";
+    EXPECT_EQ(fileBytes(file(u"hung.pppf"_s)).count("\r\n"), harvestedRows(320));
+    ::kill(pid_t(harvest.processId()), SIGINT);
+    const CliResult result = finishCli(harvest);
+    stopped.goOn();
+    EXPECT_EQ(result.exitCode, 4) << result.errorOutput.toStdString();
+    EXPECT_EQ(
+        result.errorOutput.count(u"Cannot record this harvest in %1 on 127.0.0.1:%2: it was given up before "
+                                 "the history answered"_s.arg(database)
+                                     .arg(server.port())),
+        1)
+        << result.errorOutput.toStdString();
 }
 
 TEST_F(SharedHistoryCliTest, AnAddressHoldingAPasswordIsAUsageErrorThatNeverShowsIt)

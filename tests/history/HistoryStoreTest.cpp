@@ -23,6 +23,7 @@
 #include <QTimeZone>
 #include <QUuid>
 
+#include <future>
 #include <latch>
 #include <thread>
 
@@ -742,6 +743,62 @@ TEST(PostgresHistoryTest, AnUnreachableServerFailsTheRecordingOnlyAndNamesItsHos
     const QString warning = worded(recorder.problem());
     EXPECT_TRUE(warning.startsWith(u"Cannot record this harvest in team on 127.0.0.1:%1: "_s.arg(port)))
         << warning.toStdString();
+}
+
+// A stopped server process keeps its TCP connection up, so no time-out of the server's or of the
+// system's fires: the recorder gives it up by a time-out of its own, or when asked to, and the
+// harvest's end never waits longer.
+TEST(PostgresHistoryTest, ARecorderGivesUpOnAServerThatAnswersNothingByItsOwnTimeOutOrWhenAsked)
+{
+    PostgresServer &server = PostgresServer::shared();
+    const QString database = server.createDatabase();
+    ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
+    const QString address = server.address(database);
+    ASSERT_NE(HistoryParts::open(address), nullptr);
+    const struct
+    {
+        const char *what;
+        std::chrono::milliseconds silence;
+        bool givenUp;
+        QString reason;
+    } cases[] = {
+        {"its own time-out", std::chrono::milliseconds(1500), false,
+         u"the server answered nothing for 1.5 s"_s},
+        {"given up", HistoryRecorder::SilenceBeforeGivingUp, true,
+         u"it was given up before the history answered"_s},
+    };
+    for (const auto &hung : cases) {
+        SCOPED_TRACE(hung.what);
+        HistoryRecorder recorder(address, RunStart::of(HarvestQuery{}, u"http://s"_s, 1, Monday),
+                                 HistoryConnection::systemClock, problemText, hung.silence);
+        recorder.rowHarvested(
+            HarvestRow{TableKind::PopularPins, pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)});
+        // Its first batch is in: its connection is up, and waits for the next.
+        const auto committed = [&] {
+            const auto history = HistoryParts::open(address);
+            const QList<RunSummary> runs =
+                history ? history->reader.runs().value_or(QList<RunSummary>{}) : QList<RunSummary>{};
+            return !runs.isEmpty() && runs.constFirst().rows == 1 &&
+                   runs.constFirst().start.started == Monday && runs.size() == (hung.givenUp ? 2 : 1);
+        };
+        ASSERT_TRUE(QTest::qWaitFor(committed, 20000));
+        const qint64 backend = server.newestBackend(database);
+        ASSERT_GT(backend, 0) << server.error().toStdString();
+        const StoppedProcess stopped(backend);
+        recorder.rowHarvested(
+            HarvestRow{TableKind::PopularPins, pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)});
+        recorder.tellEnd(RunOutcome{});
+        if (hung.givenUp)
+            recorder.giveUp();
+        std::future<void> done = std::async(std::launch::async, [&recorder] { recorder.waitUntilDone(); });
+        const bool ended = done.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+        // The server goes on either way, so that a recorder that waits for it ends too.
+        stopped.goOn();
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(worded(recorder.problem()), u"Cannot record this harvest in "_s + database +
+                                                  u" on 127.0.0.1:"_s + QString::number(server.port()) +
+                                                  u": "_s + hung.reason);
+    }
 }
 
 TEST(PostgresHistoryTest, AServerGoneInTheMiddleOfARunCostsTheBatchInFlightAndTheRunIsInterruptedLater)
