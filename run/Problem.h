@@ -49,6 +49,9 @@ struct Problem
         NoSuchWatch,
         // The history in `file` has a watch named `text` already.
         WatchExists,
+        // A watch's name is 1 to `column` characters without a control character, which the one
+        // given is not.
+        BadWatchName,
         // Two runs compared are of two kinds, `text` and `column`.
         RunsOfTwoKinds,
         // The run `text` of the history in `file` has no earlier run of its kind and query.

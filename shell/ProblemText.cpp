@@ -86,6 +86,9 @@ QString problemText(const Problem &problem)
         return u"Runs of %1 have no categories to chart."_s.arg(problem.text);
     case What::WatchExists:
         return u"%2 has a watch named \"%1\" already."_s.arg(problem.text, problem.file);
+    case What::BadWatchName:
+        return u"A watch's name is 1 to %1 characters, none of them a control character such as a tab or a "
+               "line break."_s.arg(problem.column);
     case What::Unexpected:
         break;
     }

@@ -129,6 +129,32 @@ TEST_F(WatchCliTest, WatchesAreAddedListedAndRemovedByName)
     }
 }
 
+TEST_F(WatchCliTest, AWatchsNameIsTrimmedAndOneAgainstTheRuleIsAUsageError)
+{
+    const QString rule = u"A watch's name is 1 to 100 characters, none of them a control character such as a "
+                         "tab or a line break."_s;
+    for (const QString &name :
+         {u""_s, u"  "_s, u"tab\tbed"_s, u"line\nbreak"_s, u"cr\rhere"_s, QString(101, u'x')}) {
+        SCOPED_TRACE(name.toStdString());
+        const CliResult added =
+            watch({u"add"_s, name, u"--kind"_s, u"pins"_s, u"--site"_s, site().baseUrl()});
+        EXPECT_EQ(added.exitCode, 2);
+        EXPECT_TRUE(added.errorOutput.contains(rule)) << added.errorOutput.toStdString();
+    }
+    addPins(u"  art  "_s, 16);
+    addPins(QString(100, u'x'), 16);
+    EXPECT_EQ(listed().keys(), (QStringList{u"art"_s, QString(100, u'x')}));
+    EXPECT_EQ(watch({u"list"_s}).output.count(u'\n'), 2) << "a line a watch";
+    // Naming a watch that does not exist is no name to add: only a missing watch.
+    const QString unknown(300, u'y');
+    for (const QString &action : {u"remove"_s, u"run"_s}) {
+        const CliResult named = watch({action, unknown});
+        EXPECT_EQ(named.exitCode, 1);
+        EXPECT_EQ(named.errorOutput.trimmed(),
+                  u"There is no watch \""_s + unknown + u"\" in "_s + db() + u"."_s);
+    }
+}
+
 TEST_F(WatchCliTest, RunsAreRecordedUnderTheWatchsNameAndOnlyADueRunMovesTheSchedule)
 {
     addPins(u"pins"_s, 16);
