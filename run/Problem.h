@@ -58,6 +58,9 @@ struct Problem
         NoEarlierRun,
         // Runs of the table `text` have no categories to chart.
         NoCategoriesToChart,
+        // No run of the kind and query of the history `file`'s `run` holds the items `text` (their
+        // identities, separated by ", ").
+        NoSuchItems,
         // Something the program did not foresee; `reason` says what, when known.
         Unexpected
     };

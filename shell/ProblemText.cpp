@@ -84,6 +84,9 @@ QString problemText(const Problem &problem)
         return u"Run %1 has no earlier run of its kind and query in %2."_s.arg(problem.text, problem.file);
     case What::NoCategoriesToChart:
         return u"Runs of %1 have no categories to chart."_s.arg(problem.text);
+    case What::NoSuchItems:
+        return u"No run of the kind and query of run %1 in %2 holds %3."_s.arg(QString::number(problem.run),
+                                                                               problem.file, problem.text);
     case What::WatchExists:
         return u"%2 has a watch named \"%1\" already."_s.arg(problem.text, problem.file);
     case What::BadWatchName:

@@ -389,6 +389,21 @@ TEST_F(HistoryCliTest, AHistoryThatCannotBeWrittenIsListedShownAndComparedAsItIs
         << writable.output.toStdString();
 }
 
+TEST_F(HistoryCliTest, ItemsOverTimeThatNoRunOfTheQueryHoldsAreNamed)
+{
+    ASSERT_EQ(runCli(harvestPins(32, u"a.pppf"_s)).exitCode, 0);
+    const QString held =
+        QString::fromUtf8(fileBytes(file(u"a.pppf"_s))).section(u'\n', 1, 1).section(u'|', 7, 7);
+    ASSERT_TRUE(held.startsWith(u"http"_s)) << held.toStdString();
+    const QString nowhere = u"https://www.pinterest.com/pin/0/"_s;
+    const CliResult result = runCli(history(db(), {u"chart"_s, u"over-time"_s, u"1"_s, held, nowhere,
+                                                   u"--by"_s, u"likes"_s, u"-o"_s, file(u"time.png"_s)}));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errorOutput.trimmed().section(u'\n', -1),
+              u"No run of the kind and query of run 1 in "_s + db() + u" holds "_s + nowhere + u'.');
+    EXPECT_FALSE(QFile::exists(file(u"time.png"_s)));
+}
+
 struct FailingHistory
 {
     const char *name;
