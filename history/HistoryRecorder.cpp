@@ -115,7 +115,7 @@ void HistoryRecorder::record(HistoryConnection::Clock clock)
         if ((*opened)->isReadOnly())
             return failure((*opened)->newerHistory());
         RunWriter writer(**opened);
-        return writer.beginRun(m_start).and_then([&](qint64 run) { return recordUntilEnded(writer, run); });
+        return recordUntilEnded(writer);
     }();
     if (!recorded)
         stopOnFailure(recorded.error());
@@ -128,8 +128,9 @@ void HistoryRecorder::record(HistoryConnection::Clock clock)
     m_doneChanged.notify_all();
 }
 
-Result<> HistoryRecorder::recordUntilEnded(RunWriter &writer, qint64 run)
+Result<> HistoryRecorder::recordUntilEnded(RunWriter &writer)
 {
+    std::optional<qint64> run;
     qint64 nextRank = 1;
     auto lastSignOfLife = SteadyClock::now();
     // When the rows waiting are to be written at the latest; none wait while it is never.
@@ -162,11 +163,19 @@ Result<> HistoryRecorder::recordUntilEnded(RunWriter &writer, qint64 run)
             m_waitingSince = SteadyClock::now();
         }
         m_watchChanged.notify_all();
-        if (!batch.isEmpty()) {
-            if (Result<> added = writer.addRows(run, m_start.kind, nextRank, batch); !added)
+        // The run goes in with its first rows, its first sign of life or its end, whichever comes
+        // first: a history that cannot take them gets no run left running. A query that could not
+        // start harvested nothing, and gets no run at all.
+        if (!run && !(end && end->end == RunEnd::NotStarted && batch.isEmpty())) {
+            const Result<qint64> begun = writer.beginRun(m_start, batch);
+            if (!begun)
+                return failure(begun.error());
+            run = *begun;
+        } else if (!batch.isEmpty()) {
+            if (Result<> added = writer.addRows(*run, m_start.kind, nextRank, batch); !added)
                 return added;
         } else if (!end) {
-            if (Result<> alive = writer.markAlive(run); !alive)
+            if (Result<> alive = writer.markAlive(*run); !alive)
                 return alive;
         }
         nextRank += batch.size();
@@ -174,12 +183,14 @@ Result<> HistoryRecorder::recordUntilEnded(RunWriter &writer, qint64 run)
         lastSignOfLife = SteadyClock::now();
     }
     const RunOutcome &outcome = *end;
+    if (!run)
+        return {};
     // A query that could not start harvested nothing: there is no run to keep.
     if (outcome.end == RunEnd::NotStarted)
-        return writer.discardRun(run);
+        return writer.discardRun(*run);
     const QString message =
         outcome.end == RunEnd::ConnectionFailed && outcome.problem ? m_wording(*outcome.problem) : QString();
-    return writer.endRun(run, runStateOf(outcome.end), message);
+    return writer.endRun(*run, runStateOf(outcome.end), message);
 }
 
 void HistoryRecorder::watchSilence(std::chrono::milliseconds limit)

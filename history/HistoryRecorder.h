@@ -35,7 +35,7 @@ public:
     static constexpr std::chrono::milliseconds SignOfLife{5000};
     static constexpr std::chrono::milliseconds SilenceBeforeGivingUp{30000};
 
-    // Starts recording: the file is opened and the run written as running.
+    // Starts recording: the file is opened, and the run written as running with its first rows.
     HistoryRecorder(QString file, RunStart start, HistoryConnection::Clock clock, Wording wording,
                     std::chrono::milliseconds silenceBeforeGivingUp = SilenceBeforeGivingUp);
     // A run that never ended is recorded as aborted.
@@ -64,7 +64,7 @@ private:
     using SteadyClock = std::chrono::steady_clock;
 
     void record(HistoryConnection::Clock clock);
-    Result<> recordUntilEnded(RunWriter &writer, qint64 run);
+    Result<> recordUntilEnded(RunWriter &writer);
     // Cuts the connection off once it waited for the server longer than the limit.
     void watchSilence(std::chrono::milliseconds limit);
     // Called with the lock held.

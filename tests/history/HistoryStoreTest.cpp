@@ -437,6 +437,21 @@ TEST_P(HistoryStoreTest, AStoredRowThatDoesNotReadBackNamesItsRunRankAndColumn)
     }
 }
 
+// A run's row goes in with its first rows: a history whose tables cannot take the rows is left
+// without a run that would stay "running" until it is marked interrupted.
+TEST_P(HistoryStoreTest, AHistoryThatCannotTakeTheRowsGetsNoRunLeftRunning)
+{
+    ASSERT_EQ(worded(record(pinsRun(Monday), {})), QString());
+    ASSERT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1);
+    m_history.value({u"DROP TABLE observations"_s, u"SELECT 1"_s});
+    const std::optional<Problem> problem =
+        record(pinsRun(Monday.addDays(1)), {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)});
+    EXPECT_TRUE(worded(problem).startsWith(u"Cannot record this harvest in "_s + m_history.shown() + u": "_s))
+        << worded(problem).toStdString();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1) << "only the earlier run";
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs WHERE outcome = 'running'"_s), 0);
+}
+
 TEST_P(HistoryStoreTest, ARunSilentFor15SecondsIsInterruptedWithTheRowsItCommitted)
 {
     qint64 run = 0;
