@@ -53,7 +53,8 @@ public:
     int run();
 
 protected:
-    HistoryPlace place() const { return {m_line.database}; }
+    // Only read, but for delete: the command never makes a history.
+    HistoryPlace place() const;
     // The runs the command names; none after naming one that is missing.
     std::optional<QList<RunSummary>> namedRuns();
     static int usageError(const QString &message);

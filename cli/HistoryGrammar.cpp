@@ -50,7 +50,7 @@ void parseHistoryShow(CommandParser &options, const QStringList &arguments, Hist
     if (options.positionalArguments().size() != 1)
         throw UsageError(u"show takes one run"_s);
     line.runs = runIds(options.positionalArguments());
-    line.output = options.required(u"o"_s);
+    line.output = outputFile(u"-o"_s, options.required(u"o"_s));
 }
 
 void parseHistoryDelete(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
@@ -77,7 +77,7 @@ void parseHistoryCompare(CommandParser &options, const QStringList &arguments, H
         throw UsageError(u"compare takes two runs, or a run and \"previous\""_s);
     line.previous = runs.at(1) == u"previous"_s;
     line.runs = runIds(line.previous ? runs.mid(0, 1) : runs);
-    line.output = options.required(u"o"_s);
+    line.output = outputFile(u"-o"_s, options.required(u"o"_s));
     const QString problem = ConvertCommand::exportProblem(line.output);
     if (!problem.isEmpty())
         throw UsageError(problem);
@@ -119,7 +119,7 @@ void parseHistoryChart(CommandParser &options, const QStringList &arguments, His
     line.items = rest.mid(shape.runs);
     if (shape.needsCount)
         line.by = options.value(u"by"_s);
-    line.output = options.required(u"o"_s);
+    line.output = outputFile(u"-o"_s, options.required(u"o"_s));
     const QString suffix = QFileInfo(line.output).suffix().toLower();
     if (suffix != u"png"_s && suffix != u"svg"_s)
         throw UsageError(u"\""_s + line.output + u"\" is no chart file: name it .svg or .png"_s);

@@ -32,7 +32,7 @@ Result<RunList> listRuns(const HistoryPlace &place, std::optional<TableKind> kin
     return place.withConnection([&](HistoryConnection &connection) -> Result<RunList> {
         return RunReader(connection).runs(kind).transform([&](QList<RunSummary> runs) {
             return RunList{std::move(runs),
-                           connection.isReadOnly() ? std::optional(connection.newerHistory()) : std::nullopt};
+                           connection.isNewer() ? std::optional(connection.newerHistory()) : std::nullopt};
         });
     });
 }
@@ -69,13 +69,14 @@ Result<QList<QStringList>> runRows(const HistoryPlace &place, const RunSummary &
 Result<QList<QStringList>> runRows(RunReader &reader, const RunSummary &run)
 {
     QList<QStringList> all;
-    for (qint64 first = 1;; first += RowsPerRead) {
-        const Result<QList<QStringList>> rows = reader.rows(run, first, RowsPerRead);
-        if (!rows)
-            return failure(rows.error());
-        if (rows->isEmpty())
+    for (qint64 first = 1;;) {
+        Result<RunReader::RunRows> part = reader.rows(run, first, RowsPerRead);
+        if (!part)
+            return failure(part.error());
+        if (part->rows.isEmpty())
             return all;
-        all.append(*rows);
+        all.append(std::move(part->rows));
+        first = part->nextRank;
     }
 }
 

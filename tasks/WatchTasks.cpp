@@ -82,6 +82,10 @@ Result<WatchesOutcome> runWatches(const WatchRunner::Setup &setup, const WatchCh
         WatchStore store(connection);
         return chosen(store, choice, setup.history.clock());
     });
+    // A daily timer may fire before any watch was added: no history has nothing due.
+    if (!watches && watches.error().what == Problem::What::NoHistory && choice.onlyDue &&
+        choice.names.isEmpty())
+        return WatchesOutcome{};
     if (!watches)
         return failure(watches.error());
     return WatchRunner(setup).run(*watches, choice.onlyDue, whole, listener);

@@ -171,7 +171,9 @@ protected:
     QList<QStringList> recordedRows(const RunSummary &run) const
     {
         const auto history = HistoryParts::open(historyFile());
-        return history->reader.rows(run, 1, 100000).value_or(QList<QStringList>{});
+        return history->reader.rows(run, 1, 100000)
+            .transform([](RunReader::RunRows part) { return part.rows; })
+            .value_or(QList<QStringList>{});
     }
 
     qint64 recordedItems() const
@@ -326,6 +328,27 @@ TEST_F(HistoryWindowTest, OpenAsksAsALoadDoesAndAppendAddsWithoutAsking)
     EXPECT_EQ(tableRows(boards().table()), recorded + recorded);
 }
 
+TEST_F(HistoryWindowTest, OpeningARunWithADamagedRowNamesItsRunRankAndColumn)
+{
+    harvestBoards(16);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"damage"_s);
+        db.setDatabaseName(historyFile());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(
+            QSqlQuery(u"UPDATE observations SET counts = '[\"abc\",1]' WHERE rank = 3"_s, db).isActive());
+    }
+    QSqlDatabase::removeDatabase(u"damage"_s);
+    showHistory();
+    selectRuns({0});
+    m_user->setNextAnswer(false); // "No": load the run
+    click(u"HistoryOpenBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    EXPECT_EQ(
+        m_user->errors(),
+        QStringList{historyFile() + u", run 1, rank 3: \"abc\" in column \"Followers\" is not a number."_s});
+}
+
 TEST_F(HistoryWindowTest, DeleteAsksHowManyRunsAndRemovesThemOnYes)
 {
     harvestBoards(16);
@@ -419,8 +442,8 @@ TEST_F(HistoryWindowTest, AHistoryThatFailsLeavesTheHarvestWholeAndWarnsOnce)
     query.kind = TableKind::PopularBoards;
     query.totItems = 48;
     EXPECT_EQ(tableRows(boards().table()), expected().forQuery(query).rows);
-    EXPECT_EQ(m_user->warnings(),
-              QStringList{u"Cannot record this harvest in history.sqlite: file is not a database"_s});
+    EXPECT_EQ(m_user->warnings(), QStringList{u"Cannot record this harvest in "_s + historyFile() +
+                                              u": file is not a database"_s});
     EXPECT_EQ(QFile(historyFile()).size(), 4096);
 }
 
