@@ -144,7 +144,8 @@ void ChartPane::makeFigures()
 {
     if (!m_data)
         return;
-    m_figures = ChartTypeDescription::of(m_type).figures(*m_data, m_countList->currentData().toInt());
+    m_figures = ChartTypeDescription::of(m_type).figures(*m_data, m_countList->currentData().toInt(),
+                                                         Wording::Translated);
     const QSignalBlocker quiet(m_logarithmic);
     m_logarithmic->setEnabled(m_figures.canBeLogarithmic());
     m_logarithmic->setChecked(m_figures.naturalScale() == ChartFigures::Scale::Logarithmic);
