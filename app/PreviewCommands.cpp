@@ -23,7 +23,7 @@ void PreviewCommands::preview(HarvestPage &page)
 {
     ResultGrid &grid = page.grid();
     if (grid.projection()->rowCount() == 0) {
-        m_interaction.showWarning(u"There is no data to preview"_s);
+        m_interaction.showWarning(tr("There is no data to preview"));
         return;
     }
     const QString path = m_settings.CurDir + page.description().preview.fileName;
@@ -31,7 +31,7 @@ void PreviewCommands::preview(HarvestPage &page)
     const ResultTable &table = page.table();
     const QList<int> records = grid.projection()->recordsShownInAddedOrder();
     m_write.start(
-        &page.tab(), u"Saving "_s + page.description().preview.fileName + u" ..."_s,
+        &page.tab(), tr("Saving %1 ...").arg(page.description().preview.fileName),
         [&table, records, path](const WriteWatch &watch) {
             return ExportResult{PreviewPage::save(table, records, path, watch)};
         },

@@ -45,7 +45,7 @@ void GridTableView::paintEmptyNotice()
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
     painter.drawText(viewport()->rect().adjusted(0, emptyNoticeTop, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                     u"<No data to display>"_s);
+                     tr("<No data to display>"));
 }
 
 void GridTableView::paintGroupRows()
