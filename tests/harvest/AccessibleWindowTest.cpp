@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QChart>
 #include <QChartView>
+#include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -34,6 +35,27 @@ constexpr int RunTimeoutMs = 60000;
 QString accessibleText(QObject &object, QAccessible::Text text)
 {
     return QAccessible::queryAccessibleInterface(&object)->text(text);
+}
+
+// The Menu key as the window system delivers it: X11's and Windows' platform plugins turn the
+// key into a keyboard context menu event on the window, which Qt hands to the focused control;
+// the offscreen plugin makes no such event of a key.
+void pressMenuKey(QWidget &window)
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QCoreApplication::sendEvent(window.windowHandle(), &event);
+}
+
+QString openMenuName()
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    return popup ? popup->objectName() : QString();
+}
+
+void closeMenu()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup, Qt::Key_Escape);
 }
 
 class AccessibleWindowTest : public HarvestSiteTest
@@ -185,8 +207,16 @@ TEST_F(AccessibleWindowTest, RibbonCommandsAndTabButtonsWorkFromTheKeyboardAlone
     EXPECT_TRUE(views.showsGallery());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     EXPECT_FALSE(views.showsGallery());
-    // Out of the grid and on, not from cell to cell.
+    // The rows' menu from the Menu key; out of the rows by Tab, not from cell to cell.
+    QTableView &rows = *boards().grid().tableView();
+    ASSERT_TRUE(tabTo(rows));
+    pressMenuKey(*m_window);
+    EXPECT_EQ(openMenuName(), boards().description().grid.popup);
+    closeMenu();
     ASSERT_TRUE(tabTo(*boards().tab().saveButton()));
+    QTest::keyClick(boards().tab().saveButton(), Qt::Key_Space);
+    EXPECT_EQ(openMenuName(), u"SavePopup"_s);
+    closeMenu();
 
     QTest::keyClick(boards().tab().saveButton(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(pageControl().currentWidget(), &m_window->page(TableKind::TopPinners).tab())
