@@ -180,6 +180,7 @@ Ribbon *TMainForm::buildRibbon()
 
     m_topLogo = new ClickableLogo(u":/images/logo.svg"_s, logoSize);
     m_topLogo->setObjectName(u"TopLogo"_s);
+    m_topLogo->setAccessibleName(u"Orvalen"_s);
     ribbon->addRightWidget(m_topLogo);
 
     connect(m_closeBtn, &QToolButton::clicked, this, &TMainForm::CloseBtnClick);
