@@ -209,6 +209,34 @@ inline QList<QWidget *> tabStopsInLayoutOrder(QWidget &window)
     return stops;
 }
 
+inline bool takesCommands(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget) ||
+           qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QTabBar *>(widget);
+}
+
+inline void collectUnreachable(QWidget *widget, QStringList &unreachable)
+{
+    if (!widget || !widget->isVisible())
+        return;
+    const QWidget *target = focusTarget(widget);
+    if (takesCommands(widget) && widget->isEnabled() && !(target->focusPolicy() & Qt::TabFocus) &&
+        !tabSkipsInItsGroup(target))
+        unreachable.append(described(widget));
+    if (isControl(widget))
+        return;
+    for (QWidget *child : shownInOrder(widget))
+        collectUnreachable(child, unreachable);
+}
+
+// The buttons, list boxes, spin boxes and tab bars shown that the Tab key never stops at.
+inline QStringList unreachableByTab(QWidget &window)
+{
+    QStringList unreachable;
+    collectUnreachable(&window, unreachable);
+    return unreachable;
+}
+
 // The widgets the Tab key visits from the first one, until it comes back to it (or has gone past
 // as many stops as it should have met).
 inline QList<QWidget *> tabStopsByTabKey(QWidget &first, qsizetype expected)

@@ -174,6 +174,7 @@ TEST_F(AccessibleWindowTest, TabVisitsEveryControlOfEachTabAndViewInTheOrderOfTh
 {
     ASSERT_NO_FATAL_FAILURE(fillEveryView());
     onEveryTabAndView([this](const QString &shown) {
+        EXPECT_EQ(unreachableByTab(*m_window), QStringList()) << shown.toStdString();
         const QList<QWidget *> expected = tabStopsInLayoutOrder(*m_window);
         ASSERT_FALSE(expected.isEmpty()) << shown.toStdString();
         EXPECT_EQ(describedAll(tabStopsByTabKey(*expected.constFirst(), expected.size())),
@@ -199,6 +200,10 @@ TEST_F(AccessibleWindowTest, RibbonCommandsAndTabButtonsWorkFromTheKeyboardAlone
     about.close();
     m_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    // The logo beside the ribbon, a picture, is a command too.
+    ASSERT_TRUE(tabTo(child<QWidget>(*m_window, u"TopLogo"_s)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(m_user->openedUrls(), QList<QUrl>{QUrl(m_window->settings().maker.OrvalenURL)});
 
     // Table and Gallery are one tab stop, a choice of two that the arrow keys make.
     GridAndGallery &views = boards().views();
