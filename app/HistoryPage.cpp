@@ -368,12 +368,11 @@ void HistoryPage::compareWithPrevious()
 QPushButton *HistoryPage::buildChartButton()
 {
     auto *button = commandButton(u"HistoryChartBtn"_s, u"Chart"_s);
-    auto *menu = new QMenu(button);
+    QMenu *menu = commandMenu(button);
     menu->setObjectName(u"HistoryChartMenu"_s);
     for (const ChartType type : allChartTypes)
         connect(menu->addAction(ChartTypeDescription::of(type).caption), &QAction::triggered, this,
                 [this, type] { chart(type); });
-    button->setMenu(menu);
     return button;
 }
 

@@ -60,6 +60,7 @@ const QString pictureFolderName = u"pictures/"_s;
 const QString historyFileName = u"history.sqlite"_s;
 // The demonstration's runs never mix with the user's own.
 const QString demoHistoryFileName = u"history-demo.sqlite"_s;
+const QString welcomeCaption = u" Welcome "_s;
 
 } // namespace
 
@@ -140,7 +141,7 @@ void TMainForm::buildWindow(BrowserView::Kind browser)
     m_pageControl->setObjectName(u"MainPageControl"_s);
     m_pageControl->setDocumentMode(true);
     m_pageControl->setIconSize(QSize(16, 16));
-    m_pageControl->addTab(buildWelcomeTab(browser), QIcon(u":/icons/tab-welcome.svg"_s), u" Welcome "_s);
+    m_pageControl->addTab(buildWelcomeTab(browser), QIcon(u":/icons/tab-welcome.svg"_s), welcomeCaption);
     layout->addWidget(m_pageControl, 1);
     setCentralWidget(central);
 }
@@ -179,6 +180,7 @@ Ribbon *TMainForm::buildRibbon()
 
     m_topLogo = new ClickableLogo(u":/images/logo.svg"_s, logoSize);
     m_topLogo->setObjectName(u"TopLogo"_s);
+    m_topLogo->setAccessibleName(u"Orvalen"_s);
     ribbon->addRightWidget(m_topLogo);
 
     connect(m_closeBtn, &QToolButton::clicked, this, &TMainForm::CloseBtnClick);
@@ -197,6 +199,7 @@ QWidget *TMainForm::buildWelcomeTab(BrowserView::Kind browser)
     layout->setContentsMargins(browserBorder, browserBorder, browserBorder, browserBorder);
     m_welcomeBrowser = BrowserView::create(browser, tab);
     m_welcomeBrowser->setObjectName(u"WelcomeBrowser"_s);
+    m_welcomeBrowser->setPageName(welcomeCaption.trimmed());
     connect(m_welcomeBrowser, &BrowserView::linkClicked, this,
             [this](const QString &url) { m_opener.ShowWebpage(url); });
     layout->addWidget(m_welcomeBrowser);

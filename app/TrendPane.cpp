@@ -64,7 +64,7 @@ QWidget *TrendPane::buildTitleStrip()
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_title, 1);
     auto *exportButton = commandButton(u"TrendExportBtn"_s, u"Export"_s);
-    auto *formats = new QMenu(exportButton);
+    QMenu *formats = commandMenu(exportButton);
     formats->setObjectName(u"TrendExportMenu"_s);
     for (ExportFormat format : allExportFormats) {
         const ExportFormatDescription &described = ExportFormatDescription::of(format);
@@ -72,7 +72,6 @@ QWidget *TrendPane::buildTitleStrip()
         entry->setObjectName(u"Trend"_s + described.menuItemName);
         connect(entry, &QAction::triggered, this, [this, format] { exportTable(format); });
     }
-    exportButton->setMenu(formats);
     auto *close = commandButton(u"TrendCloseBtn"_s, u"Close"_s);
     connect(close, &QPushButton::clicked, this, &TrendPane::close);
     row->addWidget(exportButton);

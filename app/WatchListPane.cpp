@@ -101,13 +101,12 @@ QWidget *WatchListPane::buildButtonStrip()
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
     auto *add = commandButton(u"WatchAddBtn"_s, u"Add from tab"_s);
-    auto *tabs = new QMenu(add);
+    QMenu *tabs = commandMenu(add);
     tabs->setObjectName(u"WatchAddMenu"_s);
     for (TableKind kind : allTableKinds) {
         connect(tabs->addAction(KindDescription::of(kind).tableName), &QAction::triggered, this,
                 [this, kind] { addFromTab(kind); });
     }
-    add->setMenu(tabs);
     row->addWidget(add);
     const std::pair<QPushButton *, void (WatchListPane::*)()> commands[] = {
         {commandButton(u"WatchEditBtn"_s, u"Edit"_s), &WatchListPane::editSelected},
