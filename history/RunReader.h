@@ -3,6 +3,7 @@
 #include "Result.h"
 #include "RunComparison.h"
 #include "RunRecord.h"
+#include "RunsTrend.h"
 
 #include <QDateTime>
 #include <QList>
@@ -38,6 +39,11 @@ public:
     // Why the two runs, in this order, do not compare; none when they do.
     static std::optional<Problem> comparisonRefusal(const RunSummary &a, const RunSummary &b);
 
+    // The run and up to `earlier` runs before it, each the previous run of the next, oldest first.
+    Result<QList<RunSummary>> runAndEarlier(const RunSummary &run, int earlier);
+    // The trend over the runs (oldest first, of one kind) of the count the newest one's query sorts by.
+    Result<RunsTrend::Trend> trendOverRuns(const QList<RunSummary> &runs);
+
     // Every observation of these items (by identity) in the runs of the run's kind and query,
     // oldest first: when, which item, and its cells as that run's table held them.
     struct ItemObservation
@@ -50,6 +56,10 @@ public:
 
 private:
     Result<QList<RunComparison::ObservedRow>> observedRows(const RunSummary &run);
+    // Each run's rows, in rank order, as the trend over runs reads them.
+    Result<QList<QList<RunsTrend::Listing>>> listings(const QList<RunSummary> &runs);
+    // The item texts of these ids, by id.
+    Result<QHash<qint64, QString>> itemTexts(const QList<qint64> &ids);
 
     HistoryConnection &m_connection;
 };

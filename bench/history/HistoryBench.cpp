@@ -1,12 +1,14 @@
 // The history at the sizes its users reach: recording 100,000 rows (into a file, and into a
 // PostgreSQL server on this machine), a hundred weekly runs of the same 10,000 pins, opening a 100,000-row
-// run into a table as the window does, and the History tab listing 10,000 runs.
+// run into a table as the window does, a trend over a year of weekly runs, and the History tab
+// listing 10,000 runs.
 #include "BenchWindow.h"
 #include "HarvestPage.h"
 #include "HarvestRow.h"
 #include "HistoryConnection.h"
 #include "HistoryPage.h"
 #include "HistoryRecorder.h"
+#include "HistoryTasks.h"
 #include "KindDescription.h"
 #include "MainFrm.h"
 #include "PostgresServer.h"
@@ -207,6 +209,30 @@ void BM_CompareTwoHundredThousandItemRuns(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CompareTwoHundredThousandItemRuns)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// A year of weekly runs of the same 10,000 pins, their counts growing: the trend over the newest
+// and the 51 before it, as the window's Trend over runs and `history trend` make it.
+void BM_TrendOverRuns(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"history.sqlite"_s);
+    std::mt19937 random(5);
+    constexpr int Runs = 52;
+    qint64 newest = 0;
+    {
+        const auto history = openHistory(file);
+        const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-7 * Runs);
+        for (int week = 0; week < Runs; ++week)
+            newest = recordRun(*history, pins(10000, week, random), first.addDays(7 * week));
+    }
+    for (auto _ : state) {
+        const Result<RunsTrend::Trend> trend =
+            HistoryTasks::trendOverRuns(HistoryPlace{file}, newest, Runs - 1);
+        if (!trend || trend->runs.size() != Runs || trend->table->recordCount() != 10000)
+            state.SkipWithError("the trend did not take every run and item");
+    }
+}
+BENCHMARK(BM_TrendOverRuns)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // Runs the events until the History tab read its runs and showed them, at most a minute.
 void waitForRunsRead(HistoryPage &page)
