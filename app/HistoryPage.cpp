@@ -191,6 +191,7 @@ QWidget *HistoryPage::buildButtonStrip()
         {commandButton(u"HistoryCompareBtn"_s, u"Compare"_s), &HistoryPage::compareSelectedRuns},
         {commandButton(u"HistoryComparePreviousBtn"_s, u"Compare with previous"_s),
          &HistoryPage::compareWithPrevious},
+        {commandButton(u"HistoryTrendOverRunsBtn"_s, u"Trend over runs…"_s), &HistoryPage::trendOverRuns},
     };
     for (const auto &[button, command] : commands) {
         row->addWidget(button);
@@ -363,6 +364,16 @@ void HistoryPage::compareWithPrevious()
         return;
     }
     m_trends->compareWithPrevious(ids.constFirst());
+}
+
+void HistoryPage::trendOverRuns()
+{
+    const QList<qint64> ids = selectedRuns();
+    if (ids.size() != 1) {
+        m_interaction.showWarning(u"Select the run to follow over the runs before it"_s);
+        return;
+    }
+    m_trends->trendOverRuns(ids.constFirst());
 }
 
 QPushButton *HistoryPage::buildChartButton()

@@ -74,6 +74,8 @@ public:
     void compareSelectedRuns();
     // Compare with previous: the selected run and its previous one.
     void compareWithPrevious();
+    // Trend over runs: the selected run and the runs before it, each the previous run of the next.
+    void trendOverRuns();
     // The Chart menu: a chart of the selected runs, or, for a chart of items, of the items selected
     // in the trend table, or in a tab a run was opened into.
     void chart(ChartType type);

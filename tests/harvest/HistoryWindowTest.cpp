@@ -10,6 +10,7 @@
 #include "PostgresServer.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
+#include "SparklineDelegate.h"
 #include "TestWindow.h"
 #include "TrendPane.h"
 #include "WatchEditor.h"
@@ -557,6 +558,60 @@ TEST_F(HistoryWindowTest, CompareShowsTheTrendTableOfTwoRunsAndExportsIt)
     EXPECT_EQ(header.size(), shown.columnCount()) << header.join(u',').toStdString();
     for (const QString &caption : hidden)
         EXPECT_TRUE(header.contains(caption)) << caption.toStdString();
+}
+
+TEST_F(HistoryWindowTest, TrendOverRunsAsksHowManyRunsAndShowsTheirTrendWithALineInEachRow)
+{
+    harvestBoards(32);
+    const int rows = boards().table().recordCount();
+    harvestBoards(32);
+    harvestBoards(32);
+    showHistory();
+    TrendPane &trends = m_window->historyPage().trends();
+    QList<int> asked;
+    std::optional<int> answer;
+    trends.setEarlierRunsQuestion([&](int suggested) {
+        asked.append(suggested);
+        return answer;
+    });
+    selectRuns({0, 1});
+    click(u"HistoryTrendOverRunsBtn"_s);
+    EXPECT_EQ(m_user->warnings().last(), u"Select the run to follow over the runs before it"_s);
+    selectRuns({0});
+    click(u"HistoryTrendOverRunsBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    EXPECT_EQ(asked, QList<int>{5});
+    EXPECT_FALSE(trends.showsTable()) << "cancelled";
+
+    answer = 1;
+    click(u"HistoryTrendOverRunsBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    ASSERT_TRUE(trends.showsTable());
+    EXPECT_TRUE(trends.pane().isVisible());
+    const ResultTable &trend = *trends.grid()->table();
+    ASSERT_EQ(trend.recordCount(), rows);
+    int listed = 0;
+    while (listed < trend.columnCount() && trend.column(listed).caption != u"Runs listed"_s)
+        ++listed;
+    ASSERT_EQ(trend.column(listed + 6).caption, u"Values"_s);
+    for (int record = 0; record < trend.recordCount(); ++record)
+        EXPECT_EQ(trend.cellText(record, listed), u"2"_s) << "the run and one before it";
+    EXPECT_NE(
+        qobject_cast<SparklineDelegate *>(trends.grid()->tableView()->itemDelegateForColumn(listed + 6)),
+        nullptr);
+    // Sorted as the other trend tables are, by a header click, numbers as numbers.
+    trends.grid()->projection()->sortByColumn(listed + 2, false);
+    QList<double> last;
+    for (int row = 0; row < trends.grid()->projection()->rowCount(); ++row)
+        last.append(trend.cellText(trends.grid()->projection()->recordAt(row), listed + 2).toDouble());
+    EXPECT_TRUE(std::is_sorted(last.begin(), last.end()));
+
+    m_user->setNextFileName(m_dir.filePath(u"over-runs.csv"_s));
+    trends.exportTable(ExportFormat::Csv);
+    ASSERT_TRUE(waitForTheWork());
+    QFile csv(m_dir.filePath(u"over-runs.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(csv.readLine()).trimmed().endsWith(u"Per day,Acceleration,Values"_s));
 }
 
 TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
