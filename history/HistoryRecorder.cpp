@@ -58,6 +58,12 @@ std::optional<Problem> HistoryRecorder::problem() const
     return m_problem;
 }
 
+std::optional<qint64> HistoryRecorder::recordedRun() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_recordedRun;
+}
+
 void HistoryRecorder::record(HistoryConnection::Clock clock)
 {
     const Result<std::unique_ptr<HistoryConnection>> opened =
@@ -122,7 +128,12 @@ Result<> HistoryRecorder::recordUntilEnded(RunWriter &writer, qint64 run)
         return writer.discardRun(run);
     const QString message =
         outcome.end == RunEnd::ConnectionFailed && outcome.problem ? m_wording(*outcome.problem) : QString();
-    return writer.endRun(run, runStateOf(outcome.end), message);
+    const Result<> ended = writer.endRun(run, runStateOf(outcome.end), message);
+    if (ended) {
+        const std::lock_guard lock(m_mutex);
+        m_recordedRun = run;
+    }
+    return ended;
 }
 
 // At most a batch's rows: rows that come faster than they are written wait for the next.

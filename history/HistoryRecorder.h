@@ -40,6 +40,9 @@ public:
 
     // After the run ended: why it could not be recorded, if it could not.
     std::optional<Problem> problem() const;
+    // After the run ended: its id in the history, once its end is written; none when it could not be
+    // recorded, or was not kept (a query that could not start).
+    std::optional<qint64> recordedRun() const;
 
 private:
     void record(HistoryConnection::Clock clock);
@@ -63,5 +66,6 @@ private:
     std::optional<RunOutcome> m_end;
     std::atomic_bool m_failed = false;
     std::optional<Problem> m_problem;
+    std::optional<qint64> m_recordedRun;
     std::thread m_thread;
 };

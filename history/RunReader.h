@@ -54,10 +54,12 @@ public:
     };
     Result<QList<ItemObservation>> itemObservations(const RunSummary &run, const QStringList &identities);
 
-private:
+    // The run's rows in rank order with their texts, as a comparison reads them.
     Result<QList<RunComparison::ObservedRow>> observedRows(const RunSummary &run);
-    // Each run's rows, in rank order, as the trend over runs reads them.
+    // Each run's rows in rank order without their texts, as a trend over runs reads them.
     Result<QList<QList<RunsTrend::Listing>>> listings(const QList<RunSummary> &runs);
+
+private:
     // The item texts of these ids, by id.
     Result<QHash<qint64, QString>> itemTexts(const QList<qint64> &ids);
 

@@ -50,6 +50,8 @@ struct Problem
         NoEarlierRun,
         // Runs of the table `text` have no categories to chart.
         NoCategoriesToChart,
+        // `text` is no alert rule, for `reason`.
+        BadAlertRule,
         // Something the program did not foresee; `reason` says what, when known.
         Unexpected
     };

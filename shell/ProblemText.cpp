@@ -79,6 +79,8 @@ QString problemText(const Problem &problem)
             problem.text, fileName(problem));
     case What::NoCategoriesToChart:
         return u"Runs of %1 have no categories to chart."_s.arg(problem.text);
+    case What::BadAlertRule:
+        return u"\"%1\" is no alert rule: %2."_s.arg(problem.text, problem.reason);
     case What::WatchExists:
         return u"%2 has a watch named \"%1\" already."_s.arg(problem.text, fileName(problem));
     case What::Unexpected:
