@@ -171,7 +171,7 @@ QString historySynopsis()
 
 QString HistoryCommand::summary()
 {
-    return u"Lists, shows, deletes, compares and charts the runs kept in a history database, and follows their trend."_s;
+    return u"Lists, shows, deletes, compares and charts the runs kept in a history database."_s;
 }
 
 void HistoryCommand::parse(const QStringList &arguments, CliArguments &parsed)
