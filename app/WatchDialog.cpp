@@ -63,6 +63,8 @@ WatchDialog::WatchDialog(const Watch &watch, const QString &caption, QWidget *pa
     m_every->setSuffix(u" days"_s);
     m_maxResults->setSingleStep(16);
     auto *form = new QFormLayout(this);
+    // Never smaller than the wrapped grammar beside the rules.
+    form->setSizeConstraint(QLayout::SetMinimumSize);
     form->addRow(u"&Name:"_s, m_name);
     form->addRow(u"Kind:"_s, new QLabel(KindDescription::of(watch.kind).tableName));
     // A search's phrases are edited below.
@@ -86,10 +88,14 @@ WatchDialog::WatchDialog(const Watch &watch, const QString &caption, QWidget *pa
     auto *rules = new QHBoxLayout;
     rules->addWidget(m_rules, 1);
     rules->addWidget(grammarLabel(watch.kind), 1);
-    form->addRow(u"Alert &rules:"_s, rules);
+    auto *rulesCaption = new QLabel(u"Alert &rules:"_s);
+    rulesCaption->setBuddy(m_rules);
+    form->addRow(rulesCaption, rules);
     m_rulesProblem->setObjectName(u"WatchRulesProblemLabel"_s);
     m_rulesProblem->setWordWrap(true);
     m_rulesProblem->setStyleSheet(u"color: #b00020;"_s);
+    // Room for a problem from the start: the dialog does not jump as one comes and goes.
+    m_rulesProblem->setMinimumHeight(2 * m_rulesProblem->fontMetrics().lineSpacing());
     form->addRow(m_rulesProblem);
     form->addRow(m_buttons);
     connect(m_rules, &QPlainTextEdit::textChanged, this, &WatchDialog::updateOkButton);
@@ -119,7 +125,6 @@ void WatchDialog::updateOkButton()
 {
     const Result<QList<AlertRule>> rules = AlertRules::readAll(ruleLines(), m_original.kind);
     m_rulesProblem->setText(rules ? QString() : problemText(rules.error()));
-    m_rulesProblem->setVisible(!rules);
     // A watch needs a name, a search something to search for, and rules that read.
     const bool complete =
         !m_name->text().trimmed().isEmpty() && (!m_phrases || !phrases().isEmpty()) && rules;
