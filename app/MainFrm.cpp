@@ -1,7 +1,9 @@
 #include "MainFrm.h"
 
 #include "AboutFrm.h"
+#include "AlertsDialog.h"
 #include "BrowserView.h"
+#include "ChannelDelivery.h"
 #include "ClickableLogo.h"
 #include "DemoHistory.h"
 #include "ExportCommands.h"
@@ -232,6 +234,13 @@ void TMainForm::addHarvestPages()
 void TMainForm::addHistoryPage(bool demoHistory)
 {
     m_watchEditor = std::make_unique<WatchDialogEditor>(this);
+    // Where a watch's alerts go is the user's: the [ALERTS] of the settings file as it is when the run
+    // starts.
+    const auto alertDelivery = [file = m_SoftIniFile,
+                                proxy = m_siteProxy]() -> std::unique_ptr<AlertDelivery> {
+        return std::make_unique<ChannelDelivery>(AlertSettings::readFile(file),
+                                                 DeliveryEnvironment::ofUser(proxy));
+    };
     WatchListPane::Services watches{m_settings,
                                     m_interaction,
                                     *m_statusBar,
@@ -240,13 +249,15 @@ void TMainForm::addHistoryPage(bool demoHistory)
                                     {},
                                     [this](TableKind kind) { return page(kind).harvest().query(); },
                                     [this] { return runOptions(); },
-                                    {}};
+                                    {},
+                                    alertDelivery};
     m_historyPage = new HistoryPage(
         m_settings, m_interaction, *m_projectFileCommands,
         [this](TableKind kind) -> HarvestPage & { return showPage(kind); }, std::move(watches),
         *m_watchEditor,
         TrendPane::Services{m_settings, m_interaction, m_opener, *m_exportCommands, *m_statusBar, *this, {}},
-        ChartPane::Services{m_settings, m_interaction, *m_statusBar, *this}, this);
+        ChartPane::Services{m_settings, m_interaction, *m_statusBar, *this}, [this] { editAlertDelivery(); },
+        this);
     m_pageControl->addTab(&m_historyPage->tab(), QIcon(u":/icons/tab-history.svg"_s), u" History "_s);
     if (demoHistory) {
         m_demoHistory = new DemoHistory(
@@ -259,6 +270,13 @@ void TMainForm::addHistoryPage(bool demoHistory)
         if (m_pageControl->currentWidget() == &m_historyPage->tab())
             m_historyPage->refresh();
     });
+}
+
+void TMainForm::editAlertDelivery()
+{
+    auto *dialog = new AlertsDialog(m_SoftIniFile, DeliveryEnvironment::ofUser(m_siteProxy), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 HarvestPage &TMainForm::showPage(TableKind kind)

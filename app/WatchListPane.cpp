@@ -265,9 +265,12 @@ void WatchListPane::startRun(const WatchTasks::WatchChoice &choice)
     const WatchRunner::Setup setup{place(), problemText, m_services.runOptions().proxy};
     m_task->run(
         QString(),
-        [this, setup, choice](WorkerThread &thread) {
+        [this, setup, choice, makeDelivery = m_services.alertDelivery](WorkerThread &thread) {
             ForwardingListener shown(thread, *this, nullptr);
-            return WatchTasks::runWatches(setup, choice, thread.context(), shown);
+            const std::unique_ptr<AlertDelivery> delivery = makeDelivery ? makeDelivery() : nullptr;
+            WatchRunner::Setup delivering = setup;
+            delivering.delivery = delivery.get();
+            return WatchTasks::runWatches(delivering, choice, thread.context(), shown);
         },
         [this](const Result<WatchesOutcome> &outcome) { runFinished(outcome); });
 }
@@ -289,6 +292,8 @@ void WatchListPane::reportRun(const WatchesOutcome &outcome)
     for (const WatchResult &result : outcome.watches) {
         if (!result.message.isEmpty())
             failures.append(result.name + u": "_s + result.message);
+        for (const QString &undelivered : result.undelivered)
+            failures.append(result.name + u": the alerts did not go out. "_s + undelivered);
     }
     if (!failures.isEmpty())
         m_services.interaction.showWarning(failures.join(u'\n'));
