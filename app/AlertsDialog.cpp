@@ -143,7 +143,7 @@ void AlertsDialog::fitTexts()
 void AlertsDialog::accept()
 {
     if (const Result<> written = writeAlertSettings(m_settingsFile, settings()); !written) {
-        m_problems->setText(problemText(written.error()));
+        m_problems->setText(translatedProblemText(written.error()));
         m_problems->setVisible(true);
         fitTexts();
         return;

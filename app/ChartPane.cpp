@@ -132,7 +132,7 @@ void ChartPane::draw(ChartType type, const QList<RunSummary> &runs, const QStrin
         },
         [this](Result<ChartData> data) {
             if (!data) {
-                m_services.interaction.showError(problemText(data.error()));
+                m_services.interaction.showError(translatedProblemText(data.error()));
                 return;
             }
             m_data = std::move(*data);
@@ -203,7 +203,7 @@ void ChartPane::save(const QString &extension)
     const QSize size(ChartFile::DrawnSize.width(),
                      HistoryCharts::neededHeight(m_figures, ChartFile::DrawnSize.height()));
     if (const std::optional<Problem> problem = ChartFile::save(*chart, fileName, size)) {
-        m_services.interaction.showError(problemText(*problem));
+        m_services.interaction.showError(translatedProblemText(*problem));
         return;
     }
     m_services.settings.WorkingDir = FileChoice::folderOf(fileName);

@@ -58,7 +58,7 @@ void fill(const QString &file, WorkerThread &thread, HarvestListener &listener)
             const QDateTime started = today.addDays(day);
             HistoryRecorder recorder(
                 file, RunStart::of(query, site.baseUrl(), Parallel, started).markedAsDemonstration(),
-                [started] { return started; }, problemText);
+                [started] { return started; }, translatedProblemText);
             ForwardingListener shown(thread, listener, &recorder);
             //: %1 is a kind's table name, e.g. "Popular Pins"; %2 the day, from -21 to 0.
             shown.pageTextChanged(
@@ -67,7 +67,8 @@ void fill(const QString &file, WorkerThread &thread, HarvestListener &listener)
                     .arg(day));
             RunContext context(&thread.context());
             const RunOutcome outcome =
-                HarvestRun(query, site.baseUrl(), context, RunOptions{Parallel, 0, {}}).run(shown);
+                HarvestRun(query, site.baseUrl(), context, RunOptions{Parallel, 0, {}, Wording::Translated})
+                    .run(shown);
             recorder.runEnded(outcome);
         }
     }
@@ -99,7 +100,7 @@ void DemoHistory::fillUnlessFilled(const QList<RunSummary> &listed)
             return true;
         },
         [this](bool) {
-            HarvestRun::showEnded(*this);
+            HarvestRun::showEnded(*this, Wording::Translated);
             m_filled();
         });
 }

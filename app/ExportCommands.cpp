@@ -61,7 +61,7 @@ void ExportCommands::exportFinished(const ExportResult &result, const QString &f
 {
     if (result.problem) {
         if (result.problem->what != Problem::What::Aborted)
-            m_interaction.showError(problemText(*result.problem));
+            m_interaction.showError(translatedProblemText(*result.problem));
         return;
     }
     m_settings.WorkingDir = FileChoice::folderOf(fileName);

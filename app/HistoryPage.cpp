@@ -230,7 +230,7 @@ void HistoryPage::finishChanges()
 void HistoryPage::tellProblem(const Problem &problem)
 {
     // Told once; the tab is shown often, and the history's trouble does not change by it.
-    const QString text = problemText(problem);
+    const QString text = translatedProblemText(problem);
     if (text == m_lastProblemShown)
         return;
     m_lastProblemShown = text;
@@ -270,7 +270,7 @@ void HistoryPage::refreshRuns()
             // The history works again: its next trouble is news.
             m_lastProblemShown.clear();
             if (listed->first.notice && !std::exchange(m_readOnlyTold, true))
-                m_interaction.showWarning(problemText(*listed->first.notice));
+                m_interaction.showWarning(translatedProblemText(*listed->first.notice));
             m_listed = std::move(listed->first.runs);
             m_listedCells = std::move(listed->second);
             showListedRuns();
@@ -351,7 +351,7 @@ void HistoryPage::deleteSelectedRuns()
         [place = place(), ids](WorkerThread &) { return HistoryTasks::deleteRuns(place, ids); },
         [this](const Result<> &deleted) {
             if (!deleted)
-                m_interaction.showError(problemText(deleted.error()));
+                m_interaction.showError(translatedProblemText(deleted.error()));
         });
     // A read queued before the change would not see it.
     m_refreshWaiting->store(false);
@@ -429,7 +429,7 @@ void HistoryPage::chart(ChartType type)
     if (!runs)
         return;
     if (const std::optional<Problem> refused = chart.refusal(runs->constFirst().start.kind)) {
-        m_interaction.showWarning(problemText(*refused));
+        m_interaction.showWarning(translatedProblemText(*refused));
         return;
     }
     m_charts->draw(type, *runs);

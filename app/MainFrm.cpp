@@ -320,7 +320,7 @@ QString TMainForm::recordingHistory() const
 
 RunOptions TMainForm::runOptions() const
 {
-    return RunOptions{m_parallelSpin->value(), m_requestDelayMs, m_siteProxy};
+    return RunOptions{m_parallelSpin->value(), m_requestDelayMs, m_siteProxy, Wording::Translated};
 }
 
 void TMainForm::createAboutAndVersionNotice()

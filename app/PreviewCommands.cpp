@@ -38,7 +38,7 @@ void PreviewCommands::preview(HarvestPage &page)
         [this, path](const ExportResult &result) {
             if (result.problem) {
                 if (result.problem->what != Problem::What::Aborted)
-                    m_interaction.showError(problemText(*result.problem));
+                    m_interaction.showError(translatedProblemText(*result.problem));
                 return;
             }
             m_opener.registerOwnFile(path);

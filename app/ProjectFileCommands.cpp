@@ -60,7 +60,7 @@ void ProjectFileCommands::SaveData(HarvestPage &page)
             if (!result.problem)
                 m_settings.WorkingDir = FileChoice::folderOf(fileName);
             else if (result.problem->what != Problem::What::Aborted)
-                m_interaction.showError(problemText(*result.problem));
+                m_interaction.showError(translatedProblemText(*result.problem));
         });
 }
 
@@ -129,7 +129,7 @@ void ProjectFileCommands::loadFinished(const RunOutcome &workerOutcome)
     if (outcome.end == RunEnd::Completed && !m_folderAfterLoad.isEmpty())
         m_settings.WorkingDir = m_folderAfterLoad;
     else if (outcome.end == RunEnd::Failed && outcome.problem)
-        m_interaction.showError(problemText(*outcome.problem));
+        m_interaction.showError(translatedProblemText(*outcome.problem));
 }
 
 void ProjectFileCommands::requestCancel()

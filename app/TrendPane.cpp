@@ -171,7 +171,7 @@ void TrendPane::tell(const Problem &problem)
     switch (problem.what) {
     // A run without an earlier one is no failure: there is just nothing to compare.
     case What::NoEarlierRun:
-        m_services.interaction.showWarning(problemText(problem));
+        m_services.interaction.showWarning(translatedProblemText(problem));
         return;
     // The history's own trouble, or a run gone meanwhile, is told once while it lasts.
     case What::NoSuchRun:
@@ -179,7 +179,7 @@ void TrendPane::tell(const Problem &problem)
         m_services.tellProblem(problem);
         return;
     default:
-        m_services.interaction.showError(problemText(problem));
+        m_services.interaction.showError(translatedProblemText(problem));
     }
 }
 

@@ -127,10 +127,10 @@ QStringList WatchDialog::ruleLines() const
 void WatchDialog::updateOkButton()
 {
     const std::optional<Problem> badName = Watch::nameProblem(m_name->text());
-    m_nameRule->setText(badName ? problemText(*badName) : QString());
+    m_nameRule->setText(badName ? translatedProblemText(*badName) : QString());
     m_nameRule->setVisible(badName.has_value());
     const Result<QList<AlertRule>> rules = AlertRules::readAll(ruleLines(), m_original.kind);
-    m_rulesProblem->setText(rules ? QString() : problemText(rules.error()));
+    m_rulesProblem->setText(rules ? QString() : translatedProblemText(rules.error()));
     // A watch needs a name by the rule, a search something to search for, and rules that read.
     const bool complete = !badName && (!m_phrases || !phrases().isEmpty()) && rules;
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(complete);

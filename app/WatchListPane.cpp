@@ -153,7 +153,7 @@ void WatchListPane::changeWatches(std::function<Result<>(const HistoryPlace &pla
         [place = place(), change = std::move(change)](WorkerThread &) { return change(place); },
         [this](const Result<> &changed) {
             if (!changed)
-                m_services.interaction.showError(problemText(changed.error()));
+                m_services.interaction.showError(translatedProblemText(changed.error()));
         });
     refresh();
 }
@@ -262,7 +262,8 @@ void WatchListPane::runDue()
 
 void WatchListPane::startRun(const WatchTasks::WatchChoice &choice)
 {
-    const WatchRunner::Setup setup{place(), problemText, m_services.runOptions().proxy};
+    const WatchRunner::Setup setup{place(), translatedProblemText, m_services.runOptions().proxy, nullptr,
+                                   Wording::Translated};
     m_task->run(
         QString(),
         [this, setup, choice, makeDelivery = m_services.alertDelivery](WorkerThread &thread) {
@@ -277,7 +278,7 @@ void WatchListPane::startRun(const WatchTasks::WatchChoice &choice)
 
 void WatchListPane::runFinished(const Result<WatchesOutcome> &outcome)
 {
-    HarvestRun::showEnded(*this);
+    HarvestRun::showEnded(*this, Wording::Translated);
     refresh();
     m_services.runsRecorded();
     if (outcome)
@@ -298,7 +299,7 @@ void WatchListPane::reportRun(const WatchesOutcome &outcome)
     if (!failures.isEmpty())
         m_services.interaction.showWarning(failures.join(u'\n'));
     if (outcome.notRecorded)
-        m_services.interaction.showWarning(problemText(*outcome.notRecorded));
+        m_services.interaction.showWarning(translatedProblemText(*outcome.notRecorded));
 }
 
 void WatchListPane::rowReady(const HarvestRow &)

@@ -107,7 +107,7 @@ void FilterBuilderDialog::addConditionRow(const FilterCondition &condition)
     row->column->setCurrentIndex(qMax(0, row->column->findData(condition.column)));
     row->op = new QComboBox(fields);
     for (FilterOperator op : allOperators)
-        row->op->addItem(FilterCondition::operatorText(op), static_cast<int>(op));
+        row->op->addItem(WindowTexts::ofFilters(FilterCondition::operatorText(op)), static_cast<int>(op));
     row->op->setCurrentIndex(qMax(0, row->op->findData(static_cast<int>(condition.op))));
     row->value = new QLineEdit(condition.value, fields);
     row->numeric = condition.numeric;

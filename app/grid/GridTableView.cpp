@@ -69,7 +69,8 @@ void GridTableView::paintGroupRows()
         painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect textRect = band.adjusted(4 + info.level * levelIndent, 0, -4, 0);
         const QString marker = info.expanded ? u"\u25BE "_s : u"\u25B8 "_s;
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, marker + m_rows->groupRowText(row));
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                         marker + m_rows->groupRowText(row, Wording::Translated));
     }
 }
 

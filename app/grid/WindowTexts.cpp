@@ -33,6 +33,11 @@ QString ofAlertChannels(const QString &english)
     return translated("AlertChannels", english);
 }
 
+QString ofFilters(const QString &english)
+{
+    return translated("Filters", english);
+}
+
 QString ofChartTypes(const QString &english)
 {
     return translated("ChartTypes", english);

@@ -14,6 +14,8 @@ QString ofFileFilters(const QString &english);
 QString ofExportFormats(const QString &english);
 // An alert channel's caption (context "AlertChannels").
 QString ofAlertChannels(const QString &english);
+// A filter's operator, e.g. "contains" (context "Filters").
+QString ofFilters(const QString &english);
 // A chart type's menu entry (context "ChartTypes").
 QString ofChartTypes(const QString &english);
 
