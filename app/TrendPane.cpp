@@ -74,10 +74,10 @@ TrendPane::ShownTable trendShown(RunsTrend::Trend trend)
     const RunSummary &newest = trend.runs.constLast();
     //: %1 is the kind and query, %2 the count, %n how many runs (two or more), %3 and %4 the newest and
     //: the oldest run.
-    const QString title =
-        paneText(QT_TRANSLATE_NOOP("TrendPane", "%1: %2 over %n runs, %3 back to %4"), int(trend.runs.size()))
-            .arg(queryTitle(newest), WindowTexts::ofKinds(trend.countCaption()), runText(newest),
-                 runText(trend.runs.constFirst()));
+    const QString title = paneText(QT_TRANSLATE_N_NOOP("TrendPane", "%1: %2 over %n runs, %3 back to %4"),
+                                   int(trend.runs.size()))
+                              .arg(queryTitle(newest), WindowTexts::ofKinds(trend.countCaption()),
+                                   runText(newest), runText(trend.runs.constFirst()));
     return {std::move(trend.table), newest, title};
 }
 

@@ -220,6 +220,25 @@ INSTANTIATE_TEST_SUITE_P(Languages, EachTranslationTest,
                              return param.param.toStdString();
                          });
 
+// In the pseudo-language every text that goes through the translation shows as "⟦English⟧".
+TEST_F(WindowLanguageTest, EveryTextTheWindowShowsGoesThroughTheTranslation)
+{
+    // Names, glyphs and addresses that read the same in every language.
+    const QStringList sameInEveryLanguage = {u"Orvalen"_s, u"\u2715"_s, u"|"_s};
+    const QStringList english = windowTexts();
+    const WindowLanguage language({u"eo"_s}, QStringLiteral(VANTOREL_PSEUDO_TRANSLATION));
+    ASSERT_EQ(language.code(), u"eo"_s);
+    const QStringList pseudo = windowTexts();
+
+    ASSERT_EQ(pseudo.size(), english.size());
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        if (sameInEveryLanguage.contains(english[i]))
+            continue;
+        EXPECT_TRUE(pseudo[i].contains(u'\u27e6') && pseudo[i] != english[i])
+            << "untranslated: " << english[i].toStdString();
+    }
+}
+
 TEST_F(WindowLanguageTest, AnythingElseIsTheEnglishWindow)
 {
     const QStringList english = windowTexts();
