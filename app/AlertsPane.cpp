@@ -25,6 +25,7 @@ enum AlertColumn
     Run,
     Rule,
     Item,
+    Image,
     Count,
     Before,
     Now,
@@ -39,12 +40,16 @@ TableDesign alertsDesign()
         ColumnDef::listed(u"Run"_s, ValueType::LargeInt, 50, true),
         ColumnDef::listed(u"Rule"_s, ValueType::String, 90, true),
         ColumnDef::listed(u"Item"_s, ValueType::WideString, 220, false),
+        ColumnDef::listed(u"Image"_s, ValueType::String, 200, false),
         ColumnDef::listed(u"Count"_s, ValueType::String, 70, true),
         ColumnDef::listed(u"Before"_s, ValueType::Float, 80, false),
         ColumnDef::listed(u"Now"_s, ValueType::Float, 80, false),
         ColumnDef::listed(u"Pinterest"_s, ValueType::Variant, 200, false),
     };
     columns[Pinterest].isLink = true;
+    // The item's picture, beside its address with Pictures on, as in the harvest and trend grids.
+    columns[Image].isLink = true;
+    columns[Image].isPicture = true;
     return {u"Alerts"_s, TableDesign::numbered(columns), u"AlertsGrid"_s, u"AlertsTableView"_s};
 }
 
@@ -55,6 +60,7 @@ QStringList cellsOf(const Alert &alert)
             QString::number(alert.run),
             alert.rule,
             alert.label,
+            alert.picture,
             alert.count,
             alert.before ? alert.before->toString() : QString(),
             alert.now.toString(),

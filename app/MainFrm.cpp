@@ -444,6 +444,7 @@ void TMainForm::showPictures()
         page->showPictures(loader);
     if (ResultGrid *trends = m_historyPage->trends().grid())
         trends->setPictures(loader);
+    m_historyPage->alerts().grid().setPictures(loader);
     // Nothing more is fetched for views that show no pictures.
     if (!loader)
         m_pictureLoader->wish({});

@@ -145,6 +145,23 @@ QStringList textCells(const KindDescription &kind, const QString &texts)
     return cells;
 }
 
+QString pictureCell(const KindDescription &kind, QStringView texts)
+{
+    std::vector<QStringView> cells;
+    QString unescaped;
+    if (!textCellViews(kind, texts, cells, unescaped))
+        return {};
+    std::size_t next = 0;
+    for (const ColumnDef &column : kind.columns) {
+        if (column.isCount)
+            continue;
+        if (column.isPicture)
+            return cells[next].toString();
+        ++next;
+    }
+    return {};
+}
+
 QStringList countCells(const KindDescription &kind, const QString &counts)
 {
     std::vector<JsonText::FlatValue> values;

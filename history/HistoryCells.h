@@ -52,6 +52,9 @@ QStringList textCells(const KindDescription &kind, const QString &texts);
 // their own; false for texts that JsonText refuses.
 bool textCellViews(const KindDescription &kind, QStringView texts, std::vector<QStringView> &cells,
                    QString &unescaped);
+// The text of the kind's picture column (its Image) from a row's texts; empty for texts without one
+// or that JsonText refuses.
+QString pictureCell(const KindDescription &kind, QStringView texts);
 // The kind's count columns, in designed order, as the table held them, from a row's counts: those
 // left off empty; all empty for counts that JsonText refuses.
 QStringList countCells(const KindDescription &kind, const QString &counts);
