@@ -12,12 +12,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString AlertColumns = u"watch, run_id, rule, item, label, count, before, now, fired"_s;
+const QStringList AlertColumnNames = {u"watch"_s, u"run_id"_s, u"rule"_s, u"item"_s, u"label"_s,
+                                      u"count"_s, u"before"_s, u"now"_s,  u"fired"_s};
+const QString AlertColumns = AlertColumnNames.join(u", "_s);
 
 // The alerts (as a) with their run's kind and the texts of the run's first observation of the item,
 // which hold its picture's address.
 const QString AlertsWithTexts =
-    u"SELECT a.watch, a.run_id, a.rule, a.item, a.label, a.count, a.before, a.now, a.fired, r.kind, %1 "
+    u"SELECT a."_s + AlertColumnNames.join(u", a."_s) +
+    u", r.kind, %1 "
     "FROM alerts a JOIN runs r ON r.id = a.run_id "
     "LEFT JOIN items i ON i.kind = r.kind AND i.identity = a.item "
     "LEFT JOIN observations o ON o.run_id = a.run_id AND o.item_id = i.id AND o.rank = "
