@@ -90,13 +90,16 @@ Result<RunWriter::BatchItems> RunWriter::itemsOf(const QString &kind, const QLis
     const Result<qint64> firstFreeId = nextId(u"items"_s);
     if (!firstFreeId)
         return failure(firstFreeId.error());
-    // Items seen before are looked up, not written again.
-    SqlStatement select =
-        m_connection.statement(u"SELECT id, "_s + m_connection.dialect().textAsUtf8.arg(u"identity"_s) +
-                               u" FROM items WHERE kind = ? AND identity IN (SELECT value FROM "_s +
-                               m_connection.dialect().jsonValues + u')');
+    // Items seen before are looked up, not written again: each identity through the index, whatever
+    // the server's statistics say of a table that grows.
+    SqlStatement select = m_connection.statement(
+        u"SELECT (SELECT i.id FROM items i WHERE i.kind = ? AND i.identity = e.value), "_s +
+        m_connection.dialect().textAsUtf8.arg(u"e.value"_s) + u" FROM "_s +
+        m_connection.dialect().jsonValues);
     select.bind(kind).bind(identities.finished());
     while (select.next()) {
+        if (select.isNull(0))
+            continue;
         const auto found = itemOf.find(select.value(1).toString());
         if (found != itemOf.end())
             *found = select.value(0).toLongLong();
