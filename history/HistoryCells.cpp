@@ -182,8 +182,11 @@ bool countCellViews(const KindDescription &kind, QStringView counts, std::vector
 
 QStringList join(const KindDescription &kind, const QString &texts, const QString &counts)
 {
-    const QStringList textValues = textCells(kind, texts);
-    const QStringList countValues = countCells(kind, counts);
+    return join(kind, textCells(kind, texts), countCells(kind, counts));
+}
+
+QStringList join(const KindDescription &kind, const QStringList &textValues, const QStringList &countValues)
+{
     QStringList cells(kind.columns.size());
     qsizetype nextText = 0;
     qsizetype nextCount = 0;

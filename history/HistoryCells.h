@@ -26,6 +26,8 @@ Split split(const KindDescription &kind, const QStringList &cells);
 QList<Split> split(const KindDescription &kind, const QList<QStringList> &rows);
 // The cells in designed order; a JSON text that does not parse gives empty cells.
 QStringList join(const KindDescription &kind, const QString &texts, const QString &counts);
+// The same of cells read before: textCells() and countCells().
+QStringList join(const KindDescription &kind, const QStringList &textValues, const QStringList &countValues);
 // The kind's text columns, in designed order, from a row's texts.
 QStringList textCells(const KindDescription &kind, const QString &texts);
 // The same as views into texts, or into `unescaped` for texts with escapes, without a string of

@@ -10,6 +10,10 @@
 #include "SideBySide.h"
 #include "SqlStatement.h"
 
+#include <QHash>
+
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,6 +41,34 @@ RunSummary summaryOf(const SqlStatement &query)
     run.start.user = query.value(15).toString();
     run.start.machine = query.value(16).toString();
     return run;
+}
+
+// The items of a kind that a JSON array of identities names, bound in that order, as `i`.
+QString itemsWanted(const HistoryDialect &dialect)
+{
+    return u"i.kind = ? AND i.identity IN (SELECT value FROM "_s + dialect.jsonValues + u')';
+}
+
+struct TextVersion
+{
+    QString identity;
+    QStringList texts;
+};
+
+// Every version of the items' texts, taken apart, by its id.
+Result<QHash<qint64, TextVersion>> textVersions(const HistoryConnection &connection,
+                                                const KindDescription &kind, const QString &identities)
+{
+    SqlStatement query = connection.statement(
+        u"SELECT t.id, i.identity, "_s + connection.dialect().textAsUtf8.arg(u"t.texts"_s) +
+        u" FROM item_texts t JOIN items i ON i.id = t.item_id WHERE "_s + itemsWanted(connection.dialect()));
+    query.bind(kind.cliWord).bind(identities);
+    QHash<qint64, TextVersion> versions;
+    while (query.next())
+        versions.insert(
+            query.value(0).toLongLong(),
+            {query.value(1).toString(), HistoryCells::textCells(kind, query.value(2).toString())});
+    return query.resultOr(std::move(versions));
 }
 
 } // namespace
@@ -151,24 +183,32 @@ Result<QList<RunReader::ItemObservation>> RunReader::itemObservations(const RunS
     JsonText::Array items(wanted);
     for (const QString &identity : identities)
         items.add(identity);
-    const HistoryDialect &dialect = m_connection.dialect();
-    SqlStatement query =
-        m_connection.statement(u"SELECT r.started, i.identity, "_s + dialect.textAsUtf8.arg(u"t.texts"_s) +
-                               u", "_s + dialect.textAsUtf8.arg(u"o.counts"_s) +
-                               u" FROM observations o "
-                               "JOIN runs r ON r.id = o.run_id JOIN items i ON i.id = o.item_id "
-                               "JOIN item_texts t ON t.id = o.texts_id "
-                               "WHERE r.kind = ? AND r.query = ? AND i.kind = r.kind "
-                               "AND i.identity IN (SELECT value FROM "_s +
-                               dialect.jsonValues + u") ORDER BY r.started, r.id"_s);
-    query.bind(KindDescription::of(run.start.kind).cliWord)
-        .bind(run.start.query.text())
-        .bind(items.finished());
+    items.finished();
     const KindDescription &kind = KindDescription::of(run.start.kind);
+    // The observations without their texts, which an item keeps over many runs: each version is read
+    // and taken apart once, afterwards, so that every version an observation read sees is there.
+    SqlStatement query = m_connection.statement(
+        u"SELECT r.started, o.texts_id, "_s + m_connection.dialect().textAsUtf8.arg(u"o.counts"_s) +
+        u" FROM observations o JOIN runs r ON r.id = o.run_id JOIN items i ON i.id = o.item_id "
+        "WHERE r.kind = ? AND r.query = ? AND "_s +
+        itemsWanted(m_connection.dialect()) + u" ORDER BY r.started, r.id"_s);
+    query.bind(kind.cliWord).bind(run.start.query.text()).bind(kind.cliWord).bind(wanted);
+    QList<std::tuple<QString, qint64, QString>> observed;
+    while (query.next())
+        observed.append({query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toString()});
+    if (Result<> read = query.outcome(); !read)
+        return failure(read.error());
+    const Result<QHash<qint64, TextVersion>> versions = textVersions(m_connection, kind, wanted);
+    if (!versions)
+        return failure(versions.error());
     QList<ItemObservation> found;
-    while (query.next()) {
-        found.append({HistorySchema::timeOfText(query.value(0).toString()), query.value(1).toString(),
-                      HistoryCells::join(kind, query.value(2).toString(), query.value(3).toString())});
+    found.reserve(observed.size());
+    for (const auto &[started, texts, counts] : observed) {
+        // A version gone since is a deleted run's.
+        const auto version = versions->constFind(texts);
+        if (version != versions->cend())
+            found.append({HistorySchema::timeOfText(started), version->identity,
+                          HistoryCells::join(kind, version->texts, HistoryCells::countCells(kind, counts))});
     }
-    return query.resultOr(std::move(found));
+    return found;
 }

@@ -2,11 +2,13 @@
 // observations, 1,000 daily runs of one query with 10,000 pins each. The runs look at a pool of 19,990
 // pins through a window that moves on by 10 pins a run, so that two runs in a row share 9,990 pins and
 // the pins in the middle are in every run; a pin's texts change every 250 runs. The history is filled
-// by SQL: recording takes about 60 s for that many rows into a file and 6 minutes into the server,
-// the fill a minute and half a minute. Measured on it: listing the runs, comparing two runs, and 20
-// pins over every run, as the History tab, Compare and the "over time" chart read them.
+// by SQL, the runs' own rows through the run writer (fill_s: the whole fill). Measured on it: listing
+// the runs, comparing two runs and 20 pins over every run, as the History tab, Compare and the "over
+// time" chart read them; recording the next day's run; deleting the oldest run.
+#include "HarvestRow.h"
 #include "HistoryCells.h"
 #include "HistoryConnection.h"
+#include "HistoryRecorder.h"
 #include "KindDescription.h"
 #include "PostgresServer.h"
 #include "RunReader.h"
@@ -110,9 +112,12 @@ public:
         return m_error.empty();
     }
     HistoryConnection &connection() { return *m_connection; }
+    const QString &address() const { return m_address; }
     const QList<RunSummary> &runs() const { return m_runs; }
     // The oldest run not deleted yet, now taken as deleted.
     qint64 takeOldestRun() { return m_runs.at(m_deleted++).id; }
+    // How many runs were recorded after the fill's, now one more.
+    int takeRecordedRun() { return m_recorded++; }
     double bytesPerObservation() const { return m_bytesPerObservation; }
     double fillSeconds() const { return m_fillSeconds; }
 
@@ -129,17 +134,19 @@ private:
     HistoryAddress::Engine m_engine;
     QTemporaryDir m_dir;
     std::unique_ptr<PostgresServer> m_server;
+    QString m_address;
     std::unique_ptr<HistoryConnection> m_connection;
     QList<RunSummary> m_runs;
     double m_bytesPerObservation = 0;
     double m_fillSeconds = 0;
     qsizetype m_deleted = 0;
+    int m_recorded = 0;
     std::string m_error;
 };
 
 void ScaleHistory::fill()
 {
-    QString address = m_dir.filePath(u"history.sqlite"_s);
+    m_address = m_dir.filePath(u"history.sqlite"_s);
     if (m_engine == HistoryAddress::Engine::PostgreSQL) {
         m_server = std::make_unique<PostgresServer>();
         const QString database = m_server->createDatabase();
@@ -147,12 +154,12 @@ void ScaleHistory::fill()
             m_error = m_server->error().toStdString();
             return;
         }
-        address = m_server->address(database);
+        m_address = m_server->address(database);
     }
     QElapsedTimer filling;
     filling.start();
     Result<std::unique_ptr<HistoryConnection>> opened =
-        HistoryConnection::open(address, HistoryConnection::systemClock);
+        HistoryConnection::open(m_address, HistoryConnection::systemClock);
     if (!check(opened))
         return;
     HistoryConnection &history = **opened;
@@ -249,6 +256,28 @@ bool twentyItemsOverTime(ScaleHistory &history)
     return observed && observed->size() >= 20 * (Runs - 2);
 }
 
+// The next day's run of the query, as a harvest records it: 9,990 pins seen before with the texts they had,
+// 10 new ones, every count grown; each row handed to the recorder, which writes batches of 1,000 on a
+// thread of its own, until the end is written.
+bool recordNextRun(ScaleHistory &history)
+{
+    const int next = history.takeRecordedRun();
+    const int r = Runs - 1 + next + 1;
+    HarvestQuery query;
+    query.totItems = ItemsPerRun;
+    HistoryRecorder recorder(history.address(),
+                             RunStart::of(query, u"https://stats.example"_s, 4, FirstRun.addDays(r)),
+                             HistoryConnection::systemClock, [](const Problem &) { return QString(); });
+    HarvestRow row;
+    for (int k = 0; k < ItemsPerRun; ++k) {
+        row.cells = pin(WindowStep * r + k, (Runs - 1) / RunsPerTextVersion);
+        row.cells[4] = QString::number(k * 7 + r * 3);
+        recorder.rowHarvested(row);
+    }
+    recorder.runEnded(RunOutcome{RunEnd::Completed, std::nullopt});
+    return !recorder.problem();
+}
+
 // Deleting a run deletes the items and text versions that no run sees any more: the ten pins that
 // only the oldest run lists. Taken last, once the reads have been measured.
 bool deleteOldestRun(ScaleHistory &history)
@@ -273,6 +302,7 @@ int main(int argc, char **argv)
         {"BM_ListThousandRuns", listRuns, 10},
         {"BM_CompareTwoTenThousandItemRuns", compareTwoRuns, 10},
         {"BM_TwentyItemsOverThousandRuns", twentyItemsOverTime, 10},
+        {"BM_RecordTenThousandRowsIntoTheFullHistory", recordNextRun, 3},
         {"BM_DeleteOldestRun", deleteOldestRun, 3},
     };
     for (const auto &[name, work, iterations] : cases) {
