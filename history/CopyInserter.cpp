@@ -66,7 +66,7 @@ void writeCopyText(const RowBatch &rows, QByteArray &out)
 PGconn *connectionOf(const HistoryConnection &connection)
 {
     const QVariant handle = connection.database().driver()->handle();
-    // Qt names the type after the struct behind libpq's typedef.
+    // Qt 6 names the type after the struct behind libpq's typedef; Qt's documentation, after the typedef.
     if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
         return nullptr;
     return *static_cast<PGconn *const *>(handle.constData());

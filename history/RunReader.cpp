@@ -186,7 +186,8 @@ Result<QList<RunReader::ItemObservation>> RunReader::itemObservations(const RunS
     items.finished();
     const KindDescription &kind = KindDescription::of(run.start.kind);
     // The observations without their texts, which an item keeps over many runs: each version is read
-    // and taken apart once, afterwards, so that every version an observation read sees is there.
+    // and taken apart once, after the observations, so that each version they name is there unless
+    // deleted since.
     SqlStatement query = m_connection.statement(
         u"SELECT r.started, o.texts_id, "_s + m_connection.dialect().textAsUtf8.arg(u"o.counts"_s) +
         u" FROM observations o JOIN runs r ON r.id = o.run_id JOIN items i ON i.id = o.item_id "
