@@ -14,31 +14,51 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 ChartPane::ChartPane(Services services, QObject *parent)
-    : QObject(parent), m_services(std::move(services)), m_pane(new QGroupBox(u"Chart"_s)),
-      m_countList(new QComboBox), m_view(new QChartView),
-      m_task(new LockedTask(m_services.host, m_services.statusBar, this))
+    : QObject(parent), m_services(std::move(services)), m_pane(new QWidget),
+      m_pages(new QStackedLayout(m_pane)), m_countList(new QComboBox),
+      m_logarithmic(new QCheckBox(u"&Logarithmic scale"_s)), m_scroll(new QScrollArea),
+      m_view(new QChartView), m_task(new LockedTask(m_services.host, m_services.statusBar, this))
 {
     m_pane->setObjectName(u"ChartPane"_s);
+    auto *empty = new QLabel(u"Choose a chart from the Chart menu beside the runs."_s);
+    empty->setObjectName(u"ChartEmptyLabel"_s);
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setWordWrap(true);
+    m_pages->addWidget(empty);
     m_countList->setObjectName(u"ChartCountCB"_s);
+    m_logarithmic->setObjectName(u"ChartLogarithmicCheck"_s);
     m_view->setObjectName(u"ChartView"_s);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumHeight(200);
-    auto *layout = new QVBoxLayout(m_pane);
+    // A chart of many bars grows taller than the pane, so that every bar keeps its label.
+    m_scroll->setObjectName(u"ChartScroll"_s);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(m_view);
+    auto *shown = new QWidget;
+    auto *layout = new QVBoxLayout(shown);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(buildStrip());
-    layout->addWidget(m_view, 1);
-    m_pane->hide();
-    connect(m_countList, &QComboBox::currentIndexChanged, this, &ChartPane::redraw);
+    layout->addWidget(m_scroll, 1);
+    m_pages->addWidget(shown);
+    connect(m_countList, &QComboBox::currentIndexChanged, this, [this] {
+        makeFigures();
+        redraw();
+    });
+    connect(m_logarithmic, &QCheckBox::toggled, this, &ChartPane::redraw);
 }
 
 ChartPane::~ChartPane() = default;
@@ -63,13 +83,14 @@ QWidget *ChartPane::buildStrip()
         connect(entry, &QAction::triggered, this, [this, extension] { save(extension); });
     }
     saveButton->setMenu(formats);
-    auto *close = commandButton(u"ChartCloseBtn"_s, u"Close"_s);
-    connect(close, &QPushButton::clicked, m_pane, &QWidget::hide);
+    auto *closeButton = commandButton(u"ChartCloseBtn"_s, u"Close"_s);
+    connect(closeButton, &QPushButton::clicked, this, &ChartPane::close);
     row->addWidget(countLabel);
     row->addWidget(m_countList);
+    row->addWidget(m_logarithmic);
     row->addStretch();
     row->addWidget(saveButton);
-    row->addWidget(close);
+    row->addWidget(closeButton);
     return strip;
 }
 
@@ -96,7 +117,6 @@ void ChartPane::draw(ChartType type, const QList<RunSummary> &runs, const QStrin
         return;
     m_type = type;
     chooseCounts(runs);
-    m_data.reset();
     QList<qint64> ids;
     for (const RunSummary &run : runs)
         ids.append(run.id);
@@ -115,17 +135,31 @@ void ChartPane::draw(ChartType type, const QList<RunSummary> &runs, const QStrin
                 return;
             }
             m_data = std::move(*data);
+            makeFigures();
             redraw();
         });
+}
+
+void ChartPane::makeFigures()
+{
+    if (!m_data)
+        return;
+    m_figures = ChartTypeDescription::of(m_type).figures(*m_data, m_countList->currentData().toInt());
+    const QSignalBlocker quiet(m_logarithmic);
+    m_logarithmic->setEnabled(m_figures.canBeLogarithmic());
+    m_logarithmic->setChecked(m_figures.naturalScale() == ChartFigures::Scale::Logarithmic);
+}
+
+ChartFigures::Scale ChartPane::chosenScale() const
+{
+    return m_logarithmic->isChecked() ? ChartFigures::Scale::Logarithmic : ChartFigures::Scale::Linear;
 }
 
 std::unique_ptr<QChart> ChartPane::buildChart() const
 {
     if (!m_data)
         return nullptr;
-    const ChartFigures figures =
-        ChartTypeDescription::of(m_type).figures(*m_data, m_countList->currentData().toInt());
-    return HistoryCharts::draw(figures, m_view->palette());
+    return HistoryCharts::draw(m_figures, chosenScale(), m_view->palette());
 }
 
 void ChartPane::redraw()
@@ -136,25 +170,35 @@ void ChartPane::redraw()
     QChart *shownBefore = m_view->chart();
     m_view->setChart(chart.release());
     delete shownBefore;
-    m_pane->show();
+    m_view->setMinimumHeight(HistoryCharts::neededHeight(m_figures, 200));
+    m_pages->setCurrentIndex(1);
     emit shown();
+}
+
+void ChartPane::close()
+{
+    m_data.reset();
+    m_pages->setCurrentIndex(0);
 }
 
 void ChartPane::save(const QString &extension)
 {
+    if (!m_data)
+        return;
     const QString upper = extension.toUpper();
-    const QString fileName =
-        FileChoice::fileToWrite(m_services.interaction, upper + u" Files (*."_s + upper + u")|*."_s + upper,
-                                m_services.settings.WorkingDir, extension);
+    const QString fileName = FileChoice::fileToWrite(
+        m_services.interaction, upper + u" Files (*."_s + upper + u")|*."_s + upper,
+        m_services.settings.WorkingDir, extension, ChartTypeDescription::of(m_type).fileStem(m_data->runs));
     if (fileName.isEmpty())
         return;
     // A chart of its own, drawn at the file's size; the one shown stays as it is.
     const std::unique_ptr<QChart> chart = buildChart();
-    if (!chart)
-        return;
-    if (const std::optional<Problem> problem = ChartFile::save(*chart, fileName)) {
+    const QSize size(ChartFile::DrawnSize.width(),
+                     HistoryCharts::neededHeight(m_figures, ChartFile::DrawnSize.height()));
+    if (const std::optional<Problem> problem = ChartFile::save(*chart, fileName, size)) {
         m_services.interaction.showError(problemText(*problem));
         return;
     }
     m_services.settings.WorkingDir = FileChoice::folderOf(fileName);
+    m_services.statusBar.setItemText(u"Chart saved to "_s + QDir::toNativeSeparators(fileName));
 }

@@ -27,12 +27,20 @@ QList<HarvestQuery> demonstrationQueries()
 
 constexpr int Parallel = 4;
 
-// Harvests each query at each day into the file, each run recorded at its day's time, unless the
-// file holds runs by now (another program filled it) or cannot be written.
+// Whether any of the runs is one the fill recorded.
+bool holdsFilledRuns(const QList<RunSummary> &runs)
+{
+    return std::any_of(runs.cbegin(), runs.cend(),
+                       [](const RunSummary &run) { return run.start.demonstration; });
+}
+
+// Harvests each query at each day into the file, each run recorded at its day's time, beside the
+// user's own runs, unless the file holds the fill's runs by now (another program filled it) or
+// cannot be written.
 void fill(const QString &file, WorkerThread &thread, HarvestListener &listener)
 {
     const Result<HistoryTasks::RunList> listed = HistoryTasks::listRuns(HistoryPlace{file});
-    if (!listed || listed->notice || !listed->runs.isEmpty())
+    if (!listed || listed->notice || holdsFilledRuns(listed->runs))
         return;
     const QDateTime today = HistoryConnection::systemClock();
     for (const int day : DemoHistory::Days) {
@@ -46,8 +54,8 @@ void fill(const QString &file, WorkerThread &thread, HarvestListener &listener)
                 return;
             const QDateTime started = today.addDays(day);
             HistoryRecorder recorder(
-                file, RunStart::of(query, site.baseUrl(), Parallel, started), [started] { return started; },
-                problemText);
+                file, RunStart::of(query, site.baseUrl(), Parallel, started).markedAsDemonstration(),
+                [started] { return started; }, problemText);
             ForwardingListener shown(thread, listener, &recorder);
             shown.pageTextChanged(u"Preparing the demonstration history: %1, day %2"_s
                                       .arg(KindDescription::of(query.kind).tableName)
@@ -74,11 +82,12 @@ bool DemoHistory::isRunning() const
     return m_task->isRunning();
 }
 
-void DemoHistory::fillIfEmpty(bool listedEmpty)
+void DemoHistory::fillUnlessFilled(const QList<RunSummary> &listed)
 {
-    if (std::exchange(m_checked, true) || !listedEmpty)
+    if (m_checked || holdsFilledRuns(listed))
         return;
-    m_task->run(
+    // Other work of the window may run: the next reading of the runs asks again.
+    m_checked = m_task->run(
         QString(),
         [this, file = m_file](WorkerThread &thread) {
             fill(file, thread, *this);

@@ -25,15 +25,16 @@ ExportCommands::ExportCommands(ProgramSettings &settings, UserInteraction &inter
 
 void ExportCommands::ExportData(HarvestPage &page, ExportFormat format)
 {
-    exportShown(page.grid(), &page.tab(), format);
+    exportColumns(page.grid(), page.grid().visibleColumns(), &page.tab(), format);
 }
 
-void ExportCommands::exportGrid(ResultGrid &grid, ExportFormat format)
+void ExportCommands::exportEveryColumn(ResultGrid &grid, ExportFormat format)
 {
-    exportShown(grid, nullptr, format);
+    exportColumns(grid, grid.columnsInViewOrder(), nullptr, format);
 }
 
-void ExportCommands::exportShown(ResultGrid &grid, HarvestTab *tab, ExportFormat format)
+void ExportCommands::exportColumns(ResultGrid &grid, const QList<int> &columns, HarvestTab *tab,
+                                   ExportFormat format)
 {
     if (grid.projection()->rowCount() == 0) {
         m_interaction.showWarning(u"There is no data to save"_s);
@@ -45,7 +46,7 @@ void ExportCommands::exportShown(ResultGrid &grid, HarvestTab *tab, ExportFormat
     if (fileName.isEmpty())
         return;
     // The layout stays as the user set it: the export reads the view, it never resets it.
-    auto view = std::make_shared<ExportView>(*grid.projection(), grid.visibleColumns());
+    auto view = std::make_shared<ExportView>(*grid.projection(), columns);
     view->setGuardsCsvFormulas(m_settings.csvFormulaGuard);
     m_write.start(
         tab, u"Saving "_s + QFileInfo(fileName).fileName() + u" ..."_s,

@@ -25,11 +25,12 @@ public:
                    RunHost &host, QObject *parent = nullptr);
 
     void ExportData(HarvestPage &page, ExportFormat format);
-    // The same for a grid of no harvest tab (the History tab's trend table): the window is locked.
-    void exportGrid(ResultGrid &grid, ExportFormat format);
+    // A grid of no harvest tab (the History tab's trend table), its rows as shown but every column,
+    // hidden ones too, in on-screen order: hiding a column is the grid's alone. The window is locked.
+    void exportEveryColumn(ResultGrid &grid, ExportFormat format);
 
 private:
-    void exportShown(ResultGrid &grid, HarvestTab *tab, ExportFormat format);
+    void exportColumns(ResultGrid &grid, const QList<int> &columns, HarvestTab *tab, ExportFormat format);
     void exportFinished(const ExportResult &result, const QString &fileName);
     void reportCutCells(int cutCells);
 

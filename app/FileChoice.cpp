@@ -18,7 +18,13 @@ QString dialogFilter(const QString &filter)
 QString fileToWrite(UserInteraction &user, const QString &filter, const QString &folder,
                     const QString &extension)
 {
-    const QString proposed = QDir(folder).filePath(u"untitled."_s + extension);
+    return fileToWrite(user, filter, folder, extension, u"untitled"_s);
+}
+
+QString fileToWrite(UserInteraction &user, const QString &filter, const QString &folder,
+                    const QString &extension, const QString &stem)
+{
+    const QString proposed = QDir(folder).filePath(stem + u'.' + extension);
     const QString chosen = user.chooseSaveFileName(QString(), proposed, dialogFilter(filter));
     if (chosen.isEmpty())
         return {};

@@ -14,6 +14,9 @@ namespace FileChoice {
 // the user cancelled or kept the existing file.
 QString fileToWrite(UserInteraction &user, const QString &filter, const QString &folder,
                     const QString &extension);
+// The same, proposing "<stem>.<extension>".
+QString fileToWrite(UserInteraction &user, const QString &filter, const QString &folder,
+                    const QString &extension, const QString &stem);
 
 // The open dialog, starting in folder; empty when the user cancelled.
 QString fileToRead(UserInteraction &user, const QString &filter, const QString &folder);

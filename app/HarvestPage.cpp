@@ -1,6 +1,8 @@
 #include "HarvestPage.h"
 
 #include "ExportCommands.h"
+#include "GalleryView.h"
+#include "GridAndGallery.h"
 #include "HarvestController.h"
 #include "HarvestTab.h"
 #include "MainStatusBar.h"
@@ -10,7 +12,9 @@
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowCommands.h"
+#include "WebpageOpener.h"
 
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 
@@ -18,7 +22,8 @@ using namespace Qt::StringLiterals;
 
 HarvestPage::HarvestPage(TableKind kind, const Services &services, QObject *parent)
     : QObject(parent), m_kind(KindDescription::of(kind)), m_services(services),
-      m_table(new ResultTable(kind)), m_grid(new ResultGrid(m_table)), m_tab(new HarvestTab(m_kind, m_grid))
+      m_table(new ResultTable(kind)), m_grid(new ResultGrid(m_table)),
+      m_views(new GridAndGallery(m_grid, buildGallery())), m_tab(new HarvestTab(m_kind, m_views))
 {
     // Owned by its grid, so it is deleted after the grid's views stopped using it.
     m_table->setParent(m_grid);
@@ -39,6 +44,46 @@ HarvestPage::HarvestPage(TableKind kind, const Services &services, QObject *pare
 }
 
 HarvestPage::~HarvestPage() = default;
+
+GalleryView *HarvestPage::buildGallery()
+{
+    auto *gallery = new GalleryView(
+        *m_grid, [this] { return sortedCountColumn(); }, m_kind.columnOf(u"User"));
+    // The gallery's commands are the grid's: its menu, its copy and delete, its link.
+    connect(gallery, &GalleryView::contextMenuRequested, m_grid, &ResultGrid::contextMenuRequested);
+    connect(gallery, &GalleryView::copyRequested, m_grid, &ResultGrid::copyRequested);
+    connect(gallery, &GalleryView::deleteRequested, m_grid, &ResultGrid::deleteRequested);
+    connect(gallery, &GalleryView::recordActivated, this, [this](int record) {
+        m_services.opener.ShowWebpage(m_table->cellText(record, m_kind.identityColumn));
+    });
+    return gallery;
+}
+
+GalleryView &HarvestPage::gallery() const
+{
+    return m_views->gallery();
+}
+
+int HarvestPage::sortedCountColumn() const
+{
+    const QString sortWord = m_tab->sortByList()->currentText();
+    int first = -1;
+    for (const ColumnDef &column : m_kind.columns) {
+        if (!column.isCount)
+            continue;
+        if (column.caption.compare(sortWord, Qt::CaseInsensitive) == 0)
+            return column.position;
+        if (first < 0)
+            first = column.position;
+    }
+    return first;
+}
+
+void HarvestPage::showPictures(PictureLoader *loader)
+{
+    m_grid->setPictures(loader);
+    gallery().setPictures(loader);
+}
 
 bool HarvestPage::showsRows() const
 {

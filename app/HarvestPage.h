@@ -10,6 +10,9 @@
 #include <optional>
 
 class ExportCommands;
+class GalleryView;
+class GridAndGallery;
+class PictureLoader;
 class HarvestController;
 class HarvestTab;
 class MainStatusBar;
@@ -57,9 +60,14 @@ public:
     HarvestTab &tab() const { return *m_tab; }
     ResultTable &table() const { return *m_table; }
     ResultGrid &grid() const { return *m_grid; }
+    // The grid and the gallery, and the switch between them.
+    GridAndGallery &views() const { return *m_views; }
+    GalleryView &gallery() const;
     HarvestController &harvest() const { return *m_harvest; }
     RowCommands &rowCommands() const { return *m_rowCommands; }
     bool showsRows() const;
+    // Pictures in the grid and the gallery from the loader, or none (nullptr).
+    void showPictures(PictureLoader *loader);
 
     // Keeps the grid's layout as the designed one and writes it to the kind's layout file;
     // the window does this when it is first shown.
@@ -74,11 +82,15 @@ private:
     QMenu *saveMenu(ProjectFileCommands &projectFiles, ExportCommands &exports);
     QMenu *loadMenu(ProjectFileCommands &projectFiles);
     void openMenu(QMenu *menu, QPushButton *button);
+    GalleryView *buildGallery();
+    // The count column the query sorts by, or the kind's first count when it sorts by none.
+    int sortedCountColumn() const;
 
     const KindDescription &m_kind;
     const Services m_services;
     ResultTable *m_table;
     ResultGrid *m_grid;
+    GridAndGallery *m_views;
     HarvestTab *m_tab;
     HarvestController *m_harvest;
     RowCommands *m_rowCommands;

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,9 +28,10 @@ namespace {
 
 constexpr int stripBorder = 8;
 
-// The runs table's columns; the hidden last one holds the run's id.
+// The runs table's columns: messages and the command line name a run by its id.
 enum RunColumn
 {
+    Id,
     Started,
     Kind,
     Query,
@@ -37,13 +39,13 @@ enum RunColumn
     Outcome,
     Duration,
     Watch,
-    By,
-    Run
+    By
 };
 
 TableDesign runsDesign()
 {
-    QList<ColumnDef> columns = {
+    const QList<ColumnDef> columns = {
+        ColumnDef::listed(u"Id"_s, ValueType::LargeInt, 50, false),
         ColumnDef::listed(u"Started"_s, ValueType::String, 130, true),
         ColumnDef::listed(u"Kind"_s, ValueType::String, 100, true),
         ColumnDef::listed(u"Query"_s, ValueType::WideString, 220, true),
@@ -52,9 +54,7 @@ TableDesign runsDesign()
         ColumnDef::listed(u"Duration"_s, ValueType::String, 70, false),
         ColumnDef::listed(u"Watch"_s, ValueType::String, 110, true),
         ColumnDef::listed(u"By"_s, ValueType::String, 130, true),
-        ColumnDef::listed(u"Run"_s, ValueType::LargeInt, 50, false),
     };
-    columns[Run].visible = false;
     return {u"History"_s, TableDesign::numbered(columns), u"HistoryGrid"_s, u"HistoryTableView"_s};
 }
 
@@ -71,15 +71,15 @@ QString durationText(const RunSummary &run)
 
 QStringList cellsOf(const RunSummary &run)
 {
-    return {run.start.started.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s),
+    return {QString::number(run.id),
+            run.start.started.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s),
             KindDescription::of(run.start.kind).tableName,
             run.start.query.text(),
             QString::number(run.rows),
             runStateWord(run.state),
             durationText(run),
             run.start.watch,
-            run.start.runner(),
-            QString::number(run.id)};
+            run.start.runner()};
 }
 
 } // namespace
@@ -89,7 +89,7 @@ HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &inter
                          WatchEditor &editor, TrendPane::Services trends, ChartPane::Services charts,
                          QObject *parent)
     : QObject(parent), m_settings(settings), m_interaction(interaction), m_loads(loads),
-      m_showPage(std::move(showPage)), m_reads(new SerialTasks(this)),
+      m_showPage(std::move(showPage)), m_background(new SerialTasks(this)),
       m_refreshWaiting(std::make_shared<std::atomic_bool>(false)), m_runs(new ResultTable(runsDesign())),
       m_grid(new ResultGrid(m_runs)), m_tab(new QWidget)
 {
@@ -105,40 +105,42 @@ HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &inter
     runsFrame->setContentsMargins(stripBorder, stripBorder, stripBorder, 0);
     runsFrame->addWidget(m_grid, 1);
     runsFrame->addWidget(buildButtonStrip());
-    watches.reads = m_reads;
+    watches.background = m_background;
     watches.tellProblem = [this](const Problem &problem) { tellProblem(problem); };
+    trends.tellProblem = [this](const Problem &problem) { tellProblem(problem); };
     watches.runsRecorded = [this] { refreshRuns(); };
     m_watchList = new WatchListPane(std::move(watches), editor, this);
-    auto *watchArea = new QWidget;
-    auto *watchFrame = new QVBoxLayout(watchArea);
-    watchFrame->setContentsMargins(stripBorder, 0, stripBorder, stripBorder);
-    watchFrame->addWidget(&m_watchList->pane());
     m_trends = new TrendPane(std::move(trends), this);
-    auto *trendArea = new QWidget;
-    auto *trendFrame = new QVBoxLayout(trendArea);
-    trendFrame->setContentsMargins(stripBorder, 0, stripBorder, 0);
-    trendFrame->addWidget(&m_trends->pane());
     m_charts = new ChartPane(std::move(charts), this);
-    auto *chartArea = new QWidget;
-    auto *chartFrame = new QVBoxLayout(chartArea);
-    chartFrame->setContentsMargins(stripBorder, 0, stripBorder, 0);
-    chartFrame->addWidget(&m_charts->pane());
-    auto *split = new QSplitter(Qt::Vertical);
-    split->setObjectName(u"HistorySplitter"_s);
-    for (QWidget *area : {runsArea, trendArea, chartArea, watchArea})
-        split->addWidget(area);
-    split->setCollapsible(0, false);
-    // A trend table or a chart takes the room of the panes below the runs; they come back by
-    // their handles.
-    connect(m_trends, &TrendPane::shown, split, [split] {
-        const int height = split->height();
-        split->setSizes({height * 3 / 10, height * 7 / 10, 0, 0});
-    });
-    connect(m_charts, &ChartPane::shown, split, [split] {
-        const int height = split->height();
-        split->setSizes({height / 4, 0, height * 3 / 4, 0});
-    });
-    layout->addWidget(split, 1);
+    // Below the runs, each view in a tab of its own: none is ever out of reach.
+    m_views = new QTabWidget;
+    m_views->setObjectName(u"HistoryViews"_s);
+    m_views->setDocumentMode(true);
+    m_views->addTab(&m_trends->pane(), u"Trends"_s);
+    m_views->addTab(&m_charts->pane(), u"Chart"_s);
+    m_views->addTab(&m_watchList->pane(), u"Watch list"_s);
+    m_views->setCurrentWidget(&m_watchList->pane());
+    connect(m_trends, &TrendPane::shown, m_views, [this] { m_views->setCurrentWidget(&m_trends->pane()); });
+    connect(m_charts, &ChartPane::shown, m_views, [this] { m_views->setCurrentWidget(&m_charts->pane()); });
+    m_split = new QSplitter(Qt::Vertical);
+    m_split->setObjectName(u"HistorySplitter"_s);
+    m_split->addWidget(runsArea);
+    m_split->addWidget(m_views);
+    m_split->setCollapsible(0, false);
+    m_split->setCollapsible(1, false);
+    // The views take the larger part until the user moves the handle; it is kept across starts.
+    m_split->setSizes({450, 550});
+    layout->addWidget(m_split, 1);
+}
+
+QByteArray HistoryPage::layoutState() const
+{
+    return m_split->saveState();
+}
+
+void HistoryPage::restoreLayoutState(const QByteArray &state)
+{
+    m_split->restoreState(state);
 }
 
 HistoryPage::~HistoryPage() = default;
@@ -203,9 +205,14 @@ HistoryPlace HistoryPage::place() const
     return {m_settings.historyDatabase};
 }
 
-bool HistoryPage::isReading() const
+bool HistoryPage::isBusy() const
 {
-    return m_reads->isBusy();
+    return m_background->isBusy();
+}
+
+void HistoryPage::finishChanges()
+{
+    m_background->finishChanges();
 }
 
 void HistoryPage::tellProblem(const Problem &problem)
@@ -229,7 +236,8 @@ void HistoryPage::refreshRuns()
     // One read that has not started yet is enough: it sees whatever those asked for meanwhile would.
     if (m_refreshWaiting->exchange(true))
         return;
-    m_reads->enqueue(
+    m_background->enqueue(
+        SerialTasks::Kind::Read,
         [place = place(), waiting = m_refreshWaiting](WorkerThread &) {
             waiting->store(false);
             // The cells are made here too: for thousands of runs that is time the window keeps.
@@ -278,7 +286,7 @@ QList<qint64> HistoryPage::selectedRuns() const
 {
     QList<qint64> ids;
     for (const int record : m_grid->selectedRecords())
-        ids.append(m_runs->cellValue(record, Run).toLongLong());
+        ids.append(m_runs->cellValue(record, Id).toLongLong());
     return ids;
 }
 
@@ -325,11 +333,15 @@ void HistoryPage::deleteSelectedRuns()
         ids.size() == 1 ? u"Delete the selected run?"_s : u"Delete the %1 selected runs?"_s.arg(ids.size());
     if (!m_interaction.askYesNo(question))
         return;
-    m_reads->enqueue([place = place(), ids](WorkerThread &) { return HistoryTasks::deleteRuns(place, ids); },
-                     [this](const Result<> &deleted) {
-                         if (!deleted)
-                             m_interaction.showError(problemText(deleted.error()));
-                     });
+    m_background->enqueue(
+        SerialTasks::Kind::Change,
+        [place = place(), ids](WorkerThread &) { return HistoryTasks::deleteRuns(place, ids); },
+        [this](const Result<> &deleted) {
+            if (!deleted)
+                m_interaction.showError(problemText(deleted.error()));
+        });
+    // A read queued before the change would not see it.
+    m_refreshWaiting->store(false);
     refreshRuns();
 }
 
@@ -417,7 +429,7 @@ std::optional<std::pair<RunSummary, QStringList>> HistoryPage::itemsOverTime() c
     const auto fewEnough = [](const ResultGrid &grid) {
         return grid.selectedRowCount() <= ChartFigureMaking::MostItemsOverTime;
     };
-    if (const std::optional<RunSummary> run = m_trends->shownRun(); run && m_trends->pane().isVisible()) {
+    if (const std::optional<RunSummary> run = m_trends->shownRun(); run && m_trends->showsTable()) {
         if (m_trends->grid() && !fewEnough(*m_trends->grid()))
             return std::nullopt;
         if (const QStringList items = m_trends->selectedItems(); !items.isEmpty())

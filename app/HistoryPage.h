@@ -20,6 +20,8 @@ class ProjectFileCommands;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
+class QTabWidget;
 class QWidget;
 class ResultGrid;
 class ResultTable;
@@ -53,8 +55,13 @@ public:
     WatchListPane &watchList() const { return *m_watchList; }
     TrendPane &trends() const { return *m_trends; }
     ChartPane &charts() const { return *m_charts; }
+    // The sizes of the runs list and the views below it, kept across starts.
+    QByteArray layoutState() const;
+    void restoreLayoutState(const QByteArray &state);
     // Whether the runs or the watches are being read or changed.
-    bool isReading() const;
+    bool isBusy() const;
+    // For the window that closes: the changes asked for (deletions, the watch list's) are made.
+    void finishChanges();
     // The runs as read last, newest first.
     const QList<RunSummary> &listedRuns() const { return m_listed; }
 
@@ -65,7 +72,7 @@ public:
     void deleteSelectedRuns();
     // Compare: two selected runs of one kind, the older as A.
     void compareSelectedRuns();
-    // Compare with previous: the selected run and the latest earlier run of its kind and query.
+    // Compare with previous: the selected run and its previous one.
     void compareWithPrevious();
     // The Chart menu: a chart of the selected runs, or, for a chart of items, of the items selected
     // in the trend table, or in a tab a run was opened into.
@@ -105,7 +112,7 @@ private:
     UserInteraction &m_interaction;
     ProjectFileCommands &m_loads;
     ShowPage m_showPage;
-    SerialTasks *m_reads;
+    SerialTasks *m_background;
     // The runs as read last, newest first, and their cells in the runs list.
     QList<RunSummary> m_listed;
     QList<QStringList> m_listedCells;
@@ -123,4 +130,6 @@ private:
     WatchListPane *m_watchList = nullptr;
     TrendPane *m_trends = nullptr;
     ChartPane *m_charts = nullptr;
+    QTabWidget *m_views = nullptr;
+    QSplitter *m_split = nullptr;
 };

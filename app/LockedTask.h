@@ -25,7 +25,7 @@ public:
     bool isRunning() const { return m_worker.isRunning(); }
     // Locks the window, shows the text in the status bar's page panel (none: the task's own
     // progress does), and runs the task on the worker; receive gets its result once the window is
-    // unlocked. False, and nothing started, while a task runs.
+    // unlocked. False, and nothing started, while this or other work of the window runs.
     template <typename Task, typename Receive>
     bool run(const QString &statusText, Task task, Receive receive);
 
@@ -47,7 +47,7 @@ private:
 template <typename Task, typename Receive>
 bool LockedTask::run(const QString &statusText, Task task, Receive receive)
 {
-    if (m_worker.isRunning())
+    if (m_worker.isRunning() || m_host.hasRunningWork())
         return false;
     lock(statusText);
     return m_worker.run(std::move(task), [this, receive = std::move(receive)](auto result) mutable {

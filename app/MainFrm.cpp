@@ -11,9 +11,11 @@
 #include "HarvestTab.h"
 #include "HistoryPage.h"
 #include "MainStatusBar.h"
+#include "PictureLoader.h"
 #include "PreviewCommands.h"
 #include "ProgramFolders.h"
 #include "ProjectFileCommands.h"
+#include "ResultGrid.h"
 #include "Ribbon.h"
 #include "SoftwareVersion.h"
 #include "UserInteraction.h"
@@ -46,9 +48,15 @@ constexpr int browserBorder = 8;
 
 const QString workingDirKey = u"SETTINGS/WorkingDir"_s;
 const QString geometryKey = u"WINDOW/Geometry"_s;
+const QString historyLayoutKey = u"WINDOW/HistoryLayout"_s;
 const QString checkVersionKey = u"SETTINGS/CheckVersion"_s;
 const QString csvFormulaGuardKey = u"SETTINGS/CsvFormulaGuard"_s;
 const QString recordKey = u"HISTORY/Record"_s;
+const QString picturesKey = u"SETTINGS/Pictures"_s;
+const QString pictureCacheKey = u"SETTINGS/PictureCacheMB"_s;
+constexpr int DefaultPictureCacheMB = 500;
+// Pictures in the data folder, one file each.
+const QString pictureFolderName = u"pictures/"_s;
 const QString historyFileName = u"history.sqlite"_s;
 // The demonstration's runs never mix with the user's own.
 const QString demoHistoryFileName = u"history-demo.sqlite"_s;
@@ -61,6 +69,7 @@ TMainForm::TMainForm(const StartupOptions &options, UserInteraction &interaction
       m_checkVersion(options.checkVersion)
 {
     m_settings.CurDir = options.CurDir;
+    m_picturesShownAtStart = options.pictures;
     m_settings.ConfigDir = options.ConfigDir.isEmpty() ? options.CurDir : options.ConfigDir;
     m_settings.siteUrl = options.site.toString(QUrl::StripTrailingSlash);
     m_settings.historyDatabase =
@@ -72,6 +81,17 @@ TMainForm::TMainForm(const StartupOptions &options, UserInteraction &interaction
     createAboutAndVersionNotice();
     addHarvestPages();
     addHistoryPage(options.demoHistory);
+    if (QFileInfo::exists(m_SoftIniFile))
+        m_historyPage->restoreLayoutState(
+            QSettings(m_SoftIniFile, QSettings::IniFormat).value(historyLayoutKey).toByteArray());
+    m_pictureLoader = new PictureLoader(PictureSettings{m_settings.CurDir + pictureFolderName,
+                                                        m_pictureCacheBytes, m_siteProxy, m_requestDelayMs},
+                                        this);
+    connect(m_picturesCheck, &QCheckBox::toggled, this, &TMainForm::showPictures);
+    // Each comparison shows a trend grid of its own.
+    connect(&m_historyPage->trends(), &TrendPane::shown, this,
+            [this] { m_historyPage->trends().grid()->setPictures(shownPictures()); });
+    showPictures();
     m_opener.setRefusalNotice([this](const QString &notice) { m_statusBar->showNotice(notice); });
 }
 
@@ -145,9 +165,17 @@ Ribbon *TMainForm::buildRibbon()
     m_recordCheck->setObjectName(u"RecordCheck"_s);
     m_recordCheck->setToolTip(u"Keep every harvest in the history"_s);
     m_recordCheck->setChecked(true);
-    ribbon->addGroup(
-        u"Controls"_s, {m_abortBtn},
-        {Ribbon::captioned(u"Parallel"_s, m_parallelSpin), Ribbon::captioned(QString(), m_recordCheck)});
+    m_picturesCheck = new QCheckBox(u"Pictures"_s);
+    m_picturesCheck->setObjectName(u"PicturesCheck"_s);
+    m_picturesCheck->setToolTip(u"Show the pictures of the pins, boards and pinners"_s);
+    m_picturesCheck->setChecked(m_picturesShownAtStart);
+    auto *checks = new QWidget;
+    auto *checkColumn = new QVBoxLayout(checks);
+    checkColumn->setContentsMargins(0, 0, 0, 0);
+    checkColumn->setSpacing(2);
+    checkColumn->addWidget(m_recordCheck);
+    checkColumn->addWidget(m_picturesCheck);
+    ribbon->addGroup(u"Controls"_s, {m_abortBtn}, {Ribbon::captioned(u"Parallel"_s, m_parallelSpin), checks});
 
     m_topLogo = new ClickableLogo(u":/images/logo.svg"_s, logoSize);
     m_topLogo->setObjectName(u"TopLogo"_s);
@@ -214,14 +242,14 @@ void TMainForm::addHistoryPage(bool demoHistory)
         m_settings, m_interaction, *m_projectFileCommands,
         [this](TableKind kind) -> HarvestPage & { return showPage(kind); }, std::move(watches),
         *m_watchEditor,
-        TrendPane::Services{m_settings, m_interaction, m_opener, *m_exportCommands, *m_statusBar, *this},
+        TrendPane::Services{m_settings, m_interaction, m_opener, *m_exportCommands, *m_statusBar, *this, {}},
         ChartPane::Services{m_settings, m_interaction, *m_statusBar, *this}, this);
     m_pageControl->addTab(&m_historyPage->tab(), QIcon(u":/icons/tab-history.svg"_s), u" History "_s);
     if (demoHistory) {
         m_demoHistory = new DemoHistory(
             m_settings.historyDatabase, *m_statusBar, *this, [this] { m_historyPage->refresh(); }, this);
         connect(m_historyPage, &HistoryPage::runsRead, m_demoHistory,
-                [this] { m_demoHistory->fillIfEmpty(m_historyPage->listedRuns().isEmpty()); });
+                [this] { m_demoHistory->fillUnlessFilled(m_historyPage->listedRuns()); });
     }
     // The runs a harvest recorded since show when the tab is next shown.
     connect(m_pageControl, &QTabWidget::currentChanged, this, [this] {
@@ -255,6 +283,9 @@ void TMainForm::FormCreate()
         m_checkVersion = m_checkVersion && ini.value(checkVersionKey, true).toBool();
         m_settings.csvFormulaGuard = ini.value(csvFormulaGuardKey, true).toBool();
         m_recordCheck->setChecked(ini.value(recordKey, true).toBool());
+        m_picturesCheck->setChecked(ini.value(picturesKey, m_picturesShownAtStart).toBool());
+        m_pictureCacheBytes = qint64(std::max(1, ini.value(pictureCacheKey, DefaultPictureCacheMB).toInt()))
+                              << 20;
         const RunOptions fetching = FetchSettings::read(ini);
         m_parallelSpin->setValue(fetching.parallelRequests);
         m_requestDelayMs = fetching.requestDelayMs;
@@ -351,8 +382,10 @@ void TMainForm::writeSettings() const
     QSettings ini(m_SoftIniFile, QSettings::IniFormat);
     ini.setValue(workingDirKey, m_settings.WorkingDir);
     ini.setValue(geometryKey, saveGeometry());
+    ini.setValue(historyLayoutKey, m_historyPage->layoutState());
     FetchSettings::write(ini, runOptions());
     ini.setValue(recordKey, m_recordCheck->isChecked() ? 1 : 0);
+    ini.setValue(picturesKey, m_picturesCheck->isChecked() ? 1 : 0);
     ini.sync();
 }
 
@@ -378,10 +411,30 @@ void TMainForm::setRunning(RunningWork *work)
     m_abortBtn->setEnabled(work != nullptr);
 }
 
+PictureLoader *TMainForm::shownPictures() const
+{
+    return m_picturesCheck->isChecked() ? m_pictureLoader : nullptr;
+}
+
+void TMainForm::showPictures()
+{
+    PictureLoader *loader = shownPictures();
+    for (HarvestPage *page : m_pages)
+        page->showPictures(loader);
+    if (ResultGrid *trends = m_historyPage->trends().grid())
+        trends->setPictures(loader);
+    // Nothing more is fetched for views that show no pictures.
+    if (!loader)
+        m_pictureLoader->wish({});
+}
+
 void TMainForm::stopRunningWork()
 {
     if (m_runningWork)
         m_runningWork->stopAndWait();
+    // A deletion or a watch's change the user asked for is made before the window goes.
+    if (m_historyPage)
+        m_historyPage->finishChanges();
 }
 
 // --- ribbon commands --------------------------------------------------------------------------

@@ -20,6 +20,7 @@ class HarvestPage;
 class HistoryPage;
 class QCheckBox;
 class MainStatusBar;
+class PictureLoader;
 class PreviewCommands;
 class ProjectFileCommands;
 class QSpinBox;
@@ -48,6 +49,9 @@ public:
 
     HarvestPage &page(TableKind kind) const;
     HistoryPage &historyPage() const { return *m_historyPage; }
+    // The ribbon's Pictures box, and what loads the pictures while it is checked.
+    QCheckBox &picturesCheck() const { return *m_picturesCheck; }
+    PictureLoader &pictures() const { return *m_pictureLoader; }
     // Folders and sites; the file commands move WorkingDir.
     ProgramSettings &settings() { return m_settings; }
     const QString &SoftIniFile() const { return m_SoftIniFile; }
@@ -61,6 +65,7 @@ public:
     // While a harvest or a load runs, Abort is enabled and asks it to stop; closing the
     // window stops it first.
     void setRunning(RunningWork *work) override;
+    bool hasRunningWork() const override { return isRunning(); }
     bool isRunning() const { return m_runningWork != nullptr; }
 
 protected:
@@ -79,6 +84,10 @@ private:
     // The history a harvest is recorded in now; empty while the Record box is off.
     QString recordingHistory() const;
     void stopRunningWork();
+    // Every result grid and gallery with pictures or without, as the Pictures box says.
+    void showPictures();
+    // The loader while the Pictures box is checked, else none.
+    PictureLoader *shownPictures() const;
 
     void FormCreate();
     void FormShow();
@@ -111,6 +120,10 @@ private:
     QToolButton *m_abortBtn = nullptr;
     QSpinBox *m_parallelSpin = nullptr;
     QCheckBox *m_recordCheck = nullptr;
+    QCheckBox *m_picturesCheck = nullptr;
+    PictureLoader *m_pictureLoader = nullptr;
+    bool m_picturesShownAtStart = true;
+    qint64 m_pictureCacheBytes = qint64(500) << 20;
     int m_requestDelayMs = 0;
     ClickableLogo *m_topLogo = nullptr;
     QTabWidget *m_pageControl = nullptr;

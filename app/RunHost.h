@@ -15,4 +15,6 @@ public:
     virtual void lockWindow(bool locked) = 0;
     // The work Abort and closing reach; nullptr once it ended.
     virtual void setRunning(RunningWork *work) = 0;
+    // Whether such work runs now: one at a time.
+    virtual bool hasRunningWork() const = 0;
 };

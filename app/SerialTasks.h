@@ -15,28 +15,40 @@ class SerialTasks : public QObject
     Q_OBJECT
 
 public:
+    // A read can be dropped when the window closes; a change the user asked for never is.
+    enum class Kind
+    {
+        Read,
+        Change
+    };
+
     explicit SerialTasks(QObject *parent = nullptr);
 
     // Whether a task runs or waits.
     bool isBusy() const { return m_worker.isRunning() || !m_waiting.empty(); }
-    template <typename Task, typename Receive> void enqueue(Task task, Receive receive);
-
-signals:
-    // The last task queued has delivered its result.
-    void idle();
+    template <typename Task, typename Receive> void enqueue(Kind kind, Task task, Receive receive);
+    // For the window that closes: the reads waiting are dropped, the task running and the changes
+    // waiting are done; returns when they are.
+    void finishChanges();
 
 private:
+    struct Waiting
+    {
+        Kind kind;
+        std::function<void()> start;
+    };
+
     void startNext();
 
     Worker m_worker;
-    std::deque<std::function<void()>> m_waiting;
+    std::deque<Waiting> m_waiting;
 };
 
-template <typename Task, typename Receive> void SerialTasks::enqueue(Task task, Receive receive)
+template <typename Task, typename Receive> void SerialTasks::enqueue(Kind kind, Task task, Receive receive)
 {
-    m_waiting.push_back([this, task = std::move(task), receive = std::move(receive)]() mutable {
-        m_worker.run(std::move(task), std::move(receive));
-    });
+    m_waiting.push_back({kind, [this, task = std::move(task), receive = std::move(receive)]() mutable {
+                             m_worker.run(std::move(task), std::move(receive));
+                         }});
     if (!m_worker.isRunning())
         startNext();
 }

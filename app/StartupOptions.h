@@ -25,5 +25,8 @@ struct StartupOptions
     // --demo without a history named: the history is a file of the demonstration's own, filled
     // when first shown empty.
     bool demoHistory = false;
+    // The ribbon's Pictures box when the INI file's [SETTINGS] Pictures says nothing. Test and
+    // benchmark windows whose rows name pictures on no site of theirs start with it off.
+    bool pictures = true;
     BrowserView::Kind browser = BrowserView::preferredKind();
 };

@@ -14,10 +14,10 @@
 #include "UserInteraction.h"
 #include "WebpageOpener.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -33,28 +33,36 @@ QString runText(const RunSummary &run)
 } // namespace
 
 TrendPane::TrendPane(Services services, QObject *parent)
-    : QObject(parent), m_services(std::move(services)), m_pane(new QGroupBox(u"Trends"_s)),
-      m_title(new QLabel), m_gridFrame(new QVBoxLayout),
+    : QObject(parent), m_services(std::move(services)), m_pane(new QWidget),
+      m_pages(new QStackedLayout(m_pane)), m_title(new QLabel), m_gridFrame(new QVBoxLayout),
       m_task(new LockedTask(m_services.host, m_services.statusBar, this))
 {
     m_pane->setObjectName(u"TrendPane"_s);
+    auto *empty = new QLabel(u"Compare two runs, or a run with the one before it, to see how their items "
+                             "moved."_s);
+    empty->setObjectName(u"TrendEmptyLabel"_s);
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setWordWrap(true);
+    m_pages->addWidget(empty);
+    auto *shown = new QWidget;
     m_title->setObjectName(u"TrendTitle"_s);
     m_title->setWordWrap(true);
-    auto *layout = new QVBoxLayout(m_pane);
+    auto *layout = new QVBoxLayout(shown);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(m_title);
+    // The title shares its line with the buttons: the table keeps every line it can have.
+    layout->addWidget(buildTitleStrip());
     layout->addLayout(m_gridFrame, 1);
-    layout->addWidget(buildButtonStrip());
-    m_pane->hide();
+    m_pages->addWidget(shown);
 }
 
 TrendPane::~TrendPane() = default;
 
-QWidget *TrendPane::buildButtonStrip()
+QWidget *TrendPane::buildTitleStrip()
 {
     auto *strip = new QWidget;
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_title, 1);
     auto *exportButton = commandButton(u"TrendExportBtn"_s, u"Export"_s);
     auto *formats = new QMenu(exportButton);
     formats->setObjectName(u"TrendExportMenu"_s);
@@ -66,8 +74,7 @@ QWidget *TrendPane::buildButtonStrip()
     }
     exportButton->setMenu(formats);
     auto *close = commandButton(u"TrendCloseBtn"_s, u"Close"_s);
-    connect(close, &QPushButton::clicked, m_pane, &QWidget::hide);
-    row->addStretch();
+    connect(close, &QPushButton::clicked, this, &TrendPane::close);
     row->addWidget(exportButton);
     row->addWidget(close);
     return strip;
@@ -92,12 +99,27 @@ template <typename Compare> void TrendPane::startComparison(const QString &statu
         [this](Result<RunComparison::Trend> trend) {
             if (trend)
                 show(std::move(*trend));
-            // A run without an earlier one is no failure: there is just nothing to compare.
-            else if (trend.error().what == Problem::What::NoEarlierRun)
-                m_services.interaction.showWarning(problemText(trend.error()));
             else
-                m_services.interaction.showError(problemText(trend.error()));
+                tell(trend.error());
         });
+}
+
+void TrendPane::tell(const Problem &problem)
+{
+    using What = Problem::What;
+    switch (problem.what) {
+    // A run without an earlier one is no failure: there is just nothing to compare.
+    case What::NoEarlierRun:
+        m_services.interaction.showWarning(problemText(problem));
+        return;
+    // The history's own trouble, or a run gone meanwhile, is told once while it lasts.
+    case What::NoSuchRun:
+    case What::HistoryFailed:
+        m_services.tellProblem(problem);
+        return;
+    default:
+        m_services.interaction.showError(problemText(problem));
+    }
 }
 
 void TrendPane::compare(qint64 a, qint64 b)
@@ -128,17 +150,30 @@ void TrendPane::show(RunComparison::Trend trend)
     });
     m_gridFrame->addWidget(m_grid);
     m_shownRun = trend.newer;
-    m_title->setText(u"%1, \"%2\": %3 against %4"_s.arg(KindDescription::of(trend.newer.start.kind).tableName,
-                                                        trend.newer.start.query.text(), runText(trend.newer),
-                                                        runText(trend.older)));
-    m_pane->show();
+    QString title = u"%1, \"%2\": %3 against %4"_s.arg(KindDescription::of(trend.newer.start.kind).tableName,
+                                                       trend.newer.start.query.text(), runText(trend.newer),
+                                                       runText(trend.older));
+    if (const std::optional<RunComparison::Trend::Depths> depths = trend.differentDepths()) {
+        title += u"\nThe runs went to different depths (Max Results %1 and %2): an item of the deeper run "
+                 "ranked past the other's last row is \"outside\", not new or gone."_s.arg(depths->older)
+                     .arg(depths->newer);
+    }
+    m_title->setText(title);
+    m_pages->setCurrentIndex(1);
     emit shown();
+}
+
+void TrendPane::close()
+{
+    delete std::exchange(m_grid, nullptr);
+    m_shownRun.reset();
+    m_pages->setCurrentIndex(0);
 }
 
 void TrendPane::exportTable(ExportFormat format)
 {
     if (m_grid)
-        m_services.exports.exportGrid(*m_grid, format);
+        m_services.exports.exportEveryColumn(*m_grid, format);
 }
 
 QStringList TrendPane::selectedItems() const

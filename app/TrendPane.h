@@ -6,10 +6,13 @@
 
 #include <QObject>
 
+#include <functional>
+
 class ExportCommands;
 class LockedTask;
 class MainStatusBar;
 class QLabel;
+class QStackedLayout;
 class QVBoxLayout;
 class QWidget;
 class ResultGrid;
@@ -35,13 +38,16 @@ public:
         ExportCommands &exports;
         MainStatusBar &statusBar;
         RunHost &host;
+        // Tells why the history or a run could not be had, once while it lasts.
+        std::function<void(const Problem &)> tellProblem;
     };
 
     explicit TrendPane(Services services, QObject *parent = nullptr);
     ~TrendPane() override;
 
-    // Hidden until two runs were compared.
+    // A trend table, or until two runs are compared (and once it is closed) a word on how to get one.
     QWidget &pane() const { return *m_pane; }
+    bool showsTable() const { return m_grid != nullptr; }
     // The trend table's grid; nullptr before the first comparison.
     ResultGrid *grid() const { return m_grid; }
     bool isRunning() const;
@@ -51,22 +57,26 @@ public:
 
     // Compares the runs of the history (the older one as A) and shows their trend table.
     void compare(qint64 a, qint64 b);
-    // Compares the run with the latest earlier run of its kind and query.
+    // Compares the run with its previous one.
     void compareWithPrevious(qint64 run);
     void exportTable(ExportFormat format);
+    // Closes the trend table; the pane stays, for the next comparison.
+    void close();
 
 signals:
     // A trend table is shown, so that the tab gives it room.
     void shown();
 
 private:
-    QWidget *buildButtonStrip();
+    QWidget *buildTitleStrip();
     // Runs the comparison on the worker and shows its trend table, or tells why there is none.
     template <typename Compare> void startComparison(const QString &statusText, Compare compare);
     void show(RunComparison::Trend trend);
+    void tell(const Problem &problem);
 
     Services m_services;
     QWidget *m_pane;
+    QStackedLayout *m_pages;
     QLabel *m_title;
     QVBoxLayout *m_gridFrame;
     ResultGrid *m_grid = nullptr;

@@ -1,6 +1,7 @@
 #include "WatchDialog.h"
 
 #include "KindDescription.h"
+#include "ProblemText.h"
 #include "Watch.h"
 
 #include <QDialogButtonBox>
@@ -29,7 +30,7 @@ QSpinBox *spinBox(const QString &objectName, int minimum, int maximum, int value
 } // namespace
 
 WatchDialog::WatchDialog(const Watch &watch, const QString &caption, QWidget *parent)
-    : QDialog(parent), m_original(watch), m_name(new QLineEdit(watch.name)),
+    : QDialog(parent), m_original(watch), m_name(new QLineEdit(watch.name)), m_nameRule(new QLabel),
       m_every(spinBox(u"WatchEverySpin"_s, 0, 3650, watch.everyDays)),
       m_maxResults(spinBox(u"WatchMaxResultsSpin"_s, 16, std::numeric_limits<int>::max(), watch.maxResults)),
       m_parallel(spinBox(u"WatchParallelSpin"_s, RunOptions::MinParallelRequests,
@@ -43,8 +44,11 @@ WatchDialog::WatchDialog(const Watch &watch, const QString &caption, QWidget *pa
     m_every->setSpecialValueText(u"only when asked"_s);
     m_every->setSuffix(u" days"_s);
     m_maxResults->setSingleStep(16);
+    m_nameRule->setObjectName(u"WatchNameRule"_s);
+    m_nameRule->setWordWrap(true);
     auto *form = new QFormLayout(this);
     form->addRow(u"&Name:"_s, m_name);
+    form->addRow(QString(), m_nameRule);
     form->addRow(u"Kind:"_s, new QLabel(KindDescription::of(watch.kind).tableName));
     // A search's phrases are edited below.
     auto *query = new QLabel(watch.query.text());
@@ -79,9 +83,11 @@ QStringList WatchDialog::phrases() const
 
 void WatchDialog::updateOkButton()
 {
-    // A watch needs a name, and a search something to search for.
-    const bool complete = !m_name->text().trimmed().isEmpty() && (!m_phrases || !phrases().isEmpty());
-    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(complete);
+    // A watch needs a name by the rule, and a search something to search for.
+    const std::optional<Problem> badName = Watch::nameProblem(m_name->text());
+    m_nameRule->setText(badName ? problemText(*badName) : QString());
+    m_nameRule->setVisible(badName.has_value());
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(!badName && (!m_phrases || !phrases().isEmpty()));
 }
 
 Watch WatchDialog::watch() const

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QDialogButtonBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
@@ -27,6 +28,7 @@ private:
 
     const Watch &m_original;
     QLineEdit *m_name;
+    QLabel *m_nameRule; // shown while the name breaks the rule
     QSpinBox *m_every;
     QSpinBox *m_maxResults;
     QSpinBox *m_parallel;

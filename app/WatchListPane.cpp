@@ -16,7 +16,6 @@
 #include "WatchEditor.h"
 #include "WatchTasks.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -32,6 +31,7 @@ enum WatchColumn
     Name,
     Kind,
     Query,
+    MaxResults,
     Every,
     LastRun,
     NextDue,
@@ -46,6 +46,7 @@ TableDesign watchesDesign()
         ColumnDef::listed(u"Name"_s, ValueType::WideString, 150, false),
         ColumnDef::listed(u"Kind"_s, ValueType::String, 100, true),
         ColumnDef::listed(u"Query"_s, ValueType::WideString, 200, false),
+        ColumnDef::listed(u"Max results"_s, ValueType::LargeInt, 80, false),
         ColumnDef::listed(u"Every (days)"_s, ValueType::LargeInt, 70, true),
         ColumnDef::listed(u"Last run"_s, ValueType::String, 120, false),
         ColumnDef::listed(u"Next due"_s, ValueType::String, 120, false),
@@ -67,6 +68,7 @@ QStringList cellsOf(const Watch &watch, const QDateTime &now)
             watch.name,
             KindDescription::of(watch.kind).tableName,
             watch.queryText(),
+            QString::number(watch.maxResults),
             QString::number(watch.everyDays),
             localTime(watch.lastRun),
             watch.everyDays > 0 ? localTime(watch.nextDue) : u"when asked"_s,
@@ -79,8 +81,7 @@ QStringList cellsOf(const Watch &watch, const QDateTime &now)
 WatchListPane::WatchListPane(Services services, WatchEditor &editor, QObject *parent)
     : QObject(parent), StatusBarListener(services.statusBar), m_services(std::move(services)),
       m_editor(&editor), m_watches(new ResultTable(watchesDesign())), m_grid(new ResultGrid(m_watches)),
-      m_pane(new QGroupBox(u"Watch list"_s)),
-      m_task(new LockedTask(m_services.host, m_services.statusBar, this))
+      m_pane(new QWidget), m_task(new LockedTask(m_services.host, m_services.statusBar, this))
 {
     // Owned by its grid, so it is deleted after the grid's views stopped using it.
     m_watches->setParent(m_grid);
@@ -134,20 +135,22 @@ HistoryPlace WatchListPane::place() const
 
 void WatchListPane::withWatches(std::function<void(const QList<Watch> &watches)> command)
 {
-    m_services.reads->enqueue([place = place()](WorkerThread &) { return WatchTasks::watches(place); },
-                              [this, command = std::move(command)](const Result<QList<Watch>> &watches) {
-                                  if (!watches) {
-                                      m_services.tellProblem(watches.error());
-                                      return;
-                                  }
-                                  show(*watches);
-                                  command(*watches);
-                              });
+    m_services.background->enqueue(
+        SerialTasks::Kind::Read, [place = place()](WorkerThread &) { return WatchTasks::watches(place); },
+        [this, command = std::move(command)](const Result<QList<Watch>> &watches) {
+            if (!watches) {
+                m_services.tellProblem(watches.error());
+                return;
+            }
+            show(*watches);
+            command(*watches);
+        });
 }
 
 void WatchListPane::changeWatches(std::function<Result<>(const HistoryPlace &place)> change)
 {
-    m_services.reads->enqueue(
+    m_services.background->enqueue(
+        SerialTasks::Kind::Change,
         [place = place(), change = std::move(change)](WorkerThread &) { return change(place); },
         [this](const Result<> &changed) {
             if (!changed)
@@ -163,6 +166,7 @@ void WatchListPane::refresh()
 
 void WatchListPane::show(const QList<Watch> &watches)
 {
+    m_shown = watches;
     const QDateTime now = HistoryConnection::systemClock();
     QList<QStringList> rows;
     for (const Watch &watch : watches)
@@ -237,36 +241,28 @@ void WatchListPane::deleteSelected()
 
 void WatchListPane::runSelected()
 {
-    withWatches([this, ids = selectedIds()](const QList<Watch> &watches) {
-        const QList<Watch> selected = selectedOf(watches, ids);
-        if (selected.isEmpty()) {
-            m_services.interaction.showWarning(u"Select the watches to run"_s);
-            return;
-        }
-        startRun(selected, false);
-    });
+    const QSet<qint64> ids = selectedIds();
+    if (ids.isEmpty()) {
+        m_services.interaction.showWarning(u"Select the watches to run"_s);
+        return;
+    }
+    startRun({.names = {}, .ids = QList<qint64>(ids.cbegin(), ids.cend()), .onlyDue = false});
 }
 
 void WatchListPane::runDue()
 {
-    withWatches([this](const QList<Watch> &watches) {
-        QList<Watch> due = watches;
-        const QDateTime now = HistoryConnection::systemClock();
-        due.removeIf([&now](const Watch &watch) { return !watch.isDueAt(now); });
-        if (due.isEmpty()) {
-            m_services.interaction.showWarning(u"No watch is due"_s);
-            return;
-        }
-        startRun(due, true);
-    });
+    // The list as read last tells whether any is due; the runner reads each as it is now.
+    const QDateTime now = HistoryConnection::systemClock();
+    if (std::none_of(m_shown.cbegin(), m_shown.cend(),
+                     [&now](const Watch &watch) { return watch.isDueAt(now); })) {
+        m_services.interaction.showWarning(u"No watch is due"_s);
+        return;
+    }
+    startRun({.names = {}, .ids = {}, .onlyDue = true});
 }
 
-void WatchListPane::startRun(const QList<Watch> &watches, bool onlyWhenDue)
+void WatchListPane::startRun(const WatchTasks::WatchChoice &choice)
 {
-    WatchTasks::WatchChoice choice;
-    for (const Watch &watch : watches)
-        choice.ids.append(watch.id);
-    choice.onlyDue = onlyWhenDue;
     const WatchRunner::Setup setup{place(), problemText, m_services.runOptions().proxy};
     m_task->run(
         QString(),

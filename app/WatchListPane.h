@@ -6,6 +6,7 @@
 #include "StatusBarListener.h"
 #include "Watch.h"
 #include "WatchRunner.h"
+#include "WatchTasks.h"
 
 #include <QObject>
 #include <QSet>
@@ -40,8 +41,8 @@ public:
         UserInteraction &interaction;
         MainStatusBar &statusBar;
         RunHost &host;
-        // Where the watches are read and changed, after the runs' reads queued before.
-        SerialTasks *reads;
+        // Where the watches are read and changed, after the runs' work queued before.
+        SerialTasks *background;
         // Tells why the history could not be used, once while it lasts.
         std::function<void(const Problem &)> tellProblem;
         // The query a harvest tab's controls hold now.
@@ -82,7 +83,7 @@ private:
     static QList<Watch> selectedOf(const QList<Watch> &watches, const QSet<qint64> &ids);
     // Makes a change in the history, tells why it failed if it did, and shows the list again.
     void changeWatches(std::function<Result<>(const HistoryPlace &place)> change);
-    void startRun(const QList<Watch> &watches, bool onlyWhenDue);
+    void startRun(const WatchTasks::WatchChoice &choice);
     void runFinished(const Result<WatchesOutcome> &outcome);
     void reportRun(const WatchesOutcome &outcome);
 
@@ -94,4 +95,6 @@ private:
     ResultGrid *m_grid;
     QWidget *m_pane;
     LockedTask *m_task;
+    // The watches as read last.
+    QList<Watch> m_shown;
 };

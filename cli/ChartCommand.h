@@ -11,6 +11,6 @@ public:
     using HistoryCommand::HistoryCommand;
 
     // 0 when written; 1 when the database or the file failed, a run is unknown, or the run has no
-    // categories to chart; 2 for a count the run's kind does not have.
+    // categories to chart; 2 for a --by count the run's kind does not have.
     int run();
 };

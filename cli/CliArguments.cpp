@@ -4,6 +4,8 @@
 #include "KindDescription.h"
 #include "SharedOptions.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +65,7 @@ const QList<CommandEntry> &commands()
         {u"preview"_s, PreviewCommand::summary(), PreviewCommand::parse},
         {u"history"_s, HistoryCommand::summary(), HistoryCommand::parse},
         {u"watch"_s, WatchCommand::summary(), WatchCommand::parse},
+        {u"pictures"_s, PicturesCommand::summary(), PicturesCommand::parse},
         {u"demosite"_s, DemoSiteCommand::summary(), DemoSiteCommand::parse},
     };
     return entries;
@@ -248,6 +251,21 @@ QString historyDatabase(const QString &given)
 {
     if (const std::optional<QString> problem = SharedOptions::historyProblem(given))
         throw UsageError(*problem);
+    return given;
+}
+
+QString outputFile(const QString &option, const QString &given)
+{
+    const QFileInfo file(given);
+    const QString name = file.fileName();
+    if (given.isEmpty())
+        throw UsageError(option + u" takes the name of a file to write; it names none"_s);
+    if (name.isEmpty() || name == u"."_s || name == u".."_s || file.isDir())
+        throw UsageError(u"\""_s + given + u"\" is a folder; "_s + option +
+                         u" takes the name of a file to write"_s);
+    if (file.exists() && !file.isFile())
+        throw UsageError(u"\""_s + given + u"\" is no file but a device or the like; "_s + option +
+                         u" takes the name of a file to write"_s);
     return given;
 }
 

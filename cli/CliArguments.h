@@ -4,6 +4,7 @@
 #include "DemoSiteCommand.h"
 #include "HarvestCommand.h"
 #include "HistoryCommand.h"
+#include "PicturesCommand.h"
 #include "PreviewCommand.h"
 #include "WatchCommand.h"
 
@@ -108,6 +109,7 @@ struct CliArguments
         Preview,
         History,
         Watch,
+        Pictures,
         DemoSite
     };
     Command command = Command::Help;
@@ -117,6 +119,7 @@ struct CliArguments
     PreviewCommandLine preview;
     HistoryCommandLine history;
     WatchCommandLine watch;
+    PicturesCommandLine pictures;
     DemoSiteCommandLine demoSite;
 
     // Parses the arguments after the program's name; throws UsageError.
@@ -139,6 +142,10 @@ TableKind kindOfWord(const QString &taker, const QString &word);
 // A history database as given; a server's address that holds a password, or that libpq could not
 // take, is a usage error.
 QString historyDatabase(const QString &given);
+// The file to write that the option (such as "-o" or "OUT") names, as given. One that names nothing
+// or a folder, or that is there and no file (a device such as /dev/full), is a usage error: it is
+// never written, nor given an extension.
+QString outputFile(const QString &option, const QString &given);
 // The parser's help, under these usage lines, as the command's output.
 void giveHelp(CommandParser &parser, const QStringList &usage, CliArguments &parsed);
 

@@ -37,7 +37,7 @@ void printList(const QList<Item> &items, bool json, ToJson jsonOf, ToFields fiel
         printOut(fieldsOf(item).join(u'\t') + u'\n');
 }
 
-// The value, or 1 after telling its problem on stderr.
+// The value, or none after telling its problem on stderr.
 template <typename T> std::optional<T> valueOrTold(Result<T> result)
 {
     if (result)

@@ -6,6 +6,7 @@
 #include "HistoryTasks.h"
 #include "KindDescription.h"
 #include "ProblemText.h"
+#include "ProjectFileWriter.h"
 #include "ResultTable.h"
 
 #include <QJsonObject>
@@ -49,6 +50,13 @@ int HistoryCommand::run()
                       {Action::Compare, &HistoryCommand::compare}});
 }
 
+HistoryPlace HistoryCommand::place() const
+{
+    using Access = HistoryConnection::Access;
+    return {m_line.database, HistoryConnection::systemClock,
+            m_line.action == HistoryCommandLine::Action::Delete ? Access::Change : Access::Read};
+}
+
 int HistoryCommand::list()
 {
     const std::optional<HistoryTasks::RunList> listed =
@@ -75,12 +83,20 @@ int HistoryCommand::show()
     const QString problem = ConvertCommand::outputProblem(m_line.output, run.start.kind);
     if (!problem.isEmpty())
         return usageError(problem);
-    const std::optional<QList<QStringList>> rows = valueOrTold(place().withConnection(
-        [&run](HistoryConnection &connection) { return HistoryTasks::runRows(connection, run); }));
+    std::optional<QList<QStringList>> rows = valueOrTold(HistoryTasks::runRows(place(), run));
     if (!rows)
         return 1;
+    // The rows as the harvest's project file holds them, in whatever format OUT takes: a Top Pinners
+    // location keeps its "|" in the table, which a project file's field cannot.
+    for (QStringList &row : *rows) {
+        for (QString &cell : row)
+            cell = ProjectFileWriter::fieldText(cell);
+    }
     ResultTable table(run.start.kind);
-    table.appendRows(*rows);
+    if (const std::optional<Problem> refused = table.appendRows(*rows)) {
+        printError(problemText(*refused));
+        return 1;
+    }
     return ConvertCommand::writeTable(table, m_line.output);
 }
 
@@ -92,6 +108,9 @@ int HistoryCommand::usageError(const QString &message)
 
 int HistoryCommand::remove()
 {
+    // Every run named must be there, or none is deleted.
+    if (!namedRuns())
+        return 1;
     return exitStatusOf(HistoryTasks::deleteRuns(place(), m_line.runs));
 }
 

@@ -28,10 +28,10 @@ struct HistoryCommandLine
     std::optional<TableKind> kind;    // list: of one kind only
     bool json = false;                // list
     QList<qint64> runs;               // show: one; delete: one or more; compare: two, or one and previous
-    bool previous = false;            // compare: with the latest earlier run of the same kind and query
+    bool previous = false;            // compare: with the run's previous one
     QString output;                   // show, compare, chart
     ChartType chart = ChartType::Top; // chart
-    QString by;                       // chart: the count column's caption, as given
+    std::optional<QString> by;        // chart: the count column's caption, as given; none: the sort's
     QStringList items;                // chart over-time: the items' identities
 };
 
@@ -53,7 +53,8 @@ public:
     int run();
 
 protected:
-    HistoryPlace place() const { return {m_line.database}; }
+    // Only read, but for delete: the command never makes a history.
+    HistoryPlace place() const;
     // The runs the command names; none after naming one that is missing.
     std::optional<QList<RunSummary>> namedRuns();
     static int usageError(const QString &message);

@@ -50,7 +50,7 @@ void parseHistoryShow(CommandParser &options, const QStringList &arguments, Hist
     if (options.positionalArguments().size() != 1)
         throw UsageError(u"show takes one run"_s);
     line.runs = runIds(options.positionalArguments());
-    line.output = options.required(u"o"_s);
+    line.output = outputFile(u"-o"_s, options.required(u"o"_s));
 }
 
 void parseHistoryDelete(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
@@ -77,18 +77,21 @@ void parseHistoryCompare(CommandParser &options, const QStringList &arguments, H
         throw UsageError(u"compare takes two runs, or a run and \"previous\""_s);
     line.previous = runs.at(1) == u"previous"_s;
     line.runs = runIds(line.previous ? runs.mid(0, 1) : runs);
-    line.output = options.required(u"o"_s);
+    line.output = outputFile(u"-o"_s, options.required(u"o"_s));
     const QString problem = ConvertCommand::exportProblem(line.output);
     if (!problem.isEmpty())
         throw UsageError(problem);
 }
 
-// "chart top RUN --by C", "chart movers A B --by C", "chart categories RUN", "chart over-time RUN ITEM...
-// --by C".
+// "chart top RUN [--by C]", "chart movers A B [--by C]", "chart categories RUN", "chart over-time RUN
+// ITEM... [--by C]".
 void parseHistoryChart(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
 {
     options.addOption(
-        {u"by"_s, u"The count to chart: a count column's caption, letter case ignored."_s, u"COLUMN"_s});
+        {u"by"_s,
+         u"The count to chart: a count column's caption, letter case ignored (default: the count the "
+         "newest run's query sorted by, as in the window)."_s,
+         u"COLUMN"_s});
     options.addOption({u"o"_s, u"The chart to write: .svg or .png."_s, u"OUT"_s},
                       CommandParser::Presence::Required);
     options.takeArguments();
@@ -115,8 +118,8 @@ void parseHistoryChart(CommandParser &options, const QStringList &arguments, His
     line.runs = runIds(rest.mid(0, shape.runs));
     line.items = rest.mid(shape.runs);
     if (shape.needsCount)
-        line.by = options.required(u"by"_s);
-    line.output = options.required(u"o"_s);
+        line.by = options.value(u"by"_s);
+    line.output = outputFile(u"-o"_s, options.required(u"o"_s));
     const QString suffix = QFileInfo(line.output).suffix().toLower();
     if (suffix != u"png"_s && suffix != u"svg"_s)
         throw UsageError(u"\""_s + line.output + u"\" is no chart file: name it .svg or .png"_s);
@@ -128,7 +131,7 @@ QString historySynopsis()
            CliProgram + u" history [--db DB] show RUN -o OUT\n       "_s + CliProgram +
            u" history [--db DB] delete RUN...\n       "_s + CliProgram +
            u" history [--db DB] compare RUN_A RUN_B|previous -o OUT\n       "_s + CliProgram +
-           u" history [--db DB] chart top RUN|movers RUN_A RUN_B|over-time RUN ITEM... --by COLUMN -o OUT\n       "_s +
+           u" history [--db DB] chart top RUN|movers RUN_A RUN_B|over-time RUN ITEM... [--by COLUMN] -o OUT\n       "_s +
            CliProgram + u" history [--db DB] chart categories RUN -o OUT"_s;
 }
 

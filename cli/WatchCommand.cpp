@@ -76,6 +76,16 @@ int WatchCommand::run()
                       {Action::Run, &WatchCommand::runWatches}});
 }
 
+HistoryPlace WatchCommand::place() const
+{
+    using Access = HistoryConnection::Access;
+    using Action = WatchCommandLine::Action;
+    return {m_line.database, HistoryConnection::systemClock,
+            m_line.action == Action::Add    ? Access::Create
+            : m_line.action == Action::List ? Access::Read
+                                            : Access::Change};
+}
+
 std::optional<QStringList> WatchCommand::phrasesOfFile()
 {
     QFile file(m_line.phrasesFile);

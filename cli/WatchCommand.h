@@ -48,7 +48,8 @@ public:
     int run();
 
 private:
-    HistoryPlace place() const { return {m_line.database}; }
+    // Only add makes a history; list reads one.
+    HistoryPlace place() const;
     int add();
     int list();
     int remove();

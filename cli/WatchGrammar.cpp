@@ -2,6 +2,7 @@
 #include "CliArguments.h"
 
 #include "KindDescription.h"
+#include "ProblemText.h"
 #include "QueryOptions.h"
 
 using namespace Qt::StringLiterals;
@@ -61,6 +62,8 @@ void parseWatchAdd(CommandParser &options, const QStringList &arguments, WatchCo
     RunOptions fetching;
     readQueryOptions(options, site, query, fetching);
     line.watch = Watch::of(options.positionalArguments().constFirst(), query, site, fetching);
+    if (const std::optional<Problem> problem = Watch::nameProblem(line.watch.name))
+        throw UsageError(problemText(*problem));
     if (KindDescription::of(query.kind).query.phrase) {
         line.phrasesFile = options.value(u"phrases"_s).value_or(QString());
         if (line.phrasesFile.isEmpty() == query.phrase.isEmpty())

@@ -1,6 +1,7 @@
 // vantorel-cli-charts: the chart action of vantorel-cli, which hands it over with its arguments.
 #include "ChartCommand.h"
 #include "CliArguments.h"
+#include "QtPlatformNotes.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    QtPlatformNotes::leaveOut();
     // No display is needed: the chart is drawn offscreen, unless a platform is chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

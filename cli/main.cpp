@@ -4,6 +4,7 @@
 #include "HarvestCommand.h"
 #include "HistoryCommand.h"
 #include "PreviewCommand.h"
+#include "QtPlatformNotes.h"
 #include "WatchCommand.h"
 
 #include <QCoreApplication>
@@ -22,14 +23,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Charts are drawn by a program of their own, so that every other command stays free of the
-// widget and chart libraries (their memory, their start-up): it sits beside this program in a
-// build, and in lib/vantorel of an installed prefix.
-int handOverToChartWriter(char **argv)
+// Charts and pictures are made by programs of their own, so that every other command stays free of
+// the GUI libraries (their memory, their start-up): charts map the widget and chart libraries,
+// pictures Qt Gui. Each program sits beside this one in a build, and in lib/vantorel of an
+// installed prefix.
+int handOver(const QString &name, char **argv)
 {
     const QDir here(QCoreApplication::applicationDirPath());
-    for (const QString &candidate :
-         {here.filePath(u"vantorel-cli-charts"_s), here.filePath(u"../lib/vantorel/vantorel-cli-charts"_s)}) {
+    for (const QString &candidate : {here.filePath(name), here.filePath(u"../lib/vantorel/"_s + name)}) {
         if (QFileInfo(candidate).isExecutable()) {
             const QByteArray program = QFile::encodeName(candidate);
             argv[0] = const_cast<char *>(program.constData());
@@ -39,7 +40,7 @@ int handOverToChartWriter(char **argv)
             return 1;
         }
     }
-    std::fputs("vantorel-cli: the chart writer vantorel-cli-charts is not installed beside it\n", stderr);
+    std::fprintf(stderr, "vantorel-cli: %s is not installed beside it\n", qPrintable(name));
     return 1;
 }
 
@@ -47,6 +48,7 @@ int handOverToChartWriter(char **argv)
 
 int main(int argc, char **argv)
 {
+    QtPlatformNotes::leaveOut();
     // Past a file-size limit a write then fails with EFBIG, which the save reports and
     // survives, instead of the signal killing the program with its unsaved rows.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -67,10 +69,12 @@ int main(int argc, char **argv)
         return PreviewCommand(arguments.preview).run();
     case CliArguments::Command::History:
         if (arguments.history.action == HistoryCommandLine::Action::Chart)
-            return handOverToChartWriter(argv);
+            return handOver(u"vantorel-cli-charts"_s, argv);
         return HistoryCommand(arguments.history).run();
     case CliArguments::Command::Watch:
         return WatchCommand(arguments.watch).run();
+    case CliArguments::Command::Pictures:
+        return handOver(u"vantorel-cli-pictures"_s, argv);
     case CliArguments::Command::DemoSite:
         return DemoSiteCommand(arguments.demoSite).run();
     case CliArguments::Command::Help:

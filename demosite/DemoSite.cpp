@@ -216,7 +216,7 @@ httplib::Server::HandlerResponse DemoSite::Server::handle(const httplib::Request
     if (m_interceptor)
         m_interceptor->answer(target, request, response, *this);
     else
-        sendPage(normalPage(target), response);
+        sendPage(normalPage(target), request, response);
     if (!m_compress)
         sendUncompressed(response);
     return httplib::Server::HandlerResponse::Handled;

@@ -1,5 +1,7 @@
 #include "DemoWorldBuilder.h"
 
+#include "DemoPicture.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -173,7 +175,7 @@ DemoPinner DemoWorldBuilder::makePinner(qint64 id)
     pinner.pins = m_random.spreadCount(6);
     const QString slug = asciiSlug(pinner.user, id);
     pinner.link = u"https://www.pinterest.com/"_s + slug + u'/';
-    pinner.imagePath = u"/img/pinner/%1.svg"_s.arg(id);
+    pinner.imagePath = DemoPicture::path(u"pinner"_s, id);
     pinner.detailPath = u"/pinner/%1/"_s.arg(id);
     return pinner;
 }
@@ -193,7 +195,7 @@ DemoBoard DemoWorldBuilder::makeBoard(qint64 id)
         m_random.below(240) == 0 ? m_random.between(2147483648LL, 4999999999LL) : m_random.spreadCount(8);
     board.pins = m_random.spreadCount(4);
     board.link = owner.link + pathSlug(board.name) + u'/';
-    board.imagePath = u"/img/board/%1.svg"_s.arg(id);
+    board.imagePath = DemoPicture::path(u"board"_s, id);
     board.detailPath = u"/board/%1/"_s.arg(id);
     return board;
 }
@@ -216,7 +218,7 @@ DemoPin DemoWorldBuilder::makePin(qint64 id)
     pin.comments = m_random.spreadCount(4);
     pin.sourceLink = m_random.chance(8) ? u"../#"_s : sourceLink();
     pin.pinLink = u"https://www.pinterest.com/pin/%1/"_s.arg(280000000000000000LL + id * 7919);
-    pin.imagePath = u"/img/pin/%1.svg"_s.arg(id);
+    pin.imagePath = DemoPicture::path(u"pin"_s, id);
     pin.detailPath = u"/pin/%1/"_s.arg(id);
     const int band = int(m_random.below(10));
     const qint64 ageDays = band < 2   ? m_random.below(7)

@@ -80,7 +80,7 @@ void sendOversized(qint64 bytes, httplib::Response &response)
 
 // The site's page, or an error page, changed by the faults.
 void serve(const QByteArray &target, const FaultSet &faults, InterceptedSite &site,
-           httplib::Response &response)
+           const httplib::Request &request, httplib::Response &response)
 {
     if (faults.oversizedBytes > 0) {
         sendOversized(faults.oversizedBytes, response);
@@ -95,7 +95,7 @@ void serve(const QByteArray &target, const FaultSet &faults, InterceptedSite &si
     if (faults.stallMs > 0)
         sendStalled(page, faults.stallMs, site, response);
     else
-        sendPage(page, response);
+        sendPage(page, request, response);
 }
 
 } // namespace
@@ -126,7 +126,7 @@ void SiteFaults::answer(const QByteArray &target, const httplib::Request &reques
     if (const auto throttle = takeThrottle(QString::fromUtf8(target))) {
         if (!throttle->retryAfter.isEmpty())
             response.set_header("Retry-After", throttle->retryAfter.toStdString());
-        sendPage(SiteRouter::errorPage(throttle->status), response);
+        sendPage(SiteRouter::errorPage(throttle->status), request, response);
         return;
     }
     const FaultSet faults = m_faults.faultsFor(QString::fromUtf8(target));
@@ -140,7 +140,7 @@ void SiteFaults::answer(const QByteArray &target, const httplib::Request &reques
         response.set_redirect(toStdString(u"http://127.0.0.1:%1"_s.arg(site.port()).toLatin1() + next));
         return;
     }
-    serve(target, faults, site, response);
+    serve(target, faults, site, request, response);
 }
 
 void SiteFaults::change(const QString &targetPrefix, const std::function<void(FaultSet &)> &edit)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <string>
+#include <utility>
 
 // What an interceptor may use of the site it answers for.
 class InterceptedSite
@@ -38,8 +39,21 @@ inline std::string toStdString(const QByteArray &bytes)
     return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
-inline void sendPage(const SiteResponse &page, httplib::Response &response)
+// The page as the response, or 304 without a body when the request names the page's ETag.
+inline void sendPage(const SiteResponse &page, const httplib::Request &request, httplib::Response &response)
 {
+    for (const auto &[name, value] :
+         {std::pair{"ETag", &page.etag}, std::pair{"Last-Modified", &page.lastModified},
+          std::pair{"Cache-Control", &page.cacheControl}}) {
+        if (!value->isEmpty())
+            response.set_header(name, toStdString(*value));
+    }
+    const std::string ifNoneMatch = request.get_header_value("If-None-Match");
+    if (!page.etag.isEmpty() &&
+        (ifNoneMatch == "*" || QByteArray::fromStdString(ifNoneMatch).split(',').contains(page.etag))) {
+        response.status = 304;
+        return;
+    }
     response.status = page.status;
     response.set_content(toStdString(page.body), toStdString(page.contentType));
 }

@@ -1,5 +1,6 @@
 #include "SiteRouter.h"
 
+#include "DemoPicture.h"
 #include "MakerPages.h"
 #include "StatsPageFrame.h"
 #include "SvgPicture.h"
@@ -9,6 +10,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The day the pictures were drawn: they never change.
+constexpr char PicturesLastModified[] = "Fri, 17 May 2013 12:00:00 GMT";
 
 bool isPath(const QString &path, QStringView wanted)
 {
@@ -78,17 +82,20 @@ SiteResponse SiteRouter::recordPage(const QString &path) const
 
 SiteResponse SiteRouter::picture(const QString &path)
 {
-    const QRegularExpression record(u"^/img/(pin|board|pinner)/(\\d{1,12})\\.svg$"_s);
     SiteResponse response;
-    response.contentType = "image/svg+xml";
     if (path == u"/img/orvalen.svg") {
+        response.contentType = "image/svg+xml";
         response.body = SvgPicture::logo();
         return response;
     }
-    const QRegularExpressionMatch match = record.match(path);
-    if (!match.hasMatch())
+    const std::optional<DemoPicture> picture = DemoPicture::atPath(path);
+    if (!picture)
         return errorPage(404);
-    response.body = SvgPicture::record(match.captured(1), match.captured(2).toLongLong());
+    response.contentType = picture->contentType();
+    response.body = picture->encoded();
+    response.etag = picture->etag();
+    response.lastModified = PicturesLastModified;
+    response.cacheControl = "public, max-age=86400";
     return response;
 }
 

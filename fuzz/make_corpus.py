@@ -7,7 +7,9 @@ either way. Run from the repository root."""
 import argparse
 import os
 import re
+import struct
 import urllib.request
+import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
 
@@ -198,6 +200,38 @@ def html_seeds():
                                                   "HTTP://B.example", "ftp://c.example/", "a", "b"]))
 
 
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+# The selector byte 0x2F asks for a thumbnail 48 pixels high.
+def picture_seeds(site):
+    target = "fuzz_picture_decoder"
+    if site:
+        for path in ("pin/1.jpg", "board/2.png", "pinner/3.webp", "pin/7.svg"):
+            write(target, "demo-" + path.replace("/", "-").replace(".", "-"), b"\x2f" + fetch(site, "/img/" + path))
+        jpeg = fetch(site, "/img/pin/1.jpg")
+        write(target, "jpeg-cut-short", b"\x2f" + jpeg[: len(jpeg) // 2])
+    header = struct.pack(">IIBBBBB", 100000, 100000, 8, 2, 0, 0, 0)
+    write(target, "png-claiming-100000x100000",
+          b"\x2f\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zlib.compress(b""))
+          + png_chunk(b"IEND", b""))
+    # Two 1 x 1 frames, red then blue.
+    write(target, "gif-two-frames",
+          b"\x2fGIF89a\x01\x00\x01\x00\xF0\x00\x00\xFF\x00\x00\x00\x00\xFF"
+          b"\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00"
+          b"\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x4C\x01\x00\x3B")
+    write(target, "svg-entities-and-external-references",
+          b'\x2f<?xml version="1.0"?>\n<!DOCTYPE svg [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;'
+          b'&a;">]>\n<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="10" '
+          b'height="10"><image xlink:href="file:///etc/passwd"/><text>&b;</text></svg>')
+    write(target, "svg-uses",
+          b'\x05<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="20" '
+          b'height="10" viewBox="0 0 20 10"><defs><rect id="r" width="2" height="2" fill="red"/><g id="g">'
+          b'<use xlink:href="#r"/><use xlink:href="#r" x="3"/></g></defs><use xlink:href="#g"/><use xlink:href="#r" '
+          b'y="5"/><script>alert(1)</script><foreignObject/><text x="1" y="9">x</text></svg>')
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", help="address of a running vantorel-demosite")
@@ -207,6 +241,7 @@ def main():
     decoder_seeds(site)
     project_seeds()
     html_seeds()
+    picture_seeds(site)
 
 
 if __name__ == "__main__":

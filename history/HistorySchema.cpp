@@ -87,6 +87,12 @@ Migration runners()
     }};
 }
 
+// The runs the window's demonstration fill recorded, told apart from the user's own.
+Migration demonstrations()
+{
+    return {{u"ALTER TABLE runs ADD COLUMN demonstration INTEGER NOT NULL DEFAULT 0"_s}};
+}
+
 // Observations by their text version: deleting runs deletes the versions that no observation sees any
 // more, and both that search and the foreign key's check of each deleted version looked through every
 // observation without it (seconds a run on 10,000,000 observations).
@@ -101,7 +107,8 @@ Migration observationsByTextVersion()
 
 QList<Migration> migrations(const HistoryDialect &dialect)
 {
-    QList<Migration> all = {firstSchema(), watches(), runners(), observationsByTextVersion()};
+    QList<Migration> all = {firstSchema(), watches(), runners(), demonstrations(),
+                            observationsByTextVersion()};
     for (Migration &migration : all) {
         for (QString &statement : migration.statements)
             statement.replace(u"{id}"_s, dialect.idColumn)

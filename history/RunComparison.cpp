@@ -5,7 +5,9 @@
 #include "SideBySide.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <tuple>
 
@@ -15,9 +17,22 @@ namespace RunComparison {
 
 namespace {
 
-const QString New = u"new"_s;
-const QString Gone = u"gone"_s;
-const QString Stayed = u"stayed"_s;
+// What became of an item, in the order of the table's rows.
+enum class Status
+{
+    Stayed,
+    New,
+    Gone,
+    Outside // in the deeper run only, past the other run's rows
+};
+
+// The Status column's words, by Status.
+const QString StatusWords[] = {u"stayed"_s, u"new"_s, u"gone"_s, u"outside"_s};
+
+// Runs closer than this give no Per day: a change over seconds, as a day's rate, is a huge figure
+// that means nothing.
+constexpr qint64 ShortestSpanPerDay = 3600 * 1000; // an hour, in milliseconds
+constexpr double MillisecondsPerDay = 24.0 * 3600 * 1000;
 
 QList<const ColumnDef *> columnsWhere(const KindDescription &kind, bool counts)
 {
@@ -99,7 +114,7 @@ struct Match
 {
     const ObservedRow *before = nullptr;
     const ObservedRow *now = nullptr;
-    int group = 0; // 0 stayed, 1 new, 2 gone
+    Status status = Status::Stayed;
     std::optional<CellNumber> key;
 };
 
@@ -119,7 +134,7 @@ void writeItemColumns(std::span<CellColumn> columns, const KindDescription &kind
             unreadable = HistoryCells::textCells(kind, texts);
             cells.assign(unreadable.begin(), unreadable.end());
         }
-        cells.push_back(match.group == 0 ? Stayed : match.group == 1 ? New : Gone);
+        cells.push_back(StatusWords[int(match.status)]);
         // The texts came out of a table of the same columns.
         for (std::size_t c = 0; c < cells.size(); ++c)
             (void)columns[c].setText(int(record), cells[c]);
@@ -130,7 +145,8 @@ void writeItemColumns(std::span<CellColumn> columns, const KindDescription &kind
 class CountWriter
 {
 public:
-    CountWriter(std::span<CellColumn> columns, const KindDescription &kind, double days)
+    // No days: the runs are too close for a Per day.
+    CountWriter(std::span<CellColumn> columns, const KindDescription &kind, std::optional<double> days)
         : m_columns(columns), m_days(days), m_before(kind), m_now(kind)
     {
     }
@@ -159,8 +175,7 @@ private:
             (void)m_columns[m_column++].setText(m_record, before[c]);
             (void)m_columns[m_column++].setText(m_record, now[c]);
             writeNumber(difference);
-            writeNumber(difference && m_days > 0 ? toHundredths(difference->toDouble() / m_days)
-                                                 : std::nullopt);
+            writeNumber(difference && m_days ? toHundredths(difference->toDouble() / *m_days) : std::nullopt);
             writeNumber(difference && beforeNumber->toDouble() != 0
                             ? toHundredths(difference->toDouble() / beforeNumber->toDouble() * 100)
                             : std::nullopt);
@@ -187,29 +202,32 @@ private:
     }
 
     std::span<CellColumn> m_columns;
-    double m_days;
+    std::optional<double> m_days;
     CountCells m_before;
     CountCells m_now;
     int m_record = 0;
     std::size_t m_column = 0;
 };
 
-} // namespace
+// The columns a count gives: before, now, change, per day and growth %.
+constexpr std::size_t FiguresPerCount = 5;
 
-TableDesign design(TableKind kind)
+// The trend table's columns in the order they are written: the item columns and Status, then each
+// count's five figures, then "Rank before", "Rank now" and "Rank change".
+QList<ColumnDef> writtenColumns(const KindDescription &kind)
 {
-    const KindDescription &description = KindDescription::of(kind);
     QList<ColumnDef> columns;
-    for (const ColumnDef *column : columnsWhere(description, false))
+    for (const ColumnDef *column : columnsWhere(kind, false))
         columns.append(*column);
     columns.append(ColumnDef::listed(u"Status"_s, ValueType::String, 60, true));
-    for (const ColumnDef *count : columnsWhere(description, true)) {
+    for (const ColumnDef *count : columnsWhere(kind, true)) {
         const ValueType numbers = count->isNumber() ? count->type : ValueType::Float;
         // Per day and growth are rounded to hundredths, and read so.
-        for (const auto &[suffix, type, decimals] :
-             {std::tuple{u" before"_s, count->type, -1}, std::tuple{u" now"_s, count->type, -1},
-              std::tuple{u" change"_s, numbers, -1}, std::tuple{u" per day"_s, ValueType::Float, 2},
-              std::tuple{u" growth %"_s, ValueType::Float, 2}}) {
+        const std::array<std::tuple<QString, ValueType, int>, FiguresPerCount> figures = {
+            std::tuple{u" before"_s, count->type, -1}, std::tuple{u" now"_s, count->type, -1},
+            std::tuple{u" change"_s, numbers, -1}, std::tuple{u" per day"_s, ValueType::Float, 2},
+            std::tuple{u" growth %"_s, ValueType::Float, 2}};
+        for (const auto &[suffix, type, decimals] : figures) {
             ColumnDef column = ColumnDef::listed(count->caption + suffix, type, 80, false);
             column.hasThreshold = count->hasThreshold;
             column.decimals = decimals;
@@ -218,6 +236,61 @@ TableDesign design(TableKind kind)
     }
     for (const QString &caption : {u"Rank before"_s, u"Rank now"_s, u"Rank change"_s})
         columns.append(ColumnDef::listed(caption, ValueType::LargeInt, 70, false));
+    return columns;
+}
+
+// Where the written columns are shown: their indexes in the table's order, the first `visible`
+// of them shown at first.
+struct ShownOrder
+{
+    std::vector<std::size_t> written;
+    std::size_t visible = 0;
+};
+
+ShownOrder shownOrder(const KindDescription &kind, int orderingCount)
+{
+    const std::size_t items = std::size_t(columnsWhere(kind, false).size());
+    const std::size_t counts = std::size_t(columnsWhere(kind, true).size());
+    const auto figuresOf = [items](std::size_t count) { return items + 1 + count * FiguresPerCount; };
+    const std::size_t rankBefore = figuresOf(counts);
+    ShownOrder order;
+    const auto add = [&order](std::size_t first, std::size_t many) {
+        for (std::size_t column = first; column < first + many; ++column)
+            order.written.push_back(column);
+    };
+    // Status and Rank change, then the ordering count's figures, then the item's texts.
+    order.written = {items, rankBefore + 2};
+    add(figuresOf(std::size_t(orderingCount)), FiguresPerCount);
+    add(0, items);
+    order.visible = order.written.size();
+    for (std::size_t count = 0; count < counts; ++count) {
+        if (count != std::size_t(orderingCount))
+            add(figuresOf(count), FiguresPerCount);
+    }
+    add(rankBefore, 2);
+    return order;
+}
+
+} // namespace
+
+std::optional<Trend::Depths> Trend::differentDepths() const
+{
+    if (older.start.maxResults == newer.start.maxResults)
+        return std::nullopt;
+    return Depths{older.start.maxResults, newer.start.maxResults};
+}
+
+TableDesign design(TableKind kind, int orderingCount)
+{
+    const KindDescription &description = KindDescription::of(kind);
+    const QList<ColumnDef> written = writtenColumns(description);
+    const ShownOrder order = shownOrder(description, orderingCount);
+    QList<ColumnDef> columns;
+    for (std::size_t shown = 0; shown < order.written.size(); ++shown) {
+        ColumnDef column = written.at(qsizetype(order.written[shown]));
+        column.visible = shown < order.visible;
+        columns.append(column);
+    }
     return {u"Trends of "_s + description.tableName, TableDesign::numbered(columns), u"TrendGrid"_s,
             u"TrendTableView"_s};
 }
@@ -232,11 +305,14 @@ int orderingCount(const KindDescription &kind, const QueryWords &newerQuery)
     return 0;
 }
 
-std::unique_ptr<ResultTable> table(const KindDescription &kind, const QueryWords &newerQuery,
-                                   const QList<ObservedRow> &older, const QList<ObservedRow> &newer,
-                                   double days)
+std::unique_ptr<ResultTable> table(const RunSummary &olderRun, const QList<ObservedRow> &older,
+                                   const RunSummary &newerRun, const QList<ObservedRow> &newer)
 {
-    const int ordering = orderingCount(kind, newerQuery);
+    const KindDescription &kind = KindDescription::of(newerRun.start.kind);
+    const int ordering = orderingCount(kind, newerRun.start.query);
+    const qint64 apart = olderRun.start.started.msecsTo(newerRun.start.started);
+    const std::optional<double> days =
+        apart >= ShortestSpanPerDay ? std::optional(double(apart) / MillisecondsPerDay) : std::nullopt;
     // The older run's rows by item, for a binary search; a site may list an item twice, and then
     // its last listing is the one compared, in rank order as read.
     std::vector<const ObservedRow *> olderByItem;
@@ -252,6 +328,15 @@ std::unique_ptr<ResultTable> table(const KindDescription &kind, const QueryWords
         return numberOf(counts.of(row).at(std::size_t(ordering)));
     };
 
+    // An item of one run only is outside the other run when its own run looked deeper and it ranks
+    // past the other run's rows.
+    const auto outsidePast = [](const RunSummary &run, const RunSummary &other, qsizetype otherRows) {
+        return run.start.maxResults > other.start.maxResults ? qint64(otherRows)
+                                                             : std::numeric_limits<qint64>::max();
+    };
+    const qint64 newOutsidePast = outsidePast(newerRun, olderRun, older.size());
+    const qint64 goneOutsidePast = outsidePast(olderRun, newerRun, newer.size());
+
     std::vector<Match> matches;
     matches.reserve(std::size_t(newer.size() + older.size()));
     for (const ObservedRow &row : newer) {
@@ -262,17 +347,23 @@ std::unique_ptr<ResultTable> table(const KindDescription &kind, const QueryWords
         for (auto listed = first; listed != last; ++listed)
             stayed[std::size_t(*listed - older.data())] = 1;
         const std::optional<CellNumber> now = orderingNumber(newerCounts, &row);
-        matches.push_back(
-            {before, &row, before ? 0 : 1, before ? change(orderingNumber(olderCounts, before), now) : now});
+        if (before)
+            matches.push_back(
+                {before, &row, Status::Stayed, change(orderingNumber(olderCounts, before), now)});
+        else
+            matches.push_back(
+                {nullptr, &row, row.rank > newOutsidePast ? Status::Outside : Status::New, now});
     }
     for (qsizetype i = 0; i < older.size(); ++i) {
+        const ObservedRow &row = older[i];
         if (!stayed[std::size_t(i)])
-            matches.push_back({&older[i], nullptr, 2, orderingNumber(olderCounts, &older[i])});
+            matches.push_back({&row, nullptr, row.rank > goneOutsidePast ? Status::Outside : Status::Gone,
+                               orderingNumber(olderCounts, &row)});
     }
     // Largest first; an item without a number comes last in its group.
     std::stable_sort(matches.begin(), matches.end(), [](const Match &a, const Match &b) {
-        if (a.group != b.group)
-            return a.group < b.group;
+        if (a.status != b.status)
+            return a.status < b.status;
         if (!a.key || !b.key)
             return a.key.has_value() && !b.key.has_value();
         return *a.key > *b.key;
@@ -280,12 +371,16 @@ std::unique_ptr<ResultTable> table(const KindDescription &kind, const QueryWords
     // The item columns on a core of their own, beside the counts: each column is written by one thread.
     // Small comparisons too: below about 100 items the thread costs some tens of microseconds more
     // than it saves, next to the milliseconds that reading the two runs takes.
-    TableDesign trendDesign = design(kind.kind);
-    std::vector<CellColumn> columns(trendDesign.columns.begin(), trendDesign.columns.end());
+    const QList<ColumnDef> written = writtenColumns(kind);
+    std::vector<CellColumn> columns(written.begin(), written.end());
     const std::size_t itemColumns = std::size_t(columnsWhere(kind, false).size()) + 1;
     runSideBySide([&] { CountWriter(std::span(columns).subspan(itemColumns), kind, days).write(matches); },
                   [&] { writeItemColumns(std::span(columns).first(itemColumns), kind, matches); });
-    return std::make_unique<ResultTable>(std::move(trendDesign), std::move(columns));
+    std::vector<CellColumn> shown;
+    shown.reserve(columns.size());
+    for (const std::size_t column : shownOrder(kind, ordering).written)
+        shown.push_back(std::move(columns[column]));
+    return std::make_unique<ResultTable>(design(kind.kind, ordering), std::move(shown));
 }
 
 } // namespace RunComparison

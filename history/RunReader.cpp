@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString RunColumns = u"id, kind, category, sort, period, phrase, max_results, site, parallel, started, "
-                           "ended, row_count, outcome, message, watch, user_name, machine"_s;
+                           "ended, row_count, outcome, message, watch, user_name, machine, demonstration"_s;
 
 RunSummary summaryOf(const SqlStatement &query)
 {
@@ -40,6 +40,7 @@ RunSummary summaryOf(const SqlStatement &query)
     run.start.watch = query.value(14).toString();
     run.start.user = query.value(15).toString();
     run.start.machine = query.value(16).toString();
+    run.start.demonstration = query.value(17).toInt() != 0;
     return run;
 }
 
@@ -52,7 +53,7 @@ QString itemsWanted(const HistoryDialect &dialect)
 struct TextVersion
 {
     QString identity;
-    QStringList texts;
+    Result<QStringList> texts; // or why they do not read back
 };
 
 // Every version of the items' texts, taken apart, by its id.
@@ -67,11 +68,19 @@ Result<QHash<qint64, TextVersion>> textVersions(const HistoryConnection &connect
     while (query.next())
         versions.insert(
             query.value(0).toLongLong(),
-            {query.value(1).toString(), HistoryCells::textCells(kind, query.value(2).toString())});
+            {query.value(1).toString(), HistoryCells::readTexts(kind, query.value(2).toString())});
     return query.resultOr(std::move(versions));
 }
 
 } // namespace
+
+Problem RunReader::inRow(Problem problem, qint64 run, qint64 rank) const
+{
+    problem.file = m_connection.shown();
+    problem.run = run;
+    problem.line = rank;
+    return problem;
+}
 
 Result<QList<RunSummary>> RunReader::runs(std::optional<TableKind> kind)
 {
@@ -96,33 +105,44 @@ Result<RunSummary> RunReader::run(qint64 id)
     return summaryOf(query);
 }
 
-Result<QList<QStringList>> RunReader::rows(const RunSummary &run, qint64 first, int count)
+Result<RunReader::RunRows> RunReader::rows(const RunSummary &run, qint64 first, int count)
 {
     const HistoryDialect &dialect = m_connection.dialect();
     SqlStatement query = m_connection.statement(
-        u"SELECT %1, %2 FROM observations o JOIN item_texts t ON t.id = o.texts_id "
-        "WHERE o.run_id = ? AND o.rank >= ? AND o.rank < ? ORDER BY o.rank"_s.arg(
+        u"SELECT o.rank, %1, %2 FROM observations o JOIN item_texts t ON t.id = o.texts_id "
+        "WHERE o.run_id = ? AND o.rank >= ? ORDER BY o.rank LIMIT ?"_s.arg(
             dialect.textAsUtf8.arg(u"t.texts"_s), dialect.textAsUtf8.arg(u"o.counts"_s)));
-    query.bind(run.id).bind(first).bind(first + count);
-    QList<QStringList> found;
+    query.bind(run.id).bind(first).bind(count);
+    RunRows found{{}, first};
     const KindDescription &kind = KindDescription::of(run.start.kind);
-    while (query.next())
-        found.append(HistoryCells::join(kind, query.value(0).toString(), query.value(1).toString()));
+    while (query.next()) {
+        const qint64 rank = query.value(0).toLongLong();
+        Result<QStringList> cells =
+            HistoryCells::join(kind, query.value(1).toString(), query.value(2).toString());
+        if (!cells)
+            return failure(inRow(cells.error(), run.id, rank));
+        found.rows.append(std::move(*cells));
+        found.nextRank = rank + 1;
+    }
     return query.resultOr(std::move(found));
 }
 
 Result<std::optional<RunSummary>> RunReader::previousRun(const RunSummary &run)
 {
+    // A watch's runs follow one another whatever their depth; other runs of a query only when they
+    // looked as deep.
+    const bool ofWatch = !run.start.watch.isEmpty();
     SqlStatement query = m_connection.statement(
-        u"SELECT "_s + RunColumns +
-        u" FROM runs WHERE kind = ? AND query = ? AND (started < ? OR (started = ? AND id < ?)) "
-        "ORDER BY started DESC, id DESC LIMIT 1"_s);
+        u"SELECT "_s + RunColumns + u" FROM runs WHERE outcome = ? AND kind = ? AND "_s +
+        (ofWatch ? u"watch = ? AND phrase = ?"_s : u"query = ? AND max_results = ?"_s) +
+        u" AND (started < ? OR (started = ? AND id < ?)) ORDER BY started DESC, id DESC LIMIT 1"_s);
+    query.bind(runStateWord(RunState::Done)).bind(KindDescription::of(run.start.kind).cliWord);
+    if (ofWatch)
+        query.bind(run.start.watch).bind(HistorySchema::choiceText(run.start.query.phrase));
+    else
+        query.bind(run.start.query.text()).bind(run.start.maxResults);
     const QString started = HistorySchema::timeText(run.start.started);
-    query.bind(KindDescription::of(run.start.kind).cliWord)
-        .bind(run.start.query.text())
-        .bind(started)
-        .bind(started)
-        .bind(run.id);
+    query.bind(started).bind(started).bind(run.id);
     std::optional<RunSummary> found;
     if (query.next())
         found = summaryOf(query);
@@ -139,20 +159,32 @@ Result<QList<RunComparison::ObservedRow>> RunReader::observedRows(const RunSumma
     query.bind(run.id);
     QList<RunComparison::ObservedRow> rows;
     rows.reserve(run.rows);
+    // Compared rows are read as the comparison reads them, so that none is compared as blank cells.
+    HistoryCells::StoredRow check;
+    const KindDescription &kind = KindDescription::of(run.start.kind);
     while (query.next()) {
-        rows.append({query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(3).toString(),
-                     query.value(2).toString()});
+        RunComparison::ObservedRow row{query.value(0).toLongLong(), query.value(1).toLongLong(),
+                                       query.value(3).toString(), query.value(2).toString()};
+        if (std::optional<Problem> problem = check.read(kind, row.texts, row.counts))
+            return failure(inRow(*problem, run.id, row.rank));
+        rows.append(std::move(row));
     }
     return query.resultOr(std::move(rows));
 }
 
+std::optional<Problem> RunReader::comparisonRefusal(const RunSummary &a, const RunSummary &b)
+{
+    if (a.start.kind == b.start.kind)
+        return std::nullopt;
+    return Problem{.what = Problem::What::RunsOfTwoKinds,
+                   .column = KindDescription::of(b.start.kind).tableName,
+                   .text = KindDescription::of(a.start.kind).tableName};
+}
+
 Result<RunComparison::Trend> RunReader::compare(const RunSummary &a, const RunSummary &b)
 {
-    if (a.start.kind != b.start.kind) {
-        return failure(Problem{.what = Problem::What::RunsOfTwoKinds,
-                               .column = KindDescription::of(b.start.kind).tableName,
-                               .text = KindDescription::of(a.start.kind).tableName});
-    }
+    if (const std::optional<Problem> refused = comparisonRefusal(a, b))
+        return failure(*refused);
     const bool inOrder = std::pair(a.start.started, a.id) < std::pair(b.start.started, b.id);
     RunComparison::Trend trend{inOrder ? a : b, inOrder ? b : a, {}};
     // The older run is read on a connection and a core of its own, beside the newer one.
@@ -169,10 +201,7 @@ Result<RunComparison::Trend> RunReader::compare(const RunSummary &a, const RunSu
         return failure(newer.error());
     if (!older)
         return failure(older.error());
-    const double days =
-        double(trend.older.start.started.msecsTo(trend.newer.start.started)) / (24.0 * 3600 * 1000);
-    const KindDescription &kind = KindDescription::of(a.start.kind);
-    trend.table = RunComparison::table(kind, trend.newer.start.query, *older, *newer, days);
+    trend.table = RunComparison::table(trend.older, *older, trend.newer, *newer);
     return trend;
 }
 
@@ -189,14 +218,16 @@ Result<QList<RunReader::ItemObservation>> RunReader::itemObservations(const RunS
     // and taken apart once, after the observations, so that each version they name is there unless
     // deleted since.
     SqlStatement query = m_connection.statement(
-        u"SELECT r.started, o.texts_id, "_s + m_connection.dialect().textAsUtf8.arg(u"o.counts"_s) +
+        u"SELECT r.started, r.id, o.rank, o.texts_id, "_s +
+        m_connection.dialect().textAsUtf8.arg(u"o.counts"_s) +
         u" FROM observations o JOIN runs r ON r.id = o.run_id JOIN items i ON i.id = o.item_id "
         "WHERE r.kind = ? AND r.query = ? AND "_s +
         itemsWanted(m_connection.dialect()) + u" ORDER BY r.started, r.id"_s);
     query.bind(kind.cliWord).bind(run.start.query.text()).bind(kind.cliWord).bind(wanted);
-    QList<std::tuple<QString, qint64, QString>> observed;
+    QList<std::tuple<QString, qint64, qint64, qint64, QString>> observed;
     while (query.next())
-        observed.append({query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toString()});
+        observed.append({query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toLongLong(),
+                         query.value(3).toLongLong(), query.value(4).toString()});
     if (Result<> read = query.outcome(); !read)
         return failure(read.error());
     const Result<QHash<qint64, TextVersion>> versions = textVersions(m_connection, kind, wanted);
@@ -204,12 +235,16 @@ Result<QList<RunReader::ItemObservation>> RunReader::itemObservations(const RunS
         return failure(versions.error());
     QList<ItemObservation> found;
     found.reserve(observed.size());
-    for (const auto &[started, texts, counts] : observed) {
+    for (const auto &[started, runId, rank, texts, counts] : observed) {
         // A version gone since is a deleted run's.
         const auto version = versions->constFind(texts);
-        if (version != versions->cend())
-            found.append({HistorySchema::timeOfText(started), version->identity,
-                          HistoryCells::join(kind, version->texts, HistoryCells::countCells(kind, counts))});
+        if (version == versions->cend())
+            continue;
+        Result<QStringList> cells = version->texts.and_then(
+            [&](const QStringList &textValues) { return HistoryCells::join(kind, textValues, counts); });
+        if (!cells)
+            return failure(inRow(cells.error(), runId, rank));
+        found.append({HistorySchema::timeOfText(started), version->identity, std::move(*cells)});
     }
     return found;
 }

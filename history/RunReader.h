@@ -23,16 +23,27 @@ public:
     Result<QList<RunSummary>> runs(std::optional<TableKind> kind = std::nullopt);
     // The run of that id; the NoSuchRun problem when there is none.
     Result<RunSummary> run(qint64 id);
-    // The run's rows from rank `first` on (1 is the first), at most `count`, each as the cells
-    // the table held, in arrival order.
-    Result<QList<QStringList>> rows(const RunSummary &run, qint64 first, int count);
-    // The latest run before this one of the same kind and query; none when there is none, which
-    // is no problem.
+    // A part of a run's rows, and the rank the next part starts at.
+    struct RunRows
+    {
+        QList<QStringList> rows;
+        qint64 nextRank = 0;
+    };
+    // The run's rows from rank `first` on (1 is the first), at most `count`, each as the cells the
+    // table held, in arrival order; the ranks need not follow each other. A stored row that does not
+    // read back is a problem naming the run and its rank.
+    Result<RunRows> rows(const RunSummary &run, qint64 first, int count);
+    // The run this one follows, which "previous" means wherever a run is compared with its previous
+    // one: the latest earlier run that ended done, of the same watch and phrase for a watch's run,
+    // else of the same kind, query and Max Results (the site does not count); none when there is
+    // none, which is no problem.
     Result<std::optional<RunSummary>> previousRun(const RunSummary &run);
 
     // The trend table of two runs of one kind, the older one as A whatever the order given; the
     // RunsOfTwoKinds problem for runs of two kinds.
     Result<RunComparison::Trend> compare(const RunSummary &a, const RunSummary &b);
+    // Why the two runs, in this order, do not compare; none when they do.
+    static std::optional<Problem> comparisonRefusal(const RunSummary &a, const RunSummary &b);
 
     // Every observation of these items (by identity) in the runs of the run's kind and query,
     // oldest first: when, which item, and its cells as that run's table held them.
@@ -46,6 +57,8 @@ public:
 
 private:
     Result<QList<RunComparison::ObservedRow>> observedRows(const RunSummary &run);
+    // A stored row's problem, named by its history, run and rank.
+    Problem inRow(Problem problem, qint64 run, qint64 rank) const;
 
     HistoryConnection &m_connection;
 };

@@ -40,6 +40,15 @@ struct RunStart
     QString watch;     // the watch that ran it; empty for a harvest started by hand
     QString user;      // who ran it, and on which machine: a shared history holds everyone's runs
     QString machine;
+    bool demonstration = false; // recorded by the window's demonstration fill, not by the user
+
+    // The same start, as the demonstration fill records it.
+    RunStart markedAsDemonstration() const
+    {
+        RunStart marked = *this;
+        marked.demonstration = true;
+        return marked;
+    }
 
     // "ann@studio-laptop": who ran it, and where.
     QString runner() const { return machine.isEmpty() ? user : user + u'@' + machine; }

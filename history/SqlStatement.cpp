@@ -6,22 +6,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString reasonOf(const QSqlError &error)
-{
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return text.isEmpty() ? u"unknown error"_s : text;
-}
-
-} // namespace
-
 SqlStatement::SqlStatement(const HistoryConnection &connection, const QString &sql)
     : m_connection(connection), m_query(connection.database())
 {
     m_query.setForwardOnly(true);
     if (!m_query.prepare(sql))
-        fail(reasonOf(m_query.lastError()));
+        fail(m_query.lastError());
 }
 
 SqlStatement &SqlStatement::bind(const QVariant &value)
@@ -41,7 +31,7 @@ bool SqlStatement::run()
     if (m_problem)
         return false;
     m_ran = true;
-    return m_query.exec() || fail(reasonOf(m_query.lastError()));
+    return m_query.exec() || fail(m_query.lastError());
 }
 
 bool SqlStatement::next()
@@ -54,7 +44,7 @@ bool SqlStatement::next()
         return true;
     // Rows that ran out rather than failed half way, as a server's connection can.
     if (m_query.lastError().isValid())
-        fail(reasonOf(m_query.lastError()));
+        fail(m_query.lastError());
     return false;
 }
 
@@ -65,9 +55,9 @@ Result<> SqlStatement::outcome() const
     return {};
 }
 
-bool SqlStatement::fail(const QString &reason)
+bool SqlStatement::fail(const QSqlError &error)
 {
     if (!m_problem)
-        m_problem = m_connection.failed(reason);
+        m_problem = m_connection.failed(error);
     return false;
 }

@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    bool fail(const QString &reason);
+    bool fail(const QSqlError &error);
 
     const HistoryConnection &m_connection;
     QSqlQuery m_query;

@@ -94,6 +94,8 @@ Result<Watch> WatchStore::watch(const QString &name)
 
 Result<> WatchStore::nameIsFree(const QString &name, qint64 id)
 {
+    if (const std::optional<Problem> problem = Watch::nameProblem(name))
+        return failure(*problem);
     return watchWhere(u"name = ?"_s, name).and_then([&](const std::optional<Watch> &clash) -> Result<> {
         if (clash && clash->id != id)
             return failure(

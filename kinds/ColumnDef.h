@@ -27,6 +27,7 @@ struct ColumnDef
     bool filterable = false;   // may appear in a filter condition
     bool groupable = false;    // the table may be grouped by it
     bool isLink = false;       // drawn as a single-click hyperlink
+    bool isPicture = false;    // the address of the item's picture, shown beside it with Pictures on
     int decimals = -1;         // a number column's texts with this many decimals; -1: as its numbers read
 
     bool isNumber() const { return type == ValueType::LargeInt || type == ValueType::Float; }

@@ -14,7 +14,8 @@ enum Flag
     Count = 1, // a count of the site's; every count column offers the thresholds
     Filter = 2,
     Group = 4,
-    Link = 8
+    Link = 8,
+    Picture = 16
 };
 
 // Starting widths in proportion to what the columns hold.
@@ -40,6 +41,7 @@ ColumnDef column(const QString &name, const QString &caption, ValueType type, in
     def.filterable = flags & Filter;
     def.groupable = flags & Group;
     def.isLink = flags & Link;
+    def.isPicture = flags & Picture;
     return def;
 }
 
@@ -60,7 +62,7 @@ QList<ColumnDef> pinColumns(const QStringList &names)
         column(names[5], u"Repins"_s, ValueType::Float, Count | Filter | Group),
         column(names[6], u"Source"_s, ValueType::String, Filter | Link),
         column(names[7], u"Pinterest"_s, ValueType::String, Filter | Link),
-        column(names[8], u"Image"_s, ValueType::String, Filter | Link),
+        column(names[8], u"Image"_s, ValueType::String, Filter | Link | Picture),
     });
 }
 
@@ -140,7 +142,7 @@ KindDescription popularBoards()
             column(u"BFollowersCol"_s, u"Followers"_s, ValueType::Float, Count | Filter | Group),
             column(u"BPinsCol"_s, u"Pins"_s, ValueType::Float, Count | Filter | Group),
             column(u"BPinterestCol"_s, u"Pinterest"_s, ValueType::String, Filter | Link),
-            column(u"BImageCol"_s, u"Image"_s, ValueType::String, Filter | Link),
+            column(u"BImageCol"_s, u"Image"_s, ValueType::String, Filter | Link | Picture),
         }),
         .projectExtension = u"pbpf"_s,
         .projectFilter = u"Popular Boards Project Files (*.PBPF)|*.PBPF"_s,
@@ -194,7 +196,7 @@ KindDescription topPinners()
             column(u"TLikesCol"_s, u"Likes"_s, ValueType::Float, Count | Filter | Group),
             column(u"TPinsCol"_s, u"Pins"_s, ValueType::Float, Count | Filter | Group),
             column(u"TPinterestCol"_s, u"Pinterest"_s, ValueType::Variant, Filter | Link),
-            column(u"TImageCol"_s, u"Image"_s, ValueType::Variant, Filter | Link),
+            column(u"TImageCol"_s, u"Image"_s, ValueType::Variant, Filter | Link | Picture),
         }),
         .projectExtension = u"tppf"_s,
         .projectFilter = u"Top Pinners Project Files (*.TPPF)|*.TPPF"_s,

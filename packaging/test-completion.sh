@@ -29,7 +29,7 @@ expect()
     fi
 }
 
-expect "" "convert demosite harvest history preview watch"
+expect "" "convert demosite harvest history pictures preview watch"
 expect "h" "harvest history"
 expect "harvest " "boards pinners pins search"
 expect "harvest pi" "pinners pins"

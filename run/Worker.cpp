@@ -99,9 +99,15 @@ void Worker::requestCancel()
 
 void Worker::stop()
 {
+    if (m_state)
+        m_state->run.requestCancel();
+    finish();
+}
+
+void Worker::finish()
+{
     if (!m_state)
         return;
-    m_state->run.requestCancel();
     if (m_state->thread.joinable())
         m_state->thread.join();
     deliverNext();

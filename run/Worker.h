@@ -57,6 +57,8 @@ public:
     // Asks the work to stop and waits for its thread; what it posted, and finished last, has
     // been delivered when this returns.
     void stop();
+    // The same without asking it to stop: the work runs to its end.
+    void finish();
 
 signals:
     void finished(const RunOutcome &outcome);

@@ -9,6 +9,41 @@
 
 using namespace Qt::StringLiterals;
 
+QList<double> ChartFigures::values() const
+{
+    QList<double> all;
+    for (const Bar &bar : bars)
+        all.append(bar.value);
+    for (const Line &line : lines) {
+        for (const Point &point : line.points)
+            all.append(point.value);
+    }
+    return all;
+}
+
+bool ChartFigures::canBeLogarithmic() const
+{
+    const QList<double> all = values();
+    return !all.isEmpty() && std::all_of(all.cbegin(), all.cend(), [](double value) { return value > 0; });
+}
+
+ChartFigures::Scale ChartFigures::naturalScale() const
+{
+    if (!canBeLogarithmic())
+        return Scale::Linear;
+    QList<double> sorted = values();
+    std::sort(sorted.begin(), sorted.end());
+    const qsizetype middle = sorted.size() / 2;
+    const double median =
+        sorted.size() % 2 ? sorted.at(middle) : (sorted.at(middle - 1) + sorted.at(middle)) / 2;
+    return sorted.constLast() > 100 * median ? Scale::Logarithmic : Scale::Linear;
+}
+
+QString ChartFigures::valueAxisTitle(Scale scale) const
+{
+    return valueTitle + (scale == Scale::Logarithmic ? u", logarithmic scale"_s : u", linear scale"_s);
+}
+
 namespace ChartFigureMaking {
 
 namespace {
@@ -64,7 +99,9 @@ std::optional<int> countColumn(TableKind kind, const QString &caption)
 
 int defaultCountColumn(const QList<RunSummary> &runs)
 {
-    const RunSummary &newest = runs.constLast();
+    const RunSummary &newest = *std::max_element(runs.begin(), runs.end(), [](const auto &a, const auto &b) {
+        return std::pair(a.start.started, a.id) < std::pair(b.start.started, b.id);
+    });
     const KindDescription &kind = KindDescription::of(newest.start.kind);
     const int ordering = RunComparison::orderingCount(kind, newest.start.query);
     int counts = 0;
@@ -128,16 +165,18 @@ ChartFigures movers(const ChartData &data, int countColumn)
     }
     std::stable_sort(stayed.begin(), stayed.end(),
                      [](const auto &a, const auto &b) { return a.second > b.second; });
-    // The trend table's item columns come first, in the kind's designed order without its counts.
-    QList<int> itemColumns;
+    // The kind's item columns, found in the trend table by their captions.
+    QList<std::pair<int, const CellColumn *>> itemColumns;
     for (const ColumnDef &column : KindDescription::of(kind).columns) {
         if (!column.isCount)
-            itemColumns.append(column.position);
+            itemColumns.append({column.position, cellsOf(column.caption)});
     }
     for (const auto &[record, change] : stayed.mid(0, TopItems)) {
         QStringList cells(KindDescription::of(kind).columns.size());
-        for (qsizetype i = 0; i < itemColumns.size(); ++i)
-            cells[itemColumns.at(i)] = table.cellText(record, int(i));
+        for (const auto &[position, texts] : itemColumns) {
+            if (texts)
+                cells[position] = texts->text(record);
+        }
         figures.bars.append({itemLabel(kind, cells), change});
     }
     return figures;

@@ -21,6 +21,11 @@ struct ChartFigures
         Bars,
         Lines
     };
+    enum class Scale
+    {
+        Linear,
+        Logarithmic
+    };
     struct Bar
     {
         QString label;
@@ -44,6 +49,17 @@ struct ChartFigures
     QString itemTitle;
     QList<Bar> bars;
     QList<Line> lines;
+
+    // Every value shown, the bars' or the lines' points.
+    QList<double> values() const;
+    // Whether a logarithmic axis can show them: every value is above 0.
+    bool canBeLogarithmic() const;
+    // Logarithmic when the largest value is more than 100 times the median, so that one outlier
+    // does not flatten every other bar and line; linear otherwise, and where a logarithmic axis
+    // cannot show them.
+    Scale naturalScale() const;
+    // "Repins, logarithmic scale": the value axis's title with the scale it is drawn on.
+    QString valueAxisTitle(Scale scale) const;
 };
 
 // What a chart is made from, as the history gave it: the runs charted (oldest first), and a run's
@@ -63,14 +79,15 @@ constexpr int MostItemsOverTime = 10;
 
 // The kind's count column with this caption, in any letter case; none for another text.
 std::optional<int> countColumn(TableKind kind, const QString &caption);
-// The count column a chart of these runs shows first: the one the newest run's query sorted by.
+// The count column a chart of these runs (in any order) shows first: the one the newest run's
+// query sorted by. The window's By list and the command line's chart without --by take it.
 int defaultCountColumn(const QList<RunSummary> &runs);
 // "ann: A pin about cake ...": the user, then a short description, board name or pinner name.
 QString itemLabel(TableKind kind, const QStringList &cells);
 
 // The run's 20 largest values of the count, largest first.
 ChartFigures top(const ChartData &data, int countColumn);
-// The 20 largest changes of the count between the two runs; new and gone items are left out.
+// The 20 largest changes of the count between the two runs; only items that stayed are drawn.
 ChartFigures movers(const ChartData &data, int countColumn);
 // How many of the run's items each category holds.
 ChartFigures categories(const ChartData &data, int countColumn);

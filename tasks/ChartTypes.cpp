@@ -9,7 +9,8 @@ namespace {
 
 Result<ChartData> runRows(HistoryConnection &connection, const QList<RunSummary> &runs, const QStringList &)
 {
-    return HistoryTasks::runRows(connection, runs.constFirst()).transform([&runs](QList<QStringList> rows) {
+    RunReader reader(connection);
+    return HistoryTasks::runRows(reader, runs.constFirst()).transform([&runs](QList<QStringList> rows) {
         return ChartData{runs, std::move(rows), std::nullopt, {}};
     });
 }
@@ -27,11 +28,20 @@ Result<ChartData> comparison(HistoryConnection &connection, const QList<RunSumma
 Result<ChartData> itemObservations(HistoryConnection &connection, const QList<RunSummary> &runs,
                                    const QStringList &items)
 {
-    return RunReader(connection)
-        .itemObservations(runs.constFirst(), items)
-        .transform([&runs](QList<RunReader::ItemObservation> seen) {
-            return ChartData{runs, {}, std::nullopt, std::move(seen)};
-        });
+    Result<QList<RunReader::ItemObservation>> seen =
+        RunReader(connection).itemObservations(runs.constFirst(), items);
+    if (!seen)
+        return failure(seen.error());
+    // An item no run holds would be a chart without its line.
+    QStringList missing = items;
+    for (const RunReader::ItemObservation &observation : *seen)
+        missing.removeAll(observation.identity);
+    if (!missing.isEmpty())
+        return failure(Problem{.what = Problem::What::NoSuchItems,
+                               .file = connection.shown(),
+                               .run = runs.constFirst().id,
+                               .text = missing.join(u", "_s)});
+    return ChartData{runs, {}, std::nullopt, std::move(*seen)};
 }
 
 const QList<ChartTypeDescription> &descriptions()
@@ -73,6 +83,13 @@ std::optional<Problem> ChartTypeDescription::refusal(TableKind kind) const
     return std::nullopt;
 }
 
+QString ChartTypeDescription::fileStem(const QList<RunSummary> &charted) const
+{
+    const RunSummary &newest = charted.constLast();
+    return cliWord + u'-' + KindDescription::of(newest.start.kind).cliWord + u'-' +
+           newest.start.started.toLocalTime().toString(u"yyyy-MM-dd"_s);
+}
+
 namespace ChartTasks {
 
 Result<ChartData> gather(const HistoryPlace &place, ChartType type, const QList<qint64> &runs,
@@ -81,12 +98,15 @@ Result<ChartData> gather(const HistoryPlace &place, ChartType type, const QList<
     const ChartTypeDescription &chart = ChartTypeDescription::of(type);
     return place.withConnection([&](HistoryConnection &connection) -> Result<ChartData> {
         RunReader reader(connection);
-        QList<RunSummary> charted;
-        for (const qint64 id : runs) {
-            const Result<RunSummary> run = reader.run(id);
-            if (!run)
-                return failure(run.error());
-            charted.append(*run);
+        Result<QList<RunSummary>> named = HistoryTasks::runsOf(reader, runs);
+        if (!named)
+            return failure(named.error());
+        QList<RunSummary> charted = std::move(*named);
+        // Runs of two kinds are refused in the order they were named.
+        if (charted.size() == 2) {
+            if (const std::optional<Problem> refused =
+                    RunReader::comparisonRefusal(charted.at(0), charted.at(1)))
+                return failure(*refused);
         }
         std::sort(charted.begin(), charted.end(), [](const RunSummary &a, const RunSummary &b) {
             return std::pair(a.start.started, a.id) < std::pair(b.start.started, b.id);

@@ -42,6 +42,8 @@ struct ChartTypeDescription
     static std::optional<ChartType> ofCliWord(const QString &word);
     // Why runs of the kind cannot be charted so; none when they can.
     std::optional<Problem> refusal(TableKind kind) const;
+    // "top-pins-2027-01-04": the name a file of the chart of these runs (oldest first) is proposed.
+    QString fileStem(const QList<RunSummary> &charted) const;
 };
 
 namespace ChartTasks {

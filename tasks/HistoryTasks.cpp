@@ -13,7 +13,9 @@ namespace {
 // Rows read at a time: a run of a million rows is never one statement's result.
 constexpr int RowsPerRead = 10000;
 
-Result<QList<RunSummary>> runsNamed(RunReader &reader, const QList<qint64> &ids)
+} // namespace
+
+Result<QList<RunSummary>> runsOf(RunReader &reader, const QList<qint64> &ids)
 {
     QList<RunSummary> runs;
     for (const qint64 id : ids) {
@@ -25,14 +27,12 @@ Result<QList<RunSummary>> runsNamed(RunReader &reader, const QList<qint64> &ids)
     return runs;
 }
 
-} // namespace
-
 Result<RunList> listRuns(const HistoryPlace &place, std::optional<TableKind> kind)
 {
     return place.withConnection([&](HistoryConnection &connection) -> Result<RunList> {
         return RunReader(connection).runs(kind).transform([&](QList<RunSummary> runs) {
             return RunList{std::move(runs),
-                           connection.isReadOnly() ? std::optional(connection.newerHistory()) : std::nullopt};
+                           connection.isNewer() ? std::optional(connection.newerHistory()) : std::nullopt};
         });
     });
 }
@@ -54,21 +54,29 @@ Result<QList<RunSummary>> runsOf(const HistoryPlace &place, const QList<qint64> 
 {
     return place.withConnection([&](HistoryConnection &connection) {
         RunReader reader(connection);
-        return runsNamed(reader, ids);
+        return runsOf(reader, ids);
     });
 }
 
-Result<QList<QStringList>> runRows(HistoryConnection &connection, const RunSummary &run)
+Result<QList<QStringList>> runRows(const HistoryPlace &place, const RunSummary &run)
 {
-    RunReader reader(connection);
+    return place.withConnection([&](HistoryConnection &connection) {
+        RunReader reader(connection);
+        return runRows(reader, run);
+    });
+}
+
+Result<QList<QStringList>> runRows(RunReader &reader, const RunSummary &run)
+{
     QList<QStringList> all;
-    for (qint64 first = 1;; first += RowsPerRead) {
-        const Result<QList<QStringList>> rows = reader.rows(run, first, RowsPerRead);
-        if (!rows)
-            return failure(rows.error());
-        if (rows->isEmpty())
+    for (qint64 first = 1;;) {
+        Result<RunReader::RunRows> part = reader.rows(run, first, RowsPerRead);
+        if (!part)
+            return failure(part.error());
+        if (part->rows.isEmpty())
             return all;
-        all.append(*rows);
+        all.append(std::move(part->rows));
+        first = part->nextRank;
     }
 }
 
@@ -76,7 +84,7 @@ Result<RunComparison::Trend> compareRuns(const HistoryPlace &place, qint64 a, qi
 {
     return place.withConnection([&](HistoryConnection &connection) -> Result<RunComparison::Trend> {
         RunReader reader(connection);
-        const Result<QList<RunSummary>> runs = runsNamed(reader, {a, b});
+        const Result<QList<RunSummary>> runs = runsOf(reader, {a, b});
         if (!runs)
             return failure(runs.error());
         return reader.compare(runs->at(0), runs->at(1));
@@ -96,6 +104,7 @@ Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint
         if (!*previous)
             return failure(Problem{.what = Problem::What::NoEarlierRun,
                                    .file = connection.shown(),
+                                   .column = newer->start.watch,
                                    .text = QString::number(run)});
         return reader.compare(**previous, *newer);
     });
@@ -104,11 +113,15 @@ Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint
 Result<> deleteRuns(const HistoryPlace &place, const QList<qint64> &ids)
 {
     return place.withConnection([&](HistoryConnection &connection) -> Result<> {
-        RunReader reader(connection);
-        if (const Result<QList<RunSummary>> runs = runsNamed(reader, ids); !runs)
-            return failure(runs.error());
+        if (const std::optional<Problem> refused = refusesChanges(connection))
+            return failure(*refused);
         return RunWriter(connection).deleteRuns(ids);
     });
+}
+
+std::optional<Problem> refusesChanges(const HistoryConnection &connection)
+{
+    return connection.isReadOnly() ? std::optional(connection.newerHistory()) : std::nullopt;
 }
 
 } // namespace HistoryTasks

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class RunReader;
+
 // The use cases of the recorded runs, written once for the window and the command line.
 namespace HistoryTasks {
 
@@ -29,15 +31,21 @@ Result<RunList> listRuns(const HistoryPlace &place, std::optional<TableKind> kin
 bool matchesFilter(const RunSummary &run, const QString &filter);
 // The runs of these ids, in their order; NoSuchRun for the first that is missing.
 Result<QList<RunSummary>> runsOf(const HistoryPlace &place, const QList<qint64> &ids);
+Result<QList<RunSummary>> runsOf(RunReader &reader, const QList<qint64> &ids);
 // Every row of the run, in arrival order, as its table held them.
-Result<QList<QStringList>> runRows(HistoryConnection &connection, const RunSummary &run);
+Result<QList<QStringList>> runRows(const HistoryPlace &place, const RunSummary &run);
+Result<QList<QStringList>> runRows(RunReader &reader, const RunSummary &run);
 
 // The trend table of two runs of one kind, the older as A whatever the order given.
 Result<RunComparison::Trend> compareRuns(const HistoryPlace &place, qint64 a, qint64 b);
-// The run against the latest earlier run of its kind and query; NoEarlierRun when there is none.
+// The run against its previous one (RunReader::previousRun); NoEarlierRun when there is none.
 Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint64 run);
 
-// Removes the runs (every one must exist) and every item no run refers to any more.
+// Removes the runs of these ids that are there, and every item no run refers to any more.
 Result<> deleteRuns(const HistoryPlace &place, const QList<qint64> &ids);
+
+// The problem of a history that a change cannot be made in (a newer program wrote it); none when
+// it can be.
+std::optional<Problem> refusesChanges(const HistoryConnection &connection);
 
 } // namespace HistoryTasks

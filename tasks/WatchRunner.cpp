@@ -73,7 +73,7 @@ WatchesOutcome WatchRunner::run(const QList<Watch> &watches, bool onlyWhenDue, R
 {
     WatchesOutcome outcome;
     const Result<std::unique_ptr<HistoryConnection>> connection =
-        HistoryConnection::open(m_setup.history.database, m_setup.history.clock);
+        HistoryConnection::open(m_setup.history.database, m_setup.history.clock, m_setup.history.access);
     if (!connection) {
         outcome.notRecorded = connection.error();
         return outcome;

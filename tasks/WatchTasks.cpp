@@ -1,5 +1,6 @@
 #include "WatchTasks.h"
 
+#include "HistoryTasks.h"
 #include "WatchStore.h"
 
 namespace WatchTasks {
@@ -28,6 +29,17 @@ Result<QList<Watch>> chosen(WatchStore &store, const WatchChoice &choice, const 
     return found;
 }
 
+// A change of the watch list, in a history that can take one.
+template <typename Change> Result<> changed(const HistoryPlace &place, Change change)
+{
+    return place.withConnection([&change](HistoryConnection &connection) -> Result<> {
+        if (const std::optional<Problem> refused = HistoryTasks::refusesChanges(connection))
+            return failure(*refused);
+        WatchStore store(connection);
+        return change(store);
+    });
+}
+
 } // namespace
 
 Result<QList<Watch>> watches(const HistoryPlace &place)
@@ -44,20 +56,17 @@ Result<Watch> watch(const HistoryPlace &place, const QString &name)
 
 Result<> addWatch(const HistoryPlace &place, const Watch &watch)
 {
-    return place.withConnection(
-        [&watch](HistoryConnection &connection) { return WatchStore(connection).addWatch(watch); });
+    return changed(place, [&watch](WatchStore &store) { return store.addWatch(watch); });
 }
 
 Result<> changeWatch(const HistoryPlace &place, const Watch &watch)
 {
-    return place.withConnection(
-        [&watch](HistoryConnection &connection) { return WatchStore(connection).changeWatch(watch); });
+    return changed(place, [&watch](WatchStore &store) { return store.changeWatch(watch); });
 }
 
 Result<> removeWatches(const HistoryPlace &place, const QList<qint64> &ids)
 {
-    return place.withConnection([&ids](HistoryConnection &connection) -> Result<> {
-        WatchStore store(connection);
+    return changed(place, [&ids](WatchStore &store) -> Result<> {
         for (const qint64 id : ids) {
             if (Result<> removed = store.removeWatch(id); !removed)
                 return removed;
@@ -73,6 +82,10 @@ Result<WatchesOutcome> runWatches(const WatchRunner::Setup &setup, const WatchCh
         WatchStore store(connection);
         return chosen(store, choice, setup.history.clock());
     });
+    // A daily timer may fire before any watch was added: no history has nothing due.
+    if (!watches && watches.error().what == Problem::What::NoHistory && choice.onlyDue &&
+        choice.names.isEmpty())
+        return WatchesOutcome{};
     if (!watches)
         return failure(watches.error());
     return WatchRunner(setup).run(*watches, choice.onlyDue, whole, listener);

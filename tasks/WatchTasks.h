@@ -32,7 +32,8 @@ struct WatchChoice
     bool onlyDue = false;
 };
 // Reads the watches chosen as they are now and runs them one after another (WatchRunner); why not
-// when they cannot be read or a name is unknown.
+// when they cannot be read or a name is unknown. Only the due ones of a history that does not
+// exist are none.
 Result<WatchesOutcome> runWatches(const WatchRunner::Setup &setup, const WatchChoice &choice,
                                   RunContext &whole, HarvestListener &listener);
 

@@ -1,5 +1,6 @@
 #include "PageFetcher.h"
 
+#include "CurlTransfer.h"
 #include "FetchSession.h"
 #include "PageDecoder.h"
 #include "TextHelpers.h"
@@ -15,15 +16,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <memory>
 #include <thread>
 
 using namespace Qt::StringLiterals;
+using namespace CurlTransfer;
 
 namespace {
 
-constexpr std::chrono::milliseconds ConnectTimeout{5000};
-constexpr std::chrono::milliseconds ReadTimeout{4000}; // without a single byte arriving
 constexpr long MaxRedirects = 20;
 // The system internet layer follows longer chains than the primary tier allows.
 constexpr long FallbackMaxRedirects = 50;
@@ -36,223 +35,6 @@ constexpr char FallbackUserAgent[] = "SoftApp";
 constexpr int ThrottledTries = 3;
 constexpr std::chrono::seconds LongestRetryAfter{60};
 constexpr std::chrono::milliseconds FirstBackoff{1000};
-// How often a wait or a transfer looks at the run's stop and drop requests.
-constexpr int PollMs = 20;
-
-struct CurlDeleter
-{
-    void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
-};
-using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
-
-struct SlistDeleter
-{
-    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
-};
-using HeaderList = std::unique_ptr<curl_slist, SlistDeleter>;
-
-using Clock = std::chrono::steady_clock;
-
-struct Download
-{
-    CURL *handle = nullptr;
-    QByteArray body;
-    // Counted after libcurl decoded the content coding, so a small compressed body that
-    // inflates past the limit stops there.
-    bool tooLarge = false;
-    // The fallback stops reading once its run is asked to stop.
-    const RunContext *stopWith = nullptr;
-    // A fetch made ahead stops as soon as it is dropped.
-    const std::function<bool()> *dropWith = nullptr;
-    // The read time-out runs from the moment a request is sent. Between a redirect's
-    // headers and the next request the next connection is due too, so that stretch
-    // gets the connect time-out on top.
-    bool awaitingData = false;
-    bool sawLocation = false;
-    bool redirecting = false;
-    QByteArray retryAfter; // of the last response
-    Clock::time_point lastData;
-};
-
-int requestStarting(void *userData, char *, char *, int, int)
-{
-    auto *download = static_cast<Download *>(userData);
-    download->awaitingData = true;
-    download->redirecting = false;
-    download->lastData = Clock::now();
-    return CURL_PREREQFUNC_OK;
-}
-
-long responseCode(CURL *handle)
-{
-    long code = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
-    return code;
-}
-
-size_t headerArrived(char *data, size_t size, size_t count, void *userData)
-{
-    auto *download = static_cast<Download *>(userData);
-    const size_t bytes = size * count;
-    download->lastData = Clock::now();
-    const QByteArrayView line(data, qsizetype(bytes));
-    if (bytes >= 9 && qstrnicmp(data, "location:", 9) == 0)
-        download->sawLocation = true;
-    if (bytes >= 12 && qstrnicmp(data, "retry-after:", 12) == 0)
-        download->retryAfter = QByteArray(data + 12, qsizetype(bytes) - 12).trimmed();
-    else if (line.startsWith("HTTP/"))
-        download->retryAfter.clear();
-    if (line.trimmed().isEmpty()) {
-        const long code = responseCode(download->handle);
-        download->redirecting = code >= 300 && code < 400 && download->sawLocation;
-        download->sawLocation = false;
-    }
-    return bytes;
-}
-
-size_t appendBody(char *data, size_t size, size_t count, void *userData)
-{
-    auto *download = static_cast<Download *>(userData);
-    const size_t bytes = size * count;
-    download->lastData = Clock::now();
-    if (download->stopWith && download->stopWith->cancelRequested())
-        return 0;
-    if (download->body.size() + qsizetype(bytes) > MaxBodyBytes) {
-        download->tooLarge = true;
-        return 0;
-    }
-    download->body.append(data, qsizetype(bytes));
-    return bytes;
-}
-
-// Called about once a second while nothing arrives; a non-zero result ends the transfer.
-int checkReadTimeout(void *userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    const auto *download = static_cast<const Download *>(userData);
-    if (download->dropWith && (*download->dropWith)())
-        return 1;
-    const auto limit = download->redirecting ? ReadTimeout + ConnectTimeout : ReadTimeout;
-    return download->awaitingData && Clock::now() - download->lastData > limit ? 1 : 0;
-}
-
-void initialiseCurlOnce()
-{
-    static const bool initialised = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)initialised;
-}
-
-// Callers pass URLs unencoded (category names keep their spaces); encode what the
-// wire cannot carry and keep what is already percent-encoded.
-QByteArray wireUrl(const QString &url)
-{
-    return QUrl(url, QUrl::TolerantMode).toEncoded();
-}
-
-void useProxy(CURL *handle, const ProxySetting &proxy)
-{
-    switch (proxy.route()) {
-    case ProxySetting::Route::FromEnvironment:
-        return; // libcurl reads the proxy variables itself
-    case ProxySetting::Route::Direct:
-        curl_easy_setopt(handle, CURLOPT_PROXY, "");
-        return;
-    case ProxySetting::Route::Through:
-        curl_easy_setopt(handle, CURLOPT_PROXY, proxy.curlAddress().constData());
-        // The setting overrides no_proxy too.
-        curl_easy_setopt(handle, CURLOPT_NOPROXY, "");
-        return;
-    }
-}
-
-CurlHandle newHandle(const QByteArray &url, const char *userAgent, long maxRedirects, Download &download,
-                     const ProxySetting &proxy)
-{
-    initialiseCurlOnce();
-    CurlHandle handle(curl_easy_init());
-    if (!handle)
-        return handle;
-    CURL *h = handle.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, maxRedirects);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, userAgent);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(ConnectTimeout.count()));
-    // Every coding this libcurl decodes (deflate, gzip, br, zstd); the body arrives decoded.
-    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
-    // A body that announces more than the cap is refused before any of it is read.
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxBodyBytes));
-    useProxy(h, proxy);
-    download.handle = h;
-    curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, requestStarting);
-    curl_easy_setopt(h, CURLOPT_PREREQDATA, &download);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, headerArrived);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &download);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &download);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, checkReadTimeout);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &download);
-    return handle;
-}
-
-QByteArray contentType(CURL *handle)
-{
-    char *type = nullptr;
-    curl_easy_getinfo(handle, CURLINFO_CONTENT_TYPE, &type);
-    return type ? QByteArray(type) : QByteArray();
-}
-
-bool isDropped(const FetchControl &control)
-{
-    return control.dropped && control.dropped();
-}
-
-// host:port, the unit that the run's politeness counts in.
-QByteArray hostKey(const QByteArray &wire)
-{
-    const QUrl url = QUrl::fromEncoded(wire);
-    return url.host().toUtf8() + ':' + QByteArray::number(url.port(url.scheme() == u"https"_s ? 443 : 80));
-}
-
-// Runs the transfer through the session's connection cache when shareConnections
-// is set, so a kept-alive connection of an earlier call is reused; a fetch that can
-// be dropped gets a transfer loop of its own, so that a drop ends it at once.
-CURLcode perform(CURL *handle, const FetchControl &control, bool shareConnections)
-{
-    const bool shared = shareConnections && control.session;
-    if (!shared && !control.dropped)
-        return curl_easy_perform(handle);
-    auto *multi = static_cast<CURLM *>(shared ? control.session->borrowConnections() : curl_multi_init());
-    if (!multi)
-        return CURLE_OUT_OF_MEMORY;
-    curl_multi_add_handle(multi, handle);
-    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
-    int running = 1;
-    while (running > 0) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK)
-            break;
-        if (running == 0) {
-            int left = 0;
-            while (CURLMsg *message = curl_multi_info_read(multi, &left)) {
-                if (message->msg == CURLMSG_DONE && message->easy_handle == handle)
-                    result = message->data.result;
-            }
-            break;
-        }
-        if (isDropped(control))
-            break;
-        curl_multi_poll(multi, nullptr, 0, PollMs, nullptr);
-    }
-    curl_multi_remove_handle(multi, handle);
-    if (shared)
-        control.session->returnConnections(multi);
-    else
-        curl_multi_cleanup(multi);
-    return result;
-}
 
 enum class PrimaryEnd
 {
@@ -291,6 +73,7 @@ std::chrono::milliseconds retryAfterWait(const QByteArray &value)
 PrimaryTry tryPrimary(const QByteArray &wire, QString &text, const FetchControl &control)
 {
     Download download;
+    download.maxBytes = MaxBodyBytes;
     if (control.dropped)
         download.dropWith = &control.dropped;
     CurlHandle handle = newHandle(wire, PrimaryUserAgent, MaxRedirects, download, control.proxy);
@@ -403,6 +186,7 @@ bool downloadSource(const QString &Url, QString &s, const RunContext &run, const
 {
     s.clear();
     Download download;
+    download.maxBytes = MaxBodyBytes;
     download.stopWith = &run;
     if (control.dropped)
         download.dropWith = &control.dropped;

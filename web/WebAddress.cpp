@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,4 +39,17 @@ bool staysOnSite(const QString &baseUrl, const QString &url)
     return isWebAddress(baseUrl) && target.isValid() && !target.host().isEmpty() &&
            target.scheme() == base.scheme() && target.host() == base.host() &&
            portOf(target) == portOf(base) && target.userInfo() == base.userInfo();
+}
+
+bool isLoopbackHost(const QString &host)
+{
+    const QString name = host.toLower();
+    if (name == "localhost"_L1 || name == "::1"_L1 || name == "[::1]"_L1)
+        return true;
+    const QList<QStringView> parts = QStringView(name).split(u'.');
+    const auto isByte = [](QStringView part) {
+        bool ok = false;
+        return !part.isEmpty() && part.toUInt(&ok) <= 255 && ok;
+    };
+    return parts.size() == 4 && parts.first() == u"127" && std::all_of(parts.begin(), parts.end(), isByte);
 }

@@ -17,3 +17,7 @@ bool isWebAddress(const QString &text);
 // appended to the base URL as they stand, and a link such as "@other.host/x" or
 // ".evil/x" would otherwise move the request to another host.
 bool staysOnSite(const QString &baseUrl, const QString &url);
+
+// Whether a host name is this machine's loopback: localhost, 127.0.0.0/8 or ::1. The one place
+// where a plain address is good enough, since nothing it carries leaves the machine.
+bool isLoopbackHost(const QString &host);

@@ -4,6 +4,7 @@
 #include "FilterBuilderDialog.h"
 #include "FilterPanel.h"
 #include "GridHeaderView.h"
+#include "GridPictures.h"
 #include "GridTableView.h"
 #include "GroupByBox.h"
 #include "ResultTableModel.h"
@@ -60,7 +61,11 @@ ResultGrid::ResultGrid(ResultTable *table, QWidget *parent)
     connectSignals();
 }
 
-ResultGrid::~ResultGrid() = default;
+ResultGrid::~ResultGrid()
+{
+    // Before the view it gives back its rows and columns goes.
+    delete m_pictures;
+}
 
 void ResultGrid::connectSignals()
 {
@@ -295,6 +300,12 @@ void ResultGrid::setColumnVisible(int column, bool visible)
     fitColumnsToWidth();
 }
 
+void ResultGrid::setPictures(PictureLoader *loader)
+{
+    delete m_pictures;
+    m_pictures = loader ? new GridPictures(*m_view, *m_rows, *loader, this) : nullptr;
+}
+
 bool ResultGrid::isColumnVisible(int column) const
 {
     return !m_header->isSectionHidden(column);
@@ -311,9 +322,19 @@ QList<int> ResultGrid::visibleColumns() const
     return columns;
 }
 
+QList<int> ResultGrid::columnsInViewOrder() const
+{
+    QList<int> columns;
+    for (int visual = 0; visual < m_header->count(); ++visual)
+        columns.append(m_header->logicalIndex(visual));
+    return columns;
+}
+
 void ResultGrid::setColumnsFitWidth(bool fit)
 {
     m_columnsFitWidth = fit;
+    // Columns that keep their widths scroll sideways where they do not fit.
+    m_view->setHorizontalScrollBarPolicy(fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     if (fit)
         fitColumnsToWidth();
 }

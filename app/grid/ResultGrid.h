@@ -19,6 +19,8 @@ class GroupByBox;
 class FilterPanel;
 class ResultTableModel;
 class GridTableView;
+class GridPictures;
+class PictureLoader;
 
 // The grid of one result table: the group-by box, the rows with a row indicator, and the
 // filter panel that is always shown. Cells are read-only; selection is by blocks of cells.
@@ -60,6 +62,8 @@ public:
     int focusedRecord() const;
     // Designed positions of the shown columns, in on-screen order.
     QList<int> visibleColumns() const;
+    // Designed positions of every column, hidden ones too, in on-screen order.
+    QList<int> columnsInViewOrder() const;
 
     // The address a click on the cell opens: the text of a link column's cell, else empty.
     QString linkAt(int record, int column) const;
@@ -72,6 +76,11 @@ public:
     // A wide table (a trend table) keeps its columns' widths and scrolls, instead of fitting
     // them to the grid's width.
     void setColumnsFitWidth(bool fit);
+
+    // Thumbnails beside the links of the picture columns, from the loader; nullptr gives the grid
+    // back exactly as it is without them.
+    void setPictures(PictureLoader *loader);
+    bool showsPictures() const { return m_pictures != nullptr; }
 
     void setColumnVisible(int column, bool visible);
     bool isColumnVisible(int column) const;
@@ -127,4 +136,5 @@ private:
     bool m_columnsFitWidth = true;
     GroupByBox *m_groupByBox = nullptr;
     FilterPanel *m_filterPanel = nullptr;
+    GridPictures *m_pictures = nullptr;
 };

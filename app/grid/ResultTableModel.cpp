@@ -90,7 +90,8 @@ QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, 
     }
     if (section < 0 || section >= m_rows->table().columnCount())
         return {};
-    if (role == Qt::DisplayRole)
+    // The tooltip reads whole what a narrow column cuts.
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return m_rows->table().column(section).caption;
     if (role == Qt::TextAlignmentRole) // clear of the filter button at the right edge
         return QVariant(Qt::AlignLeft | Qt::AlignVCenter);

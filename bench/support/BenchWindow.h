@@ -12,7 +12,7 @@
 
 #include <random>
 
-// A window on CurDir with no site that answers, the text browser and no version check.
+// A window on CurDir with no site that answers, the text browser, no version check and no pictures.
 inline StartupOptions benchWindowOptions(const QString &curDir)
 {
     StartupOptions options;
@@ -21,6 +21,8 @@ inline StartupOptions benchWindowOptions(const QString &curDir)
     options.makerSite = QUrl(QStringLiteral("http://127.0.0.1:1"));
     options.browser = BrowserView::Kind::Text;
     options.checkVersion = false;
+    // The rows below name pictures on hosts that are not there.
+    options.pictures = false;
     return options;
 }
 

@@ -1,12 +1,17 @@
 // How long the window's thread goes without handling a timer tick while a million-row table is
-// saved to a project file and exported to .xlsx through the window's own menu entries, and while
-// the History tab of a shared history of 10,000 runs is shown, filtered and has runs deleted.
+// saved to a project file and exported to .xlsx through the window's own menu entries, while
+// the History tab of a shared history of 10,000 runs is shown, filtered and has runs deleted, and
+// while a 100,000-row table with pictures from the demonstration site is scrolled; and how soon
+// the first screen of 20 thumbnails shows.
 #include "BenchWindow.h"
+#include "DemoSite.h"
+#include "GridPictures.h"
 #include "HarvestPage.h"
 #include "HarvestTab.h"
 #include "HistoryConnection.h"
 #include "HistoryPage.h"
 #include "MainFrm.h"
+#include "PictureLoader.h"
 #include "PostgresServer.h"
 #include "QueryChoices.h"
 #include "ResultGrid.h"
@@ -17,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -51,9 +57,10 @@ QStringList storedCategories()
 class TickGaps
 {
 public:
-    TickGaps()
+    explicit TickGaps(int intervalMs = tickMs)
     {
-        m_timer.setInterval(tickMs);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(intervalMs);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
     }
 
@@ -205,7 +212,7 @@ public:
 private:
     static void untilRead(const HistoryPage &history)
     {
-        while (history.isReading())
+        while (history.isBusy())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QApplication::processEvents();
     }
@@ -236,6 +243,127 @@ void measureHistoryGaps(benchmark::State &state)
     state.counters["runs_left"] = double(shown);
 }
 
+constexpr int pictureLatencyMs = 20;
+constexpr int pictureRows = 100'000;
+constexpr int firstScreenRows = 20;
+
+// The window on a table of pins whose pictures are the demonstration site's, Pictures on.
+class PicturesWindow
+{
+public:
+    PicturesWindow(const DemoSite &site, int rows, QSize size)
+    {
+        StartupOptions options = benchWindowOptions(m_dir.path() + u'/');
+        options.pictures = true;
+        m_form = std::make_unique<TMainForm>(options, m_user);
+        m_form->resize(size);
+        m_form->show();
+        m_form->findChild<QTabWidget *>(u"MainPageControl"_s)->setCurrentWidget(&page().tab());
+        QApplication::processEvents();
+        std::mt19937 random(20260101);
+        QList<QStringList> table = pinRows(rows, random, storedCategories());
+        for (int row = 0; row < rows; ++row)
+            table[row].last() = pictureOf(site, row + 1);
+        m_rows = std::move(table);
+    }
+
+    static QString pictureOf(const DemoSite &site, int id)
+    {
+        return site.baseUrl() + u"/img/pin/%1.jpg"_s.arg(id);
+    }
+
+    HarvestPage &page() const { return m_form->page(TableKind::PopularPins); }
+    QTableView &view() const { return *page().grid().tableView(); }
+    PictureLoader &pictures() const { return m_form->pictures(); }
+    void fill() { page().table().appendRows(m_rows); }
+
+    // Whether the thumbnails of rows [first, first + count) are all shown.
+    bool shown(const DemoSite &site, int first, int count) const
+    {
+        for (int id = first + 1; id <= first + count; ++id) {
+            if (!pictures().loaded(pictureOf(site, id), GridPictures::ThumbnailHeight))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    SilentUser m_user{true};
+    std::unique_ptr<TMainForm> m_form;
+    QList<QStringList> m_rows;
+};
+
+void processEventsFor(int ms)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+// Scrolls a page at a time, 30 ms a page, with a jump to another part of the table every fiftieth.
+void measureScrollingWithPictures(benchmark::State &state)
+{
+    DemoSite site;
+    site.setLatency(pictureLatencyMs);
+    if (!site.start()) {
+        state.SkipWithError("the demonstration site did not start");
+        return;
+    }
+    qint64 longest = 0;
+    int requests = 0;
+    for (auto _ : state) {
+        PicturesWindow window(site, pictureRows, QSize(900, 700));
+        window.fill();
+        processEventsFor(300);
+        QScrollBar &bar = *window.view().verticalScrollBar();
+        std::mt19937 random(7);
+        TickGaps gaps(1);
+        gaps.start();
+        for (int step = 1; step <= 300; ++step) {
+            bar.setValue(step % 50 == 0 ? int(random() % unsigned(bar.maximum()))
+                                        : bar.value() + bar.pageStep());
+            processEventsFor(30);
+        }
+        gaps.stop();
+        longest = std::max(longest, gaps.longestMs());
+        requests = int(site.requestLog().size());
+        site.clearRequestLog();
+    }
+    state.counters["longest_gap_ms"] = double(longest);
+    state.counters["pictures_fetched"] = double(requests);
+}
+
+// From the rows arriving in the table until the thumbnails of its first 20 rows are drawn, with
+// an empty picture cache.
+void measureFirstScreenOfThumbnails(benchmark::State &state)
+{
+    DemoSite site;
+    site.setLatency(pictureLatencyMs);
+    if (!site.start()) {
+        state.SkipWithError("the demonstration site did not start");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        PicturesWindow window(site, 1000, QSize(900, 1400));
+        if (window.view().rowAt(window.view().viewport()->height() - 1) + 1 < firstScreenRows &&
+            window.view().rowAt(window.view().viewport()->height() - 1) >= 0) {
+            state.SkipWithError("fewer than 20 rows on screen");
+            return;
+        }
+        state.ResumeTiming();
+        window.fill();
+        while (!window.shown(site, 0, firstScreenRows))
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        state.PauseTiming();
+        const int onScreen = window.view().rowAt(window.view().viewport()->height() - 1) + 1;
+        state.counters["rows_on_screen"] = double(onScreen);
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -246,6 +374,14 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BM_HistoryOnPostgreSQLGaps", measureHistoryGaps)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_ScrollWithPicturesGaps", measureScrollingWithPictures)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_FirstScreenOf20Thumbnails", measureFirstScreenOfThumbnails)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5)
         ->UseRealTime();
     Window window;
     benchmark::RegisterBenchmark("BM_SaveProjectFileGaps", measureGaps, std::ref(window),

@@ -25,6 +25,8 @@ inline StartupOptions testWindowOptions(const QString &curDir,
     options.makerSite = QUrl(makerSite);
     options.browser = BrowserView::Kind::Text;
     options.checkVersion = false;
+    // The tests' rows name pictures on hosts that are not there.
+    options.pictures = false;
     return options;
 }
 

@@ -5,6 +5,7 @@
 #include "Watch.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,6 +41,28 @@ TEST(WatchDialogTest, GivesBackTheEditedWatchAndRefusesOneWithoutNameOrPhrase)
     expected.maxResults = 48;
     expected.parallel = 2;
     EXPECT_EQ(dialog.watch(), expected);
+}
+
+TEST(WatchDialogTest, ANameAgainstTheRuleIsRefusedWithTheRuleShown)
+{
+    const Watch original = Watch::of(u"art"_s, HarvestQuery{}, u"http://s.example"_s, RunOptions{});
+    WatchDialog dialog(original, u"Edit watch"_s);
+    dialog.show();
+    QPushButton &ok = *child<QDialogButtonBox>(dialog, {}).button(QDialogButtonBox::Ok);
+    QLineEdit &name = child<QLineEdit>(dialog, u"WatchNameEdit"_s);
+    const QLabel &rule = child<QLabel>(dialog, u"WatchNameRule"_s);
+    EXPECT_TRUE(ok.isEnabled());
+    EXPECT_FALSE(rule.isVisible());
+    for (const QString &refused : {u"a\tb"_s, u"two\nlines"_s, QString(Watch::LongestName + 1, u'x')}) {
+        name.setText(refused);
+        EXPECT_FALSE(ok.isEnabled());
+        EXPECT_TRUE(rule.isVisible());
+        EXPECT_TRUE(rule.text().contains(u"1 to 100 characters"_s)) << rule.text().toStdString();
+    }
+    name.setText(u"  "_s + QString(Watch::LongestName, u'x') + u"  "_s);
+    EXPECT_TRUE(ok.isEnabled());
+    EXPECT_FALSE(rule.isVisible());
+    EXPECT_EQ(dialog.watch().name, QString(Watch::LongestName, u'x'));
 }
 
 } // namespace

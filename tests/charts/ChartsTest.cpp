@@ -127,7 +127,7 @@ TEST_F(ChartsTest, TopTwentyHasABarLabelPerItemLargestFirst)
     EXPECT_EQ(countOf(texts, QRegularExpression(u"^user\\d+: Pin \\d+ of cake"_s)), 20);
     EXPECT_TRUE(texts.contains(u"user30: Pin 30 of cake"_s));
     EXPECT_FALSE(texts.contains(u"user10: Pin 10 of cake"_s)) << "the 21st is left out";
-    EXPECT_TRUE(texts.contains(u"Likes"_s)) << "the axis is named";
+    EXPECT_TRUE(texts.contains(u"Likes, linear scale"_s)) << "the axis is named, with its scale";
     EXPECT_GT(pngColours(*chart), 3);
 }
 
@@ -137,14 +137,14 @@ TEST_F(ChartsTest, MoversLeaveNewAndGoneOutAndCategoriesCountTheItems)
     ASSERT_TRUE(m_data && m_data->trend);
     const QStringList moverTexts = svgTexts(*movers);
     EXPECT_EQ(countOf(moverTexts, QRegularExpression(u"^user\\d+: "_s)), 20);
-    EXPECT_TRUE(moverTexts.contains(u"Likes change"_s));
+    EXPECT_TRUE(moverTexts.contains(u"Likes change, linear scale"_s));
     EXPECT_GT(pngColours(*movers), 3);
 
     const auto categories = drawn(ChartType::Categories, {m_runs.at(0)}, QString());
     const QStringList categoryTexts = svgTexts(*categories);
     for (const QString &category : {u"Art"_s, u"Travel"_s, u"Kids"_s})
         EXPECT_TRUE(categoryTexts.contains(category)) << category.toStdString();
-    EXPECT_TRUE(categoryTexts.contains(u"Items"_s));
+    EXPECT_TRUE(categoryTexts.contains(u"Items, linear scale"_s));
     EXPECT_GT(pngColours(*categories), 3);
     EXPECT_TRUE(ChartTypeDescription::of(ChartType::Categories).refusal(TableKind::TopPinners));
     EXPECT_FALSE(ChartTypeDescription::of(ChartType::Categories).refusal(TableKind::PopularPins));
@@ -152,9 +152,8 @@ TEST_F(ChartsTest, MoversLeaveNewAndGoneOutAndCategoriesCountTheItems)
 
 TEST_F(ChartsTest, OverTimeDrawsALinePerItemOverItsRuns)
 {
-    const auto chart =
-        drawn(ChartType::OverTime, {m_runs.at(0)}, u"Likes"_s,
-              {u"https://p.example/3"_s, u"https://p.example/7"_s, u"https://p.example/none"_s});
+    const auto chart = drawn(ChartType::OverTime, {m_runs.at(0)}, u"Likes"_s,
+                             {u"https://p.example/3"_s, u"https://p.example/7"_s});
     ASSERT_TRUE(m_data);
     const QList<RunReader::ItemObservation> &seen = m_data->seen;
     ASSERT_EQ(seen.size(), 6) << "two items in three runs";
@@ -165,6 +164,78 @@ TEST_F(ChartsTest, OverTimeDrawsALinePerItemOverItsRuns)
     EXPECT_TRUE(texts.contains(u"user7: Pin 7 of cake"_s));
     EXPECT_TRUE(texts.contains(u"2026-12-07"_s)) << texts.join(u'|').toStdString();
     EXPECT_GT(pngColours(*chart), 3);
+
+    // An item no run of the query holds would have no line: it is named, not left out.
+    EXPECT_EQ(
+        worded(ChartTasks::gather(
+            m_place, ChartType::OverTime, {m_runs.at(0).id},
+            {u"https://p.example/3"_s, u"https://p.example/none"_s, u"https://p.example/gone"_s})),
+        u"No run of the kind and query of run %1 in %2 holds https://p.example/none, https://p.example/gone."_s
+            .arg(m_runs.at(0).id)
+            .arg(m_place.database));
+}
+
+struct ScaleCase
+{
+    const char *name;
+    QList<double> values;
+    ChartFigures::Scale scale;
+};
+
+class ChartScaleTest : public ::testing::TestWithParam<ScaleCase>
+{
+};
+
+TEST_P(ChartScaleTest, AnAxisTurnsLogarithmicWhenTheLargestValueIsOverAHundredTimesTheMedian)
+{
+    ChartFigures figures;
+    for (const double value : GetParam().values)
+        figures.bars.append({u"item"_s, value});
+    EXPECT_EQ(figures.naturalScale(), GetParam().scale);
+    // The lines of a chart over time follow the same rule.
+    ChartFigures lines;
+    lines.shape = ChartFigures::Shape::Lines;
+    lines.lines.append({u"item"_s, {}});
+    for (const double value : GetParam().values)
+        lines.lines.first().points.append({Monday, value});
+    EXPECT_EQ(lines.naturalScale(), GetParam().scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ChartScaleTest,
+    ::testing::Values(
+        ScaleCase{"Even", {900, 1000, 1100, 1200, 5000}, ChartFigures::Scale::Linear},
+        ScaleCase{"AnOutlierOfBillions", {900, 1000, 1100, 1200, 2.5e9}, ChartFigures::Scale::Logarithmic},
+        ScaleCase{"ExactlyAHundredTimes", {1, 1, 100}, ChartFigures::Scale::Linear},
+        ScaleCase{"JustOverAHundredTimes", {1, 1, 101}, ChartFigures::Scale::Logarithmic},
+        ScaleCase{"AZeroALogarithmCannotShow", {0, 1, 1, 1e9}, ChartFigures::Scale::Linear},
+        ScaleCase{"AFall", {-5, 1, 1, 1e9}, ChartFigures::Scale::Linear},
+        ScaleCase{"Nothing", {}, ChartFigures::Scale::Linear}),
+    [](const ::testing::TestParamInfo<ScaleCase> &tested) { return std::string(tested.param.name); });
+
+TEST_F(ChartsTest, TheValueAxisSaysItsScaleAndWritesItsNumbersWithThousandsSeparators)
+{
+    ChartFigures figures;
+    figures.title = u"Top by repins"_s;
+    figures.valueTitle = u"Repins"_s;
+    figures.itemTitle = u"Item"_s;
+    for (int n = 1; n <= 19; ++n)
+        figures.bars.append({u"pin %1"_s.arg(n), 1000.0 + n});
+    figures.bars.prepend({u"the outlier"_s, 2.5e9});
+    ASSERT_EQ(figures.naturalScale(), ChartFigures::Scale::Logarithmic);
+    const auto logarithmic = HistoryCharts::draw(figures, QApplication::palette());
+    const QStringList logTexts = svgTexts(*logarithmic);
+    EXPECT_TRUE(logTexts.contains(u"Repins, logarithmic scale"_s)) << logTexts.join(u'|').toStdString();
+    EXPECT_TRUE(logTexts.contains(u"1,000"_s) && logTexts.contains(u"1,000,000,000"_s))
+        << "from the decade below the smallest value" << logTexts.join(u'|').toStdString();
+    EXPECT_TRUE(logTexts.contains(u"the outlier"_s)) << "the biggest bar has its label";
+    EXPECT_EQ(countOf(logTexts, QRegularExpression(u"^pin \\d+$"_s)), 19) << "and so has every other";
+
+    const auto linear = HistoryCharts::draw(figures, ChartFigures::Scale::Linear, QApplication::palette());
+    const QStringList linearTexts = svgTexts(*linear);
+    EXPECT_TRUE(linearTexts.contains(u"Repins, linear scale"_s)) << linearTexts.join(u'|').toStdString();
+    EXPECT_TRUE(linearTexts.contains(u"2,500,000,000"_s) || linearTexts.contains(u"3,000,000,000"_s))
+        << linearTexts.join(u'|').toStdString();
 }
 
 } // namespace

@@ -95,6 +95,48 @@ TEST_F(CliTest, HarvestThatCannotWriteItsOutputEndsBeforeTheFirstRequest)
     EXPECT_TRUE(site().requestLog().isEmpty());
 }
 
+// An output that names nothing, a folder or a device is a usage error of every command that writes
+// one: none is written, and none gets the kind's extension.
+TEST_F(CliTest, AnOutputThatIsNoFileIsAUsageErrorAndGetsNoExtension)
+{
+    ASSERT_EQ(runCli({u"harvest"_s, u"pins"_s, u"--site"_s, site().baseUrl(), u"-o"_s, file(u"in.pppf"_s)})
+                  .exitCode,
+              0);
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(u"folder"_s));
+    const qsizetype requests = site().requestLog().size();
+    struct NoFile
+    {
+        QString output;
+        QString message;
+    };
+    for (const NoFile &noFile :
+         {NoFile{QString(), u"takes the name of a file to write; it names none"_s},
+          NoFile{m_dir.path() + u"/."_s, u"is a folder"_s}, NoFile{m_dir.path() + u'/', u"is a folder"_s},
+          NoFile{file(u"folder"_s), u"is a folder"_s}, NoFile{file(u"nowhere/"_s), u"is a folder"_s},
+          NoFile{u"/dev/full"_s, u"is no file but a device or the like"_s}}) {
+        for (const QStringList &command :
+             {QStringList{u"harvest"_s, u"pins"_s, u"--site"_s, site().baseUrl(), u"-o"_s, noFile.output},
+              QStringList{u"convert"_s, file(u"in.pppf"_s), noFile.output},
+              QStringList{u"preview"_s, file(u"in.pppf"_s), u"-o"_s, noFile.output},
+              QStringList{u"history"_s, u"--db"_s, file(u"h.sqlite"_s), u"show"_s, u"1"_s, u"-o"_s,
+                          noFile.output},
+              QStringList{u"history"_s, u"--db"_s, file(u"h.sqlite"_s), u"compare"_s, u"1"_s, u"2"_s, u"-o"_s,
+                          noFile.output},
+              QStringList{u"history"_s, u"--db"_s, file(u"h.sqlite"_s), u"chart"_s, u"top"_s, u"1"_s,
+                          u"--by"_s, u"repins"_s, u"-o"_s, noFile.output}}) {
+            SCOPED_TRACE(command.join(u' ').toStdString());
+            const CliResult result = runCli(command);
+            EXPECT_EQ(result.exitCode, 2);
+            EXPECT_TRUE(result.errorOutput.contains(noFile.message)) << result.errorOutput.toStdString();
+        }
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{u"folder"_s, u"in.pppf"_s}));
+    EXPECT_TRUE(QDir(file(u"folder"_s)).isEmpty());
+    EXPECT_FALSE(QFile::exists(u"/dev/full.pppf"_s));
+    EXPECT_EQ(site().requestLog().size(), requests) << "no harvest asked the site for anything";
+}
+
 TEST_F(CliTest, ParallelRequestsWriteTheSameRowsAndPrintTheWaitsForTheSite)
 {
     site().setJitter(10);
@@ -296,9 +338,10 @@ INSTANTIATE_TEST_SUITE_P(
             {u"Enter a keyword search phrase"_s}},
         UsageCase{
             "UnknownKind", {u"harvest"_s, u"tables"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
-        UsageCase{"NoCommand",
-                  {},
-                  {u"\"harvest\", \"convert\", \"preview\", \"history\", \"watch\" or \"demosite\""_s}},
+        UsageCase{
+            "NoCommand",
+            {},
+            {u"\"harvest\", \"convert\", \"preview\", \"history\", \"watch\", \"pictures\" or \"demosite\""_s}},
         UsageCase{"PortOutOfRange", {u"demosite"_s, u"--port"_s, u"70000"_s}, {u"--port"_s, u"0 to 65535"_s}},
         UsageCase{"LatencyAfterEquals",
                   {u"demosite"_s, u"--latency-ms=-1"_s},
@@ -315,10 +358,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"harvest"_s, u"pins"_s, u"--site"_s, u"SITE"_s, u"-o"_s, u"FILE"_s, u"more"_s},
                   {u"\"more\" is not an option of harvest pins"_s, u"--period"_s}},
         UsageCase{"NoKind", {u"harvest"_s}, {u"\"pins\", \"boards\", \"pinners\", \"search\""_s}},
-        UsageCase{"UnknownCommand",
-                  {u"fetch"_s},
-                  {u"\"harvest\", \"convert\", \"preview\", \"history\", \"watch\" or \"demosite\""_s,
-                   u"\"fetch\""_s}},
+        UsageCase{
+            "UnknownCommand",
+            {u"fetch"_s},
+            {u"\"harvest\", \"convert\", \"preview\", \"history\", \"watch\", \"pictures\" or \"demosite\""_s,
+             u"\"fetch\""_s}},
         UsageCase{
             "UnknownProgramOption", {u"--verbose"_s}, {u"\"--verbose\" is not an option"_s, u"--help"_s}},
         UsageCase{"PreviewWithoutPage", {u"preview"_s, u"in.pppf"_s}, {u"-o is required"_s}},

@@ -92,10 +92,10 @@ TEST_F(WatchCliTest, WatchesAreAddedListedAndRemovedByName)
     const CliResult again =
         watch({u"add"_s, u"art"_s, u"--kind"_s, u"boards"_s, u"--site"_s, site().baseUrl()});
     EXPECT_EQ(again.exitCode, 1);
-    EXPECT_EQ(again.errorOutput.trimmed(), u"history.sqlite has a watch named \"art\" already."_s);
+    EXPECT_EQ(again.errorOutput.trimmed(), db() + u" has a watch named \"art\" already."_s);
     const CliResult unknown = watch({u"remove"_s, u"nope"_s});
     EXPECT_EQ(unknown.exitCode, 1);
-    EXPECT_EQ(unknown.errorOutput.trimmed(), u"There is no watch \"nope\" in history.sqlite."_s);
+    EXPECT_EQ(unknown.errorOutput.trimmed(), u"There is no watch \"nope\" in "_s + db() + u"."_s);
     EXPECT_EQ(watch({u"run"_s, u"art"_s, u"nope"_s}).exitCode, 1);
     EXPECT_TRUE(runsByWatch().isEmpty()) << "nothing runs when a name is unknown";
     EXPECT_EQ(watch({u"remove"_s, u"art"_s}).exitCode, 0);
@@ -126,6 +126,32 @@ TEST_F(WatchCliTest, WatchesAreAddedListedAndRemovedByName)
         const CliResult result = watch(usage.arguments);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_TRUE(result.errorOutput.contains(usage.message)) << result.errorOutput.toStdString();
+    }
+}
+
+TEST_F(WatchCliTest, AWatchsNameIsTrimmedAndOneAgainstTheRuleIsAUsageError)
+{
+    const QString rule = u"A watch's name is 1 to 100 characters, none of them a control character such as a "
+                         "tab or a line break."_s;
+    for (const QString &name :
+         {u""_s, u"  "_s, u"tab\tbed"_s, u"line\nbreak"_s, u"cr\rhere"_s, QString(101, u'x')}) {
+        SCOPED_TRACE(name.toStdString());
+        const CliResult added =
+            watch({u"add"_s, name, u"--kind"_s, u"pins"_s, u"--site"_s, site().baseUrl()});
+        EXPECT_EQ(added.exitCode, 2);
+        EXPECT_TRUE(added.errorOutput.contains(rule)) << added.errorOutput.toStdString();
+    }
+    addPins(u"  art  "_s, 16);
+    addPins(QString(100, u'x'), 16);
+    EXPECT_EQ(listed().keys(), (QStringList{u"art"_s, QString(100, u'x')}));
+    EXPECT_EQ(watch({u"list"_s}).output.count(u'\n'), 2) << "a line a watch";
+    // Naming a watch that does not exist is no name to add: only a missing watch.
+    const QString unknown(300, u'y');
+    for (const QString &action : {u"remove"_s, u"run"_s}) {
+        const CliResult named = watch({action, unknown});
+        EXPECT_EQ(named.exitCode, 1);
+        EXPECT_EQ(named.errorOutput.trimmed(),
+                  u"There is no watch \""_s + unknown + u"\" in "_s + db() + u"."_s);
     }
 }
 
@@ -175,6 +201,15 @@ TEST_F(WatchCliTest, AFailingSiteExitsOneAndAHistoryThatCannotRecordFour)
     EXPECT_EQ(unrecorded.exitCode, 4) << unrecorded.errorOutput.toStdString();
     EXPECT_TRUE(unrecorded.errorOutput.contains(u"newer version of Vantorel"_s))
         << unrecorded.errorOutput.toStdString();
+    // A change of the watch list says why it cannot be made there.
+    for (const QStringList &change :
+         {QStringList{u"remove"_s, u"pins"_s},
+          QStringList{u"add"_s, u"more"_s, u"--kind"_s, u"pins"_s, u"--site"_s, site().baseUrl()}}) {
+        const CliResult refused = watch(change);
+        EXPECT_EQ(refused.exitCode, 1) << refused.errorOutput.toStdString();
+        EXPECT_TRUE(refused.errorOutput.contains(u"newer version of Vantorel"_s))
+            << refused.errorOutput.toStdString();
+    }
 }
 
 TEST_F(WatchCliTest, TwoDueRunsStartedAtOnceRunEachWatchOnce)

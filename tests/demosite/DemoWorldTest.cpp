@@ -51,7 +51,7 @@ TEST(DemoWorldTest, SizesAndIdsLookUp)
     EXPECT_GE(world.pinners().size(), 200u);
     EXPECT_EQ(world.pin(5)->detailPath, u"/pin/5/"_s);
     EXPECT_EQ(world.board(9)->id, 9);
-    EXPECT_EQ(world.pinner(1)->imagePath, u"/img/pinner/1.svg"_s);
+    EXPECT_EQ(world.pinner(1)->imagePath, u"/img/pinner/1.webp"_s);
     EXPECT_EQ(world.pin(0), nullptr);
     EXPECT_EQ(world.pinner(qint64(world.pinners().size()) + 1), nullptr);
 }

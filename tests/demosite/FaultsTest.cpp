@@ -182,12 +182,4 @@ TEST_F(FaultsTest, UnknownPagesAndRecordsAreNotFound)
         EXPECT_EQ(client->Get(target)->status, 404) << target;
 }
 
-TEST_F(FaultsTest, PicturesAreSvg)
-{
-    const auto result = client->Get("/img/board/7.svg");
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->get_header_value("Content-Type"), "image/svg+xml");
-    EXPECT_EQ(result->body.rfind("<svg", 0), 0u);
-}
-
 } // namespace

@@ -15,6 +15,7 @@
 #include "WatchEditor.h"
 #include "WatchListPane.h"
 
+#include <QAbstractAxis>
 #include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -102,7 +104,7 @@ protected:
     // The runs and watches are read, and changed, on a worker of their own.
     bool waitForTheReads() const
     {
-        return QTest::qWaitFor([this] { return !m_window->historyPage().isReading(); }, RunTimeoutMs);
+        return QTest::qWaitFor([this] { return !m_window->historyPage().isBusy(); }, RunTimeoutMs);
     }
 
     // Selects the rows of the runs grid, counted from the top.
@@ -169,7 +171,9 @@ protected:
     QList<QStringList> recordedRows(const RunSummary &run) const
     {
         const auto history = HistoryParts::open(historyFile());
-        return history->reader.rows(run, 1, 100000).value_or(QList<QStringList>{});
+        return history->reader.rows(run, 1, 100000)
+            .transform([](RunReader::RunRows part) { return part.rows; })
+            .value_or(QList<QStringList>{});
     }
 
     qint64 recordedItems() const
@@ -214,10 +218,11 @@ TEST_F(HistoryWindowTest, EachHarvestIsRecordedWithTheRowsItsTableShowsAndRunsSh
     // The tab lists them when it is shown, newest first.
     showHistory();
     ASSERT_EQ(runsGrid().projection()->rowCount(), 2);
-    EXPECT_EQ(runsGrid().table()->cellText(0, 1), u"Popular Boards"_s);
-    EXPECT_EQ(runsGrid().table()->cellText(0, 2), u"All Categories, followers"_s);
-    EXPECT_EQ(runsGrid().table()->cellText(0, 3), QString::number(shown.size()));
-    EXPECT_EQ(runsGrid().table()->cellText(0, 4), u"done"_s);
+    EXPECT_EQ(runsGrid().table()->cellText(0, 0), QString::number(runs.at(0).id)) << "the run's id first";
+    EXPECT_EQ(runsGrid().table()->cellText(0, 2), u"Popular Boards"_s);
+    EXPECT_EQ(runsGrid().table()->cellText(0, 3), u"All Categories, followers"_s);
+    EXPECT_EQ(runsGrid().table()->cellText(0, 4), QString::number(shown.size()));
+    EXPECT_EQ(runsGrid().table()->cellText(0, 5), u"done"_s);
 }
 
 TEST_F(HistoryWindowTest, AHistoryOnAServerShowsEveryonesRunsWithWhoRanThemAndRefreshBringsNewOnes)
@@ -232,7 +237,7 @@ TEST_F(HistoryWindowTest, AHistoryOnAServerShowsEveryonesRunsWithWhoRanThemAndRe
     showHistory();
     ASSERT_EQ(runsGrid().projection()->rowCount(), 1);
     const RunStart mine = RunStart::of(HarvestQuery{}, site().baseUrl(), 1, QDateTime::currentDateTimeUtc());
-    EXPECT_EQ(runsGrid().table()->cellText(0, 7), mine.user + u'@' + mine.machine);
+    EXPECT_EQ(runsGrid().table()->cellText(0, 8), mine.user + u'@' + mine.machine);
     EXPECT_FALSE(QFile::exists(historyFile())) << "nothing went into a file";
 
     // A colleague's harvest, recorded from another machine while the tab is open.
@@ -248,7 +253,7 @@ TEST_F(HistoryWindowTest, AHistoryOnAServerShowsEveryonesRunsWithWhoRanThemAndRe
     EXPECT_EQ(runsGrid().projection()->rowCount(), 1);
     clickAndRead(u"HistoryRefreshBtn"_s);
     ASSERT_EQ(runsGrid().projection()->rowCount(), 2);
-    EXPECT_EQ(runsGrid().table()->cellText(0, 7), u"bea@studio"_s);
+    EXPECT_EQ(runsGrid().table()->cellText(0, 8), u"bea@studio"_s);
 }
 
 TEST_F(HistoryWindowTest, AServerThatGoesAwayIsToldOfOnceAndRefreshFindsItAgain)
@@ -323,6 +328,27 @@ TEST_F(HistoryWindowTest, OpenAsksAsALoadDoesAndAppendAddsWithoutAsking)
     EXPECT_EQ(tableRows(boards().table()), recorded + recorded);
 }
 
+TEST_F(HistoryWindowTest, OpeningARunWithADamagedRowNamesItsRunRankAndColumn)
+{
+    harvestBoards(16);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"damage"_s);
+        db.setDatabaseName(historyFile());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(
+            QSqlQuery(u"UPDATE observations SET counts = '[\"abc\",1]' WHERE rank = 3"_s, db).isActive());
+    }
+    QSqlDatabase::removeDatabase(u"damage"_s);
+    showHistory();
+    selectRuns({0});
+    m_user->setNextAnswer(false); // "No": load the run
+    click(u"HistoryOpenBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    EXPECT_EQ(
+        m_user->errors(),
+        QStringList{historyFile() + u", run 1, rank 3: \"abc\" in column \"Followers\" is not a number."_s});
+}
+
 TEST_F(HistoryWindowTest, DeleteAsksHowManyRunsAndRemovesThemOnYes)
 {
     harvestBoards(16);
@@ -340,6 +366,70 @@ TEST_F(HistoryWindowTest, DeleteAsksHowManyRunsAndRemovesThemOnYes)
     EXPECT_EQ(runsGrid().projection()->rowCount(), 0);
 }
 
+TEST_F(HistoryWindowTest, DeletionsAskedForOneAfterAnotherAreAllMadeAndShown)
+{
+    harvestBoards(16);
+    harvestBoards(16);
+    harvestBoards(16);
+    showHistory();
+    // Asked at once, before the first is done: the list read after each change sees it.
+    m_user->setNextAnswer(true);
+    selectRuns({0});
+    click(u"HistoryDeleteBtn"_s);
+    m_user->setNextAnswer(true);
+    selectRuns({1});
+    click(u"HistoryDeleteBtn"_s);
+    ASSERT_TRUE(waitForTheReads());
+    EXPECT_EQ(recordedRuns().size(), 1);
+    EXPECT_EQ(runsGrid().projection()->rowCount(), 1);
+
+    // A run someone else deleted meanwhile takes no other with it.
+    harvestBoards(16);
+    showHistory();
+    selectRuns({0, 1});
+    {
+        const auto elsewhere = HistoryParts::open(historyFile());
+        ASSERT_EQ(worded(elsewhere->writer.deleteRuns({recordedRuns().at(1).id})), QString());
+    }
+    m_user->setNextAnswer(true);
+    clickAndRead(u"HistoryDeleteBtn"_s);
+    EXPECT_TRUE(recordedRuns().isEmpty());
+    EXPECT_TRUE(m_user->errors().isEmpty()) << m_user->errors().join(u'\n').toStdString();
+}
+
+TEST_F(HistoryWindowTest, ADeletionAskedForIsMadeEvenWhenTheWindowClosesAtOnce)
+{
+    harvestBoards(16);
+    harvestBoards(16);
+    showHistory();
+    click(u"HistoryRefreshBtn"_s);
+    selectRuns({0, 1});
+    m_user->setNextAnswer(true);
+    click(u"HistoryDeleteBtn"_s);
+    m_window.reset();
+    EXPECT_TRUE(recordedRuns().isEmpty());
+}
+
+TEST_F(HistoryWindowTest, AWatchIsNotRunWhileAHarvestRuns)
+{
+    addBoardsWatch(u"boards weekly"_s, 16);
+    showHistory();
+    selectWatches({0});
+    site().setLatency(20);
+    pageControl().setCurrentWidget(&boards().tab());
+    boards().tab().totalList()->setCurrentText(u"48"_s);
+    QTest::mouseClick(boards().tab().goButton(), Qt::LeftButton);
+    ASSERT_TRUE(m_window->isRunning());
+    watchList().runSelected();
+    EXPECT_FALSE(watchList().isRunning()) << "one piece of work at a time";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return statusBarOf(*m_window).itemText() == u"Done"_s && !m_window->isRunning(); },
+        RunTimeoutMs));
+    const QList<RunSummary> runs = recordedRuns();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(runs[0].start.watch.isEmpty()) << "the harvest's run alone";
+}
+
 TEST_F(HistoryWindowTest, AHistoryThatFailsLeavesTheHarvestWholeAndWarnsOnce)
 {
     {
@@ -352,8 +442,8 @@ TEST_F(HistoryWindowTest, AHistoryThatFailsLeavesTheHarvestWholeAndWarnsOnce)
     query.kind = TableKind::PopularBoards;
     query.totItems = 48;
     EXPECT_EQ(tableRows(boards().table()), expected().forQuery(query).rows);
-    EXPECT_EQ(m_user->warnings(),
-              QStringList{u"Cannot record this harvest in history.sqlite: file is not a database"_s});
+    EXPECT_EQ(m_user->warnings(), QStringList{u"Cannot record this harvest in "_s + historyFile() +
+                                              u": file is not a database"_s});
     EXPECT_EQ(QFile(historyFile()).size(), 4096);
 }
 
@@ -368,7 +458,8 @@ TEST_F(HistoryWindowTest, AWatchAddedFromATabRunsIntoTheHistoryUnderItsNameAsThe
     EXPECT_EQ(watches.cellText(0, 0), u"due"_s) << "a new watch is due at once";
     EXPECT_EQ(watches.cellText(0, 1), u"boards weekly"_s);
     EXPECT_EQ(watches.cellText(0, 3), u"Art, followers"_s);
-    EXPECT_EQ(watches.cellText(0, 4), u"7"_s);
+    EXPECT_EQ(watches.cellText(0, 4), u"48"_s) << "its Max Results";
+    EXPECT_EQ(watches.cellText(0, 5), u"7"_s);
 
     site().setLatency(10);
     selectWatches({0});
@@ -384,9 +475,9 @@ TEST_F(HistoryWindowTest, AWatchAddedFromATabRunsIntoTheHistoryUnderItsNameAsThe
     EXPECT_TRUE(pageControl().isEnabled());
     EXPECT_EQ(boards().table().recordCount(), 0) << "the rows go to the history only";
     EXPECT_EQ(watches.cellText(0, 0), QString()) << "not due any more";
-    EXPECT_EQ(watches.cellText(0, 7), u"done"_s);
+    EXPECT_EQ(watches.cellText(0, 8), u"done"_s);
     ASSERT_EQ(runsGrid().projection()->rowCount(), 1) << "the runs list shows the new run";
-    EXPECT_EQ(runsGrid().table()->cellText(0, 6), u"boards weekly"_s);
+    EXPECT_EQ(runsGrid().table()->cellText(0, 7), u"boards weekly"_s);
 
     const QList<RunSummary> runs = recordedRuns();
     ASSERT_EQ(runs.size(), 1);
@@ -407,7 +498,7 @@ TEST_F(HistoryWindowTest, EditAndDeleteAskAndAbortStopsTheCurrentWatchAndTheQueu
         return true;
     };
     clickAndRead(u"WatchEditBtn"_s);
-    EXPECT_EQ(watchList().grid().table()->cellText(1, 4), u"1"_s);
+    EXPECT_EQ(watchList().grid().table()->cellText(1, 5), u"1"_s);
 
     site().setLatency(20);
     click(u"WatchRunDueBtn"_s);
@@ -464,7 +555,8 @@ TEST_F(HistoryWindowTest, CompareShowsTheTrendTableOfTwoRunsAndExportsIt)
     selectRuns({1});
     click(u"HistoryComparePreviousBtn"_s);
     ASSERT_TRUE(waitForTheWork());
-    EXPECT_TRUE(m_user->warnings().last().contains(u"has no earlier run of its kind and query"_s))
+    EXPECT_TRUE(
+        m_user->warnings().last().contains(u"has no earlier run of its kind, query and Max Results"_s))
         << m_user->warnings().last().toStdString();
     selectRuns({0});
     click(u"HistoryComparePreviousBtn"_s);
@@ -476,9 +568,18 @@ TEST_F(HistoryWindowTest, CompareShowsTheTrendTableOfTwoRunsAndExportsIt)
     ASSERT_TRUE(waitForTheWork());
     QFile csv(m_dir.filePath(u"trend.csv"_s));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QString header = QString::fromUtf8(csv.readLine());
-    EXPECT_TRUE(header.contains(u"Followers before"_s) && header.contains(u"Rank change"_s))
-        << header.toStdString();
+    // Hiding is the grid's alone: the export holds the hidden columns too.
+    const ResultTable &shown = *trends.grid()->table();
+    QStringList hidden;
+    for (const ColumnDef &column : shown.columns()) {
+        if (!trends.grid()->isColumnVisible(column.position))
+            hidden.append(column.caption);
+    }
+    EXPECT_TRUE(hidden.contains(u"Rank before"_s)) << hidden.join(u", "_s).toStdString();
+    const QStringList header = QString::fromUtf8(csv.readLine()).trimmed().split(u',');
+    EXPECT_EQ(header.size(), shown.columnCount()) << header.join(u',').toStdString();
+    for (const QString &caption : hidden)
+        EXPECT_TRUE(header.contains(caption)) << caption.toStdString();
 }
 
 TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
@@ -538,6 +639,110 @@ TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
     EXPECT_EQ(charts.view().chart()->series().size(), 2);
 }
 
+TEST_F(HistoryWindowTest, TheTrendsTheChartAndTheWatchListEachKeepATabThatClosingAViewNeverLoses)
+{
+    harvestBoards(48);
+    harvestBoards(48);
+    showHistory();
+    auto &views = child<QTabWidget>(*m_window, u"HistoryViews"_s);
+    ASSERT_EQ(views.count(), 3);
+    const auto reachable = [&views] {
+        int shown = 0;
+        for (int tab = 0; tab < views.count(); ++tab)
+            shown += views.isTabEnabled(tab) && views.isTabVisible(tab);
+        return shown;
+    };
+    EXPECT_EQ(views.currentWidget(), &watchList().pane()) << "the watch list until there is more to see";
+
+    selectRuns({0, 1});
+    click(u"HistoryCompareBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    TrendPane &trends = m_window->historyPage().trends();
+    EXPECT_EQ(views.currentWidget(), &trends.pane()) << "a comparison brings its tab to the front";
+    EXPECT_EQ(trends.grid()->tableView()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded)
+        << "the trend table scrolls sideways";
+    QStringList firstShown;
+    for (const int column : trends.grid()->visibleColumns().mid(0, 7))
+        firstShown.append(trends.grid()->table()->column(column).caption);
+    EXPECT_EQ(firstShown,
+              (QStringList{u"Status"_s, u"Rank change"_s, u"Followers before"_s, u"Followers now"_s,
+                           u"Followers change"_s, u"Followers per day"_s, u"Followers growth %"_s}))
+        << "the count the boards were sorted by comes first";
+    click(u"TrendCloseBtn"_s);
+    EXPECT_FALSE(trends.showsTable());
+    EXPECT_EQ(reachable(), 3);
+
+    selectRuns({0});
+    m_window->historyPage().chart(ChartType::Top);
+    ASSERT_TRUE(waitForTheWork());
+    ChartPane &charts = m_window->historyPage().charts();
+    EXPECT_EQ(views.currentWidget(), &charts.pane());
+    click(u"ChartCloseBtn"_s);
+    EXPECT_FALSE(charts.showsChart());
+    EXPECT_EQ(reachable(), 3);
+
+    // Closed, each comes back with its next comparison or chart.
+    click(u"HistoryComparePreviousBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    EXPECT_TRUE(trends.showsTable());
+    views.setCurrentWidget(&watchList().pane());
+    EXPECT_TRUE(watchList().pane().isVisible());
+}
+
+TEST_F(HistoryWindowTest, AChartOfTwentyBarsLabelsEachOneScrollsWhereTheyDoNotFitAndIsSavedUnderItsOwnName)
+{
+    harvestBoards(48);
+    showHistory();
+    selectRuns({0});
+    m_window->historyPage().chart(ChartType::Top);
+    ASSERT_TRUE(waitForTheWork());
+    ChartPane &charts = m_window->historyPage().charts();
+    auto &scroll = child<QScrollArea>(*m_window, u"ChartScroll"_s);
+    EXPECT_GE(charts.view().minimumHeight(), 20 * 18) << "room for a label at every bar";
+    EXPECT_GT(charts.view().minimumHeight(), scroll.viewport()->height())
+        << "more than the pane shows: it scrolls";
+    auto &logarithmic = child<QCheckBox>(*m_window, u"ChartLogarithmicCheck"_s);
+    const auto valueAxisTitle = [&charts] {
+        for (QAbstractAxis *axis : charts.view().chart()->axes(Qt::Horizontal))
+            return axis->titleText();
+        return QString();
+    };
+    const bool automatic = logarithmic.isChecked();
+    logarithmic.setChecked(!automatic);
+    EXPECT_EQ(valueAxisTitle().endsWith(u"logarithmic scale"_s), !automatic)
+        << valueAxisTitle().toStdString();
+
+    const QDate newest = recordedRuns().at(0).start.started.toLocalTime().date();
+    const QString name = u"top-boards-"_s + newest.toString(u"yyyy-MM-dd"_s) + u".svg"_s;
+    m_user->setNextFileName(m_dir.filePath(name));
+    charts.save(u"svg"_s);
+    ASSERT_FALSE(m_user->fileDialogs().isEmpty());
+    EXPECT_TRUE(m_user->fileDialogs().last().folder.endsWith(u'/' + name)) << "its type, kind and date";
+    EXPECT_GT(QFileInfo(m_dir.filePath(name)).size(), 1000);
+    EXPECT_TRUE(statusBarOf(*m_window).itemText().contains(name)) << "the status bar says where it went";
+}
+
+TEST_F(HistoryWindowTest, TheDemonstrationFillsItsHistoryBesideAHarvestMadeBeforeTheTabWasShown)
+{
+    m_window.reset();
+    StartupOptions options = testWindowOptions(m_dir.path() + u'/');
+    options.site = QUrl(site().baseUrl());
+    options.demoHistory = true;
+    m_window = std::make_unique<TMainForm>(options, *m_user);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    harvestBoards(16);
+    showHistory();
+    ASSERT_TRUE(waitForTheWork());
+    ASSERT_TRUE(waitForTheReads());
+    EXPECT_EQ(runsGrid().projection()->rowCount(), 9) << "the eight runs of the fill and the user's own";
+    const auto history = HistoryParts::open(m_dir.filePath(u"history-demo.sqlite"_s));
+    const QList<RunSummary> runs = history->reader.runs().value();
+    EXPECT_EQ(std::count_if(runs.cbegin(), runs.cend(),
+                            [](const RunSummary &run) { return !run.start.demonstration; }),
+              1);
+}
+
 TEST_F(HistoryWindowTest, TheDemonstrationFillsAHistoryOfItsOwnWhenItsTabIsFirstShown)
 {
     m_window.reset();
@@ -560,10 +765,12 @@ TEST_F(HistoryWindowTest, TheDemonstrationFillsAHistoryOfItsOwnWhenItsTabIsFirst
     ASSERT_NE(history, nullptr);
     const QList<RunSummary> pins = history->reader.runs(TableKind::PopularPins).value();
     ASSERT_EQ(pins.size(), 4);
+    for (const RunSummary &run : pins)
+        EXPECT_TRUE(run.start.demonstration) << "the fill marks its runs";
     EXPECT_EQ(qRound(pins.constLast().start.started.secsTo(pins.constFirst().start.started) / 86400.0), 21);
     const Result<RunComparison::Trend> trend = history->reader.compare(pins.constLast(), pins.constFirst());
     ASSERT_TRUE(trend);
-    const QList<ColumnDef> columns = RunComparison::design(TableKind::PopularPins).columns;
+    const QList<ColumnDef> &columns = trend->table->columns();
     const int change = int(std::find_if(columns.begin(), columns.end(),
                                         [](const ColumnDef &c) { return c.caption == u"Repins change"_s; }) -
                            columns.begin());
@@ -575,6 +782,9 @@ TEST_F(HistoryWindowTest, TheDemonstrationFillsAHistoryOfItsOwnWhenItsTabIsFirst
     EXPECT_TRUE(m_user->warnings().isEmpty()) << m_user->warnings().join(u'\n').toStdString();
 
     // Shown again, it is filled already.
+    const QList<RunSummary> filled = history->reader.runs().value();
+    EXPECT_TRUE(std::all_of(filled.cbegin(), filled.cend(),
+                            [](const RunSummary &run) { return run.start.demonstration; }));
     pageControl().setCurrentWidget(&boards().tab());
     showHistory();
     EXPECT_FALSE(m_window->isRunning());

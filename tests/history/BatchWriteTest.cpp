@@ -94,7 +94,7 @@ protected:
 
     static QList<QStringList> rowsOf(HistoryParts &history, qint64 run)
     {
-        return valueOf(history.reader.rows(valueOf(history.reader.run(run)), 1, 1000));
+        return valueOf(history.reader.rows(valueOf(history.reader.run(run)), 1, 1000)).rows;
     }
 
     static qint64 count(const TestHistory &history, const QString &table)
@@ -165,7 +165,7 @@ TEST_P(BatchWriteTest, ABatchThatFailsPartWayLeavesNothingBehindAndTheNextOneGoe
     ASSERT_EQ(worded(store->writer.addRows(run, TableKind::PopularPins, 12, splits(second))), QString());
     ASSERT_EQ(worded(store->writer.endRun(run, RunState::Done, QString())), QString());
     EXPECT_EQ(tables(), (QList<qint64>{before[0] + 2, before[1] + 3, before[2] + 3}));
-    EXPECT_EQ(valueOf(store->reader.rows(valueOf(store->reader.run(run)), 10, 10)), first + second);
+    EXPECT_EQ(valueOf(store->reader.rows(valueOf(store->reader.run(run)), 10, 10)).rows, first + second);
 }
 
 } // namespace

@@ -215,6 +215,33 @@ TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
     EXPECT_EQ(valueOf(store->watches.watches()).size(), 1);
 }
 
+// A name added or given by renaming is trimmed, 1 to 100 characters, without a control character
+// (a tab or a line break would break the watch list's lines); any name looks a watch up.
+TEST_P(WatchStoreTest, ANameAddedOrGivenByRenamingFollowsTheOneRule)
+{
+    const auto store = open();
+    ASSERT_EQ(worded(store->watches.addWatch(pinsWatch(u"  art  "_s, 7))), QString());
+    EXPECT_EQ(valueOf(store->watches.watch(u"art"_s)).name, u"art"_s) << "trimmed";
+    const QString rule = u"A watch's name is 1 to 100 characters, none of them a control character such as a "
+                         "tab or a line break."_s;
+    const QString longest = QString(Watch::LongestName - 1, u'x') + QString::fromUcs4(U"\U0001F600");
+    const QString refused[] = {u""_s,     u"   "_s,      u"a\tb"_s,     u"a\nb"_s,
+                               u"a\rb"_s, u"a\u0085b"_s, u"a\u007Fb"_s, longest + u'x'};
+    for (const QString &name : refused) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(worded(store->watches.addWatch(pinsWatch(name, 7))), rule);
+        Watch renamed = valueOf(store->watches.watch(u"art"_s));
+        renamed.name = name;
+        EXPECT_EQ(worded(store->watches.changeWatch(renamed)), rule);
+        // Looking one up is no adding: it is only missing.
+        EXPECT_EQ(worded(store->watches.watch(name)),
+                  u"There is no watch \""_s + name + u"\" in "_s + m_history.shown() + u'.');
+    }
+    ASSERT_EQ(worded(store->watches.addWatch(pinsWatch(longest, 7))), QString())
+        << "100 characters, one a pair";
+    EXPECT_EQ(valueOf(store->watches.watches()).size(), 2);
+}
+
 // The first version of a file, before the watch list: every migration since runs in turn.
 class FirstVersionFileTest : public WatchStoreBase, public ::testing::Test
 {

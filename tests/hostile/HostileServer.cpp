@@ -202,6 +202,20 @@ void HostileServer::endlessBody(const QString &path, qint64 bytes)
     });
 }
 
+void HostileServer::endlessChunkedBody(const QString &path, qint64 bytes, const std::string &contentType)
+{
+    on(path, [bytes, contentType](const httplib::Request &, httplib::Response &response) {
+        response.set_chunked_content_provider(contentType, [bytes](size_t offset, httplib::DataSink &sink) {
+            if (qint64(offset) >= bytes) {
+                sink.done();
+                return true;
+            }
+            const std::string &chunk = filler();
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+}
+
 void HostileServer::gzipBody(const QString &path, const QByteArray &compressed)
 {
     on(path, [body = compressed.toStdString()](const httplib::Request &, httplib::Response &response) {

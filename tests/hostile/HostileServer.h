@@ -56,6 +56,8 @@ public:
     void redirectTo(const QString &path, const QString &location);
     // A body of `bytes` bytes of filler markup, streamed; nothing that size is held.
     void endlessBody(const QString &path, qint64 bytes);
+    // The same without announcing its length: chunks until `bytes` were sent.
+    void endlessChunkedBody(const QString &path, qint64 bytes, const std::string &contentType);
     // Sends `compressed` with "Content-Encoding: gzip", whatever the request asked for.
     void gzipBody(const QString &path, const QByteArray &compressed);
 

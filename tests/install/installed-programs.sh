@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the programs of an installed tree without touching the machine's own folders:
-# vantorel-cli --version, a harvest from the installed vantorel-demosite and a chart of it, and vantorel --demo
+# vantorel-cli --version, a harvest from the installed vantorel-demosite, a chart of it and its pictures, and vantorel --demo
 # on the offscreen platform until its window is up, which it shows by storing the designed
 # grid layouts. Usage: installed-programs.sh ROOT (the tree's usr folder)
 set -euo pipefail
@@ -52,6 +52,11 @@ rows=$(grep -c '|' "$home/pins.pppf" || true)
     2>"$home/chart.txt" || fail "$bin" "the chart failed: $(cat "$home/chart.txt")"
 grep -q '<svg' "$home/top.svg" || fail "$bin" "the chart is no SVG"
 
+# So is the picture saver, with the image format plugins it reads WebP through.
+"$bin/vantorel-cli" pictures "$home/pins.pppf" -o "$home/pictures" 2>"$home/pictures.txt" ||
+    fail "$bin" "the pictures failed: $(cat "$home/pictures.txt")"
+grep -q "^$rows pictures saved" "$home/pictures.txt" || fail "$bin" "not every picture was saved: $(cat "$home/pictures.txt")"
+
 "$bin/vantorel" --demo --no-version-check >"$home/window.txt" 2>&1 &
 pids+=($!)
 layouts()
@@ -62,4 +67,4 @@ layouts()
 }
 within 60 layouts || fail "$bin" "the window did not come up: $(tail -n 20 "$home/window.txt")"
 kill -0 "${pids[-1]}" || fail "$bin" "vantorel ended: $(tail -n 20 "$home/window.txt")"
-echo "$bin: vantorel-cli --version, a harvest of $rows rows, its chart and the window of vantorel --demo"
+echo "$bin: vantorel-cli --version, a harvest of $rows rows, its chart, its pictures and the window of vantorel --demo"
