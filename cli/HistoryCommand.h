@@ -2,6 +2,7 @@
 
 #include "ChartTypes.h"
 #include "HistoryPlace.h"
+#include "HistoryTasks.h"
 #include "RunRecord.h"
 #include "TableKind.h"
 
@@ -20,6 +21,7 @@ struct HistoryCommandLine
         List,
         Show,
         Delete,
+        Prune,
         Compare,
         Chart
     };
@@ -33,9 +35,10 @@ struct HistoryCommandLine
     ChartType chart = ChartType::Top; // chart
     std::optional<QString> by;        // chart: the count column's caption, as given; none: the sort's
     QStringList items;                // chart over-time: the items' identities
+    HistoryTasks::PruneChoice prune;  // prune
 };
 
-// "vantorel-cli history [--db FILE] list|show|delete|compare": the runs kept in a history database.
+// "vantorel-cli history [--db FILE] list|show|delete|prune|compare": the runs kept in a history database.
 // Its chart action is ChartCommand's, in a program of its own.
 class HistoryCommand
 {
@@ -53,8 +56,9 @@ public:
     int run();
 
 protected:
-    // Only read, but for delete: the command never makes a history.
+    // Only read, but for delete and a prune that is no dry run: the command never makes a history.
     HistoryPlace place() const;
+    bool changes() const;
     // The runs the command names; none after naming one that is missing.
     std::optional<QList<RunSummary>> namedRuns();
     static int usageError(const QString &message);
@@ -65,5 +69,6 @@ private:
     int list();
     int show();
     int remove();
+    int prune();
     int compare();
 };
