@@ -4,11 +4,12 @@
 // the pins in the middle are in every run; a pin's texts change every 250 runs. The history is filled
 // by SQL, the runs' own rows through the run writer (fill_s: the whole fill). Measured on it: listing
 // the runs, comparing two runs and 20 pins over every run, as the History tab, Compare and the "over
-// time" chart read them; recording the next day's run; deleting the oldest run.
+// time" chart read them; recording the next day's run; deleting the oldest run, and pruning it.
 #include "HarvestRow.h"
 #include "HistoryCells.h"
 #include "HistoryConnection.h"
 #include "HistoryRecorder.h"
+#include "HistoryTasks.h"
 #include "KindDescription.h"
 #include "PostgresServer.h"
 #include "RunReader.h"
@@ -115,7 +116,7 @@ public:
     const QString &address() const { return m_address; }
     const QList<RunSummary> &runs() const { return m_runs; }
     // The oldest run not deleted yet, now taken as deleted.
-    qint64 takeOldestRun() { return m_runs.at(m_deleted++).id; }
+    const RunSummary &takeOldestRun() { return m_runs.at(m_deleted++); }
     // How many runs were recorded after the fill's, now one more.
     int takeRecordedRun() { return m_recorded++; }
     double bytesPerObservation() const { return m_bytesPerObservation; }
@@ -282,7 +283,33 @@ bool recordNextRun(ScaleHistory &history)
 // only the oldest run lists. Taken last, once the reads have been measured.
 bool deleteOldestRun(ScaleHistory &history)
 {
-    return RunWriter(history.connection()).deleteRuns({history.takeOldestRun()}).has_value();
+    return RunWriter(history.connection()).deleteRuns({history.takeOldestRun().id}).has_value();
+}
+
+// Pruning the oldest run as `history prune --older-than 1` does on the day after it, with the items and
+// text versions that only it saw; longest_lock_ms is the longest that one of its transactions held the
+// writers' lock.
+void pruneOldestRun(benchmark::State &state, ScaleHistory &history)
+{
+    std::string error;
+    if (!history.ready(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::chrono::milliseconds longestLock{0};
+    for (auto _ : state) {
+        const RunSummary oldest = history.takeOldestRun();
+        const HistoryPlace place{history.address(),
+                                 [oldest] { return oldest.start.started.addDays(1).addSecs(60); },
+                                 HistoryConnection::Access::Change};
+        const Result<HistoryTasks::Pruning> pruned = HistoryTasks::pruneRuns(place, {.olderThanDays = 1});
+        if (!pruned || pruned->deleted.runs != 1) {
+            state.SkipWithError("the prune did not delete the oldest run");
+            return;
+        }
+        longestLock = std::max(longestLock, pruned->deleted.longestLock);
+    }
+    state.counters["longest_lock_ms"] = double(longestLock.count());
 }
 
 } // namespace
@@ -315,6 +342,14 @@ int main(int argc, char **argv)
                 ->Iterations(iterations)
                 ->UseRealTime();
         }
+    }
+    for (auto *history : {&file, &server}) {
+        const std::string engine = history == &file ? "/SQLite" : "/PostgreSQL";
+        benchmark::RegisterBenchmark(("BM_PruneOldestRun" + engine).c_str(),
+                                     [history](benchmark::State &state) { pruneOldestRun(state, *history); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3)
+            ->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
