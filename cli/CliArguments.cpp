@@ -124,7 +124,7 @@ void CommandParser::parse(const QStringList &arguments)
         qsizetype given = 0;
         for (const QString &name : option.option.names())
             given += m_parser.optionNames().count(name);
-        if (given > 1)
+        if (given > 1 && option.presence != Presence::Repeatable)
             throw UsageError(displayName(option.option) + u" is given twice"_s);
     }
     if (!m_takesCommand && !m_takesArguments && !m_parser.positionalArguments().isEmpty())
@@ -154,7 +154,10 @@ QString CommandParser::synopsis() const
         QString word = dashed(option.names().constFirst());
         if (!shownValue.isEmpty())
             word += u' ' + shownValue;
-        words.append(presence == Presence::Required ? word : u'[' + word + u']');
+        if (presence == Presence::Required)
+            words.append(word);
+        else
+            words.append(u'[' + word + (presence == Presence::Repeatable ? u"]..."_s : u"]"_s));
     }
     return words.join(u' ');
 }

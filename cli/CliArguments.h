@@ -48,7 +48,9 @@ public:
     enum class Presence
     {
         Optional,
-        Required
+        Required,
+        // Optional, and given as often as there are values: "--alert A --alert B".
+        Repeatable
     };
 
     // name: as messages name the command, e.g. "harvest pins".
@@ -70,6 +72,8 @@ public:
     bool helpRequested() const { return m_parser.isSet(m_help); }
     QStringList positionalArguments() const { return m_parser.positionalArguments(); }
     std::optional<QString> value(const QString &name) const;
+    // Every value of an option that may be given several times, in order.
+    QStringList values(const QString &name) const { return m_parser.values(name); }
     // Throws UsageError when the option is not given.
     QString required(const QString &name) const;
     // "--site URL [--max N] ...": the options in the order they were added.

@@ -54,7 +54,8 @@ int HistoryCommand::run()
                       {Action::Show, &HistoryCommand::show},
                       {Action::Delete, &HistoryCommand::remove},
                       {Action::Prune, &HistoryCommand::prune},
-                      {Action::Compare, &HistoryCommand::compare}});
+                      {Action::Compare, &HistoryCommand::compare},
+                      {Action::Trend, &HistoryCommand::trend}});
 }
 
 HistoryPlace HistoryCommand::place() const
@@ -145,6 +146,15 @@ int HistoryCommand::compare()
     const std::optional<RunComparison::Trend> trend = valueOrTold(
         m_line.previous ? HistoryTasks::compareWithPrevious(place(), m_line.runs.constFirst())
                         : HistoryTasks::compareRuns(place(), m_line.runs.at(0), m_line.runs.at(1)));
+    if (!trend)
+        return 1;
+    return ConvertCommand::writeTable(*trend->table, m_line.output);
+}
+
+int HistoryCommand::trend()
+{
+    const std::optional<RunsTrend::Trend> trend =
+        valueOrTold(HistoryTasks::trendOverRuns(place(), m_line.runs.constFirst(), m_line.earlierRuns));
     if (!trend)
         return 1;
     return ConvertCommand::writeTable(*trend->table, m_line.output);

@@ -23,22 +23,25 @@ struct HistoryCommandLine
         Delete,
         Prune,
         Compare,
+        Trend,
         Chart
     };
     Action action = Action::List;
     QString database;
-    std::optional<TableKind> kind;    // list: of one kind only
-    bool json = false;                // list
-    QList<qint64> runs;               // show: one; delete: one or more; compare: two, or one and previous
-    bool previous = false;            // compare: with the run's previous one
-    QString output;                   // show, compare, chart
+    std::optional<TableKind> kind; // list: of one kind only
+    bool json = false;             // list
+    QList<qint64> runs;            // show, trend: one; delete: one or more; compare: two, or one and previous
+    bool previous = false;         // compare: with the run's previous one
+    int earlierRuns = 0;           // trend: how many runs before the run it takes, at most
+    QString output;                // show, compare, trend, chart
     ChartType chart = ChartType::Top; // chart
     std::optional<QString> by;        // chart: the count column's caption, as given; none: the sort's
     QStringList items;                // chart over-time: the items' identities
     HistoryTasks::PruneChoice prune;  // prune
 };
 
-// "vantorel-cli history [--db FILE] list|show|delete|prune|compare": the runs kept in a history database.
+// "vantorel-cli history [--db FILE] list|show|delete|prune|compare|trend": the runs kept in a history
+// database.
 // Its chart action is ChartCommand's, in a program of its own.
 class HistoryCommand
 {
@@ -71,4 +74,5 @@ private:
     int remove();
     int prune();
     int compare();
+    int trend();
 };

@@ -1,6 +1,7 @@
 // The grammar of "vantorel-cli history [--db DB] ACTION ...", its chart action's too.
 #include "CliArguments.h"
 
+#include "HistoryTasks.h"
 #include "KindDescription.h"
 
 #include <QFileInfo>
@@ -10,6 +11,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A year of weekly runs, and more: a trend reads every run it takes.
+constexpr int MostEarlierRuns = 1000;
 
 qint64 runId(const QString &text)
 {
@@ -112,6 +116,33 @@ void parseHistoryCompare(CommandParser &options, const QStringList &arguments, H
         throw UsageError(problem);
 }
 
+// "trend RUN [--runs N] -o OUT"
+void parseHistoryTrend(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    options.addOption(
+        {u"runs"_s,
+         u"How many runs before RUN the trend takes, each the previous run of the next (default: "_s +
+             QString::number(HistoryTasks::DefaultEarlierRuns) + u")."_s,
+         u"N"_s});
+    options.addOption({u"o"_s, u"The file to write, in an export format, by its extension."_s, u"OUT"_s},
+                      CommandParser::Presence::Required);
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    if (options.positionalArguments().size() != 1)
+        throw UsageError(u"trend takes one run"_s);
+    line.runs = runIds(options.positionalArguments());
+    line.earlierRuns = HistoryTasks::DefaultEarlierRuns;
+    if (const auto runs = options.value(u"runs"_s))
+        line.earlierRuns =
+            wholeNumber(u"--runs"_s, *runs, 1, MostEarlierRuns, u"runs from 1 to %1"_s.arg(MostEarlierRuns));
+    line.output = options.required(u"o"_s);
+    const QString problem = ConvertCommand::exportProblem(line.output);
+    if (!problem.isEmpty())
+        throw UsageError(problem);
+}
+
 // "chart top RUN [--by C]", "chart movers A B [--by C]", "chart categories RUN", "chart over-time RUN
 // ITEM... [--by C]".
 void parseHistoryChart(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
@@ -161,6 +192,7 @@ QString historySynopsis()
            u" history [--db DB] delete RUN...\n       "_s + CliProgram +
            u" history [--db DB] prune --older-than DAYS|--keep-runs N [--dry-run]\n       "_s + CliProgram +
            u" history [--db DB] compare RUN_A RUN_B|previous -o OUT\n       "_s + CliProgram +
+           u" history [--db DB] trend RUN [--runs N] -o OUT\n       "_s + CliProgram +
            u" history [--db DB] chart top RUN|movers RUN_A RUN_B|over-time RUN ITEM... [--by COLUMN] -o OUT\n       "_s +
            CliProgram + u" history [--db DB] chart categories RUN -o OUT"_s;
 }
@@ -183,6 +215,7 @@ void HistoryCommand::parse(const QStringList &arguments, CliArguments &parsed)
          {u"delete"_s, HistoryCommandLine::Action::Delete, parseHistoryDelete},
          {u"prune"_s, HistoryCommandLine::Action::Prune, parseHistoryPrune},
          {u"compare"_s, HistoryCommandLine::Action::Compare, parseHistoryCompare},
+         {u"trend"_s, HistoryCommandLine::Action::Trend, parseHistoryTrend},
          {u"chart"_s, HistoryCommandLine::Action::Chart, parseHistoryChart}}};
     HistoryCommandLine line;
     if (!parseDatabaseCommand(command, arguments, line, parsed))

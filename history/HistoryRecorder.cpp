@@ -99,6 +99,12 @@ std::optional<Problem> HistoryRecorder::problem() const
     return m_problem;
 }
 
+std::optional<qint64> HistoryRecorder::recordedRun() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_recordedRun;
+}
+
 void HistoryRecorder::record(HistoryConnection::Clock clock)
 {
     {
@@ -190,7 +196,12 @@ Result<> HistoryRecorder::recordUntilEnded(RunWriter &writer)
         return writer.discardRun(*run);
     const QString message =
         outcome.end == RunEnd::ConnectionFailed && outcome.problem ? m_wording(*outcome.problem) : QString();
-    return writer.endRun(*run, runStateOf(outcome.end), message);
+    const Result<> ended = writer.endRun(*run, runStateOf(outcome.end), message);
+    if (ended) {
+        const std::lock_guard lock(m_mutex);
+        m_recordedRun = *run;
+    }
+    return ended;
 }
 
 void HistoryRecorder::watchSilence(std::chrono::milliseconds limit)

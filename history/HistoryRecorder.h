@@ -59,6 +59,9 @@ public:
 
     // After the recording is done: why the run could not be recorded, if it could not.
     std::optional<Problem> problem() const;
+    // After the run ended: its id in the history, once its end is written; none when it could not be
+    // recorded, or was not kept (a query that could not start).
+    std::optional<qint64> recordedRun() const;
 
 private:
     using SteadyClock = std::chrono::steady_clock;
@@ -98,6 +101,7 @@ private:
     std::optional<QString> m_stoppedFor;
     bool m_done = false;
     std::optional<Problem> m_problem;
+    std::optional<qint64> m_recordedRun;
     std::thread m_thread;
     std::thread m_watch;
 };

@@ -302,3 +302,90 @@ Result<QList<RunReader::ItemObservation>> RunReader::itemObservations(const RunS
     }
     return found;
 }
+
+Result<QList<RunSummary>> RunReader::runAndEarlier(const RunSummary &run, int earlier)
+{
+    QList<RunSummary> runs = {run};
+    while (runs.size() <= earlier) {
+        const Result<std::optional<RunSummary>> previous = previousRun(runs.constFirst());
+        if (!previous)
+            return failure(previous.error());
+        if (!*previous)
+            break;
+        runs.prepend(**previous);
+    }
+    return runs;
+}
+
+Result<QList<QList<RunsTrend::Listing>>> RunReader::listings(const QList<RunSummary> &runs)
+{
+    SqlStatement query =
+        m_connection.statement(u"SELECT item_id, rank, texts_id, %1 FROM observations WHERE run_id = ? "
+                               "ORDER BY rank"_s.arg(m_connection.dialect().textAsUtf8.arg(u"counts"_s)));
+    QList<QList<RunsTrend::Listing>> all;
+    for (const RunSummary &run : runs) {
+        query.bindAt(0, run.id);
+        query.run();
+        QList<RunsTrend::Listing> rows;
+        rows.reserve(run.rows);
+        while (query.next()) {
+            rows.append({query.value(0).toLongLong(), query.value(1).toLongLong(),
+                         query.value(2).toLongLong(), query.value(3).toString()});
+        }
+        all.append(std::move(rows));
+    }
+    return query.resultOr(std::move(all));
+}
+
+Result<QHash<qint64, QString>> RunReader::itemTexts(const QList<qint64> &ids)
+{
+    QString wanted;
+    JsonText::Array list(wanted);
+    for (const qint64 id : ids)
+        list.add(id);
+    const HistoryDialect &dialect = m_connection.dialect();
+    SqlStatement query = m_connection.statement(
+        u"SELECT id, "_s + dialect.textAsUtf8.arg(u"texts"_s) +
+        u" FROM item_texts WHERE id IN (SELECT CAST(value AS BIGINT) FROM "_s + dialect.jsonValues + u')');
+    query.bind(list.finished());
+    QHash<qint64, QString> texts;
+    texts.reserve(ids.size());
+    while (query.next())
+        texts.insert(query.value(0).toLongLong(), query.value(1).toString());
+    return query.resultOr(std::move(texts));
+}
+
+Result<RunsTrend::Trend> RunReader::trendOverRuns(const QList<RunSummary> &runs)
+{
+    for (const RunSummary &run : runs) {
+        if (const std::optional<Problem> refused = comparisonRefusal(run, runs.constLast()))
+            return failure(*refused);
+    }
+    // The earlier half of the runs is read on a connection and a core of its own, beside the later half.
+    const qsizetype half = runs.size() / 2;
+    Result<QList<QList<RunsTrend::Listing>>> earlier = failure(Problem{});
+    Result<QList<QList<RunsTrend::Listing>>> later = failure(Problem{});
+    runSideBySide([&] { later = listings(runs.mid(half)); },
+                  [&] {
+                      earlier = m_connection.openReader().and_then(
+                          [&](const std::unique_ptr<HistoryConnection> &reader) {
+                              return RunReader(*reader).listings(runs.mid(0, half));
+                          });
+                  });
+    if (!earlier)
+        return failure(earlier.error());
+    if (!later)
+        return failure(later.error());
+    QList<QList<RunsTrend::Listing>> all = std::move(*earlier);
+    all.append(std::move(*later));
+    RunsTrend::Trend trend;
+    trend.runs = runs;
+    const RunsTrend::Items items(trend.runs, all);
+    const Result<QHash<qint64, QString>> texts = itemTexts(items.textsShown());
+    if (!texts)
+        return failure(texts.error());
+    trend.orderingCount = RunComparison::orderingCount(KindDescription::of(runs.constLast().start.kind),
+                                                       runs.constLast().start.query);
+    trend.table = items.table(*texts);
+    return trend;
+}

@@ -42,6 +42,8 @@ struct Watch
     QDateTime lastRun;                // the last run's start; invalid: never ran
     QDateTime nextDue;                // invalid: only when asked
     std::optional<RunState> lastOutcome;
+    // The alert rules its runs are checked against, as written ("repins+20%", "top:10").
+    QStringList alertRules;
 
     // The harvests one run of the watch makes, in order.
     QList<HarvestQuery> harvests() const;

@@ -25,8 +25,8 @@ public:
     // Adds a watch, due at once when it has an interval; the WatchExists problem when its name is
     // taken, BadWatchName for a name against the rule (Watch::nameProblem).
     Result<> addWatch(const Watch &watch);
-    // Writes the watch's name, query, politeness and interval over those of the watch with its id.
-    // An interval given where there was none makes it due at once; none leaves it due only when asked.
+    // Writes the watch's name, query, politeness, interval and alert rules over those of the watch with its
+    // id. An interval given where there was none makes it due at once; none leaves it due only when asked.
     Result<> changeWatch(const Watch &watch);
     Result<> removeWatch(qint64 id);
     // Takes the watch for the claimant, so that no other program runs it meanwhile: false when another

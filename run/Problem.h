@@ -64,6 +64,8 @@ struct Problem
         // No run of the kind and query of the history `file`'s `run` holds the items `text` (their
         // identities, separated by ", ").
         NoSuchItems,
+        // `text` is no alert rule, for `reason`.
+        BadAlertRule,
         // Something the program did not foresee; `reason` says what, when known.
         Unexpected
     };

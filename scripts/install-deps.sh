@@ -13,7 +13,7 @@ packages=(
     xvfb xauth x11-utils imagemagick xdotool fonts-dejavu-core
     chromium
     clang-14 libfuzzer-14-dev libclang-rt-14-dev libgumbo-dev
-    qtkeychain-qt6-dev dbus dbus-daemon dunst python3-aiosmtpd openssl
+    qtkeychain-qt6-dev dbus dbus-daemon dunst python3-aiosmtpd openssl at-spi2-core python3-pyatspi
     tinyproxy librsvg2-bin help2man man-db desktop-file-utils appstream dpkg-dev lintian systemd
 )
 

@@ -91,6 +91,8 @@ QString problemText(const Problem &problem)
     case What::NoSuchItems:
         return u"No run of the kind and query of run %1 in %2 holds %3."_s.arg(QString::number(problem.run),
                                                                                problem.file, problem.text);
+    case What::BadAlertRule:
+        return u"\"%1\" is no alert rule: %2."_s.arg(problem.text, problem.reason);
     case What::WatchExists:
         return u"%2 has a watch named \"%1\" already."_s.arg(problem.text, problem.file);
     case What::NoPicture:

@@ -91,6 +91,18 @@ Result<RunComparison::Trend> compareRuns(const HistoryPlace &place, qint64 a, qi
     });
 }
 
+namespace {
+
+Problem noEarlierRun(const HistoryConnection &connection, const RunSummary &run)
+{
+    return Problem{.what = Problem::What::NoEarlierRun,
+                   .file = connection.shown(),
+                   .column = run.start.watch,
+                   .text = QString::number(run.id)};
+}
+
+} // namespace
+
 Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint64 run)
 {
     return place.withConnection([&](HistoryConnection &connection) -> Result<RunComparison::Trend> {
@@ -102,11 +114,22 @@ Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint
         if (!previous)
             return failure(previous.error());
         if (!*previous)
-            return failure(Problem{.what = Problem::What::NoEarlierRun,
-                                   .file = connection.shown(),
-                                   .column = newer->start.watch,
-                                   .text = QString::number(run)});
+            return failure(noEarlierRun(connection, *newer));
         return reader.compare(**previous, *newer);
+    });
+}
+
+Result<RunsTrend::Trend> trendOverRuns(const HistoryPlace &place, qint64 run, int earlier)
+{
+    return place.withConnection([&](HistoryConnection &connection) -> Result<RunsTrend::Trend> {
+        RunReader reader(connection);
+        const Result<QList<RunSummary>> runs = reader.run(run).and_then(
+            [&](const RunSummary &newest) { return reader.runAndEarlier(newest, earlier); });
+        if (!runs)
+            return failure(runs.error());
+        if (runs->size() < 2)
+            return failure(noEarlierRun(connection, runs->constLast()));
+        return reader.trendOverRuns(*runs);
     });
 }
 

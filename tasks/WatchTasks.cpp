@@ -1,5 +1,6 @@
 #include "WatchTasks.h"
 
+#include "AlertStore.h"
 #include "HistoryTasks.h"
 #include "WatchStore.h"
 
@@ -73,6 +74,12 @@ Result<> removeWatches(const HistoryPlace &place, const QList<qint64> &ids)
         }
         return {};
     });
+}
+
+Result<QList<Alert>> alerts(const HistoryPlace &place, const QString &watch)
+{
+    return place.withConnection(
+        [&watch](HistoryConnection &connection) { return AlertStore(connection).alerts(watch); });
 }
 
 Result<WatchesOutcome> runWatches(const WatchRunner::Setup &setup, const WatchChoice &choice,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Alert.h"
 #include "HistoryPlace.h"
 #include "Result.h"
 #include "Watch.h"
@@ -22,6 +23,8 @@ Result<Watch> watch(const HistoryPlace &place, const QString &name);
 Result<> addWatch(const HistoryPlace &place, const Watch &watch);
 Result<> changeWatch(const HistoryPlace &place, const Watch &watch);
 Result<> removeWatches(const HistoryPlace &place, const QList<qint64> &ids);
+// The recorded alerts, newest first; of one watch when one is named.
+Result<QList<Alert>> alerts(const HistoryPlace &place, const QString &watch = {});
 
 // Which watches a run takes: those named, else those of these ids, else all; of them only the due
 // ones when asked.

@@ -225,6 +225,53 @@ TEST_F(HistoryCliTest, CompareWritesTheTrendTableOfTwoRunsOrOfARunAndTheOneBefor
     }
 }
 
+TEST_F(HistoryCliTest, TrendWritesTheTrendOverARunAndTheRunsBeforeItInEveryExportFormat)
+{
+    for (const QString &name : {u"a.pppf"_s, u"b.pppf"_s, u"c.pppf"_s})
+        ASSERT_EQ(runCli(harvestPins(16, name)).exitCode, 0);
+    const CliResult all = runCli(history(db(), {u"trend"_s, u"3"_s, u"-o"_s, file(u"trend.json"_s)}));
+    ASSERT_EQ(all.exitCode, 0) << all.errorOutput.toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(fileBytes(file(u"trend.json"_s))).array();
+    ASSERT_EQ(rows.size(), 16);
+    for (const QJsonValue &row : rows) {
+        SCOPED_TRACE(row[u"Pinterest"_s].toString().toStdString());
+        EXPECT_EQ(row[u"Runs listed"_s].toInteger(), 3);
+        const qint64 repins = row[u"Last"_s].toInteger(-1);
+        EXPECT_EQ(row[u"First"_s].toInteger(), repins);
+        EXPECT_EQ(row[u"Values"_s].toString(), u"%1 %1 %1"_s.arg(repins)) << "one cell, oldest first";
+        EXPECT_TRUE(row[u"Per day"_s].isNull()) << "runs seconds apart";
+    }
+    // N counts the runs before RUN; the texts lead, the figures follow, in each format.
+    for (const QString &format : {u"html"_s, u"xls"_s, u"txt"_s, u"xlsx"_s, u"csv"_s}) {
+        const QString output = file(u"trend."_s + format);
+        const CliResult written =
+            runCli(history(db(), {u"trend"_s, u"3"_s, u"--runs"_s, u"1"_s, u"-o"_s, output}));
+        EXPECT_EQ(written.exitCode, 0) << format.toStdString() << written.errorOutput.toStdString();
+        EXPECT_GT(QFileInfo(output).size(), 0) << format.toStdString();
+    }
+    const QStringList lines = QString::fromUtf8(fileBytes(file(u"trend.csv"_s))).split(u"\r\n"_s);
+    EXPECT_EQ(lines.value(0).split(u',').mid(6),
+              (QStringList{u"Runs listed"_s, u"First"_s, u"Last"_s, u"Change"_s, u"Per day"_s,
+                           u"Acceleration"_s, u"Values"_s}));
+    EXPECT_TRUE(lines.value(1).contains(u",2,"_s)) << lines.value(1).toStdString();
+
+    const CliResult first = runCli(history(db(), {u"trend"_s, u"1"_s, u"-o"_s, file(u"x.csv"_s)}));
+    EXPECT_EQ(first.exitCode, 1);
+    EXPECT_EQ(first.errorOutput.trimmed(),
+              u"Run 1 has no earlier run of its kind, query and Max Results that ended done in "_s + db() +
+                  u'.');
+    EXPECT_EQ(runCli(history(db(), {u"trend"_s, u"9"_s, u"-o"_s, file(u"x.csv"_s)})).exitCode, 1);
+    EXPECT_FALSE(QFile::exists(file(u"x.csv"_s)));
+    for (const QStringList &usage :
+         {QStringList{u"trend"_s, u"3"_s, u"-o"_s, file(u"x.pppf"_s)},
+          QStringList{u"trend"_s, u"3"_s, u"--runs"_s, u"0"_s, u"-o"_s, file(u"x.csv"_s)},
+          QStringList{u"trend"_s, u"3"_s, u"2"_s, u"-o"_s, file(u"x.csv"_s)},
+          QStringList{u"trend"_s, u"3"_s}}) {
+        SCOPED_TRACE(usage.join(u' ').toStdString());
+        EXPECT_EQ(runCli(history(db(), usage)).exitCode, 2);
+    }
+}
+
 TEST_F(HistoryCliTest, ChartsAreWrittenOffscreenAsSvgOrPngAndTheirMistakesRefused)
 {
     ASSERT_EQ(runCli(harvestPins(32, u"a.pppf"_s)).exitCode, 0);

@@ -73,10 +73,3 @@ inline std::string engineName(const ::testing::TestParamInfo<HistoryAddress::Eng
 {
     return info.param == HistoryAddress::Engine::SQLite ? "SQLite" : "PostgreSQL";
 }
-
-// The result's value; after failing the test with the result's problem, a value of nothing.
-template <typename T> T valueOf(Result<T> result)
-{
-    EXPECT_TRUE(result.has_value()) << worded(result).toStdString();
-    return result ? std::move(*result) : T{};
-}

@@ -172,7 +172,7 @@ TEST_P(WatchStoreTest, AClaimKeepsOthersOffWhileItsRunGivesSignsOfLife)
     EXPECT_TRUE(valueOf(store->watches.claimWatch(id, u"third"_s, false)));
 }
 
-TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
+TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAndRulesAsTyped)
 {
     const auto store = open();
     HarvestQuery search;
@@ -183,6 +183,7 @@ TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
                             RunOptions{3, 500, {}});
     watch.phrases = {u"cake's \"best\""_s, u"  tart -- '1'='1 "_s, u"pie"_s};
     watch.everyDays = 3;
+    watch.alertRules = {u"repins+20%"_s, u"top:10"_s};
     ASSERT_EQ(worded(store->watches.addWatch(watch)), QString());
     Watch kept = store->watches.watch(watch.name).value_or(Watch{});
     watch.id = kept.id;
@@ -203,9 +204,11 @@ TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
     EXPECT_FALSE(store->watches.changeWatch(renamed)) << "renamed onto another watch";
     renamed.name = u"pins weekly"_s;
     renamed.everyDays = 7;
+    renamed.alertRules = {u"spike:1.5"_s};
     ASSERT_EQ(worded(store->watches.changeWatch(renamed)), QString());
     EXPECT_EQ(valueOf(store->watches.watch(u"pins weekly"_s)).nextDue, Monday)
         << "an interval given makes it due at once";
+    EXPECT_EQ(valueOf(store->watches.watch(u"pins weekly"_s)).alertRules, QStringList{u"spike:1.5"_s});
 
     ASSERT_EQ(worded(store->watches.removeWatch(kept.id)), QString());
     const Result<Watch> removed = store->watches.watch(watch.name);
