@@ -4,7 +4,8 @@
 // the pins in the middle are in every run; a pin's texts change every 250 runs. The history is filled
 // by SQL, the runs' own rows through the run writer (fill_s: the whole fill). Measured on it: listing
 // the runs, comparing two runs and 20 pins over every run, as the History tab, Compare and the "over
-// time" chart read them; recording the next day's run; deleting the oldest run, and pruning it.
+// time" chart read them; the trend over 52 runs; recording the next day's run; deleting the oldest run, and
+// pruning it.
 #include "HarvestRow.h"
 #include "HistoryCells.h"
 #include "HistoryConnection.h"
@@ -257,6 +258,17 @@ bool twentyItemsOverTime(ScaleHistory &history)
     return observed && observed->size() >= 20 * (Runs - 2);
 }
 
+// The trend over the newest run and the 51 before it, each the previous run of the next, as `history
+// trend RUN --runs 51` and the History tab's Trend over runs make it: 10,000 pins a run, 10,510 in all.
+bool trendOverFiftyTwoRuns(ScaleHistory &history)
+{
+    constexpr int Earlier = 51;
+    const Result<RunsTrend::Trend> trend =
+        HistoryTasks::trendOverRuns(HistoryPlace{history.address()}, history.runs().last().id, Earlier);
+    return trend && trend->runs.size() == Earlier + 1 &&
+           trend->table->recordCount() == ItemsPerRun + WindowStep * Earlier;
+}
+
 // The next day's run of the query, as a harvest records it: 9,990 pins seen before with the texts they had,
 // 10 new ones, every count grown; each row handed to the recorder, which writes batches of 1,000 on a
 // thread of its own, until the end is written.
@@ -329,6 +341,7 @@ int main(int argc, char **argv)
         {"BM_ListThousandRuns", listRuns, 10},
         {"BM_CompareTwoTenThousandItemRuns", compareTwoRuns, 10},
         {"BM_TwentyItemsOverThousandRuns", twentyItemsOverTime, 10},
+        {"BM_TrendOverFiftyTwoRuns", trendOverFiftyTwoRuns, 5},
         {"BM_RecordTenThousandRowsIntoTheFullHistory", recordNextRun, 3},
         {"BM_DeleteOldestRun", deleteOldestRun, 3},
     };
