@@ -2,6 +2,7 @@
 
 #include "ChartTypes.h"
 #include "HistoryPlace.h"
+#include "HistoryTasks.h"
 #include "RunRecord.h"
 #include "TableKind.h"
 
@@ -20,6 +21,7 @@ struct HistoryCommandLine
         List,
         Show,
         Delete,
+        Prune,
         Compare,
         Trend,
         Chart
@@ -35,9 +37,11 @@ struct HistoryCommandLine
     ChartType chart = ChartType::Top; // chart
     std::optional<QString> by;        // chart: the count column's caption, as given; none: the sort's
     QStringList items;                // chart over-time: the items' identities
+    HistoryTasks::PruneChoice prune;  // prune
 };
 
-// "vantorel-cli history [--db FILE] list|show|delete|compare|trend": the runs kept in a history database.
+// "vantorel-cli history [--db FILE] list|show|delete|prune|compare|trend": the runs kept in a history
+// database.
 // Its chart action is ChartCommand's, in a program of its own.
 class HistoryCommand
 {
@@ -55,8 +59,9 @@ public:
     int run();
 
 protected:
-    // Only read, but for delete: the command never makes a history.
+    // Only read, but for delete and a prune that is no dry run: the command never makes a history.
     HistoryPlace place() const;
+    bool changes() const;
     // The runs the command names; none after naming one that is missing.
     std::optional<QList<RunSummary>> namedRuns();
     static int usageError(const QString &message);
@@ -67,6 +72,7 @@ private:
     int list();
     int show();
     int remove();
+    int prune();
     int compare();
     int trend();
 };

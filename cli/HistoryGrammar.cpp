@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -66,6 +68,33 @@ void parseHistoryDelete(CommandParser &options, const QStringList &arguments, Hi
     if (options.positionalArguments().isEmpty())
         throw UsageError(u"delete takes one run or more"_s);
     line.runs = runIds(options.positionalArguments());
+}
+
+// "prune --older-than DAYS | --keep-runs N [--dry-run]".
+void parseHistoryPrune(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    options.addOption(
+        {u"older-than"_s, u"Deletes the runs that started more than DAYS days ago."_s, u"DAYS"_s});
+    options.addOption({u"keep-runs"_s,
+                       u"Keeps the N newest runs of each series: the runs of one watch and phrase, or else "
+                       "of one kind, query and Max Results, that ended done, and any run newer than those; "
+                       "deletes the others."_s,
+                       u"N"_s});
+    options.addOption({u"dry-run"_s, u"Prints what it would delete, and deletes nothing."_s});
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    const std::optional<QString> days = options.value(u"older-than"_s);
+    const std::optional<QString> keep = options.value(u"keep-runs"_s);
+    if (days.has_value() == keep.has_value())
+        throw UsageError(u"prune takes --older-than DAYS or --keep-runs N"_s);
+    const int most = std::numeric_limits<int>::max();
+    if (days)
+        line.prune.olderThanDays =
+            wholeNumber(u"--older-than"_s, *days, 1, 365000, u"days from 1 to 365000"_s);
+    else
+        line.prune.keepRuns = wholeNumber(u"--keep-runs"_s, *keep, 1, most, u"a whole number from 1 up"_s);
+    line.prune.dryRun = options.value(u"dry-run"_s).has_value();
 }
 
 void parseHistoryCompare(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
@@ -161,6 +190,7 @@ QString historySynopsis()
     return CliProgram + u" history [--db DB] list [--kind pins|boards|pinners|search] [--json]\n       "_s +
            CliProgram + u" history [--db DB] show RUN -o OUT\n       "_s + CliProgram +
            u" history [--db DB] delete RUN...\n       "_s + CliProgram +
+           u" history [--db DB] prune --older-than DAYS|--keep-runs N [--dry-run]\n       "_s + CliProgram +
            u" history [--db DB] compare RUN_A RUN_B|previous -o OUT\n       "_s + CliProgram +
            u" history [--db DB] trend RUN [--runs N] -o OUT\n       "_s + CliProgram +
            u" history [--db DB] chart top RUN|movers RUN_A RUN_B|over-time RUN ITEM... [--by COLUMN] -o OUT\n       "_s +
@@ -171,7 +201,7 @@ QString historySynopsis()
 
 QString HistoryCommand::summary()
 {
-    return u"Lists, shows, deletes, compares and charts the runs kept in a history database."_s;
+    return u"Lists, shows, deletes, prunes, compares and charts the runs kept in a history database."_s;
 }
 
 void HistoryCommand::parse(const QStringList &arguments, CliArguments &parsed)
@@ -183,6 +213,7 @@ void HistoryCommand::parse(const QStringList &arguments, CliArguments &parsed)
         {{u"list"_s, HistoryCommandLine::Action::List, parseHistoryList},
          {u"show"_s, HistoryCommandLine::Action::Show, parseHistoryShow},
          {u"delete"_s, HistoryCommandLine::Action::Delete, parseHistoryDelete},
+         {u"prune"_s, HistoryCommandLine::Action::Prune, parseHistoryPrune},
          {u"compare"_s, HistoryCommandLine::Action::Compare, parseHistoryCompare},
          {u"trend"_s, HistoryCommandLine::Action::Trend, parseHistoryTrend},
          {u"chart"_s, HistoryCommandLine::Action::Chart, parseHistoryChart}}};

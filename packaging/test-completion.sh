@@ -38,7 +38,7 @@ expect "harvest pins --by " "comments date likes repins"
 expect "harvest boards --site http://127.0.0.1:8080 --by " "followers pins"
 expect "harvest search --period L" 'Last\ 30\ Days Last\ 7\ Days'
 expect "harvest pins --category Ar" "Architecture Art"
-expect "history " "chart compare delete list show trend"
+expect "history " "chart compare delete list prune show trend"
 expect "history trend 3 --r" "--runs"
 expect "history --db h.sqlite list --kind " "boards pinners pins search"
 expect "watch " "add alerts list remove rules run"
