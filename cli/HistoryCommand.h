@@ -21,22 +21,23 @@ struct HistoryCommandLine
         Show,
         Delete,
         Compare,
-        Chart
+        Chart,
+        Report
     };
     Action action = Action::List;
     QString database;
-    std::optional<TableKind> kind;    // list: of one kind only
-    bool json = false;                // list
-    QList<qint64> runs;               // show: one; delete: one or more; compare: two, or one and previous
-    bool previous = false;            // compare: with the run's previous one
-    QString output;                   // show, compare, chart
+    std::optional<TableKind> kind; // list: of one kind only
+    bool json = false;             // list
+    QList<qint64> runs;    // show: one; delete: one or more; compare, report: two, or one and previous
+    bool previous = false; // compare, report: with the run's previous one
+    QString output;        // show, compare, chart, report
     ChartType chart = ChartType::Top; // chart
     std::optional<QString> by;        // chart: the count column's caption, as given; none: the sort's
     QStringList items;                // chart over-time: the items' identities
 };
 
 // "vantorel-cli history [--db FILE] list|show|delete|compare": the runs kept in a history database.
-// Its chart action is ChartCommand's, in a program of its own.
+// Its chart and report actions are ChartCommand's and ReportCommand's, each in a program of its own.
 class HistoryCommand
 {
 public:

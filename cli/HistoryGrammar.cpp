@@ -2,6 +2,7 @@
 #include "CliArguments.h"
 
 #include "KindDescription.h"
+#include "ReportForm.h"
 
 #include <QFileInfo>
 
@@ -64,23 +65,39 @@ void parseHistoryDelete(CommandParser &options, const QStringList &arguments, Hi
     line.runs = runIds(options.positionalArguments());
 }
 
-void parseHistoryCompare(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+// "compare RUN_A RUN_B|previous -o OUT" and "report" alike: two runs, or a run and "previous".
+void parseTwoRuns(CommandParser &options, const QStringList &arguments, const QString &action,
+                  const QString &output, HistoryCommandLine &line)
 {
-    options.addOption({u"o"_s, u"The file to write, in an export format, by its extension."_s, u"OUT"_s},
-                      CommandParser::Presence::Required);
+    options.addOption({u"o"_s, output, u"OUT"_s}, CommandParser::Presence::Required);
     options.takeArguments();
     options.parse(arguments);
     if (options.helpRequested())
         return;
     const QStringList runs = options.positionalArguments();
     if (runs.size() != 2)
-        throw UsageError(u"compare takes two runs, or a run and \"previous\""_s);
+        throw UsageError(action + u" takes two runs, or a run and \"previous\""_s);
     line.previous = runs.at(1) == u"previous"_s;
     line.runs = runIds(line.previous ? runs.mid(0, 1) : runs);
     line.output = options.required(u"o"_s);
+}
+
+void parseHistoryCompare(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    parseTwoRuns(options, arguments, u"compare"_s,
+                 u"The file to write, in an export format, by its extension."_s, line);
+    if (options.helpRequested())
+        return;
     const QString problem = ConvertCommand::exportProblem(line.output);
     if (!problem.isEmpty())
         throw UsageError(problem);
+}
+
+void parseHistoryReport(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    parseTwoRuns(options, arguments, u"report"_s, u"The report to write: .html or .pdf."_s, line);
+    if (!options.helpRequested() && !reportFormOf(line.output))
+        throw UsageError(u"\""_s + line.output + u"\" is no report file: name it .html or .pdf"_s);
 }
 
 // "chart top RUN [--by C]", "chart movers A B [--by C]", "chart categories RUN", "chart over-time RUN
@@ -131,6 +148,7 @@ QString historySynopsis()
            CliProgram + u" history [--db DB] show RUN -o OUT\n       "_s + CliProgram +
            u" history [--db DB] delete RUN...\n       "_s + CliProgram +
            u" history [--db DB] compare RUN_A RUN_B|previous -o OUT\n       "_s + CliProgram +
+           u" history [--db DB] report RUN_A RUN_B|previous -o OUT.html|OUT.pdf\n       "_s + CliProgram +
            u" history [--db DB] chart top RUN|movers RUN_A RUN_B|over-time RUN ITEM... [--by COLUMN] -o OUT\n       "_s +
            CliProgram + u" history [--db DB] chart categories RUN -o OUT"_s;
 }
@@ -139,7 +157,7 @@ QString historySynopsis()
 
 QString HistoryCommand::summary()
 {
-    return u"Lists, shows, deletes, compares and charts the runs kept in a history database."_s;
+    return u"Lists, shows, deletes, compares, charts and reports the runs kept in a history database."_s;
 }
 
 void HistoryCommand::parse(const QStringList &arguments, CliArguments &parsed)
@@ -152,7 +170,8 @@ void HistoryCommand::parse(const QStringList &arguments, CliArguments &parsed)
          {u"show"_s, HistoryCommandLine::Action::Show, parseHistoryShow},
          {u"delete"_s, HistoryCommandLine::Action::Delete, parseHistoryDelete},
          {u"compare"_s, HistoryCommandLine::Action::Compare, parseHistoryCompare},
-         {u"chart"_s, HistoryCommandLine::Action::Chart, parseHistoryChart}}};
+         {u"chart"_s, HistoryCommandLine::Action::Chart, parseHistoryChart},
+         {u"report"_s, HistoryCommandLine::Action::Report, parseHistoryReport}}};
     HistoryCommandLine line;
     if (!parseDatabaseCommand(command, arguments, line, parsed))
         return;
