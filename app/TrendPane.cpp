@@ -73,9 +73,15 @@ QWidget *TrendPane::buildTitleStrip()
         connect(entry, &QAction::triggered, this, [this, format] { exportTable(format); });
     }
     exportButton->setMenu(formats);
+    auto *report = commandButton(u"TrendReportBtn"_s, u"Report…"_s);
+    connect(report, &QPushButton::clicked, this, [this] {
+        if (m_shownRun && m_shownOlderRun)
+            emit reportWanted(*m_shownOlderRun, *m_shownRun);
+    });
     auto *close = commandButton(u"TrendCloseBtn"_s, u"Close"_s);
     connect(close, &QPushButton::clicked, this, &TrendPane::close);
     row->addWidget(exportButton);
+    row->addWidget(report);
     row->addWidget(close);
     return strip;
 }
@@ -150,6 +156,7 @@ void TrendPane::show(RunComparison::Trend trend)
     });
     m_gridFrame->addWidget(m_grid);
     m_shownRun = trend.newer;
+    m_shownOlderRun = trend.older;
     QString title = u"%1, \"%2\": %3 against %4"_s.arg(KindDescription::of(trend.newer.start.kind).tableName,
                                                        trend.newer.start.query.text(), runText(trend.newer),
                                                        runText(trend.older));
@@ -167,6 +174,7 @@ void TrendPane::close()
 {
     delete std::exchange(m_grid, nullptr);
     m_shownRun.reset();
+    m_shownOlderRun.reset();
     m_pages->setCurrentIndex(0);
 }
 

@@ -66,6 +66,8 @@ public:
 signals:
     // A trend table is shown, so that the tab gives it room.
     void shown();
+    // "Report…": the report of the two runs shown is wanted.
+    void reportWanted(const RunSummary &older, const RunSummary &newer);
 
 private:
     QWidget *buildTitleStrip();
@@ -82,4 +84,5 @@ private:
     ResultGrid *m_grid = nullptr;
     LockedTask *m_task;
     std::optional<RunSummary> m_shownRun;
+    std::optional<RunSummary> m_shownOlderRun;
 };
