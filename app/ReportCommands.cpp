@@ -31,11 +31,6 @@ ReportCommands::ReportCommands(Services services, QObject *parent)
 {
 }
 
-bool ReportCommands::isRunning() const
-{
-    return m_task->isRunning();
-}
-
 void ReportCommands::write(const RunSummary &older, const RunSummary &newer)
 {
     const QString stem = u"report-"_s + KindDescription::of(newer.start.kind).cliWord + u'-' +

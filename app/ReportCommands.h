@@ -35,7 +35,6 @@ public:
 
     explicit ReportCommands(Services services, QObject *parent = nullptr);
 
-    bool isRunning() const;
     // Asks for the file ("report-pins-2027-01-04.html" proposed), then writes the report.
     void write(const RunSummary &older, const RunSummary &newer);
 
