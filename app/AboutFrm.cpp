@@ -70,6 +70,8 @@ TAboutForm::TAboutForm(const QString &SOFTVERSION, const MakerAddresses &maker, 
 
     m_image1 = new ClickableLogo(u":/images/about-banner.svg"_s, bannerSize, panel2);
     m_image1->setObjectName(u"Image1"_s);
+    m_image1->setAccessibleName(u"Orvalen"_s);
+    m_image1->setAccessibleDescription(u"Go to "_s + m_maker.OrvalenURL);
     m_image1->move(1, 1);
     connect(m_image1, &ClickableLogo::clicked, this, &TAboutForm::Image1Click);
 

@@ -14,6 +14,11 @@ BrowserView::Kind BrowserView::preferredKind()
 #endif
 }
 
+void BrowserView::setPageName(const QString &name)
+{
+    pageWidget()->setAccessibleName(name);
+}
+
 BrowserView *BrowserView::create(Kind kind, QWidget *parent)
 {
 #ifdef VANTOREL_HAS_WEBENGINE

@@ -26,6 +26,11 @@ public:
     virtual void setHtml(const QString &html) = 0;
     // Loads an address; the browser shows its own message when that fails.
     virtual void navigate(const QUrl &url) = 0;
+    // What a screen reader calls the page: the view inside, which takes the focus, takes the name.
+    void setPageName(const QString &name);
+
+protected:
+    virtual QWidget *pageWidget() const = 0;
 
 signals:
     // A link the page does not open itself was clicked; the window opens it.

@@ -43,6 +43,8 @@ ChartPane::ChartPane(Services services, QObject *parent)
     m_view->setObjectName(u"ChartView"_s);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumHeight(200);
+    // The scroll area takes the focus and the keys that scroll a tall chart: one tab stop.
+    m_view->setFocusPolicy(Qt::NoFocus);
     // A chart of many bars grows taller than the pane, so that every bar keeps its label.
     m_scroll->setObjectName(u"ChartScroll"_s);
     m_scroll->setWidgetResizable(true);
@@ -76,13 +78,12 @@ QWidget *ChartPane::buildStrip()
     auto *countLabel = new QLabel(u"&By:"_s);
     countLabel->setBuddy(m_countList);
     auto *saveButton = commandButton(u"ChartSaveBtn"_s, u"Save"_s);
-    auto *formats = new QMenu(saveButton);
+    QMenu *formats = commandMenu(saveButton);
     for (const QString &extension : {u"png"_s, u"svg"_s}) {
         QAction *entry = formats->addAction(u"Save as "_s + extension.toUpper() + u" ..."_s);
         entry->setObjectName(u"ChartSaveAs"_s + extension.toUpper());
         connect(entry, &QAction::triggered, this, [this, extension] { save(extension); });
     }
-    saveButton->setMenu(formats);
     auto *closeButton = commandButton(u"ChartCloseBtn"_s, u"Close"_s);
     connect(closeButton, &QPushButton::clicked, this, &ChartPane::close);
     row->addWidget(countLabel);
@@ -170,6 +171,11 @@ void ChartPane::redraw()
     QChart *shownBefore = m_view->chart();
     m_view->setChart(chart.release());
     delete shownBefore;
+    // A screen reader tells the chart by its title, and what its values measure on which scale.
+    for (QWidget *shown : std::initializer_list<QWidget *>{m_scroll, m_view}) {
+        shown->setAccessibleName(m_figures.title);
+        shown->setAccessibleDescription(m_figures.valueAxisTitle(chosenScale()));
+    }
     m_view->setMinimumHeight(HistoryCharts::neededHeight(m_figures, 200));
     m_pages->setCurrentIndex(1);
     emit shown();

@@ -1,18 +1,26 @@
 #include "ClickableLogo.h"
 
 #include <QIcon>
-#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
-ClickableLogo::ClickableLogo(const QString &svgPath, const QSize &size, QWidget *parent) : QLabel(parent)
+ClickableLogo::ClickableLogo(const QString &svgPath, const QSize &size, QWidget *parent)
+    : QAbstractButton(parent), m_picture(QIcon(svgPath).pixmap(size))
 {
     setFixedSize(size);
-    setPixmap(QIcon(svgPath).pixmap(size));
     setCursor(Qt::PointingHandCursor);
+    // The keyboard reaches it; a click does not leave a focus frame on the picture.
+    setFocusPolicy(Qt::TabFocus);
 }
 
-void ClickableLogo::mouseReleaseEvent(QMouseEvent *event)
+void ClickableLogo::paintEvent(QPaintEvent * /*event*/)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-    QLabel::mouseReleaseEvent(event);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }

@@ -60,10 +60,14 @@ void HarvestController::goClick()
 void HarvestController::requestCancel()
 {
     m_worker.requestCancel();
+    // Once the harvest ended, Abort stops a wait for a history that does not answer.
+    if (m_recorder && m_recorder->hasEnded())
+        m_recorder->giveUp();
 }
 
 void HarvestController::stopAndWait()
 {
+    requestCancel();
     m_worker.stop();
 }
 

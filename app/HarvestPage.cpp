@@ -1,5 +1,6 @@
 #include "HarvestPage.h"
 
+#include "CommandButton.h"
 #include "ExportCommands.h"
 #include "GalleryView.h"
 #include "GridAndGallery.h"
@@ -38,6 +39,8 @@ HarvestPage::HarvestPage(TableKind kind, const Services &services, QObject *pare
     m_tab->connectCommand(m_tab->previewButton(), [this] { m_services.previews.preview(*this); });
     QMenu *save = saveMenu(services.projectFiles, services.exports);
     QMenu *load = loadMenu(services.projectFiles);
+    nameMenuAfter(*save, *m_tab->saveButton());
+    nameMenuAfter(*load, *m_tab->loadButton());
     m_tab->connectCommand(m_tab->saveButton(), [this, save] { openMenu(save, m_tab->saveButton()); });
     m_tab->connectCommand(m_tab->loadButton(), [this, load] { openMenu(load, m_tab->loadButton()); });
     connect(m_grid, &ResultGrid::drawn, &services.statusBar, &MainStatusBar::setCountText);

@@ -87,7 +87,7 @@ QStringList cellsOf(const RunSummary &run)
 HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &interaction,
                          ProjectFileCommands &loads, ShowPage showPage, WatchListPane::Services watches,
                          WatchEditor &editor, TrendPane::Services trends, ChartPane::Services charts,
-                         QObject *parent)
+                         std::function<void()> editAlertDelivery, QObject *parent)
     : QObject(parent), m_settings(settings), m_interaction(interaction), m_loads(loads),
       m_showPage(std::move(showPage)), m_background(new SerialTasks(this)),
       m_refreshWaiting(std::make_shared<std::atomic_bool>(false)), m_runs(new ResultTable(runsDesign())),
@@ -108,8 +108,18 @@ HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &inter
     watches.background = m_background;
     watches.tellProblem = [this](const Problem &problem) { tellProblem(problem); };
     trends.tellProblem = [this](const Problem &problem) { tellProblem(problem); };
-    watches.runsRecorded = [this] { refreshRuns(); };
+    // A watch's run records runs, and the alerts they fired.
+    watches.runsRecorded = [this] {
+        refreshRuns();
+        m_alerts->refresh();
+    };
     m_watchList = new WatchListPane(std::move(watches), editor, this);
+    m_alerts =
+        new AlertsPane({settings, interaction, trends.opener, m_background,
+                        [this](const Problem &problem) { tellProblem(problem); },
+                        [this](qint64 run, const QString &item) { m_trends->compareWithPrevious(run, item); },
+                        std::move(editAlertDelivery)},
+                       this);
     m_trends = new TrendPane(std::move(trends), this);
     m_charts = new ChartPane(std::move(charts), this);
     // Below the runs, each view in a tab of its own: none is ever out of reach.
@@ -119,6 +129,7 @@ HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &inter
     m_views->addTab(&m_trends->pane(), u"Trends"_s);
     m_views->addTab(&m_charts->pane(), u"Chart"_s);
     m_views->addTab(&m_watchList->pane(), u"Watch list"_s);
+    m_views->addTab(&m_alerts->pane(), u"Alerts"_s);
     m_views->setCurrentWidget(&m_watchList->pane());
     connect(m_trends, &TrendPane::shown, m_views, [this] { m_views->setCurrentWidget(&m_trends->pane()); });
     connect(m_charts, &ChartPane::shown, m_views, [this] { m_views->setCurrentWidget(&m_charts->pane()); });
@@ -191,6 +202,7 @@ QWidget *HistoryPage::buildButtonStrip()
         {commandButton(u"HistoryCompareBtn"_s, u"Compare"_s), &HistoryPage::compareSelectedRuns},
         {commandButton(u"HistoryComparePreviousBtn"_s, u"Compare with previous"_s),
          &HistoryPage::compareWithPrevious},
+        {commandButton(u"HistoryTrendOverRunsBtn"_s, u"Trend over runs…"_s), &HistoryPage::trendOverRuns},
     };
     for (const auto &[button, command] : commands) {
         row->addWidget(button);
@@ -229,6 +241,7 @@ void HistoryPage::refresh()
 {
     refreshRuns();
     m_watchList->refresh();
+    m_alerts->refresh();
 }
 
 void HistoryPage::refreshRuns()
@@ -365,15 +378,24 @@ void HistoryPage::compareWithPrevious()
     m_trends->compareWithPrevious(ids.constFirst());
 }
 
+void HistoryPage::trendOverRuns()
+{
+    const QList<qint64> ids = selectedRuns();
+    if (ids.size() != 1) {
+        m_interaction.showWarning(u"Select the run to follow over the runs before it"_s);
+        return;
+    }
+    m_trends->trendOverRuns(ids.constFirst());
+}
+
 QPushButton *HistoryPage::buildChartButton()
 {
     auto *button = commandButton(u"HistoryChartBtn"_s, u"Chart"_s);
-    auto *menu = new QMenu(button);
+    QMenu *menu = commandMenu(button);
     menu->setObjectName(u"HistoryChartMenu"_s);
     for (const ChartType type : allChartTypes)
         connect(menu->addAction(ChartTypeDescription::of(type).caption), &QAction::triggered, this,
                 [this, type] { chart(type); });
-    button->setMenu(menu);
     return button;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlertsPane.h"
 #include "ChartPane.h"
 #include "ChartTypes.h"
 #include "HistoryPlace.h"
@@ -33,9 +34,10 @@ enum class TableKind;
 
 // The History tab: every recorded run, newest first, in a grid with the result grids' sorting and
 // filtering, a Kind selector and a text filter above it. Open fills the run's kind tab with its
-// rows as "Load project file" does, Append adds them, Delete removes runs, and Compare shows the
-// trend table of two runs below them. Last, the watch list. The runs and watches are read and
-// changed on a worker, so that a history on a server never holds the window.
+// rows as "Load project file" does, Append adds them, Delete removes runs, Compare and Trend over
+// runs show a trend table below them. Below the runs too: the chart, the watch list and the alerts.
+// The runs, watches and alerts are read and changed on a worker, so that a history on a server
+// never holds the window.
 class HistoryPage : public QObject
 {
     Q_OBJECT
@@ -44,10 +46,12 @@ public:
     // Brings a kind's tab to the front and gives its page.
     using ShowPage = std::function<HarvestPage &(TableKind kind)>;
 
-    // watches: what the watch list needs beside the history's reads, which it shares with the runs.
+    // watches: what the watch list needs beside the history's reads, which it shares with the runs;
+    // editAlertDelivery: the Alerts… dialog, where the user's alert messages go.
     HistoryPage(const ProgramSettings &settings, UserInteraction &interaction, ProjectFileCommands &loads,
                 ShowPage showPage, WatchListPane::Services watches, WatchEditor &editor,
-                TrendPane::Services trends, ChartPane::Services charts, QObject *parent = nullptr);
+                TrendPane::Services trends, ChartPane::Services charts,
+                std::function<void()> editAlertDelivery, QObject *parent = nullptr);
     ~HistoryPage() override;
 
     QWidget &tab() const { return *m_tab; }
@@ -55,6 +59,7 @@ public:
     WatchListPane &watchList() const { return *m_watchList; }
     TrendPane &trends() const { return *m_trends; }
     ChartPane &charts() const { return *m_charts; }
+    AlertsPane &alerts() const { return *m_alerts; }
     // The sizes of the runs list and the views below it, kept across starts.
     QByteArray layoutState() const;
     void restoreLayoutState(const QByteArray &state);
@@ -74,6 +79,8 @@ public:
     void compareSelectedRuns();
     // Compare with previous: the selected run and its previous one.
     void compareWithPrevious();
+    // Trend over runs: the selected run and the runs before it, each the previous run of the next.
+    void trendOverRuns();
     // The Chart menu: a chart of the selected runs, or, for a chart of items, of the items selected
     // in the trend table, or in a tab a run was opened into.
     void chart(ChartType type);
@@ -130,6 +137,7 @@ private:
     WatchListPane *m_watchList = nullptr;
     TrendPane *m_trends = nullptr;
     ChartPane *m_charts = nullptr;
+    AlertsPane *m_alerts = nullptr;
     QTabWidget *m_views = nullptr;
     QSplitter *m_split = nullptr;
 };

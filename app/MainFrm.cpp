@@ -1,7 +1,9 @@
 #include "MainFrm.h"
 
 #include "AboutFrm.h"
+#include "AlertsDialog.h"
 #include "BrowserView.h"
+#include "ChannelDelivery.h"
 #include "ClickableLogo.h"
 #include "DemoHistory.h"
 #include "ExportCommands.h"
@@ -61,6 +63,7 @@ const QString pictureFolderName = u"pictures/"_s;
 const QString historyFileName = u"history.sqlite"_s;
 // The demonstration's runs never mix with the user's own.
 const QString demoHistoryFileName = u"history-demo.sqlite"_s;
+const QString welcomeCaption = u" Welcome "_s;
 
 } // namespace
 
@@ -144,7 +147,7 @@ void TMainForm::buildWindow(BrowserView::Kind browser)
     m_pageControl->setObjectName(u"MainPageControl"_s);
     m_pageControl->setDocumentMode(true);
     m_pageControl->setIconSize(QSize(16, 16));
-    m_pageControl->addTab(buildWelcomeTab(browser), QIcon(u":/icons/tab-welcome.svg"_s), u" Welcome "_s);
+    m_pageControl->addTab(buildWelcomeTab(browser), QIcon(u":/icons/tab-welcome.svg"_s), welcomeCaption);
     layout->addWidget(m_pageControl, 1);
     setCentralWidget(central);
 }
@@ -183,6 +186,7 @@ Ribbon *TMainForm::buildRibbon()
 
     m_topLogo = new ClickableLogo(u":/images/logo.svg"_s, logoSize);
     m_topLogo->setObjectName(u"TopLogo"_s);
+    m_topLogo->setAccessibleName(u"Orvalen"_s);
     ribbon->addRightWidget(m_topLogo);
 
     connect(m_closeBtn, &QToolButton::clicked, this, &TMainForm::CloseBtnClick);
@@ -201,6 +205,7 @@ QWidget *TMainForm::buildWelcomeTab(BrowserView::Kind browser)
     layout->setContentsMargins(browserBorder, browserBorder, browserBorder, browserBorder);
     m_welcomeBrowser = BrowserView::create(browser, tab);
     m_welcomeBrowser->setObjectName(u"WelcomeBrowser"_s);
+    m_welcomeBrowser->setPageName(welcomeCaption.trimmed());
     connect(m_welcomeBrowser, &BrowserView::linkClicked, this,
             [this](const QString &url) { m_opener.ShowWebpage(url); });
     layout->addWidget(m_welcomeBrowser);
@@ -233,6 +238,13 @@ void TMainForm::addHarvestPages()
 void TMainForm::addHistoryPage(bool demoHistory)
 {
     m_watchEditor = std::make_unique<WatchDialogEditor>(this);
+    // Where a watch's alerts go is the user's: the [ALERTS] of the settings file as it is when the run
+    // starts.
+    const auto alertDelivery = [file = m_SoftIniFile,
+                                proxy = m_siteProxy]() -> std::unique_ptr<AlertDelivery> {
+        return std::make_unique<ChannelDelivery>(AlertSettings::readFile(file),
+                                                 DeliveryEnvironment::ofUser(proxy));
+    };
     WatchListPane::Services watches{m_settings,
                                     m_interaction,
                                     *m_statusBar,
@@ -241,13 +253,15 @@ void TMainForm::addHistoryPage(bool demoHistory)
                                     {},
                                     [this](TableKind kind) { return page(kind).harvest().query(); },
                                     [this] { return runOptions(); },
-                                    {}};
+                                    {},
+                                    alertDelivery};
     m_historyPage = new HistoryPage(
         m_settings, m_interaction, *m_projectFileCommands,
         [this](TableKind kind) -> HarvestPage & { return showPage(kind); }, std::move(watches),
         *m_watchEditor,
         TrendPane::Services{m_settings, m_interaction, m_opener, *m_exportCommands, *m_statusBar, *this, {}},
-        ChartPane::Services{m_settings, m_interaction, *m_statusBar, *this}, this);
+        ChartPane::Services{m_settings, m_interaction, *m_statusBar, *this}, [this] { editAlertDelivery(); },
+        this);
     m_pageControl->addTab(&m_historyPage->tab(), QIcon(u":/icons/tab-history.svg"_s), u" History "_s);
     if (demoHistory) {
         m_demoHistory = new DemoHistory(
@@ -260,6 +274,13 @@ void TMainForm::addHistoryPage(bool demoHistory)
         if (m_pageControl->currentWidget() == &m_historyPage->tab())
             m_historyPage->refresh();
     });
+}
+
+void TMainForm::editAlertDelivery()
+{
+    auto *dialog = new AlertsDialog(m_SoftIniFile, DeliveryEnvironment::ofUser(m_siteProxy), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 HarvestPage &TMainForm::showPage(TableKind kind)

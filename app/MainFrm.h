@@ -82,6 +82,8 @@ private:
     // demoHistory: the history is the demonstration's, filled when first shown empty.
     void addHistoryPage(bool demoHistory);
     HarvestPage &showPage(TableKind kind);
+    // The Alerts… dialog: the user's [ALERTS], where their alert messages go.
+    void editAlertDelivery();
     // The history a harvest is recorded in now; empty while the Record box is off.
     QString recordingHistory() const;
     void stopRunningWork();

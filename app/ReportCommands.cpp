@@ -31,8 +31,9 @@ ReportCommands::ReportCommands(Services services, QObject *parent)
 {
 }
 
-void ReportCommands::write(const RunSummary &older, const RunSummary &newer)
+void ReportCommands::write(const ReportRuns &runs)
 {
+    const RunSummary &newer = runs.newer;
     const QString stem = u"report-"_s + KindDescription::of(newer.start.kind).cliWord + u'-' +
                          newer.start.started.toLocalTime().toString(u"yyyy-MM-dd"_s);
     const QString fileName = FileChoice::fileToWrite(
@@ -42,7 +43,7 @@ void ReportCommands::write(const RunSummary &older, const RunSummary &newer)
     MainStatusBar *statusBar = &m_services.statusBar;
     const bool started = m_task->run(
         u"Writing "_s + QFileInfo(fileName).fileName() + u" ..."_s,
-        [place = HistoryPlace{m_services.settings.historyDatabase}, older = older.id, newer = newer.id,
+        [place = HistoryPlace{m_services.settings.historyDatabase}, older = runs.older.id, newer = newer.id,
          pictures = m_services.pictures(), program = m_services.program, fileName,
          statusBar](WorkerThread &thread) -> Result<> {
             Result<Report> report = ReportTasks::ofRuns(place, older, newer, program);

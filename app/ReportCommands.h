@@ -2,7 +2,7 @@
 
 #include "PictureLoader.h"
 #include "Report.h"
-#include "RunRecord.h"
+#include "ReportTasks.h"
 
 #include <QObject>
 
@@ -36,7 +36,7 @@ public:
     explicit ReportCommands(Services services, QObject *parent = nullptr);
 
     // Asks for the file ("report-pins-2027-01-04.html" proposed), then writes the report.
-    void write(const RunSummary &older, const RunSummary &newer);
+    void write(const ReportRuns &runs);
 
 private:
     void written(const Result<> &outcome, const QString &fileName);

@@ -19,6 +19,11 @@ TextBrowserView::TextBrowserView(QWidget *parent)
     connect(m_network, &QNetworkAccessManager::finished, this, &TextBrowserView::showReply);
 }
 
+QWidget *TextBrowserView::pageWidget() const
+{
+    return m_browser;
+}
+
 void TextBrowserView::setHtml(const QString &html)
 {
     m_browser->setHtml(html);

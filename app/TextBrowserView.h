@@ -18,6 +18,9 @@ public:
     void setHtml(const QString &html) override;
     void navigate(const QUrl &url) override;
 
+protected:
+    QWidget *pageWidget() const override;
+
 private:
     void showReply(QNetworkReply *reply);
 

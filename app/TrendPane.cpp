@@ -10,14 +10,19 @@
 #include "ProgramSettings.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
+#include "RowProjection.h"
 #include "RunHost.h"
+#include "SparklineDelegate.h"
 #include "UserInteraction.h"
 #include "WebpageOpener.h"
 
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QStackedLayout>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -30,16 +35,71 @@ QString runText(const RunSummary &run)
     return u"run %1 of %2"_s.arg(run.id).arg(run.start.started.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s));
 }
 
+// "Popular Pins, "All Categories, repins, All Time""
+QString queryTitle(const RunSummary &run)
+{
+    return u"%1, \"%2\""_s.arg(KindDescription::of(run.start.kind).tableName, run.start.query.text());
+}
+
+TrendPane::ShownTable comparisonShown(RunComparison::Trend trend)
+{
+    QString title =
+        u"%1: %2 against %3"_s.arg(queryTitle(trend.newer), runText(trend.newer), runText(trend.older));
+    if (const std::optional<RunComparison::Trend::Depths> depths = trend.differentDepths()) {
+        title += u"\nThe runs went to different depths (Max Results %1 and %2): an item of the deeper run "
+                 "ranked past the other's last row is \"outside\", not new or gone."_s.arg(depths->older)
+                     .arg(depths->newer);
+    }
+    return {std::move(trend.table), trend.newer, title, ReportRuns{trend.older, trend.newer}};
+}
+
+TrendPane::ShownTable trendShown(RunsTrend::Trend trend)
+{
+    const RunSummary &newest = trend.runs.constLast();
+    const QString title =
+        u"%1: %2 over %3 runs, %4 back to %5"_s.arg(queryTitle(newest), trend.countCaption())
+            .arg(trend.runs.size())
+            .arg(runText(newest), runText(trend.runs.constFirst()));
+    return {std::move(trend.table), newest, title, ReportRuns{trend.runs.constFirst(), newest}};
+}
+
+// The table's column of this caption; -1 when it has none.
+int columnOf(const ResultTable &table, const QString &caption)
+{
+    for (int column = 0; column < table.columnCount(); ++column) {
+        if (table.column(column).caption == caption)
+            return column;
+    }
+    return -1;
+}
+
+QString identityCaption(TableKind kind)
+{
+    const KindDescription &description = KindDescription::of(kind);
+    return description.columns.at(description.identityColumn).caption;
+}
+
+// Asks in a dialog over the pane's window.
+std::optional<int> askInDialog(QWidget *pane, int suggested)
+{
+    bool ok = false;
+    const int earlier =
+        QInputDialog::getInt(pane->window(), u"Trend over runs"_s,
+                             u"How many runs before the chosen one to follow:"_s, suggested, 1, 1000, 1, &ok);
+    return ok ? std::optional(earlier) : std::nullopt;
+}
+
 } // namespace
 
 TrendPane::TrendPane(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_pane(new QWidget),
       m_pages(new QStackedLayout(m_pane)), m_title(new QLabel), m_gridFrame(new QVBoxLayout),
-      m_task(new LockedTask(m_services.host, m_services.statusBar, this))
+      m_task(new LockedTask(m_services.host, m_services.statusBar, this)),
+      m_earlierRuns([this](int suggested) { return askInDialog(m_pane, suggested); })
 {
     m_pane->setObjectName(u"TrendPane"_s);
-    auto *empty = new QLabel(u"Compare two runs, or a run with the one before it, to see how their items "
-                             "moved."_s);
+    auto *empty = new QLabel(u"Compare two runs, or a run with the one before it, or follow a run's trend "
+                             "over the runs before it, to see how their items moved."_s);
     empty->setObjectName(u"TrendEmptyLabel"_s);
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
@@ -64,7 +124,7 @@ QWidget *TrendPane::buildTitleStrip()
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_title, 1);
     auto *exportButton = commandButton(u"TrendExportBtn"_s, u"Export"_s);
-    auto *formats = new QMenu(exportButton);
+    QMenu *formats = commandMenu(exportButton);
     formats->setObjectName(u"TrendExportMenu"_s);
     for (ExportFormat format : allExportFormats) {
         const ExportFormatDescription &described = ExportFormatDescription::of(format);
@@ -72,11 +132,10 @@ QWidget *TrendPane::buildTitleStrip()
         entry->setObjectName(u"Trend"_s + described.menuItemName);
         connect(entry, &QAction::triggered, this, [this, format] { exportTable(format); });
     }
-    exportButton->setMenu(formats);
     auto *report = commandButton(u"TrendReportBtn"_s, u"Report…"_s);
     connect(report, &QPushButton::clicked, this, [this] {
-        if (m_shownRun && m_shownOlderRun)
-            emit reportWanted(*m_shownOlderRun, *m_shownRun);
+        if (m_shownReport)
+            emit reportWanted(*m_shownReport);
     });
     auto *close = commandButton(u"TrendCloseBtn"_s, u"Close"_s);
     connect(close, &QPushButton::clicked, this, &TrendPane::close);
@@ -91,22 +150,24 @@ bool TrendPane::isRunning() const
     return m_task->isRunning();
 }
 
-template <typename Compare> void TrendPane::startComparison(const QString &statusText, Compare compare)
+void TrendPane::startTable(const QString &statusText,
+                           std::function<Result<ShownTable>(const HistoryPlace &)> make,
+                           const QString &selectedItem)
 {
     m_task->run(
         statusText,
-        [place = HistoryPlace{m_services.settings.historyDatabase}, compare](WorkerThread &thread) {
-            Result<RunComparison::Trend> trend = compare(place);
+        [place = HistoryPlace{m_services.settings.historyDatabase}, make](WorkerThread &thread) {
+            Result<ShownTable> shown = make(place);
             // The table is the window's once it arrives.
-            if (trend)
-                trend->table->moveToThread(thread.startingThread());
-            return trend;
+            if (shown)
+                shown->table->moveToThread(thread.startingThread());
+            return shown;
         },
-        [this](Result<RunComparison::Trend> trend) {
-            if (trend)
-                show(std::move(*trend));
+        [this, selectedItem](Result<ShownTable> shown) {
+            if (shown)
+                show(std::move(*shown), selectedItem);
             else
-                tell(trend.error());
+                tell(shown.error());
         });
 }
 
@@ -130,22 +191,37 @@ void TrendPane::tell(const Problem &problem)
 
 void TrendPane::compare(qint64 a, qint64 b)
 {
-    startComparison(u"Comparing runs %1 and %2 ..."_s.arg(a).arg(b),
-                    [a, b](const HistoryPlace &place) { return HistoryTasks::compareRuns(place, a, b); });
+    startTable(u"Comparing runs %1 and %2 ..."_s.arg(a).arg(b), [a, b](const HistoryPlace &place) {
+        return HistoryTasks::compareRuns(place, a, b).transform(comparisonShown);
+    });
 }
 
-void TrendPane::compareWithPrevious(qint64 run)
+void TrendPane::compareWithPrevious(qint64 run, const QString &selectedItem)
 {
-    startComparison(
+    startTable(
         u"Comparing run %1 with the run before it ..."_s.arg(run),
-        [run](const HistoryPlace &place) { return HistoryTasks::compareWithPrevious(place, run); });
+        [run](const HistoryPlace &place) {
+            return HistoryTasks::compareWithPrevious(place, run).transform(comparisonShown);
+        },
+        selectedItem);
 }
 
-void TrendPane::show(RunComparison::Trend trend)
+void TrendPane::trendOverRuns(qint64 run)
+{
+    const std::optional<int> earlier = m_earlierRuns(HistoryTasks::DefaultEarlierRuns);
+    if (!earlier)
+        return;
+    startTable(u"Following run %1 over the runs before it ..."_s.arg(run),
+               [run, earlier](const HistoryPlace &place) {
+                   return HistoryTasks::trendOverRuns(place, run, *earlier).transform(trendShown);
+               });
+}
+
+void TrendPane::show(ShownTable made, const QString &selectedItem)
 {
     // A new grid each time: the table's columns are those of the runs' kind.
     delete m_grid;
-    ResultTable *table = trend.table.release();
+    ResultTable *table = made.table.release();
     m_grid = new ResultGrid(table);
     table->setParent(m_grid);
     m_grid->setObjectName(u"TrendGrid"_s);
@@ -154,27 +230,40 @@ void TrendPane::show(RunComparison::Trend trend)
         if (const QString link = m_grid->linkAt(record, column); !link.isEmpty())
             m_services.opener.ShowWebpage(link);
     });
+    if (const int values = columnOf(*table, u"Values"_s); values >= 0)
+        m_grid->tableView()->setItemDelegateForColumn(values, new SparklineDelegate(m_grid));
     m_gridFrame->addWidget(m_grid);
-    m_shownRun = trend.newer;
-    m_shownOlderRun = trend.older;
-    QString title = u"%1, \"%2\": %3 against %4"_s.arg(KindDescription::of(trend.newer.start.kind).tableName,
-                                                       trend.newer.start.query.text(), runText(trend.newer),
-                                                       runText(trend.older));
-    if (const std::optional<RunComparison::Trend::Depths> depths = trend.differentDepths()) {
-        title += u"\nThe runs went to different depths (Max Results %1 and %2): an item of the deeper run "
-                 "ranked past the other's last row is \"outside\", not new or gone."_s.arg(depths->older)
-                     .arg(depths->newer);
-    }
-    m_title->setText(title);
+    m_shownRun = made.newer;
+    m_shownReport = made.report;
+    m_title->setText(made.title);
     m_pages->setCurrentIndex(1);
+    if (!selectedItem.isEmpty())
+        select(selectedItem);
     emit shown();
+}
+
+void TrendPane::select(const QString &item)
+{
+    const int identity = columnOf(*m_grid->table(), identityCaption(m_shownRun->start.kind));
+    const ResultTable &table = *m_grid->table();
+    for (int record = 0; record < table.recordCount(); ++record) {
+        if (table.cellText(record, identity) != item)
+            continue;
+        const int row = m_grid->projection()->rowOfRecord(record);
+        QTableView &view = *m_grid->tableView();
+        const QModelIndex cell = view.model()->index(row, identity);
+        view.setCurrentIndex(cell);
+        view.selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        view.scrollTo(cell, QAbstractItemView::PositionAtCenter);
+        return;
+    }
 }
 
 void TrendPane::close()
 {
     delete std::exchange(m_grid, nullptr);
     m_shownRun.reset();
-    m_shownOlderRun.reset();
+    m_shownReport.reset();
     m_pages->setCurrentIndex(0);
 }
 
@@ -188,12 +277,5 @@ QStringList TrendPane::selectedItems() const
 {
     if (!m_grid || !m_shownRun)
         return {};
-    const ResultTable &table = *m_grid->table();
-    int identity = 0;
-    const QString caption = KindDescription::of(m_shownRun->start.kind)
-                                .columns.at(KindDescription::of(m_shownRun->start.kind).identityColumn)
-                                .caption;
-    while (identity < table.columnCount() && table.column(identity).caption != caption)
-        ++identity;
-    return m_grid->selectedTexts(identity);
+    return m_grid->selectedTexts(columnOf(*m_grid->table(), identityCaption(m_shownRun->start.kind)));
 }

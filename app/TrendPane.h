@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ExportFormat.h"
+#include "HistoryPlace.h"
+#include "ReportTasks.h"
 #include "Result.h"
 #include "RunComparison.h"
 
@@ -22,9 +24,10 @@ class UserInteraction;
 class WebpageOpener;
 struct ProgramSettings;
 
-// The trend table of two compared runs, under the History tab's runs: the result grids' sorting,
-// grouping and filtering, links that open on a click, and Export in the six formats. The runs are
-// compared on the worker, the window locked meanwhile.
+// The trend table of two compared runs, or the trend over many runs (a small line drawn in each
+// row), under the History tab's runs: the result grids' sorting, grouping and filtering, links
+// that open on a click, and Export in the six formats. The runs are compared on the worker, the
+// window locked meanwhile.
 class TrendPane : public QObject
 {
     Q_OBJECT
@@ -42,6 +45,17 @@ public:
         std::function<void(const Problem &)> tellProblem;
     };
 
+    // A table to show, with its newest run, its title and what its report is of.
+    struct ShownTable
+    {
+        std::unique_ptr<ResultTable> table;
+        RunSummary newer;
+        QString title;
+        ReportRuns report;
+    };
+    // Asks how many runs before the chosen one a trend over runs takes; none when the user cancels.
+    using EarlierRunsQuestion = std::function<std::optional<int>(int suggested)>;
+
     explicit TrendPane(Services services, QObject *parent = nullptr);
     ~TrendPane() override;
 
@@ -57,8 +71,12 @@ public:
 
     // Compares the runs of the history (the older one as A) and shows their trend table.
     void compare(qint64 a, qint64 b);
-    // Compares the run with its previous one.
-    void compareWithPrevious(qint64 run);
+    // Compares the run with its previous one, and selects the item of that identity when one is given.
+    void compareWithPrevious(qint64 run, const QString &selectedItem = {});
+    // Asks how many runs before the run to take, then shows the trend over them.
+    void trendOverRuns(qint64 run);
+    // Where trendOverRuns asks; a dialog over the window unless a test answers.
+    void setEarlierRunsQuestion(EarlierRunsQuestion question) { m_earlierRuns = std::move(question); }
     void exportTable(ExportFormat format);
     // Closes the trend table; the pane stays, for the next comparison.
     void close();
@@ -66,14 +84,17 @@ public:
 signals:
     // A trend table is shown, so that the tab gives it room.
     void shown();
-    // "Report…": the report of the two runs shown is wanted.
-    void reportWanted(const RunSummary &older, const RunSummary &newer);
+    // "Report…": the report of the runs shown is wanted: of the two runs compared, or of the oldest
+    // and the newest of a trend over runs, with that trend's "Rising fastest".
+    void reportWanted(const ReportRuns &runs);
 
 private:
     QWidget *buildTitleStrip();
-    // Runs the comparison on the worker and shows its trend table, or tells why there is none.
-    template <typename Compare> void startComparison(const QString &statusText, Compare compare);
-    void show(RunComparison::Trend trend);
+    // Makes the table on the worker and shows it, selecting the item given, or tells why there is none.
+    void startTable(const QString &statusText, std::function<Result<ShownTable>(const HistoryPlace &)> make,
+                    const QString &selectedItem = {});
+    void show(ShownTable table, const QString &selectedItem);
+    void select(const QString &item);
     void tell(const Problem &problem);
 
     Services m_services;
@@ -84,5 +105,6 @@ private:
     ResultGrid *m_grid = nullptr;
     LockedTask *m_task;
     std::optional<RunSummary> m_shownRun;
-    std::optional<RunSummary> m_shownOlderRun;
+    std::optional<ReportRuns> m_shownReport;
+    EarlierRunsQuestion m_earlierRuns;
 };

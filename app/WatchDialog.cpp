@@ -1,10 +1,13 @@
 #include "WatchDialog.h"
 
+#include "AlertRules.h"
 #include "KindDescription.h"
+#include "ProblemText.h"
 #include "Watch.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +19,21 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The rules' grammar for the kind, beside the rules.
+QLabel *grammarLabel(TableKind kind)
+{
+    QStringList lines;
+    for (const AlertRuleType &type : AlertRuleType::all())
+        lines.append(u"<b>%1</b> (%2): %3"_s.arg(type.grammar, type.example, type.firesWhen.toHtmlEscaped()));
+    lines.append(u"<b>COUNT</b>: "_s + AlertRules::countWords(kind).join(u", "_s));
+    auto *label = new QLabel(lines.join(u"<br>"_s));
+    label->setObjectName(u"WatchRulesGrammarLabel"_s);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setMinimumWidth(300);
+    return label;
+}
 
 QSpinBox *spinBox(const QString &objectName, int minimum, int maximum, int value)
 {
@@ -29,11 +47,12 @@ QSpinBox *spinBox(const QString &objectName, int minimum, int maximum, int value
 } // namespace
 
 WatchDialog::WatchDialog(const Watch &watch, const QString &caption, QWidget *parent)
-    : QDialog(parent), m_original(watch), m_name(new QLineEdit(watch.name)),
+    : QDialog(parent), m_original(watch), m_name(new QLineEdit(watch.name)), m_nameRule(new QLabel),
       m_every(spinBox(u"WatchEverySpin"_s, 0, 3650, watch.everyDays)),
       m_maxResults(spinBox(u"WatchMaxResultsSpin"_s, 16, std::numeric_limits<int>::max(), watch.maxResults)),
       m_parallel(spinBox(u"WatchParallelSpin"_s, RunOptions::MinParallelRequests,
                          RunOptions::MaxParallelRequests, watch.parallel)),
+      m_rules(new QPlainTextEdit(watch.alertRules.join(u'\n'))), m_rulesProblem(new QLabel),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel))
 {
     setObjectName(u"WatchDialog"_s);
@@ -43,8 +62,13 @@ WatchDialog::WatchDialog(const Watch &watch, const QString &caption, QWidget *pa
     m_every->setSpecialValueText(u"only when asked"_s);
     m_every->setSuffix(u" days"_s);
     m_maxResults->setSingleStep(16);
+    m_nameRule->setObjectName(u"WatchNameRule"_s);
+    m_nameRule->setWordWrap(true);
     auto *form = new QFormLayout(this);
+    // Never smaller than the wrapped grammar beside the rules.
+    form->setSizeConstraint(QLayout::SetMinimumSize);
     form->addRow(u"&Name:"_s, m_name);
+    form->addRow(QString(), m_nameRule);
     form->addRow(u"Kind:"_s, new QLabel(KindDescription::of(watch.kind).tableName));
     // A search's phrases are edited below.
     auto *query = new QLabel(watch.query.text());
@@ -61,7 +85,23 @@ WatchDialog::WatchDialog(const Watch &watch, const QString &caption, QWidget *pa
     form->addRow(u"&Every:"_s, m_every);
     form->addRow(u"&Max Results:"_s, m_maxResults);
     form->addRow(u"P&arallel:"_s, m_parallel);
+    m_rules->setObjectName(u"WatchRulesEdit"_s);
+    m_rules->setPlaceholderText(u"One rule a line, e.g. repins+20%"_s);
+    m_rules->setTabChangesFocus(true);
+    auto *rules = new QHBoxLayout;
+    rules->addWidget(m_rules, 1);
+    rules->addWidget(grammarLabel(watch.kind), 1);
+    auto *rulesCaption = new QLabel(u"Alert &rules:"_s);
+    rulesCaption->setBuddy(m_rules);
+    form->addRow(rulesCaption, rules);
+    m_rulesProblem->setObjectName(u"WatchRulesProblemLabel"_s);
+    m_rulesProblem->setWordWrap(true);
+    m_rulesProblem->setStyleSheet(u"color: #b00020;"_s);
+    // Room for a problem from the start: the dialog does not jump as one comes and goes.
+    m_rulesProblem->setMinimumHeight(2 * m_rulesProblem->fontMetrics().lineSpacing());
+    form->addRow(m_rulesProblem);
     form->addRow(m_buttons);
+    connect(m_rules, &QPlainTextEdit::textChanged, this, &WatchDialog::updateOkButton);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_name, &QLineEdit::textChanged, this, &WatchDialog::updateOkButton);
@@ -77,10 +117,22 @@ QStringList WatchDialog::phrases() const
     return lines;
 }
 
+QStringList WatchDialog::ruleLines() const
+{
+    QStringList lines = m_rules->toPlainText().split(u'\n');
+    lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
+    return lines;
+}
+
 void WatchDialog::updateOkButton()
 {
-    // A watch needs a name, and a search something to search for.
-    const bool complete = !m_name->text().trimmed().isEmpty() && (!m_phrases || !phrases().isEmpty());
+    const std::optional<Problem> badName = Watch::nameProblem(m_name->text());
+    m_nameRule->setText(badName ? problemText(*badName) : QString());
+    m_nameRule->setVisible(badName.has_value());
+    const Result<QList<AlertRule>> rules = AlertRules::readAll(ruleLines(), m_original.kind);
+    m_rulesProblem->setText(rules ? QString() : problemText(rules.error()));
+    // A watch needs a name by the rule, a search something to search for, and rules that read.
+    const bool complete = !badName && (!m_phrases || !phrases().isEmpty()) && rules;
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(complete);
 }
 
@@ -92,6 +144,10 @@ Watch WatchDialog::watch() const
     edited.maxResults = m_maxResults->value();
     edited.parallel = m_parallel->value();
     edited.phrases = phrases();
+    edited.alertRules.clear();
+    for (const AlertRule &rule :
+         AlertRules::readAll(ruleLines(), m_original.kind).value_or(QList<AlertRule>{}))
+        edited.alertRules.append(rule.text);
     return edited;
 }
 

@@ -101,13 +101,12 @@ QWidget *WatchListPane::buildButtonStrip()
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
     auto *add = commandButton(u"WatchAddBtn"_s, u"Add from tab"_s);
-    auto *tabs = new QMenu(add);
+    QMenu *tabs = commandMenu(add);
     tabs->setObjectName(u"WatchAddMenu"_s);
     for (TableKind kind : allTableKinds) {
         connect(tabs->addAction(KindDescription::of(kind).tableName), &QAction::triggered, this,
                 [this, kind] { addFromTab(kind); });
     }
-    add->setMenu(tabs);
     row->addWidget(add);
     const std::pair<QPushButton *, void (WatchListPane::*)()> commands[] = {
         {commandButton(u"WatchEditBtn"_s, u"Edit"_s), &WatchListPane::editSelected},
@@ -266,9 +265,12 @@ void WatchListPane::startRun(const WatchTasks::WatchChoice &choice)
     const WatchRunner::Setup setup{place(), problemText, m_services.runOptions().proxy};
     m_task->run(
         QString(),
-        [this, setup, choice](WorkerThread &thread) {
+        [this, setup, choice, makeDelivery = m_services.alertDelivery](WorkerThread &thread) {
             ForwardingListener shown(thread, *this, nullptr);
-            return WatchTasks::runWatches(setup, choice, thread.context(), shown);
+            const std::unique_ptr<AlertDelivery> delivery = makeDelivery ? makeDelivery() : nullptr;
+            WatchRunner::Setup delivering = setup;
+            delivering.delivery = delivery.get();
+            return WatchTasks::runWatches(delivering, choice, thread.context(), shown);
         },
         [this](const Result<WatchesOutcome> &outcome) { runFinished(outcome); });
 }
@@ -290,6 +292,8 @@ void WatchListPane::reportRun(const WatchesOutcome &outcome)
     for (const WatchResult &result : outcome.watches) {
         if (!result.message.isEmpty())
             failures.append(result.name + u": "_s + result.message);
+        for (const QString &undelivered : result.undelivered)
+            failures.append(result.name + u": the alerts did not go out. "_s + undelivered);
     }
     if (!failures.isEmpty())
         m_services.interaction.showWarning(failures.join(u'\n'));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlertDelivery.h"
 #include "HarvestQuery.h"
 #include "Problem.h"
 #include "RunOptions.h"
@@ -12,6 +13,7 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 
 class LockedTask;
 class MainStatusBar;
@@ -28,8 +30,9 @@ struct ProgramSettings;
 // Edit and Delete, and Run now and Run due, which run the watches one after another on a worker as
 // the window runs a harvest: the window locked, the watch's name with its page and entry in the
 // status bar, Abort stopping the current watch and those queued after it. The rows go to the
-// history only. The window never starts a watch by itself; the schedule is the timer's. The
-// watches are read and changed on the history page's worker, fresh before each command.
+// history only; the alerts the runs fire go where the user's settings say. The window never starts a watch by
+// itself; the schedule is the timer's. The watches are read and changed on the history page's worker, fresh
+// before each command.
 class WatchListPane : public QObject, private StatusBarListener
 {
     Q_OBJECT
@@ -51,6 +54,9 @@ public:
         std::function<RunOptions()> runOptions;
         // After a run: the runs it recorded are to be listed.
         std::function<void()> runsRecorded;
+        // Where a run's alerts go, made on the worker's thread as the run starts, from the user's
+        // settings as they are then; none: nowhere.
+        std::function<std::unique_ptr<AlertDelivery>()> alertDelivery;
     };
 
     WatchListPane(Services services, WatchEditor &editor, QObject *parent = nullptr);

@@ -56,6 +56,11 @@ WebEngineBrowserView::WebEngineBrowserView(QWidget *parent)
     m_view->setPage(new WelcomePage(*this));
 }
 
+QWidget *WebEngineBrowserView::pageWidget() const
+{
+    return m_view;
+}
+
 void WebEngineBrowserView::setHtml(const QString &html)
 {
     m_view->setHtml(html);

@@ -15,6 +15,9 @@ public:
     void setHtml(const QString &html) override;
     void navigate(const QUrl &url) override;
 
+protected:
+    QWidget *pageWidget() const override;
+
 private:
     QWebEngineView *m_view;
 };

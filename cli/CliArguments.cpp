@@ -4,6 +4,8 @@
 #include "KindDescription.h"
 #include "SharedOptions.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -122,7 +124,7 @@ void CommandParser::parse(const QStringList &arguments)
         qsizetype given = 0;
         for (const QString &name : option.option.names())
             given += m_parser.optionNames().count(name);
-        if (given > 1)
+        if (given > 1 && option.presence != Presence::Repeatable)
             throw UsageError(displayName(option.option) + u" is given twice"_s);
     }
     if (!m_takesCommand && !m_takesArguments && !m_parser.positionalArguments().isEmpty())
@@ -152,7 +154,10 @@ QString CommandParser::synopsis() const
         QString word = dashed(option.names().constFirst());
         if (!shownValue.isEmpty())
             word += u' ' + shownValue;
-        words.append(presence == Presence::Required ? word : u'[' + word + u']');
+        if (presence == Presence::Required)
+            words.append(word);
+        else
+            words.append(u'[' + word + (presence == Presence::Repeatable ? u"]..."_s : u"]"_s));
     }
     return words.join(u' ');
 }
@@ -249,6 +254,21 @@ QString historyDatabase(const QString &given)
 {
     if (const std::optional<QString> problem = SharedOptions::historyProblem(given))
         throw UsageError(*problem);
+    return given;
+}
+
+QString outputFile(const QString &option, const QString &given)
+{
+    const QFileInfo file(given);
+    const QString name = file.fileName();
+    if (given.isEmpty())
+        throw UsageError(option + u" takes the name of a file to write; it names none"_s);
+    if (name.isEmpty() || name == u"."_s || name == u".."_s || file.isDir())
+        throw UsageError(u"\""_s + given + u"\" is a folder; "_s + option +
+                         u" takes the name of a file to write"_s);
+    if (file.exists() && !file.isFile())
+        throw UsageError(u"\""_s + given + u"\" is no file but a device or the like; "_s + option +
+                         u" takes the name of a file to write"_s);
     return given;
 }
 

@@ -48,7 +48,9 @@ public:
     enum class Presence
     {
         Optional,
-        Required
+        Required,
+        // Optional, and given as often as there are values: "--alert A --alert B".
+        Repeatable
     };
 
     // name: as messages name the command, e.g. "harvest pins".
@@ -70,6 +72,8 @@ public:
     bool helpRequested() const { return m_parser.isSet(m_help); }
     QStringList positionalArguments() const { return m_parser.positionalArguments(); }
     std::optional<QString> value(const QString &name) const;
+    // Every value of an option that may be given several times, in order.
+    QStringList values(const QString &name) const { return m_parser.values(name); }
     // Throws UsageError when the option is not given.
     QString required(const QString &name) const;
     // "--site URL [--max N] ...": the options in the order they were added.
@@ -142,6 +146,10 @@ TableKind kindOfWord(const QString &taker, const QString &word);
 // A history database as given; a server's address that holds a password, or that libpq could not
 // take, is a usage error.
 QString historyDatabase(const QString &given);
+// The file to write that the option (such as "-o" or "OUT") names, as given. One that names nothing
+// or a folder, or that is there and no file (a device such as /dev/full), is a usage error: it is
+// never written, nor given an extension.
+QString outputFile(const QString &option, const QString &given);
 // The parser's help, under these usage lines, as the command's output.
 void giveHelp(CommandParser &parser, const QStringList &usage, CliArguments &parsed);
 

@@ -29,7 +29,7 @@ void ConvertCommand::parse(const QStringList &arguments, CliArguments &parsed)
         throw UsageError(u"convert takes two file names, IN and OUT"_s);
     ConvertCommandLine line;
     line.input = files.at(0);
-    line.output = files.at(1);
+    line.output = outputFile(u"OUT"_s, files.at(1));
     line.kind = projectFileKind(options, line.input);
     line.csvRaw = options.value(u"csv-raw"_s).has_value();
     const QString problem = outputProblem(line.output, line.kind);

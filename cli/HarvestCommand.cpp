@@ -47,6 +47,16 @@ std::optional<Problem> outputProblem(const QString &file)
     return std::nullopt;
 }
 
+// Waits for the recording, which a server that answers nothing holds up to the recorder's
+// time-out; Ctrl-C gives it up at once.
+std::optional<Problem> finishRecording(HistoryRecorder &recorder)
+{
+    RunContext waiting;
+    InterruptGuard interrupt(waiting);
+    recorder.waitUntilDone(&waiting);
+    return recorder.problem();
+}
+
 } // namespace
 
 int HarvestCommand::run()
@@ -69,8 +79,9 @@ int HarvestCommand::run()
     RunContext context;
 
     const RunOutcome outcome = harvest(m_line, progress, context);
+    // The rows are written whatever the recorder is doing: it finishes beside the writing.
     if (recorder)
-        recorder->runEnded(outcome);
+        recorder->tellEnd(outcome);
     // A query that cannot start is a command line that cannot be run.
     if (outcome.end == RunEnd::NotStarted) {
         const QString message = outcome.problem ? problemText(*outcome.problem) : QString();
@@ -78,7 +89,7 @@ int HarvestCommand::run()
         return 2;
     }
     // As in the window: a warning before the closing texts, a failure after them.
-    const HarvestTasks::HarvestEnd end = HarvestTasks::endOf(outcome, recorder.get());
+    const HarvestTasks::HarvestEnd end = HarvestTasks::endOf(outcome, nullptr);
     if (end.warning)
         interaction.showWarning(problemText(*end.warning));
     HarvestRun::showEnded(progress);
@@ -87,14 +98,15 @@ int HarvestCommand::run()
 
     // A site that could not be reached gave nothing worth a file.
     const bool nothingReached = outcome.end == RunEnd::ConnectionFailed && table.recordCount() == 0;
-    if (!nothingReached) {
-        if (ConvertCommand::writeTable(table, m_line.outputFile) != 0)
-            return 1;
+    const int written = nothingReached ? 0 : ConvertCommand::writeTable(table, m_line.outputFile);
+    if (!nothingReached && written == 0)
         printLine(QString::number(table.recordCount()) + u" rows written to "_s + m_line.outputFile);
-    }
-    if (end.notRecorded)
-        interaction.showWarning(problemText(*end.notRecorded));
+    const std::optional<Problem> notRecorded = recorder ? finishRecording(*recorder) : std::nullopt;
+    if (written != 0)
+        return 1;
+    if (notRecorded)
+        interaction.showWarning(problemText(*notRecorded));
     if (outcome.end == RunEnd::ConnectionFailed || outcome.end == RunEnd::Failed)
         return 1;
-    return end.notRecorded ? RecordingFailed : 0;
+    return notRecorded ? RecordingFailed : 0;
 }

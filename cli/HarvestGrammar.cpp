@@ -104,7 +104,7 @@ void HarvestCommand::parse(const QStringList &arguments, CliArguments &parsed)
         query.phrase = options.required(u"phrase"_s);
     if (const auto proxy = options.value(u"proxy"_s))
         line.options.proxy = proxySetting(*proxy);
-    line.outputFile = options.required(u"o"_s);
+    line.outputFile = outputFile(u"-o"_s, options.required(u"o"_s));
     // A name without an extension is a project file, as it always was.
     if (QFileInfo(line.outputFile).suffix().isEmpty())
         line.outputFile = ForceExtension(line.outputFile, KindDescription::of(query.kind).projectExtension);

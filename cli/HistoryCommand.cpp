@@ -6,6 +6,7 @@
 #include "HistoryTasks.h"
 #include "KindDescription.h"
 #include "ProblemText.h"
+#include "ProjectFileWriter.h"
 #include "ResultTable.h"
 
 #include <QJsonObject>
@@ -46,7 +47,15 @@ int HistoryCommand::run()
                      {{Action::List, &HistoryCommand::list},
                       {Action::Show, &HistoryCommand::show},
                       {Action::Delete, &HistoryCommand::remove},
-                      {Action::Compare, &HistoryCommand::compare}});
+                      {Action::Compare, &HistoryCommand::compare},
+                      {Action::Trend, &HistoryCommand::trend}});
+}
+
+HistoryPlace HistoryCommand::place() const
+{
+    using Access = HistoryConnection::Access;
+    return {m_line.database, HistoryConnection::systemClock,
+            m_line.action == HistoryCommandLine::Action::Delete ? Access::Change : Access::Read};
 }
 
 int HistoryCommand::list()
@@ -75,11 +84,20 @@ int HistoryCommand::show()
     const QString problem = ConvertCommand::outputProblem(m_line.output, run.start.kind);
     if (!problem.isEmpty())
         return usageError(problem);
-    const std::optional<QList<QStringList>> rows = valueOrTold(HistoryTasks::runRows(place(), run));
+    std::optional<QList<QStringList>> rows = valueOrTold(HistoryTasks::runRows(place(), run));
     if (!rows)
         return 1;
+    // The rows as the harvest's project file holds them, in whatever format OUT takes: a Top Pinners
+    // location keeps its "|" in the table, which a project file's field cannot.
+    for (QStringList &row : *rows) {
+        for (QString &cell : row)
+            cell = ProjectFileWriter::fieldText(cell);
+    }
     ResultTable table(run.start.kind);
-    table.appendRows(*rows);
+    if (const std::optional<Problem> refused = table.appendRows(*rows)) {
+        printError(problemText(*refused));
+        return 1;
+    }
     return ConvertCommand::writeTable(table, m_line.output);
 }
 
@@ -102,6 +120,15 @@ int HistoryCommand::compare()
     const std::optional<RunComparison::Trend> trend = valueOrTold(
         m_line.previous ? HistoryTasks::compareWithPrevious(place(), m_line.runs.constFirst())
                         : HistoryTasks::compareRuns(place(), m_line.runs.at(0), m_line.runs.at(1)));
+    if (!trend)
+        return 1;
+    return ConvertCommand::writeTable(*trend->table, m_line.output);
+}
+
+int HistoryCommand::trend()
+{
+    const std::optional<RunsTrend::Trend> trend =
+        valueOrTold(HistoryTasks::trendOverRuns(place(), m_line.runs.constFirst(), m_line.earlierRuns));
     if (!trend)
         return 1;
     return ConvertCommand::writeTable(*trend->table, m_line.output);

@@ -21,6 +21,7 @@ struct HistoryCommandLine
         Show,
         Delete,
         Compare,
+        Trend,
         Chart,
         Report
     };
@@ -28,15 +29,16 @@ struct HistoryCommandLine
     QString database;
     std::optional<TableKind> kind; // list: of one kind only
     bool json = false;             // list
-    QList<qint64> runs;    // show: one; delete: one or more; compare, report: two, or one and previous
+    QList<qint64> runs;    // show, trend: one; delete: one or more; compare, report: two, or one and previous
     bool previous = false; // compare, report: with the run's previous one
-    QString output;        // show, compare, chart, report
+    int earlierRuns = 0;   // trend, report: how many runs before the run it takes, at most
+    QString output;        // show, compare, trend, chart, report
     ChartType chart = ChartType::Top; // chart
     std::optional<QString> by;        // chart: the count column's caption, as given; none: the sort's
     QStringList items;                // chart over-time: the items' identities
 };
 
-// "vantorel-cli history [--db FILE] list|show|delete|compare": the runs kept in a history database.
+// "vantorel-cli history [--db FILE] list|show|delete|compare|trend": the runs kept in a history database.
 // Its chart and report actions are ChartCommand's and ReportCommand's, each in a program of its own.
 class HistoryCommand
 {
@@ -54,7 +56,8 @@ public:
     int run();
 
 protected:
-    HistoryPlace place() const { return {m_line.database}; }
+    // Only read, but for delete: the command never makes a history.
+    HistoryPlace place() const;
     // The runs the command names; none after naming one that is missing.
     std::optional<QList<RunSummary>> namedRuns();
     static int usageError(const QString &message);
@@ -66,4 +69,5 @@ private:
     int show();
     int remove();
     int compare();
+    int trend();
 };

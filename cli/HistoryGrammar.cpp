@@ -1,6 +1,7 @@
 // The grammar of "vantorel-cli history [--db DB] ACTION ...", its chart action's too.
 #include "CliArguments.h"
 
+#include "HistoryTasks.h"
 #include "KindDescription.h"
 #include "ReportForm.h"
 
@@ -9,6 +10,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A year of weekly runs, and more: a trend reads every run it takes.
+constexpr int MostEarlierRuns = 1000;
 
 qint64 runId(const QString &text)
 {
@@ -51,7 +55,7 @@ void parseHistoryShow(CommandParser &options, const QStringList &arguments, Hist
     if (options.positionalArguments().size() != 1)
         throw UsageError(u"show takes one run"_s);
     line.runs = runIds(options.positionalArguments());
-    line.output = options.required(u"o"_s);
+    line.output = outputFile(u"-o"_s, options.required(u"o"_s));
 }
 
 void parseHistoryDelete(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
@@ -79,7 +83,34 @@ void parseTwoRuns(CommandParser &options, const QStringList &arguments, const QS
         throw UsageError(action + u" takes two runs, or a run and \"previous\""_s);
     line.previous = runs.at(1) == u"previous"_s;
     line.runs = runIds(line.previous ? runs.mid(0, 1) : runs);
+    line.output = outputFile(u"-o"_s, options.required(u"o"_s));
+}
+
+// "trend RUN [--runs N] -o OUT"
+void parseHistoryTrend(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    options.addOption(
+        {u"runs"_s,
+         u"How many runs before RUN the trend takes, each the previous run of the next (default: "_s +
+             QString::number(HistoryTasks::DefaultEarlierRuns) + u")."_s,
+         u"N"_s});
+    options.addOption({u"o"_s, u"The file to write, in an export format, by its extension."_s, u"OUT"_s},
+                      CommandParser::Presence::Required);
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    if (options.positionalArguments().size() != 1)
+        throw UsageError(u"trend takes one run"_s);
+    line.runs = runIds(options.positionalArguments());
+    line.earlierRuns = HistoryTasks::DefaultEarlierRuns;
+    if (const auto runs = options.value(u"runs"_s))
+        line.earlierRuns =
+            wholeNumber(u"--runs"_s, *runs, 1, MostEarlierRuns, u"runs from 1 to %1"_s.arg(MostEarlierRuns));
     line.output = options.required(u"o"_s);
+    const QString problem = ConvertCommand::exportProblem(line.output);
+    if (!problem.isEmpty())
+        throw UsageError(problem);
 }
 
 void parseHistoryCompare(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
@@ -136,7 +167,7 @@ void parseHistoryChart(CommandParser &options, const QStringList &arguments, His
     line.items = rest.mid(shape.runs);
     if (shape.needsCount)
         line.by = options.value(u"by"_s);
-    line.output = options.required(u"o"_s);
+    line.output = outputFile(u"-o"_s, options.required(u"o"_s));
     const QString suffix = QFileInfo(line.output).suffix().toLower();
     if (suffix != u"png"_s && suffix != u"svg"_s)
         throw UsageError(u"\""_s + line.output + u"\" is no chart file: name it .svg or .png"_s);
@@ -148,6 +179,7 @@ QString historySynopsis()
            CliProgram + u" history [--db DB] show RUN -o OUT\n       "_s + CliProgram +
            u" history [--db DB] delete RUN...\n       "_s + CliProgram +
            u" history [--db DB] compare RUN_A RUN_B|previous -o OUT\n       "_s + CliProgram +
+           u" history [--db DB] trend RUN [--runs N] -o OUT\n       "_s + CliProgram +
            u" history [--db DB] report RUN_A RUN_B|previous -o OUT.html|OUT.pdf\n       "_s + CliProgram +
            u" history [--db DB] chart top RUN|movers RUN_A RUN_B|over-time RUN ITEM... [--by COLUMN] -o OUT\n       "_s +
            CliProgram + u" history [--db DB] chart categories RUN -o OUT"_s;
@@ -170,6 +202,7 @@ void HistoryCommand::parse(const QStringList &arguments, CliArguments &parsed)
          {u"show"_s, HistoryCommandLine::Action::Show, parseHistoryShow},
          {u"delete"_s, HistoryCommandLine::Action::Delete, parseHistoryDelete},
          {u"compare"_s, HistoryCommandLine::Action::Compare, parseHistoryCompare},
+         {u"trend"_s, HistoryCommandLine::Action::Trend, parseHistoryTrend},
          {u"chart"_s, HistoryCommandLine::Action::Chart, parseHistoryChart},
          {u"report"_s, HistoryCommandLine::Action::Report, parseHistoryReport}}};
     HistoryCommandLine line;

@@ -25,7 +25,7 @@ void PreviewCommand::parse(const QStringList &arguments, CliArguments &parsed)
         throw UsageError(u"preview takes one file name, IN"_s);
     PreviewCommandLine line;
     line.input = files.at(0);
-    line.page = options.required(u"o"_s);
+    line.page = outputFile(u"-o"_s, options.required(u"o"_s));
     line.kind = projectFileKind(options, line.input);
     parsed.command = CliArguments::Command::Preview;
     parsed.preview = line;

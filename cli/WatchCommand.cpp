@@ -1,8 +1,13 @@
 #include "WatchCommand.h"
 
+#include "AlertRules.h"
+#include "AlertSettings.h"
+#include "ChannelDelivery.h"
+#include "CliArguments.h"
 #include "CliUserInteraction.h"
 #include "ConsoleProgress.h"
 #include "DatabaseCommand.h"
+#include "DeliveryEnvironment.h"
 #include "InterruptGuard.h"
 #include "KindDescription.h"
 #include "ProblemText.h"
@@ -10,6 +15,7 @@
 
 #include <QFile>
 #include <QJsonObject>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -50,7 +56,7 @@ QStringList fieldsOf(const Watch &watch)
             outcomeText(watch)};
 }
 
-// "Home decor: 48 rows, done"
+// "Home decor: 48 rows, done", with its alerts when it fired any: "..., 3 alerts"
 QString resultLine(const WatchResult &result)
 {
     if (!result.state)
@@ -59,7 +65,17 @@ QString resultLine(const WatchResult &result)
         result.name + u": "_s + QString::number(result.rows) + u" rows, "_s + runStateWord(*result.state);
     if (!result.message.isEmpty())
         line += u" ("_s + result.message + u')';
+    if (result.alerts > 0)
+        line += result.alerts == 1 ? u", 1 alert"_s : u", %1 alerts"_s.arg(result.alerts);
     return line;
+}
+
+// time, watch, run, rule, count, before, now, item, label
+QStringList alertFields(const Alert &alert)
+{
+    return {utcText(alert.time),  alert.watch, QString::number(alert.run),
+            alert.rule,           alert.count, alert.before ? alert.before->toString() : QString(),
+            alert.now.toString(), alert.item,  alert.label};
 }
 
 } // namespace
@@ -73,7 +89,19 @@ int WatchCommand::run()
                      {{Action::Add, &WatchCommand::add},
                       {Action::List, &WatchCommand::list},
                       {Action::Remove, &WatchCommand::remove},
+                      {Action::Rules, &WatchCommand::rules},
+                      {Action::Alerts, &WatchCommand::alerts},
                       {Action::Run, &WatchCommand::runWatches}});
+}
+
+HistoryPlace WatchCommand::place() const
+{
+    using Access = HistoryConnection::Access;
+    using Action = WatchCommandLine::Action;
+    return {m_line.database, HistoryConnection::systemClock,
+            m_line.action == Action::Add    ? Access::Create
+            : m_line.action == Action::List ? Access::Read
+                                            : Access::Change};
 }
 
 std::optional<QStringList> WatchCommand::phrasesOfFile()
@@ -126,15 +154,65 @@ int WatchCommand::remove()
     return exitStatusOf(WatchTasks::removeWatches(place(), {watch->id}));
 }
 
+int WatchCommand::rules()
+{
+    const std::optional<Watch> watch = valueOrTold(WatchTasks::watch(place(), m_line.names.constFirst()));
+    if (!watch)
+        return 1;
+    if (m_line.rules.isEmpty() && !m_line.clearRules) {
+        for (const QString &rule : watch->alertRules)
+            printOut(rule + u'\n');
+        return 0;
+    }
+    // The rules a watch takes depend on its kind, which only the history knows.
+    const Result<QList<AlertRule>> read = AlertRules::readAll(m_line.rules, watch->kind);
+    if (!read) {
+        std::fputs(UsageError(problemText(read.error()), u"watch"_s).report().toLocal8Bit().constData(),
+                   stderr);
+        return 2;
+    }
+    Watch changed = *watch;
+    changed.alertRules.clear();
+    for (const AlertRule &rule : *read)
+        changed.alertRules.append(rule.text);
+    return exitStatusOf(WatchTasks::changeWatch(place(), changed));
+}
+
+int WatchCommand::alerts()
+{
+    const QString watch = m_line.names.value(0);
+    if (!watch.isEmpty() && !valueOrTold(WatchTasks::watch(place(), watch)))
+        return 1;
+    const std::optional<QList<Alert>> alerts = valueOrTold(WatchTasks::alerts(place(), watch));
+    if (!alerts)
+        return 1;
+    if (m_line.json) {
+        printOut(QString::fromUtf8(AlertJson::array(*alerts)) + u'\n');
+        return 0;
+    }
+    for (const Alert &alert : *alerts)
+        printOut(alertFields(alert).join(u'\t') + u'\n');
+    return 0;
+}
+
+QString WatchCommand::defaultSettingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           u"/Vantorel/vantorel.ini"_s;
+}
+
 int WatchCommand::runWatches()
 {
     ConsoleProgress progress(stderr);
     CliUserInteraction interaction(progress);
     RunContext whole;
+    ChannelDelivery delivery(
+        AlertSettings::readFile(m_line.settingsFile.isEmpty() ? defaultSettingsFile() : m_line.settingsFile),
+        DeliveryEnvironment::ofUser(ProxySetting{}));
     Result<WatchesOutcome> ran = failure(Problem{});
     {
         InterruptGuard interrupt(whole);
-        ran = WatchTasks::runWatches({place(), problemText, ProxySetting{}},
+        ran = WatchTasks::runWatches({place(), problemText, ProxySetting{}, &delivery},
                                      {.names = m_line.names, .ids = {}, .onlyDue = m_line.due}, whole,
                                      progress);
     }
@@ -142,11 +220,16 @@ int WatchCommand::runWatches()
     if (!outcome)
         return 1;
     progress.breakLine();
-    for (const WatchResult &result : outcome->watches)
+    for (const WatchResult &result : outcome->watches) {
         printError(resultLine(result));
+        for (const QString &undelivered : result.undelivered)
+            interaction.showWarning(result.name + u": the alerts did not go out. "_s + undelivered);
+    }
     if (outcome->notRecorded)
         interaction.showWarning(problemText(*outcome->notRecorded));
     if (outcome->connectionFailed)
         return 1;
-    return outcome->notRecorded ? RecordingFailed : 0;
+    if (outcome->notRecorded)
+        return RecordingFailed;
+    return outcome->deliveryFailed ? DeliveryFailed : 0;
 }

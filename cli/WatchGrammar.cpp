@@ -1,7 +1,9 @@
 // The grammar of "vantorel-cli watch [--db DB] ACTION ...".
 #include "CliArguments.h"
 
+#include "AlertRules.h"
 #include "KindDescription.h"
+#include "ProblemText.h"
 #include "QueryOptions.h"
 
 using namespace Qt::StringLiterals;
@@ -10,10 +12,39 @@ namespace {
 
 QString watchSynopsis()
 {
-    return CliProgram + u" watch [--db DB] add NAME --kind KIND --site URL [options]\n       "_s +
+    return CliProgram +
+           u" watch [--db DB] add NAME --kind KIND --site URL [options] [--alert RULE]...\n       "_s +
            CliProgram + u" watch [--db DB] list [--json]\n       "_s + CliProgram +
            u" watch [--db DB] remove NAME\n       "_s + CliProgram +
-           u" watch [--db DB] run [NAME...] [--due]"_s;
+           u" watch [--db DB] rules NAME [RULE...|--clear]\n       "_s + CliProgram +
+           u" watch [--db DB] alerts [NAME] [--json]\n       "_s + CliProgram +
+           u" watch [--db DB] run [NAME...] [--due] [--settings FILE]"_s;
+}
+
+// The rule grammar, for the help of add and rules.
+QString rulesEpilogue(std::optional<TableKind> kind)
+{
+    QStringList lines = {u"An alert rule is one of:"_s};
+    for (const AlertRuleType &type : AlertRuleType::all())
+        lines.append(u"  %1 (e.g. %2): %3"_s.arg(type.grammar, type.example, type.firesWhen));
+    lines.append(u"COUNT is a count of the watch's kind in lower case:"_s);
+    for (const TableKind each : kind ? QList<TableKind>{*kind}
+                                     : QList<TableKind>(std::begin(allTableKinds), std::end(allTableKinds)))
+        lines.append(
+            u"  %1: %2"_s.arg(KindDescription::of(each).cliWord, AlertRules::countWords(each).join(u", "_s)));
+    return lines.join(u'\n');
+}
+
+// The rules as given, each read for the kind; the first that does not read is a usage error.
+QStringList readRules(const QStringList &rules, TableKind kind)
+{
+    const Result<QList<AlertRule>> read = AlertRules::readAll(rules, kind);
+    if (!read)
+        throw UsageError(problemText(read.error()));
+    QStringList texts;
+    for (const AlertRule &rule : *read)
+        texts.append(rule.text);
+    return texts;
 }
 
 // The value of --kind among a watch's arguments: it decides which query options there are.
@@ -46,10 +77,13 @@ void parseWatchAdd(CommandParser &options, const QStringList &arguments, WatchCo
                        u"Days between runs; 0 runs it only when named (default: "_s +
                            QString::number(Watch::DefaultEveryDays) + u")."_s,
                        u"DAYS"_s});
+    options.addOption(
+        {u"alert"_s, u"An alert rule its runs are checked against; give it once for each rule."_s, u"RULE"_s},
+        CommandParser::Presence::Repeatable);
     options.takeArguments();
     options.parse(arguments);
     if (options.helpRequested()) {
-        options.setEpilogue(categoriesEpilogue());
+        options.setEpilogue(categoriesEpilogue() + u"\n\n"_s + rulesEpilogue(kind));
         return;
     }
     if (options.positionalArguments().size() != 1)
@@ -61,6 +95,8 @@ void parseWatchAdd(CommandParser &options, const QStringList &arguments, WatchCo
     RunOptions fetching;
     readQueryOptions(options, site, query, fetching);
     line.watch = Watch::of(options.positionalArguments().constFirst(), query, site, fetching);
+    if (const std::optional<Problem> problem = Watch::nameProblem(line.watch.name))
+        throw UsageError(problemText(*problem));
     if (KindDescription::of(query.kind).query.phrase) {
         line.phrasesFile = options.value(u"phrases"_s).value_or(QString());
         if (line.phrasesFile.isEmpty() == query.phrase.isEmpty())
@@ -68,6 +104,7 @@ void parseWatchAdd(CommandParser &options, const QStringList &arguments, WatchCo
     }
     if (const auto every = options.value(u"every"_s))
         line.watch.everyDays = wholeNumber(u"--every"_s, *every, 0, 3650, u"days from 0 to 3650"_s);
+    line.watch.alertRules = readRules(options.values(u"alert"_s), query.kind);
 }
 
 void parseWatchList(CommandParser &options, const QStringList &arguments, WatchCommandLine &line)
@@ -88,15 +125,51 @@ void parseWatchRemove(CommandParser &options, const QStringList &arguments, Watc
     line.names = options.positionalArguments();
 }
 
+// "rules NAME [RULE...|--clear]": the rules are read once the watch's kind is known.
+void parseWatchRules(CommandParser &options, const QStringList &arguments, WatchCommandLine &line)
+{
+    options.addOption({u"clear"_s, u"Removes every rule of the watch."_s});
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested()) {
+        options.setEpilogue(rulesEpilogue(std::nullopt));
+        return;
+    }
+    const QStringList words = options.positionalArguments();
+    line.clearRules = options.value(u"clear"_s).has_value();
+    if (words.isEmpty() || (line.clearRules && words.size() > 1))
+        throw UsageError(u"rules takes a watch's name, then its rules or --clear"_s);
+    line.names = words.mid(0, 1);
+    line.rules = words.mid(1);
+}
+
+void parseWatchAlerts(CommandParser &options, const QStringList &arguments, WatchCommandLine &line)
+{
+    options.addOption({u"json"_s, u"Prints a JSON array of the alerts."_s});
+    options.takeArguments();
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    if (options.positionalArguments().size() > 1)
+        throw UsageError(u"alerts takes one watch's name, or none for every watch's"_s);
+    line.names = options.positionalArguments();
+    line.json = options.value(u"json"_s).has_value();
+}
+
 void parseWatchRun(CommandParser &options, const QStringList &arguments, WatchCommandLine &line)
 {
     options.addOption({u"due"_s, u"Runs the watches whose time has come (of those named, when named)."_s});
+    options.addOption({u"settings"_s,
+                       u"The settings file whose [ALERTS] section says where alert messages go (default: "_s +
+                           WatchCommand::defaultSettingsFile() + u")."_s,
+                       u"FILE"_s});
     options.takeArguments();
     options.parse(arguments);
     if (options.helpRequested())
         return;
     line.names = options.positionalArguments();
     line.due = options.value(u"due"_s).has_value();
+    line.settingsFile = options.value(u"settings"_s).value_or(QString());
     if (line.names.isEmpty() && !line.due)
         throw UsageError(u"run takes the watches' names, --due, or both"_s);
 }
@@ -105,7 +178,7 @@ void parseWatchRun(CommandParser &options, const QStringList &arguments, WatchCo
 
 QString WatchCommand::summary()
 {
-    return u"Keeps saved queries in a history database and runs them when due."_s;
+    return u"Keeps saved queries and their alert rules in a history database and runs them when due."_s;
 }
 
 void WatchCommand::parse(const QStringList &arguments, CliArguments &parsed)
@@ -117,6 +190,8 @@ void WatchCommand::parse(const QStringList &arguments, CliArguments &parsed)
         {{u"add"_s, WatchCommandLine::Action::Add, parseWatchAdd},
          {u"list"_s, WatchCommandLine::Action::List, parseWatchList},
          {u"remove"_s, WatchCommandLine::Action::Remove, parseWatchRemove},
+         {u"rules"_s, WatchCommandLine::Action::Rules, parseWatchRules},
+         {u"alerts"_s, WatchCommandLine::Action::Alerts, parseWatchAlerts},
          {u"run"_s, WatchCommandLine::Action::Run, parseWatchRun}}};
     WatchCommandLine line;
     if (!parseDatabaseCommand(command, arguments, line, parsed))

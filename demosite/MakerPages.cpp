@@ -75,7 +75,9 @@ SiteResponse MakerPages::welcome()
         u"Pins and Popular Boards runs from three weeks, two weeks and one week ago and today, while "
         u"the made-up counts grow, beside any run you harvested before. Select the newest Popular Pins "
         u"run and press <strong>Compare with previous</strong>: the trend table shows each pin's "
-        u"change, change per day and growth, and which pins are new or gone. Under "
+        u"change, change per day and growth, and which pins are new or gone; "
+        u"<strong>Trend over runs…</strong> follows it over the runs before it, each pin's values "
+        u"drawn as a small line, with its slope per day and whether it speeds up. Under "
         u"<strong>Chart</strong>, draw the run's top 20, the movers between two selected runs, the "
         u"pins per category, or, after selecting a few rows of the trend table, their repins over "
         u"time; <strong>Save</strong> writes the chart as PNG or SVG. "
@@ -92,6 +94,12 @@ SiteResponse MakerPages::welcome()
         u"selected ones. A search watch can hold a list of phrases, one search each. To have the "
         u"watches run by themselves once a day, turn on the timer of an installed copy: "
         u"<code>systemctl --user enable --now vantorel-watch.timer</code>.</p>\n"
+        u"<p>A watch can hold alert rules, such as <code>repins+20%</code> (a rise of a fifth since "
+        u"its previous run), <code>followers+500</code>, <code>top:10</code> (a newcomer among the "
+        u"first ten) or <code>spike:3</code> (three times the usual pace). Each run checks them: "
+        u"the <strong>Alerts</strong> tab lists what fired, and <strong>Open</strong> shows the alert's "
+        u"run against the one before it. <strong>Alerts…</strong> sends them on to you: a desktop "
+        u"notification, a chat's webhook or an e-mail.</p>\n"
         u"<p>The numbers you see are generated and stay the same every time.</p>\n"_s);
 }
 

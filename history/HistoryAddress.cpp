@@ -2,6 +2,7 @@
 
 #include "HistoryDialect.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QUrl>
 #include <QUrlQuery>
@@ -36,14 +37,39 @@ bool isPlainValue(const QString &value)
     });
 }
 
-// "user:password@" before the host, read from the text itself: a password holding a "/" or a "?"
-// would end the part QUrl takes for the user and password.
+// The address after its "postgresql://".
+QStringView afterScheme(const QString &text)
+{
+    return QStringView(text).sliced(text.indexOf(u"://"_s) + 3);
+}
+
+// Whether the address may hold a password, read from the text itself: a password may hold "/", "?",
+// "#" or "@", any of which ends what QUrl takes for the user and password. A user part that ends at
+// an "@" before any ":", "/", "?" and "#" holds none; otherwise a ":" anywhere before the last "@"
+// may start one ("@" in an option's value is written %40).
 bool holdsPassword(const QString &text)
 {
-    const QString rest = text.mid(text.indexOf(u"://"_s) + 3);
-    const qsizetype at = rest.indexOf(u'@');
-    const qsizetype options = rest.indexOf(u'?');
-    return at > 0 && (options < 0 || at < options) && rest.left(at).contains(u':');
+    const QStringView rest = afterScheme(text);
+    const qsizetype firstAt = rest.indexOf(u'@');
+    if (firstAt < 0)
+        return false;
+    const QStringView user = rest.first(firstAt);
+    if (std::none_of(user.begin(), user.end(),
+                     [](QChar c) { return c == u':' || c == u'/' || c == u'?' || c == u'#'; }))
+        return false;
+    return rest.first(rest.lastIndexOf(u'@')).contains(u':');
+}
+
+// What messages name the server of an address that may hold a password by: what follows its last
+// "@", which holds no part of the user or the password.
+QString serverAfterPassword(const QString &text)
+{
+    const QStringView rest = afterScheme(text);
+    const QUrl server(u"postgresql://"_s + rest.sliced(rest.lastIndexOf(u'@') + 1), QUrl::StrictMode);
+    const QString database = server.path(QUrl::FullyDecoded).mid(1);
+    if (!server.isValid() || server.host().isEmpty() || database.isEmpty())
+        return UnreadableServer;
+    return database + u" on "_s + server.host() + u':' + QString::number(server.port(5432));
 }
 
 Problem badAddress(const QString &shown, const QString &reason)
@@ -87,12 +113,12 @@ std::optional<HistoryAddress> HistoryAddress::of(const QString &text, std::optio
         address.m_database = address.m_user;
     address.m_shown =
         address.m_database + u" on "_s + address.m_host + u':' + QString::number(address.m_port);
-    if (!url.password().isEmpty() || query.hasQueryItem(u"password"_s)) {
-        problem = Problem{.what = Problem::What::PasswordInHistoryAddress, .text = address.m_shown};
+    if (holdsPassword(text)) {
+        problem = Problem{.what = Problem::What::PasswordInHistoryAddress, .text = serverAfterPassword(text)};
         return std::nullopt;
     }
-    if (holdsPassword(text)) {
-        problem = Problem{.what = Problem::What::PasswordInHistoryAddress, .text = UnreadableServer};
+    if (query.hasQueryItem(u"password"_s)) {
+        problem = Problem{.what = Problem::What::PasswordInHistoryAddress, .text = address.m_shown};
         return std::nullopt;
     }
     if (!url.isValid()) {
@@ -120,16 +146,34 @@ std::optional<HistoryAddress> HistoryAddress::of(const QString &text, std::optio
     return address;
 }
 
-QSqlDatabase HistoryAddress::addConnection(const QString &name, bool readOnly) const
+QSqlDatabase HistoryAddress::addConnection(const QString &name, Mode mode) const
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(HistoryDialect::of(m_engine).driver, name);
     if (m_engine == Engine::SQLite) {
-        db.setDatabaseName(m_file);
-        db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(BusyTimeoutMs) +
-                             (readOnly ? u";QSQLITE_OPEN_READONLY"_s : QString()));
+        QString options = u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(BusyTimeoutMs);
+        switch (mode) {
+        case Mode::Write:
+            db.setDatabaseName(m_file);
+            break;
+        case Mode::ReadOnly:
+            db.setDatabaseName(m_file);
+            options += u";QSQLITE_OPEN_READONLY"_s;
+            break;
+        case Mode::ReadUnchanging:
+            db.setDatabaseName(
+                QString::fromUtf8(
+                    QUrl::fromLocalFile(QFileInfo(m_file).absoluteFilePath()).toEncoded(QUrl::FullyEncoded)) +
+                u"?immutable=1"_s);
+            options += u";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"_s;
+            break;
+        case Mode::OwnEmpty:
+            db.setDatabaseName(u":memory:"_s);
+            break;
+        }
+        db.setConnectOptions(options);
         return db;
     }
-    // A server connection is made read-only by a statement once open.
+    // A server connection is made read-only, or given a schema of its own, by statements once open.
     db.setHostName(m_host);
     db.setPort(m_port);
     db.setUserName(m_user);

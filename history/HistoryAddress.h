@@ -27,12 +27,27 @@ public:
     // What messages name for the text: the file, or "dbname on host:port". Never a password.
     static QString shownOf(const QString &text);
 
+    // How a connection reaches the database.
+    enum class Mode
+    {
+        Write,
+        // Read only; a file waits for another program's write lock for a while before failing.
+        ReadOnly,
+        // Read only, as a file that does not change: one in a folder that cannot be written (a
+        // read-only file system), where SQLite could make no shared memory for its write-ahead log.
+        ReadUnchanging,
+        // A new database of the connection's own that nobody else sees: for a file, one in memory;
+        // on a server, the session's temporary schema (HistoryDialect::ownDatabaseSetup).
+        OwnEmpty
+    };
+
     Engine engine() const { return m_engine; }
     // What messages name: the file, or "dbname on host:port". Never a password.
     const QString &shown() const { return m_shown; }
-    // A connection of that name to it, on its engine's driver, not yet open; a file opened
-    // read-only waits for another program's write lock for a while before failing.
-    QSqlDatabase addConnection(const QString &name, bool readOnly) const;
+    // The SQLite file; empty for a server.
+    const QString &file() const { return m_file; }
+    // A connection of that name to it, on its engine's driver, not yet open.
+    QSqlDatabase addConnection(const QString &name, Mode mode) const;
 
 private:
     HistoryAddress() = default;

@@ -1,12 +1,9 @@
 #include "HistoryCells.h"
 
+#include "CellColumn.h"
 #include "CellNumber.h"
 #include "JsonString.h"
 #include "JsonText.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 using namespace Qt::StringLiterals;
 
@@ -24,56 +21,43 @@ void appendCount(QString &json, const ColumnDef &column, const QString &text)
     json += number ? number->toString() : u"null"_s;
 }
 
-QString countText(const ColumnDef &column, const QJsonValue &value)
+// How many of the kind's columns are counts, or texts.
+std::size_t columnsOf(const KindDescription &kind, bool counts)
 {
-    if (value.isString())
-        return value.toString();
-    if (!value.isDouble() || !column.isNumber())
-        return {};
-    // Whole numbers come back exactly: QJsonValue keeps them as 64-bit integers.
-    const qint64 whole = value.toInteger();
-    const double number = value.toDouble();
-    if (whole != 0 || number == 0)
-        return QString::number(whole);
-    return CellNumber::fromDouble(number).toString();
+    return std::size_t(std::count_if(kind.columns.cbegin(), kind.columns.cend(),
+                                     [counts](const ColumnDef &column) { return column.isCount == counts; }));
 }
 
-// The same for a value read by hand: whole numbers as written, others in their shortest form.
+// A count cell as the table held it: a number as written when whole ("-0" as 0, as any reader of
+// JSON takes it), others in their shortest form; a text as it is.
 QString countText(const ColumnDef &column, const JsonText::FlatValue &value)
 {
     using Type = JsonText::FlatValue::Type;
-    if (value.type == Type::String)
-        return value.text.toString();
-    if (value.type == Type::Null || !column.isNumber())
+    if (value.type == Type::Null)
         return {};
-    if (CellNumber::parseWhole(value.text))
+    if (value.type == Type::String || !column.isNumber())
         return value.text.toString();
-    bool ok = false;
-    const double number = value.text.toDouble(&ok);
-    return ok ? CellNumber::fromDouble(number).toString() : QString();
+    if (const std::optional<qint64> whole = CellNumber::parseWhole(value.text))
+        return *whole == 0 ? u"0"_s : value.text.toString();
+    // The reader took only numbers that a double holds.
+    return CellNumber::fromDouble(value.text.toDouble()).toString();
 }
 
-QStringList textCellsOfAnyObject(const KindDescription &kind, const QString &texts)
+// Whether the table's column takes the count as it reads back.
+bool takesCount(const ColumnDef &column, const JsonText::FlatValue &value)
 {
-    const QJsonObject textCells = QJsonDocument::fromJson(texts.toUtf8()).object();
-    QStringList cells;
-    for (const ColumnDef &column : kind.columns) {
-        if (!column.isCount)
-            cells.append(textCells.value(column.caption).toString());
-    }
-    return cells;
+    using Type = JsonText::FlatValue::Type;
+    if (!column.isNumber() || value.type == Type::Null)
+        return true;
+    if (value.type == Type::Number &&
+        (column.type != ValueType::LargeInt || CellNumber::parseWhole(value.text)))
+        return true;
+    return CellColumn::takes(column, countText(column, value));
 }
 
-QStringList countCellsOfAnyArray(const KindDescription &kind, const QString &counts)
+Problem damaged(const QString &part)
 {
-    const QJsonArray countCells = QJsonDocument::fromJson(counts.toUtf8()).array();
-    QStringList cells;
-    qsizetype next = 0;
-    for (const ColumnDef &column : kind.columns) {
-        if (column.isCount)
-            cells.append(countText(column, countCells.at(next++)));
-    }
-    return cells;
+    return Problem{.what = Problem::What::DamagedRow, .column = part};
 }
 
 } // namespace
@@ -123,13 +107,28 @@ bool textCellViews(const KindDescription &kind, QStringView texts, std::vector<Q
         if (column.isCount)
             continue;
         if (2 * next + 1 >= cells.size() || cells[2 * next] != column.caption)
-            return false;
+            break;
         cells[next] = cells[2 * next + 1];
         ++next;
     }
-    if (2 * next != cells.size())
-        return false;
-    cells.resize(next);
+    if (2 * next == cells.size() && next == columnsOf(kind, false)) {
+        cells.resize(next);
+        return true;
+    }
+    // Another program's order, or captions left out: each text by its caption, an empty one for a
+    // caption that is not there.
+    std::vector<QStringView> byCaption;
+    for (const ColumnDef &column : kind.columns) {
+        if (column.isCount)
+            continue;
+        QStringView text;
+        for (std::size_t key = 0; key + 1 < cells.size(); key += 2) {
+            if (cells[key] == column.caption)
+                text = cells[key + 1];
+        }
+        byCaption.push_back(text);
+    }
+    cells = std::move(byCaption);
     return true;
 }
 
@@ -138,7 +137,7 @@ QStringList textCells(const KindDescription &kind, const QString &texts)
     std::vector<QStringView> views;
     QString unescaped;
     if (!textCellViews(kind, texts, views, unescaped))
-        return textCellsOfAnyObject(kind, texts);
+        return QStringList(qsizetype(columnsOf(kind, false)));
     QStringList cells;
     cells.reserve(qsizetype(views.size()));
     for (const QStringView view : views)
@@ -151,7 +150,7 @@ QStringList countCells(const KindDescription &kind, const QString &counts)
     std::vector<JsonText::FlatValue> values;
     QString unescaped;
     if (!countCellViews(kind, counts, values, unescaped))
-        return countCellsOfAnyArray(kind, counts);
+        return QStringList(qsizetype(columnsOf(kind, true)));
     QStringList cells;
     std::size_t next = 0;
     for (const ColumnDef &column : kind.columns) {
@@ -166,31 +165,41 @@ bool countCellViews(const KindDescription &kind, QStringView counts, std::vector
 {
     if (!JsonText::readFlatArray(counts, cells, unescaped))
         return false;
+    // Counts left off are empty; counts beyond the kind's are another program's.
+    cells.resize(columnsOf(kind, true));
+    return true;
+}
+
+Result<QStringList> join(const KindDescription &kind, const QString &texts, const QString &counts)
+{
+    StoredRow row;
+    if (std::optional<Problem> problem = row.read(kind, texts, counts))
+        return failure(std::move(*problem));
+    QStringList cells(kind.columns.size());
+    std::size_t nextText = 0;
+    std::size_t nextCount = 0;
+    for (const ColumnDef &column : kind.columns)
+        cells[column.position] = column.isCount ? countText(column, row.counts()[nextCount++])
+                                                : row.texts()[nextText++].toString();
+    return cells;
+}
+
+std::optional<Problem> StoredRow::read(const KindDescription &kind, QStringView texts, QStringView counts)
+{
+    if (!textCellViews(kind, texts, m_texts, m_unescapedTexts))
+        return damaged(u"texts"_s);
+    if (!countCellViews(kind, counts, m_counts, m_unescapedCounts))
+        return damaged(u"counts"_s);
     std::size_t next = 0;
     for (const ColumnDef &column : kind.columns) {
         if (!column.isCount)
             continue;
-        if (next == cells.size())
-            cells.push_back({});
-        else if (cells[next].type == JsonText::FlatValue::Type::Number && !column.isNumber())
-            cells[next].text = {};
-        ++next;
+        const JsonText::FlatValue &count = m_counts[next++];
+        // Named as the history keeps it.
+        if (!takesCount(column, count))
+            return Problem::notANumber(column.caption, count.text.toString());
     }
-    cells.resize(next);
-    return true;
-}
-
-QStringList join(const KindDescription &kind, const QString &texts, const QString &counts)
-{
-    const QStringList textValues = textCells(kind, texts);
-    const QStringList countValues = countCells(kind, counts);
-    QStringList cells(kind.columns.size());
-    qsizetype nextText = 0;
-    qsizetype nextCount = 0;
-    for (const ColumnDef &column : kind.columns)
-        cells[column.position] =
-            column.isCount ? countValues.value(nextCount++) : textValues.value(nextText++);
-    return cells;
+    return std::nullopt;
 }
 
 } // namespace HistoryCells

@@ -1,5 +1,6 @@
 #include "HistoryConnection.h"
 
+#include "ConnectionCutter.h"
 #include "HistoryDialect.h"
 #include "HistorySchema.h"
 #include "RunRecord.h"
@@ -27,14 +28,16 @@ QString newConnectionName()
 } // namespace
 
 // Each connection has a Qt connection of its own, so connections on several threads never share one.
-HistoryConnection::HistoryConnection(HistoryAddress address, Clock clock)
+HistoryConnection::HistoryConnection(HistoryAddress address, Clock clock, ConnectionCutter *cutter)
     : m_address(std::move(address)), m_dialect(HistoryDialect::of(m_address.engine())),
-      m_connection(newConnectionName()), m_clock(std::move(clock))
+      m_connection(newConnectionName()), m_clock(std::move(clock)), m_cutter(cutter)
 {
 }
 
 HistoryConnection::~HistoryConnection()
 {
+    if (m_cutter)
+        m_cutter->detach();
     {
         QSqlDatabase db = database();
         db.close();
@@ -42,32 +45,91 @@ HistoryConnection::~HistoryConnection()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-Result<std::unique_ptr<HistoryConnection>> HistoryConnection::open(const QString &database, Clock clock)
+Result<std::unique_ptr<HistoryConnection>> HistoryConnection::open(const QString &database, Clock clock,
+                                                                   Access access, ConnectionCutter *cutter)
 {
     std::optional<Problem> problem;
     std::optional<HistoryAddress> address = HistoryAddress::of(database, problem);
     if (!address)
         return failure(*problem);
-    if (address->engine() == HistoryAddress::Engine::SQLite)
-        QDir().mkpath(QFileInfo(database).absolutePath());
     std::unique_ptr<HistoryConnection> connection(
-        new HistoryConnection(std::move(*address), std::move(clock)));
-    if (Result<> opened = connection->connect(false)
-                              .and_then([&] { return connection->followServerClock(); })
-                              .and_then([&] { return connection->migrate(); });
-        !opened)
+        new HistoryConnection(std::move(*address), std::move(clock), cutter));
+    if (Result<> opened = connection->openFor(access); !opened)
         return failure(opened.error());
-    // A file locked by another program is still read; its silent runs are marked at a later open.
-    if (!connection->isReadOnly())
-        (void)connection->markInterruptedRuns();
     return connection;
+}
+
+Result<> HistoryConnection::openFor(Access access)
+{
+    const QString &file = m_address.file();
+    if (engine() == HistoryAddress::Engine::SQLite) {
+        if (access == Access::Create)
+            QDir().mkpath(QFileInfo(file).absolutePath());
+        else if (!QFileInfo::exists(file))
+            return failure(Problem{.what = Problem::What::NoHistory, .file = shown()});
+        if (access == Access::Read &&
+            (!QFileInfo(file).isWritable() || !QFileInfo(QFileInfo(file).absolutePath()).isWritable()))
+            return openUnwritableFile();
+    }
+    if (Result<> connected =
+            connect(HistoryAddress::Mode::Write).and_then([&] { return followServerClock(); });
+        !connected)
+        return connected;
+    if (access != Access::Create) {
+        const Result<bool> holds = holdsHistory();
+        if (!holds)
+            return failure(holds.error());
+        if (!*holds)
+            return openOwnEmptyHistory();
+    }
+    if (Result<> migrated = migrate(); !migrated)
+        return migrated;
+    // A file locked by another program is still read; its silent runs are marked at a later open.
+    if (!isReadOnly())
+        (void)markInterruptedRuns();
+    return {};
+}
+
+Result<> HistoryConnection::openUnwritableFile()
+{
+    const bool folderWritable = QFileInfo(QFileInfo(m_address.file()).absolutePath()).isWritable();
+    if (Result<> connected =
+            connect(folderWritable ? HistoryAddress::Mode::ReadOnly : HistoryAddress::Mode::ReadUnchanging);
+        !connected)
+        return connected;
+    const Result<bool> holds = holdsHistory();
+    if (!holds)
+        return failure(holds.error());
+    if (!*holds)
+        return openOwnEmptyHistory();
+    const Result<qint64> version = schemaVersion();
+    if (!version)
+        return failure(version.error());
+    m_newer = *version > HistorySchema::migrations(m_dialect).size();
+    return {};
+}
+
+Result<> HistoryConnection::openOwnEmptyHistory()
+{
+    return connect(HistoryAddress::Mode::OwnEmpty)
+        .and_then([&] { return execAll(m_dialect.ownDatabaseSetup); })
+        .and_then([&] { return migrate(); });
+}
+
+Result<bool> HistoryConnection::holdsHistory() const
+{
+    return singleValue(m_dialect.historyTables).transform([](qint64 tables) { return tables > 0; });
 }
 
 Result<std::unique_ptr<HistoryConnection>> HistoryConnection::openReader() const
 {
     std::unique_ptr<HistoryConnection> reader(new HistoryConnection(m_address, m_clock));
     reader->m_serverClockAheadMs = m_serverClockAheadMs;
-    if (Result<> connected = reader->connect(true); !connected)
+    reader->m_newer = m_newer;
+    // A file read as it is stays so; the others are read through a read-only connection.
+    const HistoryAddress::Mode mode =
+        m_mode == HistoryAddress::Mode::ReadUnchanging ? m_mode : HistoryAddress::Mode::ReadOnly;
+    if (Result<> connected = reader->connect(mode); !connected)
         return failure(connected.error());
     return reader;
 }
@@ -83,20 +145,24 @@ Problem HistoryConnection::newerHistory() const
     return Problem{.what = Problem::What::NewerHistory, .file = shown()};
 }
 
-Result<> HistoryConnection::connect(bool readOnly)
+Result<> HistoryConnection::connect(HistoryAddress::Mode mode)
 {
     if (QSqlDatabase::contains(m_connection)) {
+        if (m_cutter)
+            m_cutter->detach();
         database().close();
         QSqlDatabase::removeDatabase(m_connection);
     }
     {
-        QSqlDatabase db = m_address.addConnection(m_connection, readOnly);
+        QSqlDatabase db = m_address.addConnection(m_connection, mode);
         if (!db.open())
             return failure(failed(db.lastError()));
+        if (m_cutter)
+            m_cutter->attach(db);
     }
-    m_readOnly = readOnly;
+    m_mode = mode;
     return execAll(m_dialect.connectionSetup).and_then([&]() -> Result<> {
-        return readOnly ? execAll(m_dialect.readOnlySetup) : Result<>();
+        return isReadOnly() ? execAll(m_dialect.readOnlySetup) : Result<>();
     });
 }
 
@@ -107,8 +173,10 @@ Result<> HistoryConnection::migrate()
         return failure(current.error());
     const QList<HistorySchema::Migration> migrations = HistorySchema::migrations(m_dialect);
     // A database of a newer program is kept as it is: read, never written.
-    if (*current > migrations.size())
-        return connect(true);
+    if (*current > migrations.size()) {
+        m_newer = true;
+        return connect(HistoryAddress::Mode::ReadOnly);
+    }
     if (!m_dialect.pageCount.isEmpty()) {
         const Result<qint64> pages = singleValue(m_dialect.pageCount);
         if (!pages)
@@ -138,12 +206,35 @@ Result<> HistoryConnection::migrate()
     return {};
 }
 
-Result<qint64> HistoryConnection::schemaVersion() const
+Result<qint64> HistoryConnection::keptVersion() const
 {
     const Result<qint64> kept = singleValue(m_dialect.schemaVersionKept);
     if (!kept || *kept == 0)
         return kept;
-    return singleValue(m_dialect.schemaVersion);
+    SqlStatement query = statement(m_dialect.schemaVersion);
+    if (!query.next())
+        return failure(query.problemOr(failed(u"its schema_version table holds no version"_s)));
+    return query.value(0).toLongLong();
+}
+
+Result<qint64> HistoryConnection::schemaVersion() const
+{
+    Result<qint64> version = keptVersion();
+    if (version && *version == 0) {
+        const Result<bool> holds = holdsHistory();
+        if (!holds)
+            return failure(holds.error());
+        // Another program may have made the tables between the two reads; its version is there now.
+        if (*holds)
+            version = keptVersion();
+        if (version && *version == 0 && *holds)
+            return failure(failed(u"its schema version is 0, though it holds a history's tables"_s));
+    }
+    // A version no program wrote: its tables are no schema this program knows how to bring up to date.
+    if (version && *version < 0)
+        return failure(
+            failed(u"its schema version is %1, which no version of Vantorel writes"_s.arg(*version)));
+    return version;
 }
 
 Result<> HistoryConnection::markInterruptedRuns() const
@@ -208,7 +299,8 @@ Result<> HistoryConnection::inTransaction(const QStringList &begin,
 {
     // The first failure is the cause; a rollback that fails after it follows from it.
     Result<> done = execAll(begin).and_then(work).and_then([&] { return execAll({u"COMMIT"_s}); });
-    if (!done)
+    // A connection that broke has nothing to roll back.
+    if (!done && database().isOpen())
         (void)execAll({u"ROLLBACK"_s});
     return done;
 }

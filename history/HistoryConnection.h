@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class ConnectionCutter;
 class QSqlDatabase;
 class QSqlError;
 class SqlStatement;
@@ -31,10 +32,29 @@ public:
     // A run that gave no sign of life for this long is taken as interrupted.
     static constexpr int SilenceBeforeInterruptedMs = 15000;
 
-    // Opens the database a file name or a postgresql:// address names, creating its schema when
-    // missing, and marks runs whose program went silent as interrupted. A schema newer than this
-    // program's opens read-only (isReadOnly(), and newerHistory() words why).
-    static Result<std::unique_ptr<HistoryConnection>> open(const QString &database, Clock clock);
+    // What a program opens a history for.
+    enum class Access
+    {
+        // Recording and adding watches: a missing file, or a database without the history's
+        // tables, becomes a history.
+        Create,
+        // Changing what it holds: a history that does not exist is none, and gets made by nobody.
+        Change,
+        // Reading: the same, and a file that cannot be written, or whose folder cannot be (a
+        // read-only file system), is read as it is, without marking its silent runs.
+        Read
+    };
+
+    // Opens the database a file name or a postgresql:// address names, bringing its schema up to
+    // date, and marks runs whose program went silent as interrupted. A schema newer than this
+    // program's opens read-only (isReadOnly() and isNewer(); newerHistory() words why). Without
+    // Access::Create, a file that does not exist is the NoHistory problem, and a database without
+    // the history's tables reads as an empty history that leaves the database as it was.
+    // A cutter given is attached to the connection while it is open, so that another thread can
+    // end its wait for a server that answers nothing.
+    static Result<std::unique_ptr<HistoryConnection>> open(const QString &database, Clock clock,
+                                                           Access access = Access::Create,
+                                                           ConnectionCutter *cutter = nullptr);
     // A second, read-only connection to the same database, for reading on another thread.
     Result<std::unique_ptr<HistoryConnection>> openReader() const;
     ~HistoryConnection();
@@ -43,8 +63,12 @@ public:
 
     // What messages name: the file, or "dbname on host:port".
     const QString &shown() const { return m_address.shown(); }
-    bool isReadOnly() const { return m_readOnly; }
-    // Why a database opened read-only is: a newer program wrote it.
+    bool isReadOnly() const
+    {
+        return m_mode == HistoryAddress::Mode::ReadOnly || m_mode == HistoryAddress::Mode::ReadUnchanging;
+    }
+    // Whether a newer program wrote it, which made it read-only.
+    bool isNewer() const { return m_newer; }
     Problem newerHistory() const;
     const HistoryDialect &dialect() const { return m_dialect; }
     HistoryAddress::Engine engine() const { return m_address.engine(); }
@@ -71,10 +95,19 @@ public:
     QSqlDatabase database() const;
 
 private:
-    HistoryConnection(HistoryAddress address, Clock clock);
+    HistoryConnection(HistoryAddress address, Clock clock, ConnectionCutter *cutter = nullptr);
 
-    Result<> connect(bool readOnly);
+    Result<> openFor(Access access);
+    // Reads a file that cannot be written as it is, or, when it holds no history, an empty one.
+    Result<> openUnwritableFile();
+    Result<> connect(HistoryAddress::Mode mode);
+    // Whether the database holds the history's tables.
+    Result<bool> holdsHistory() const;
+    // An empty history of the connection's own, which nobody else sees.
+    Result<> openOwnEmptyHistory();
     Result<> migrate();
+    // The version as the database keeps it, and checked: one that no program wrote is refused.
+    Result<qint64> keptVersion() const;
     Result<qint64> schemaVersion() const;
     Result<> markInterruptedRuns() const;
     Result<> followServerClock();
@@ -84,6 +117,8 @@ private:
     const HistoryDialect &m_dialect;
     QString m_connection;
     Clock m_clock;
-    bool m_readOnly = false;
+    ConnectionCutter *m_cutter;
+    HistoryAddress::Mode m_mode = HistoryAddress::Mode::Write;
+    bool m_newer = false;
     qint64 m_serverClockAheadMs = 0;
 };

@@ -7,6 +7,9 @@ namespace {
 // Taken by PostgreSQL programs changing the history's schema, for the length of the change.
 constexpr int SchemaLockKey = 0x56414E54;
 
+// The tables of the history's first schema, as an SQL list.
+const QString HistoryTableNames = u"('runs', 'items', 'item_texts', 'observations')"_s;
+
 QStringList userVersion(int version)
 {
     // The version is the program's own number, not outside input; PRAGMA takes no parameters.
@@ -31,6 +34,9 @@ HistoryDialect sqlite()
         // Freed pages go back to the disk when runs are deleted; a file takes that only while new.
         .newDatabaseSetup = {u"PRAGMA auto_vacuum = INCREMENTAL"_s},
         .writerSetup = {u"PRAGMA journal_mode = WAL"_s, u"PRAGMA synchronous = NORMAL"_s},
+        .ownDatabaseSetup = {},
+        .historyTables =
+            u"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN "_s + HistoryTableNames,
         .schemaVersionKept = u"SELECT 1"_s,
         .schemaVersion = u"PRAGMA user_version"_s,
         .setSchemaVersion = userVersion,
@@ -59,6 +65,11 @@ HistoryDialect postgresql()
         .pageCount = {},
         .newDatabaseSetup = {},
         .writerSetup = {},
+        // Tables made where pg_temp comes first in the search path are the session's own, and go with it.
+        .ownDatabaseSetup = {u"SET search_path = pg_temp"_s},
+        .historyTables = u"SELECT COUNT(*) FROM information_schema.tables "
+                         "WHERE table_schema = current_schema() AND table_name IN "_s +
+                         HistoryTableNames,
         .schemaVersionKept = u"SELECT COUNT(*) FROM information_schema.tables "
                              "WHERE table_schema = current_schema() AND table_name = 'schema_version'"_s,
         .schemaVersion = u"SELECT version FROM schema_version"_s,

@@ -20,6 +20,11 @@ struct HistoryDialect
     QString pageCount;
     QStringList newDatabaseSetup;
     QStringList writerSetup;
+    // Run on a connection to a database of its own (HistoryAddress::Mode::OwnEmpty), before its
+    // tables are made.
+    QStringList ownDatabaseSetup;
+    // How many of the history's tables the database holds.
+    QString historyTables;
     // The schema version: whether the database keeps one yet (a count), then the version itself.
     QString schemaVersionKept;
     QString schemaVersion;

@@ -93,11 +93,41 @@ Migration demonstrations()
     return {{u"ALTER TABLE runs ADD COLUMN demonstration INTEGER NOT NULL DEFAULT 0"_s}};
 }
 
+// A watch's alert rules, the alerts its runs fired, and the deliveries of them that failed, to be
+// tried again after the watch's next run by whoever ran it (delivery is each user's own).
+Migration alerts()
+{
+    return {{
+        u"ALTER TABLE watches ADD COLUMN alert_rules TEXT NOT NULL DEFAULT ''"_s,
+        u"CREATE TABLE alerts ("
+        "  id {id},"
+        "  watch TEXT NOT NULL,"
+        "  run_id BIGINT NOT NULL REFERENCES runs (id) ON DELETE CASCADE,"
+        "  rule TEXT NOT NULL,"
+        "  item TEXT NOT NULL,"
+        "  label TEXT NOT NULL,"
+        "  count TEXT NOT NULL,"
+        "  before TEXT,"
+        "  now TEXT NOT NULL,"
+        "  fired TEXT NOT NULL,"
+        "  UNIQUE (run_id, rule, item))"_s,
+        u"CREATE INDEX alerts_by_time ON alerts (fired)"_s,
+        u"CREATE TABLE alert_deliveries ("
+        "  run_id BIGINT NOT NULL REFERENCES runs (id) ON DELETE CASCADE,"
+        "  channel TEXT NOT NULL,"
+        "  watch TEXT NOT NULL,"
+        "  runner TEXT NOT NULL,"
+        "  reason TEXT NOT NULL,"
+        "  failed TEXT NOT NULL,"
+        "  PRIMARY KEY (run_id, channel, runner)){composite key}"_s,
+    }};
+}
+
 } // namespace
 
 QList<Migration> migrations(const HistoryDialect &dialect)
 {
-    QList<Migration> all = {firstSchema(), watches(), runners(), demonstrations()};
+    QList<Migration> all = {firstSchema(), watches(), runners(), demonstrations(), alerts()};
     for (Migration &migration : all) {
         for (QString &statement : migration.statements)
             statement.replace(u"{id}"_s, dialect.idColumn)

@@ -3,10 +3,10 @@
 #include "CellNumber.h"
 #include "HistoryCells.h"
 #include "SideBySide.h"
+#include "TrendFigures.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <span>
 #include <tuple>
@@ -29,85 +29,25 @@ enum class Status
 // The Status column's words, by Status.
 const QString StatusWords[] = {u"stayed"_s, u"new"_s, u"gone"_s, u"outside"_s};
 
-// Runs closer than this give no Per day: a change over seconds, as a day's rate, is a huge figure
-// that means nothing.
-constexpr qint64 ShortestSpanPerDay = 3600 * 1000; // an hour, in milliseconds
-constexpr double MillisecondsPerDay = 24.0 * 3600 * 1000;
+using TrendFigures::change;
+using TrendFigures::columnsWhere;
+using TrendFigures::numberOf;
+using TrendFigures::toHundredths;
 
-QList<const ColumnDef *> columnsWhere(const KindDescription &kind, bool counts)
-{
-    QList<const ColumnDef *> found;
-    for (const ColumnDef &column : kind.columns) {
-        if (column.isCount == counts)
-            found.append(&column);
-    }
-    return found;
-}
-
-std::optional<CellNumber> numberOf(QStringView text)
-{
-    return CellNumber::parse(text.trimmed());
-}
-
-// A row's count cells as views, read with memory kept from row to row; valid until the next read.
+// A row's count cells as views; none for no row.
 class CountCells
 {
 public:
-    explicit CountCells(const KindDescription &kind) : m_kind(kind), m_none(columnsWhere(kind, true).size())
-    {
-    }
+    explicit CountCells(const KindDescription &kind) : m_cells(kind) {}
 
     const std::vector<QStringView> &of(const ObservedRow *row)
     {
-        if (!row)
-            return m_none;
-        m_cells.clear();
-        if (HistoryCells::countCellViews(m_kind, row->counts, m_values, m_unescaped)) {
-            for (const JsonText::FlatValue &value : m_values)
-                m_cells.push_back(value.text);
-            return m_cells;
-        }
-        m_unreadable = HistoryCells::countCells(m_kind, row->counts);
-        for (const QString &cell : m_unreadable)
-            m_cells.push_back(cell);
-        return m_cells;
+        return m_cells.of(row ? &row->counts : nullptr);
     }
 
 private:
-    const KindDescription &m_kind;
-    const std::vector<QStringView> m_none;
-    std::vector<QStringView> m_cells;
-    std::vector<JsonText::FlatValue> m_values;
-    QString m_unescaped;
-    QStringList m_unreadable; // counts read by a full parser
+    TrendFigures::CountCells m_cells;
 };
-
-// Now - Before, exactly for whole numbers that fit, else as doubles.
-std::optional<CellNumber> change(const std::optional<CellNumber> &before,
-                                 const std::optional<CellNumber> &now)
-{
-    if (!before || !now)
-        return std::nullopt;
-    qint64 whole = 0;
-    if (before->isWhole() && now->isWhole() && !__builtin_sub_overflow(now->whole(), before->whole(), &whole))
-        return CellNumber::fromWhole(whole);
-    const double difference = now->toDouble() - before->toDouble();
-    return std::isfinite(difference) ? std::optional(CellNumber::fromDouble(difference)) : std::nullopt;
-}
-
-// The value as it reads with two decimals, so that every output holds the same figure.
-std::optional<CellNumber> toHundredths(double value)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    // Away from a tie, rounding the hundredfold value gives the same figure without the digits.
-    const double hundredfold = value * 100;
-    const double fraction = hundredfold - std::floor(hundredfold);
-    if (std::abs(hundredfold) < 1e12 && std::abs(fraction - 0.5) > 1e-3)
-        return CellNumber::fromDouble(std::round(hundredfold) / 100);
-    // A tie rounds away from zero, as the figure always read.
-    return CellNumber::parse(QString::number(value, 'f', 2));
-}
 
 // One item of the table: its row in each run, and what orders it.
 struct Match
@@ -311,8 +251,9 @@ std::unique_ptr<ResultTable> table(const RunSummary &olderRun, const QList<Obser
     const KindDescription &kind = KindDescription::of(newerRun.start.kind);
     const int ordering = orderingCount(kind, newerRun.start.query);
     const qint64 apart = olderRun.start.started.msecsTo(newerRun.start.started);
-    const std::optional<double> days =
-        apart >= ShortestSpanPerDay ? std::optional(double(apart) / MillisecondsPerDay) : std::nullopt;
+    const std::optional<double> days = apart >= TrendFigures::ShortestSpanPerDayMs
+                                           ? std::optional(double(apart) / TrendFigures::MillisecondsPerDay)
+                                           : std::nullopt;
     // The older run's rows by item, for a binary search; a site may list an item twice, and then
     // its last listing is the one compared, in rank order as read.
     std::vector<const ObservedRow *> olderByItem;

@@ -42,6 +42,14 @@ RunSummary summaryOf(const SqlStatement &query)
 
 } // namespace
 
+Problem RunReader::inRow(Problem problem, qint64 run, qint64 rank) const
+{
+    problem.file = m_connection.shown();
+    problem.run = run;
+    problem.line = rank;
+    return problem;
+}
+
 Result<QList<RunSummary>> RunReader::runs(std::optional<TableKind> kind)
 {
     SqlStatement query = m_connection.statement(
@@ -65,18 +73,25 @@ Result<RunSummary> RunReader::run(qint64 id)
     return summaryOf(query);
 }
 
-Result<QList<QStringList>> RunReader::rows(const RunSummary &run, qint64 first, int count)
+Result<RunReader::RunRows> RunReader::rows(const RunSummary &run, qint64 first, int count)
 {
     const HistoryDialect &dialect = m_connection.dialect();
     SqlStatement query = m_connection.statement(
-        u"SELECT %1, %2 FROM observations o JOIN item_texts t ON t.id = o.texts_id "
-        "WHERE o.run_id = ? AND o.rank >= ? AND o.rank < ? ORDER BY o.rank"_s.arg(
+        u"SELECT o.rank, %1, %2 FROM observations o JOIN item_texts t ON t.id = o.texts_id "
+        "WHERE o.run_id = ? AND o.rank >= ? ORDER BY o.rank LIMIT ?"_s.arg(
             dialect.textAsUtf8.arg(u"t.texts"_s), dialect.textAsUtf8.arg(u"o.counts"_s)));
-    query.bind(run.id).bind(first).bind(first + count);
-    QList<QStringList> found;
+    query.bind(run.id).bind(first).bind(count);
+    RunRows found{{}, first};
     const KindDescription &kind = KindDescription::of(run.start.kind);
-    while (query.next())
-        found.append(HistoryCells::join(kind, query.value(0).toString(), query.value(1).toString()));
+    while (query.next()) {
+        const qint64 rank = query.value(0).toLongLong();
+        Result<QStringList> cells =
+            HistoryCells::join(kind, query.value(1).toString(), query.value(2).toString());
+        if (!cells)
+            return failure(inRow(cells.error(), run.id, rank));
+        found.rows.append(std::move(*cells));
+        found.nextRank = rank + 1;
+    }
     return query.resultOr(std::move(found));
 }
 
@@ -112,9 +127,15 @@ Result<QList<RunComparison::ObservedRow>> RunReader::observedRows(const RunSumma
     query.bind(run.id);
     QList<RunComparison::ObservedRow> rows;
     rows.reserve(run.rows);
+    // Compared rows are read as the comparison reads them, so that none is compared as blank cells.
+    HistoryCells::StoredRow check;
+    const KindDescription &kind = KindDescription::of(run.start.kind);
     while (query.next()) {
-        rows.append({query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(3).toString(),
-                     query.value(2).toString()});
+        RunComparison::ObservedRow row{query.value(0).toLongLong(), query.value(1).toLongLong(),
+                                       query.value(3).toString(), query.value(2).toString()};
+        if (std::optional<Problem> problem = check.read(kind, row.texts, row.counts))
+            return failure(inRow(*problem, run.id, row.rank));
+        rows.append(std::move(row));
     }
     return query.resultOr(std::move(rows));
 }
@@ -167,23 +188,114 @@ Result<QList<RunReader::ItemObservation>> RunReader::itemObservations(const RunS
     for (const QString &identity : identities)
         items.add(identity);
     const HistoryDialect &dialect = m_connection.dialect();
-    SqlStatement query =
-        m_connection.statement(u"SELECT r.started, i.identity, "_s + dialect.textAsUtf8.arg(u"t.texts"_s) +
-                               u", "_s + dialect.textAsUtf8.arg(u"o.counts"_s) +
-                               u" FROM observations o "
-                               "JOIN runs r ON r.id = o.run_id JOIN items i ON i.id = o.item_id "
-                               "JOIN item_texts t ON t.id = o.texts_id "
-                               "WHERE r.kind = ? AND r.query = ? AND i.kind = r.kind "
-                               "AND i.identity IN (SELECT value FROM "_s +
-                               dialect.jsonValues + u") ORDER BY r.started, r.id"_s);
+    SqlStatement query = m_connection.statement(
+        u"SELECT r.started, i.identity, r.id, o.rank, "_s + dialect.textAsUtf8.arg(u"t.texts"_s) + u", "_s +
+        dialect.textAsUtf8.arg(u"o.counts"_s) +
+        u" FROM observations o "
+        "JOIN runs r ON r.id = o.run_id JOIN items i ON i.id = o.item_id "
+        "JOIN item_texts t ON t.id = o.texts_id "
+        "WHERE r.kind = ? AND r.query = ? AND i.kind = r.kind "
+        "AND i.identity IN (SELECT value FROM "_s +
+        dialect.jsonValues + u") ORDER BY r.started, r.id"_s);
     query.bind(KindDescription::of(run.start.kind).cliWord)
         .bind(run.start.query.text())
         .bind(items.finished());
     const KindDescription &kind = KindDescription::of(run.start.kind);
     QList<ItemObservation> found;
     while (query.next()) {
+        Result<QStringList> cells =
+            HistoryCells::join(kind, query.value(4).toString(), query.value(5).toString());
+        if (!cells)
+            return failure(inRow(cells.error(), query.value(2).toLongLong(), query.value(3).toLongLong()));
         found.append({HistorySchema::timeOfText(query.value(0).toString()), query.value(1).toString(),
-                      HistoryCells::join(kind, query.value(2).toString(), query.value(3).toString())});
+                      std::move(*cells)});
     }
     return query.resultOr(std::move(found));
+}
+
+Result<QList<RunSummary>> RunReader::runAndEarlier(const RunSummary &run, int earlier)
+{
+    QList<RunSummary> runs = {run};
+    while (runs.size() <= earlier) {
+        const Result<std::optional<RunSummary>> previous = previousRun(runs.constFirst());
+        if (!previous)
+            return failure(previous.error());
+        if (!*previous)
+            break;
+        runs.prepend(**previous);
+    }
+    return runs;
+}
+
+Result<QList<QList<RunsTrend::Listing>>> RunReader::listings(const QList<RunSummary> &runs)
+{
+    SqlStatement query =
+        m_connection.statement(u"SELECT item_id, rank, texts_id, %1 FROM observations WHERE run_id = ? "
+                               "ORDER BY rank"_s.arg(m_connection.dialect().textAsUtf8.arg(u"counts"_s)));
+    QList<QList<RunsTrend::Listing>> all;
+    for (const RunSummary &run : runs) {
+        query.bindAt(0, run.id);
+        query.run();
+        QList<RunsTrend::Listing> rows;
+        rows.reserve(run.rows);
+        while (query.next()) {
+            rows.append({query.value(0).toLongLong(), query.value(1).toLongLong(),
+                         query.value(2).toLongLong(), query.value(3).toString()});
+        }
+        all.append(std::move(rows));
+    }
+    return query.resultOr(std::move(all));
+}
+
+Result<QHash<qint64, QString>> RunReader::itemTexts(const QList<qint64> &ids)
+{
+    QString wanted;
+    JsonText::Array list(wanted);
+    for (const qint64 id : ids)
+        list.add(id);
+    const HistoryDialect &dialect = m_connection.dialect();
+    SqlStatement query = m_connection.statement(
+        u"SELECT id, "_s + dialect.textAsUtf8.arg(u"texts"_s) +
+        u" FROM item_texts WHERE id IN (SELECT CAST(value AS BIGINT) FROM "_s + dialect.jsonValues + u')');
+    query.bind(list.finished());
+    QHash<qint64, QString> texts;
+    texts.reserve(ids.size());
+    while (query.next())
+        texts.insert(query.value(0).toLongLong(), query.value(1).toString());
+    return query.resultOr(std::move(texts));
+}
+
+Result<RunsTrend::Trend> RunReader::trendOverRuns(const QList<RunSummary> &runs)
+{
+    for (const RunSummary &run : runs) {
+        if (const std::optional<Problem> refused = comparisonRefusal(run, runs.constLast()))
+            return failure(*refused);
+    }
+    // The earlier half of the runs is read on a connection and a core of its own, beside the later half.
+    const qsizetype half = runs.size() / 2;
+    Result<QList<QList<RunsTrend::Listing>>> earlier = failure(Problem{});
+    Result<QList<QList<RunsTrend::Listing>>> later = failure(Problem{});
+    runSideBySide([&] { later = listings(runs.mid(half)); },
+                  [&] {
+                      earlier = m_connection.openReader().and_then(
+                          [&](const std::unique_ptr<HistoryConnection> &reader) {
+                              return RunReader(*reader).listings(runs.mid(0, half));
+                          });
+                  });
+    if (!earlier)
+        return failure(earlier.error());
+    if (!later)
+        return failure(later.error());
+    QList<QList<RunsTrend::Listing>> all = std::move(*earlier);
+    all.append(std::move(*later));
+    RunsTrend::Trend trend;
+    trend.runs = runs;
+    const RunsTrend::Items items(trend.runs, all);
+    const Result<QHash<qint64, QString>> texts = itemTexts(items.textsShown());
+    if (!texts)
+        return failure(texts.error());
+    trend.orderingCount = RunComparison::orderingCount(KindDescription::of(runs.constLast().start.kind),
+                                                       runs.constLast().start.query);
+    trend.table = items.table(*texts);
+    return trend;
 }

@@ -32,7 +32,22 @@ RunWriter::RunWriter(HistoryConnection &connection, std::unique_ptr<RowInserter>
 {
 }
 
-Result<qint64> RunWriter::beginRun(const RunStart &start)
+Result<qint64> RunWriter::beginRun(const RunStart &start, const QList<HistoryCells::Split> &firstRows)
+{
+    qint64 run = 0;
+    const Result<> begun = m_connection.inTransaction([&]() -> Result<> {
+        const Result<qint64> inserted = insertRun(start);
+        if (!inserted)
+            return failure(inserted.error());
+        run = *inserted;
+        return firstRows.isEmpty() ? Result<>() : addRowsInTransaction(run, start.kind, 1, firstRows);
+    });
+    if (!begun)
+        return failure(begun.error());
+    return run;
+}
+
+Result<qint64> RunWriter::insertRun(const RunStart &start)
 {
     SqlStatement insert =
         m_connection.statement(u"INSERT INTO runs (kind, query, category, sort, period, phrase, max_results, "
@@ -57,21 +72,24 @@ Result<qint64> RunWriter::beginRun(const RunStart &start)
 Result<> RunWriter::addRows(qint64 run, TableKind kind, qint64 firstRank,
                             const QList<HistoryCells::Split> &rows)
 {
-    return m_connection.inTransaction([&]() -> Result<> {
-        const Result<BatchItems> items = itemsOf(KindDescription::of(kind).cliWord, rows);
-        if (!items)
-            return failure(items.error());
-        const Result<QList<qint64>> texts = textsOf(*items, rows);
-        if (!texts)
-            return failure(texts.error());
-        if (Result<> added = addObservations(run, firstRank, items->ids, *texts, rows); !added)
-            return added;
-        SqlStatement alive =
-            m_connection.statement(u"UPDATE runs SET row_count = ?, alive = ? WHERE id = ?"_s);
-        alive.bind(firstRank + rows.size() - 1).bind(m_connection.now()).bind(run);
-        alive.run();
-        return alive.outcome().and_then([&] { return keepWatchClaimAlive(run); });
-    });
+    return m_connection.inTransaction([&] { return addRowsInTransaction(run, kind, firstRank, rows); });
+}
+
+Result<> RunWriter::addRowsInTransaction(qint64 run, TableKind kind, qint64 firstRank,
+                                         const QList<HistoryCells::Split> &rows)
+{
+    const Result<BatchItems> items = itemsOf(KindDescription::of(kind).cliWord, rows);
+    if (!items)
+        return failure(items.error());
+    const Result<QList<qint64>> texts = textsOf(*items, rows);
+    if (!texts)
+        return failure(texts.error());
+    if (Result<> added = addObservations(run, firstRank, items->ids, *texts, rows); !added)
+        return added;
+    SqlStatement alive = m_connection.statement(u"UPDATE runs SET row_count = ?, alive = ? WHERE id = ?"_s);
+    alive.bind(firstRank + rows.size() - 1).bind(m_connection.now()).bind(run);
+    alive.run();
+    return alive.outcome().and_then([&] { return keepWatchClaimAlive(run); });
 }
 
 Result<RunWriter::BatchItems> RunWriter::itemsOf(const QString &kind, const QList<HistoryCells::Split> &rows)

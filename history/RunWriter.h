@@ -22,8 +22,9 @@ public:
     explicit RunWriter(HistoryConnection &connection);
     RunWriter(HistoryConnection &connection, std::unique_ptr<RowInserter> inserter);
 
-    // The new run's id.
-    Result<qint64> beginRun(const RunStart &start);
+    // The new run's id. Its first rows, when given, go in with it in one transaction, so that a
+    // history that cannot take them gets no run.
+    Result<qint64> beginRun(const RunStart &start, const QList<HistoryCells::Split> &firstRows = {});
     // Adds rows, split into their parts, ranked from firstRank on, in one transaction that also
     // marks the run alive.
     Result<> addRows(qint64 run, TableKind kind, qint64 firstRank, const QList<HistoryCells::Split> &rows);
@@ -35,6 +36,11 @@ public:
     Result<> deleteRuns(const QList<qint64> &ids);
 
 private:
+    // The run's row, in the transaction under way.
+    Result<qint64> insertRun(const RunStart &start);
+    // addRows in the transaction under way.
+    Result<> addRowsInTransaction(qint64 run, TableKind kind, qint64 firstRank,
+                                  const QList<HistoryCells::Split> &rows);
     // The ids of the rows' items, added where they are new. Items from firstNew on are new in the batch.
     struct BatchItems
     {

@@ -2,13 +2,15 @@
 
 #include "KindDescription.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 Watch Watch::of(const QString &name, const HarvestQuery &query, const QString &site,
                 const RunOptions &options)
 {
     Watch watch;
-    watch.name = name;
+    watch.name = name.trimmed();
     watch.site = site;
     watch.kind = query.kind;
     watch.query = QueryWords::of(query);
@@ -18,6 +20,18 @@ Watch Watch::of(const QString &name, const HarvestQuery &query, const QString &s
     watch.parallel = options.parallelRequests;
     watch.delayMs = options.requestDelayMs;
     return watch;
+}
+
+std::optional<Problem> Watch::nameProblem(const QString &name)
+{
+    const QList<uint> characters = name.trimmed().toUcs4();
+    const bool fits = !characters.isEmpty() && characters.size() <= LongestName &&
+                      std::none_of(characters.cbegin(), characters.cend(), [](uint c) {
+                          return QChar::category(char32_t(c)) == QChar::Other_Control;
+                      });
+    if (fits)
+        return std::nullopt;
+    return Problem{.what = Problem::What::BadWatchName, .column = QString::number(LongestName)};
 }
 
 QList<HarvestQuery> Watch::harvests() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HarvestQuery.h"
+#include "Problem.h"
 #include "QueryWords.h"
 #include "RunOptions.h"
 #include "RunRecord.h"
@@ -18,10 +19,15 @@
 struct Watch
 {
     static constexpr int DefaultEveryDays = 7;
+    static constexpr qsizetype LongestName = 100;
 
-    // The watch of a tab's query, fetched as the options say; due at once.
+    // The watch of a tab's query, fetched as the options say; due at once. Its name is trimmed.
     static Watch of(const QString &name, const HarvestQuery &query, const QString &site,
                     const RunOptions &options);
+    // Why a name, trimmed, cannot be a watch's: the rule for a name that is added or given by
+    // renaming, 1 to 100 characters without a control character (a tab or a line break would
+    // break the watch list's lines); none when it can. A watch is looked up by any name.
+    static std::optional<Problem> nameProblem(const QString &name);
 
     qint64 id = 0; // 0 until stored
     QString name;
@@ -36,6 +42,8 @@ struct Watch
     QDateTime lastRun;                // the last run's start; invalid: never ran
     QDateTime nextDue;                // invalid: only when asked
     std::optional<RunState> lastOutcome;
+    // The alert rules its runs are checked against, as written ("repins+20%", "top:10").
+    QStringList alertRules;
 
     // The harvests one run of the watch makes, in order.
     QList<HarvestQuery> harvests() const;

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString WatchColumns = u"id, name, site, kind, category, sort, period, phrases, max_results, parallel, "
-                             "delay_ms, every_days, next_due, last_run, last_outcome"_s;
+                             "delay_ms, every_days, next_due, last_run, last_outcome, alert_rules"_s;
 
 QDateTime timeOrNone(const QVariant &value)
 {
@@ -40,6 +40,7 @@ Watch watchOf(const SqlStatement &query)
     watch.lastRun = timeOrNone(query.value(13));
     if (!query.isNull(14))
         watch.lastOutcome = runStateOfWord(query.value(14).toString());
+    watch.alertRules = query.value(15).toString().split(u'\n', Qt::SkipEmptyParts);
     return watch;
 }
 
@@ -56,7 +57,8 @@ QList<QVariant> settableValues(const Watch &watch)
             watch.maxResults,
             watch.parallel,
             watch.delayMs,
-            watch.everyDays};
+            watch.everyDays,
+            HistorySchema::choiceText(watch.alertRules.join(u'\n'))};
 }
 
 } // namespace
@@ -94,6 +96,8 @@ Result<Watch> WatchStore::watch(const QString &name)
 
 Result<> WatchStore::nameIsFree(const QString &name, qint64 id)
 {
+    if (const std::optional<Problem> problem = Watch::nameProblem(name))
+        return failure(*problem);
     return watchWhere(u"name = ?"_s, name).and_then([&](const std::optional<Watch> &clash) -> Result<> {
         if (clash && clash->id != id)
             return failure(
@@ -107,10 +111,10 @@ Result<> WatchStore::addWatch(const Watch &watch)
     return m_connection.inTransaction([&]() -> Result<> {
         if (Result<> free = nameIsFree(watch.name, 0); !free)
             return free;
-        SqlStatement insert =
-            m_connection.statement(u"INSERT INTO watches (name, site, kind, category, sort, period, "
-                                   "phrases, max_results, parallel, delay_ms, every_days, next_due) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+        SqlStatement insert = m_connection.statement(
+            u"INSERT INTO watches (name, site, kind, category, sort, period, "
+            "phrases, max_results, parallel, delay_ms, every_days, alert_rules, next_due) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
         for (const QVariant &value : settableValues(watch))
             insert.bind(value);
         insert.bind(watch.everyDays > 0 ? QVariant(m_connection.now()) : QVariant());
@@ -127,7 +131,7 @@ Result<> WatchStore::changeWatch(const Watch &watch)
         SqlStatement update = m_connection.statement(
             u"UPDATE watches SET name = ?, site = ?, kind = ?, category = ?, sort = ?, period = ?, phrases = "
             u"?, "
-            "max_results = ?, parallel = ?, delay_ms = ?, every_days = ?, "
+            "max_results = ?, parallel = ?, delay_ms = ?, every_days = ?, alert_rules = ?, "
             "next_due = CASE WHEN ? = 0 THEN NULL ELSE COALESCE(next_due, ?) END WHERE id = ?"_s);
         for (const QVariant &value : settableValues(watch))
             update.bind(value);

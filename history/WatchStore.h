@@ -22,10 +22,11 @@ public:
     Result<QList<Watch>> watches();
     // The watch of that name; the NoSuchWatch problem when there is none.
     Result<Watch> watch(const QString &name);
-    // Adds a watch, due at once when it has an interval; the WatchExists problem when its name is taken.
+    // Adds a watch, due at once when it has an interval; the WatchExists problem when its name is
+    // taken, BadWatchName for a name against the rule (Watch::nameProblem).
     Result<> addWatch(const Watch &watch);
-    // Writes the watch's name, query, politeness and interval over those of the watch with its id.
-    // An interval given where there was none makes it due at once; none leaves it due only when asked.
+    // Writes the watch's name, query, politeness, interval and alert rules over those of the watch with its
+    // id. An interval given where there was none makes it due at once; none leaves it due only when asked.
     Result<> changeWatch(const Watch &watch);
     Result<> removeWatch(qint64 id);
     // Takes the watch for the claimant, so that no other program runs it meanwhile: false when another
@@ -39,7 +40,8 @@ public:
 private:
     // The watch the condition picks, if any.
     Result<std::optional<Watch>> watchWhere(const QString &condition, const QVariant &value);
-    // The WatchExists problem when a watch other than `id` has the name.
+    // The BadWatchName problem for a name against the rule, WatchExists when a watch other than
+    // `id` has it.
     Result<> nameIsFree(const QString &name, qint64 id);
 
     HistoryConnection &m_connection;

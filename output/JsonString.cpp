@@ -29,8 +29,8 @@ bool runNeedsALook(const char16_t *units)
     return looks != 0;
 }
 
-// Where the stretch of text from `at` that JSON takes as it is ends: at the first unit that
-// needs an escape, or at the end.
+} // namespace
+
 qsizetype endOfPlain(QStringView text, qsizetype at)
 {
     const char16_t *units = text.utf16();
@@ -49,6 +49,8 @@ qsizetype endOfPlain(QStringView text, qsizetype at)
     }
     return at;
 }
+
+namespace {
 
 // The escape of a unit that needs one.
 class Escape

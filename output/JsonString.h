@@ -15,4 +15,9 @@ void append(QString &json, QStringView text);
 // As UTF-8, as an export writes it.
 QByteArray utf8(QStringView text);
 
+// Where the stretch of text from `at` that a JSON string holds as it is ends: at the first quote,
+// backslash, control character or lone half of a surrogate pair, or at the end. The history's
+// reader (JsonText) takes the same stretches back.
+qsizetype endOfPlain(QStringView text, qsizetype at);
+
 } // namespace JsonString

@@ -147,7 +147,7 @@ void putCell(ByteCursor &out, QStringEncoder &utf8, const CellColumn &cells, int
     if (putPlainAscii(out, text))
         return;
     // Line breaks and separators inside a text would split its line or its fields.
-    putUtf8(out, utf8, blankDataSeperators(RemoveNewlines(text.toString())));
+    putUtf8(out, utf8, ProjectFileWriter::fieldText(text.toString()));
 }
 
 // Encodes every other block of lines, from a first one on, on a thread of its own, at most one
@@ -234,8 +234,13 @@ QString ProjectFileWriter::line(const QStringList &cells)
 {
     QString out;
     for (const QString &cell : cells)
-        out += blankDataSeperators(RemoveNewlines(cell)) + vantorel::dataSeperator;
+        out += fieldText(cell) + vantorel::dataSeperator;
     return out;
+}
+
+QString ProjectFileWriter::fieldText(const QString &cell)
+{
+    return blankDataSeperators(RemoveNewlines(cell));
 }
 
 QStringList ProjectFileWriter::recordCells(const ResultTable &table, int record)

@@ -20,6 +20,8 @@ public:
     // One line without its CR LF. Line breaks inside a cell are removed and a "|"
     // becomes a space, so the line always splits back into the same cells.
     static QString line(const QStringList &cells);
+    // A cell's text as a project file's field holds it: so.
+    static QString fieldText(const QString &cell);
     // The cells of one record as the column types give them back (numbers as plain digits).
     static QStringList recordCells(const ResultTable &table, int record);
 

@@ -3,6 +3,14 @@
 #include "HistoryPlace.h"
 #include "Report.h"
 #include "Result.h"
+#include "RunRecord.h"
+
+// What a report is of: two runs of one kind compared, the older as A.
+struct ReportRuns
+{
+    RunSummary older;
+    RunSummary newer;
+};
 
 // The reports of recorded runs, gathered on the thread they run on, each on a connection of its own.
 namespace ReportTasks {

@@ -17,8 +17,12 @@ struct Problem
         NoResults,
         // A search without a phrase.
         EmptyPhrase,
-        // `text` is no number, as `column` needs; in `file` at `line` when read from one.
+        // `text` is no number, as `column` needs; in `file` at `line` when read from one, or at rank
+        // `line` of the history `file`'s `run`.
         NotANumber,
+        // The stored `column` ("texts" or "counts") of rank `line` of the history `file`'s `run` is
+        // not the JSON the history writes.
+        DamagedRow,
         // `file`'s `line` has `fieldCount` fields for a table of `columnCount` columns.
         TooManyFields,
         // `file` could not be read, for `reason`.
@@ -29,6 +33,8 @@ struct Problem
         CannotWritePage,
         // The history in `file` could not be used, for `reason`.
         HistoryFailed,
+        // There is no history file `file`, and the command makes none.
+        NoHistory,
         // The history's server address `text` holds a password, which belongs elsewhere.
         PasswordInHistoryAddress,
         // The history's server address `text` cannot be used, for `reason`.
@@ -43,6 +49,9 @@ struct Problem
         NoSuchWatch,
         // The history in `file` has a watch named `text` already.
         WatchExists,
+        // A watch's name is 1 to `column` characters without a control character, which the one
+        // given is not.
+        BadWatchName,
         // Two runs compared are of two kinds, `text` and `column`.
         RunsOfTwoKinds,
         // The run `text` of the history in `file` has no previous run to compare with
@@ -52,6 +61,11 @@ struct Problem
         NoCategoriesToChart,
         // The picture at the address `text` cannot be had, for `reason`.
         NoPicture,
+        // No run of the kind and query of the history `file`'s `run` holds the items `text` (their
+        // identities, separated by ", ").
+        NoSuchItems,
+        // `text` is no alert rule, for `reason`.
+        BadAlertRule,
         // Something the program did not foresee; `reason` says what, when known.
         Unexpected
     };
@@ -59,6 +73,7 @@ struct Problem
     What what = What::Unexpected;
     QString file{};
     qint64 line = 0;  // 1-based; 0 when none
+    qint64 run = 0;   // a history's run, by id; 0 when none
     QString column{}; // the column's caption
     QString text{};
     QString reason{};

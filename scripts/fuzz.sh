@@ -11,7 +11,7 @@ seconds=${1:-60}
 jobs=${FUZZ_JOBS:-2}
 dir=build-fuzz
 targets=(fuzz_text_helpers fuzz_page_decoder fuzz_harvesters fuzz_project_file fuzz_export_html fuzz_preview_page
-    fuzz_picture_decoder)
+    fuzz_picture_decoder fuzz_json_text)
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}

@@ -9,7 +9,25 @@ bool isBlankAtEdges(QStringView text)
     return !text.isEmpty() && (text.front().unicode() <= u' ' || text.back().unicode() <= u' ');
 }
 
+// The number a cell of a number column of the type holds for a text without blanks at its edges: a
+// whole number within 64 bits, and in a Float column any other finite number too.
+std::optional<CellNumber> numberFor(ValueType type, QStringView trimmed)
+{
+    if (type != ValueType::LargeInt)
+        return CellNumber::parse(trimmed);
+    const std::optional<qint64> whole = CellNumber::parseWhole(trimmed);
+    return whole ? std::optional(CellNumber::fromWhole(*whole)) : std::nullopt;
+}
+
 } // namespace
+
+bool CellColumn::takes(const ColumnDef &column, QStringView text)
+{
+    if (!column.isNumber())
+        return true;
+    const QStringView trimmed = isBlankAtEdges(text) ? text.trimmed() : text;
+    return trimmed.isEmpty() || numberFor(column.type, trimmed).has_value();
+}
 
 CellColumn::CellColumn(const ColumnDef &def) : m_type(def.type), m_decimals(def.decimals) {}
 
@@ -38,15 +56,7 @@ bool CellColumn::setText(int index, QStringView text)
         m_holds[at] = Holds::Nothing;
         return true;
     }
-    if (m_type == ValueType::LargeInt) {
-        const std::optional<qint64> value = CellNumber::parseWhole(trimmed);
-        if (!value)
-            return false;
-        m_numbers[at] = *value;
-        m_holds[at] = Holds::WholeOrText;
-        return true;
-    }
-    const std::optional<CellNumber> value = CellNumber::parse(trimmed);
+    const std::optional<CellNumber> value = numberFor(m_type, trimmed);
     if (!value)
         return false;
     if (value->isWhole()) {

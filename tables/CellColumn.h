@@ -18,6 +18,10 @@ class CellColumn
 public:
     CellColumn(const ColumnDef &def);
 
+    // Whether a cell of the column takes the text: any text in a text column; in a number column an
+    // empty one, or a number its type holds (a whole number within 64 bits for a Large Int).
+    static bool takes(const ColumnDef &column, QStringView text);
+
     ValueType type() const { return m_type; }
     int size() const { return static_cast<int>(m_holds.size()); }
     bool isNumber() const { return m_type == ValueType::LargeInt || m_type == ValueType::Float; }

@@ -28,11 +28,20 @@ Result<ChartData> comparison(HistoryConnection &connection, const QList<RunSumma
 Result<ChartData> itemObservations(HistoryConnection &connection, const QList<RunSummary> &runs,
                                    const QStringList &items)
 {
-    return RunReader(connection)
-        .itemObservations(runs.constFirst(), items)
-        .transform([&runs](QList<RunReader::ItemObservation> seen) {
-            return ChartData{runs, {}, std::nullopt, std::move(seen)};
-        });
+    Result<QList<RunReader::ItemObservation>> seen =
+        RunReader(connection).itemObservations(runs.constFirst(), items);
+    if (!seen)
+        return failure(seen.error());
+    // An item no run holds would be a chart without its line.
+    QStringList missing = items;
+    for (const RunReader::ItemObservation &observation : *seen)
+        missing.removeAll(observation.identity);
+    if (!missing.isEmpty())
+        return failure(Problem{.what = Problem::What::NoSuchItems,
+                               .file = connection.shown(),
+                               .run = runs.constFirst().id,
+                               .text = missing.join(u", "_s)});
+    return ChartData{runs, {}, std::nullopt, std::move(*seen)};
 }
 
 const QList<ChartTypeDescription> &descriptions()

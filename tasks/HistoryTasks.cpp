@@ -32,7 +32,7 @@ Result<RunList> listRuns(const HistoryPlace &place, std::optional<TableKind> kin
     return place.withConnection([&](HistoryConnection &connection) -> Result<RunList> {
         return RunReader(connection).runs(kind).transform([&](QList<RunSummary> runs) {
             return RunList{std::move(runs),
-                           connection.isReadOnly() ? std::optional(connection.newerHistory()) : std::nullopt};
+                           connection.isNewer() ? std::optional(connection.newerHistory()) : std::nullopt};
         });
     });
 }
@@ -69,13 +69,14 @@ Result<QList<QStringList>> runRows(const HistoryPlace &place, const RunSummary &
 Result<QList<QStringList>> runRows(RunReader &reader, const RunSummary &run)
 {
     QList<QStringList> all;
-    for (qint64 first = 1;; first += RowsPerRead) {
-        const Result<QList<QStringList>> rows = reader.rows(run, first, RowsPerRead);
-        if (!rows)
-            return failure(rows.error());
-        if (rows->isEmpty())
+    for (qint64 first = 1;;) {
+        Result<RunReader::RunRows> part = reader.rows(run, first, RowsPerRead);
+        if (!part)
+            return failure(part.error());
+        if (part->rows.isEmpty())
             return all;
-        all.append(*rows);
+        all.append(std::move(part->rows));
+        first = part->nextRank;
     }
 }
 
@@ -90,6 +91,18 @@ Result<RunComparison::Trend> compareRuns(const HistoryPlace &place, qint64 a, qi
     });
 }
 
+namespace {
+
+Problem noEarlierRun(const HistoryConnection &connection, const RunSummary &run)
+{
+    return Problem{.what = Problem::What::NoEarlierRun,
+                   .file = connection.shown(),
+                   .column = run.start.watch,
+                   .text = QString::number(run.id)};
+}
+
+} // namespace
+
 Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint64 run)
 {
     return place.withConnection([&](HistoryConnection &connection) -> Result<RunComparison::Trend> {
@@ -101,11 +114,22 @@ Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint
         if (!previous)
             return failure(previous.error());
         if (!*previous)
-            return failure(Problem{.what = Problem::What::NoEarlierRun,
-                                   .file = connection.shown(),
-                                   .column = newer->start.watch,
-                                   .text = QString::number(run)});
+            return failure(noEarlierRun(connection, *newer));
         return reader.compare(**previous, *newer);
+    });
+}
+
+Result<RunsTrend::Trend> trendOverRuns(const HistoryPlace &place, qint64 run, int earlier)
+{
+    return place.withConnection([&](HistoryConnection &connection) -> Result<RunsTrend::Trend> {
+        RunReader reader(connection);
+        const Result<QList<RunSummary>> runs = reader.run(run).and_then(
+            [&](const RunSummary &newest) { return reader.runAndEarlier(newest, earlier); });
+        if (!runs)
+            return failure(runs.error());
+        if (runs->size() < 2)
+            return failure(noEarlierRun(connection, runs->constLast()));
+        return reader.trendOverRuns(*runs);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "Result.h"
 #include "RunComparison.h"
 #include "RunRecord.h"
+#include "RunsTrend.h"
 
 #include <QList>
 #include <QString>
@@ -40,6 +41,12 @@ Result<QList<QStringList>> runRows(RunReader &reader, const RunSummary &run);
 Result<RunComparison::Trend> compareRuns(const HistoryPlace &place, qint64 a, qint64 b);
 // The run against its previous one (RunReader::previousRun); NoEarlierRun when there is none.
 Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint64 run);
+
+// How many runs before the newest a trend over runs takes, unless told.
+constexpr int DefaultEarlierRuns = 5;
+// The trend over the run and up to `earlier` runs before it, each the previous run of the next
+// (RunReader::previousRun); NoEarlierRun when the run has none.
+Result<RunsTrend::Trend> trendOverRuns(const HistoryPlace &place, qint64 run, int earlier);
 
 // Removes the runs of these ids that are there, and every item no run refers to any more.
 Result<> deleteRuns(const HistoryPlace &place, const QList<qint64> &ids);

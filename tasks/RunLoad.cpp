@@ -18,7 +18,7 @@ public:
     std::optional<Problem> open() override
     {
         Result<std::unique_ptr<HistoryConnection>> connection =
-            HistoryConnection::open(m_place.database, m_place.clock);
+            HistoryConnection::open(m_place.database, m_place.clock, m_place.access);
         if (!connection)
             return connection.error();
         m_connection = std::move(*connection);
@@ -31,14 +31,15 @@ public:
 
     std::optional<Batch> next() override
     {
-        Result<QList<QStringList>> rows = RunReader(*m_connection).rows(*m_run, m_done + 1, RowsPerBatch);
+        Result<RunReader::RunRows> part = RunReader(*m_connection).rows(*m_run, m_nextRank, RowsPerBatch);
         // A read that failed ends the load with its problem, as a row the table refused would.
-        if (!rows)
-            return [problem = rows.error()] { return std::optional(problem); };
-        if (rows->isEmpty())
+        if (!part)
+            return [problem = part.error()] { return std::optional(problem); };
+        if (part->rows.isEmpty())
             return std::nullopt;
-        m_done += rows->size();
-        return [&table = m_table, rows = std::move(*rows)] { return table.appendRows(rows); };
+        m_done += part->rows.size();
+        m_nextRank = part->nextRank;
+        return [&table = m_table, rows = std::move(part->rows)] { return table.appendRows(rows); };
     }
 
     qint64 done() const override { return m_done; }
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<HistoryConnection> m_connection;
     std::optional<RunSummary> m_run;
     qint64 m_done = 0;
+    qint64 m_nextRank = 1;
 };
 
 } // namespace

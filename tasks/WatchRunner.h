@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlertDelivery.h"
 #include "HistoryPlace.h"
 #include "HistoryRecorder.h"
 #include "ProxySetting.h"
@@ -7,12 +8,13 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class HarvestListener;
+class HistoryConnection;
 class RunContext;
-class WatchStore;
 
 // How one watch of a list came out.
 struct WatchResult
@@ -22,6 +24,10 @@ struct WatchResult
     std::optional<RunState> state;
     qint64 rows = 0;
     QString message; // a connection failure's, worded
+    // The alerts its runs fired.
+    qsizetype alerts = 0;
+    // Each delivery that failed, this run's or one tried again: "Webhook: the server answered 500".
+    QStringList undelivered;
 };
 
 // What running a list of watches came to.
@@ -30,6 +36,8 @@ struct WatchesOutcome
     QList<WatchResult> watches;
     bool connectionFailed = false;
     bool aborted = false;
+    // A run's alerts, or those of an earlier run tried again, did not reach a channel.
+    bool deliveryFailed = false;
     // The first reason the history could not be used or a run not recorded.
     std::optional<Problem> notRecorded;
 };
@@ -38,6 +46,12 @@ struct WatchesOutcome
 // on a site. Each run is an ordinary harvest with the watch's Parallel and delay, one per phrase
 // of a search, recorded in the history with the watch's name; the rows go to the history only.
 // A watch is claimed in the database first, so that two programs never run it both.
+//
+// Each run that ended done is checked against the watch's alert rules (AlertCheck), and its alerts
+// are recorded. Once the watch's runs are over, the deliveries that failed after its earlier runs
+// (this user's, on this machine) are tried again through the channel that failed, then each run
+// with alerts goes out as one message a channel; a delivery that fails is recorded, to be tried
+// again after the watch's next run, and never fails the harvest or its recording.
 class WatchRunner
 {
 public:
@@ -46,6 +60,9 @@ public:
         HistoryPlace history;
         HistoryRecorder::Wording wording;
         ProxySetting proxy; // the program's; a watch keeps none, since an address may hold a password
+        // Where alerts go; none: they are recorded, and sent nowhere. The caller keeps it while
+        // the watches run, and it is called on their thread.
+        AlertDelivery *delivery = nullptr;
     };
 
     explicit WatchRunner(Setup setup);
@@ -56,8 +73,13 @@ public:
                        HarvestListener &listener);
 
 private:
-    WatchResult runWatch(WatchStore &store, const Watch &watch, bool onlyWhenDue, RunContext &whole,
-                         HarvestListener &listener, WatchesOutcome &outcome);
+    WatchResult runWatch(HistoryConnection &connection, const Watch &watch, bool onlyWhenDue,
+                         RunContext &whole, HarvestListener &listener, WatchesOutcome &outcome);
+    // The alerts of the watch's run that ended done, recorded; none when it fired none.
+    Result<RunAlerts> checkRun(HistoryConnection &connection, const Watch &watch, qint64 run);
+    // Tries again what failed after the watch's earlier runs, then delivers its new alerts.
+    void deliver(HistoryConnection &connection, const QString &watch, const QString &runner,
+                 const QList<RunAlerts> &fired, WatchResult &result, WatchesOutcome &outcome);
 
     Setup m_setup;
     QString m_claimant;

@@ -1,5 +1,6 @@
 #include "WatchTasks.h"
 
+#include "AlertStore.h"
 #include "HistoryTasks.h"
 #include "WatchStore.h"
 
@@ -75,6 +76,12 @@ Result<> removeWatches(const HistoryPlace &place, const QList<qint64> &ids)
     });
 }
 
+Result<QList<Alert>> alerts(const HistoryPlace &place, const QString &watch)
+{
+    return place.withConnection(
+        [&watch](HistoryConnection &connection) { return AlertStore(connection).alerts(watch); });
+}
+
 Result<WatchesOutcome> runWatches(const WatchRunner::Setup &setup, const WatchChoice &choice,
                                   RunContext &whole, HarvestListener &listener)
 {
@@ -82,6 +89,10 @@ Result<WatchesOutcome> runWatches(const WatchRunner::Setup &setup, const WatchCh
         WatchStore store(connection);
         return chosen(store, choice, setup.history.clock());
     });
+    // A daily timer may fire before any watch was added: no history has nothing due.
+    if (!watches && watches.error().what == Problem::What::NoHistory && choice.onlyDue &&
+        choice.names.isEmpty())
+        return WatchesOutcome{};
     if (!watches)
         return failure(watches.error());
     return WatchRunner(setup).run(*watches, choice.onlyDue, whole, listener);

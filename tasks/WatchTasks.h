@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Alert.h"
 #include "HistoryPlace.h"
 #include "Result.h"
 #include "Watch.h"
@@ -22,6 +23,8 @@ Result<Watch> watch(const HistoryPlace &place, const QString &name);
 Result<> addWatch(const HistoryPlace &place, const Watch &watch);
 Result<> changeWatch(const HistoryPlace &place, const Watch &watch);
 Result<> removeWatches(const HistoryPlace &place, const QList<qint64> &ids);
+// The recorded alerts, newest first; of one watch when one is named.
+Result<QList<Alert>> alerts(const HistoryPlace &place, const QString &watch = {});
 
 // Which watches a run takes: those named, else those of these ids, else all; of them only the due
 // ones when asked.
@@ -32,7 +35,8 @@ struct WatchChoice
     bool onlyDue = false;
 };
 // Reads the watches chosen as they are now and runs them one after another (WatchRunner); why not
-// when they cannot be read or a name is unknown.
+// when they cannot be read or a name is unknown. Only the due ones of a history that does not
+// exist are none.
 Result<WatchesOutcome> runWatches(const WatchRunner::Setup &setup, const WatchChoice &choice,
                                   RunContext &whole, HarvestListener &listener);
 

@@ -1,5 +1,6 @@
 #include "FilterPanel.h"
 
+#include "GlyphButton.h"
 #include "RowProjection.h"
 
 #include <QCheckBox>
@@ -11,19 +12,21 @@
 using namespace Qt::StringLiterals;
 
 FilterPanel::FilterPanel(RowProjection *rows, QWidget *parent)
-    : QFrame(parent), m_rows(rows), m_active(new QCheckBox(this)), m_text(new QLabel(this)),
-      m_clear(new QToolButton(this)), m_builder(new QPushButton(u"Customize..."_s, this))
+    : QFrame(parent), m_rows(rows),
+      m_clear(glyphButton(u"\u2715"_s, u"Clear filter"_s, u"Clear the filter"_s, this)),
+      m_active(new QCheckBox(this)), m_text(new QLabel(this)),
+      m_builder(new QPushButton(u"Customize..."_s, this))
 {
     setObjectName(u"FilterPanel"_s);
     setFrameShape(QFrame::StyledPanel);
     m_active->setObjectName(u"FilterActive"_s);
+    // The box has no caption; a screen reader tells the conditions beside it as its description.
+    m_active->setAccessibleName(u"Filter"_s);
     m_active->setToolTip(u"Switch the filter on or off"_s);
     m_text->setObjectName(u"FilterText"_s);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_clear->setObjectName(u"FilterClear"_s);
-    m_clear->setText(u"\u2715"_s);
-    m_clear->setToolTip(u"Clear the filter"_s);
     m_builder->setObjectName(u"FilterBuilder"_s);
 
     auto *layout = new QHBoxLayout(this);
@@ -46,6 +49,7 @@ void FilterPanel::refresh()
     const bool empty = filter.isEmpty();
     m_text->setText(empty ? u"<Filter is Empty>"_s : m_rows->filterText());
     m_text->setToolTip(m_text->text());
+    m_active->setAccessibleDescription(m_text->text());
     const QSignalBlocker blocker(m_active);
     m_active->setChecked(filter.isActive() && !empty);
     m_active->setEnabled(!empty);

@@ -24,8 +24,9 @@ private:
     void refresh();
 
     RowProjection *m_rows;
+    // In the order shown, which the Tab key follows.
+    QToolButton *m_clear;
     QCheckBox *m_active;
     QLabel *m_text;
-    QToolButton *m_clear;
     QPushButton *m_builder;
 };

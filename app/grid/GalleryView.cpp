@@ -130,6 +130,7 @@ GalleryView::GalleryView(ResultGrid &grid, std::function<int()> countColumn, int
     setModel(grid.tableView()->model());
     setModelColumn(pictureColumn(m_rows.table()));
     setSelectionModel(grid.tableView()->selectionModel());
+    setAccessibleName(grid.table()->design().title);
     connect(this, &QListView::customContextMenuRequested, this,
             [this](const QPoint &pos) { emit contextMenuRequested(viewport()->mapToGlobal(pos)); });
     connect(this, &QListView::doubleClicked, this, [this](const QModelIndex &index) {

@@ -26,6 +26,23 @@ GroupByBox::GroupByBox(RowProjection *rows, QWidget *parent)
     rebuild();
 }
 
+namespace {
+
+// Buttons made once the window is built would come last of all in the Tab order: they go where
+// the box is, after the tab stop before it.
+void placeInTabOrder(QWidget *box, const QList<QWidget *> &buttons)
+{
+    QWidget *before = box->previousInFocusChain();
+    while (before != box && (!(before->focusPolicy() & Qt::TabFocus) || box->isAncestorOf(before)))
+        before = before->previousInFocusChain();
+    for (QWidget *button : buttons) {
+        QWidget::setTabOrder(before, button);
+        before = button;
+    }
+}
+
+} // namespace
+
 void GroupByBox::rebuild()
 {
     while (QLayoutItem *item = m_layout->takeAt(0)) {
@@ -36,15 +53,21 @@ void GroupByBox::rebuild()
     const QList<int> &columns = m_rows->groupColumns();
     m_hint->setVisible(columns.isEmpty());
     m_layout->addWidget(m_hint);
+    QList<QWidget *> buttons;
     for (int column : columns) {
         auto *button = new QToolButton(this);
         button->setObjectName(u"GroupColumn"_s + QString::number(column));
-        button->setText(m_rows->table().column(column).caption + u"  \u2715"_s);
+        const QString caption = m_rows->table().column(column).caption;
+        button->setText(caption + u"  \u2715"_s);
+        // The column is its name; the glyph says what a click does, as the hint does.
+        button->setAccessibleName(caption);
         button->setToolTip(u"Remove from grouping"_s);
         connect(button, &QToolButton::clicked, m_rows, [this, column] { m_rows->ungroupColumn(column); });
         m_layout->addWidget(button);
+        buttons.append(button);
     }
     m_layout->addStretch(1);
+    placeInTabOrder(this, buttons);
 }
 
 int GroupByBox::droppedColumn(const QDropEvent *event) const

@@ -32,12 +32,16 @@ constexpr int minimumColumnWidth = 20;
 
 ResultGrid::ResultGrid(ResultTable *table, QWidget *parent)
     : QWidget(parent), m_table(table), m_rows(new RowProjection(table, this)),
-      m_model(new ResultTableModel(m_rows, this)), m_view(new GridTableView(m_rows, this)),
-      m_header(new GridHeaderView(table, m_view)), m_groupByBox(new GroupByBox(m_rows, this)),
+      m_model(new ResultTableModel(m_rows, this)), m_groupByBox(new GroupByBox(m_rows, this)),
+      m_view(new GridTableView(m_rows, this)), m_header(new GridHeaderView(table, m_view)),
       m_filterPanel(new FilterPanel(m_rows, this))
 {
     setObjectName(table->design().gridName);
     m_view->setObjectName(table->design().viewName);
+    // A screen reader names the rows by their table's title, as an export does.
+    m_view->setAccessibleName(table->design().title);
+    // Tab leaves the rows for the next control; the arrow keys move among the cells.
+    m_view->setTabKeyNavigation(false);
     m_view->setHorizontalHeader(m_header);
     m_view->setModel(m_model);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -126,6 +126,8 @@ private:
     ResultTable *m_table;
     RowProjection *m_rows;
     ResultTableModel *m_model = nullptr;
+    // Made in the order the grid shows them, which the Tab key follows: the box, then the rows.
+    GroupByBox *m_groupByBox = nullptr;
     GridTableView *m_view = nullptr;
     GridHeaderView *m_header = nullptr;
     ColumnChooser *m_columnChooser = nullptr;
@@ -134,7 +136,6 @@ private:
     QList<int> m_hiddenForGrouping; // grouped columns the grid has taken out
     bool m_fitting = false;
     bool m_columnsFitWidth = true;
-    GroupByBox *m_groupByBox = nullptr;
     FilterPanel *m_filterPanel = nullptr;
     GridPictures *m_pictures = nullptr;
 };

@@ -1,7 +1,9 @@
 // The history at the sizes its users reach: recording 100,000 rows (into a file, and into a
 // PostgreSQL server on this machine), a hundred weekly runs of the same 10,000 pins, opening a 100,000-row
-// run into a table as the window does, a report of two 10,000-item runs as HTML and as a PDF, and the
-// History tab listing 10,000 runs.
+// run into a table as the window does, a trend over a year of weekly runs, a watch's run checked
+// against its alert rules, a report of two 10,000-item runs as HTML and as a PDF, and the History tab
+// listing 10,000 runs.
+#include "AlertCheck.h"
 #include "BenchWindow.h"
 #include "DemoSite.h"
 #include "HarvestPage.h"
@@ -9,6 +11,7 @@
 #include "HistoryConnection.h"
 #include "HistoryPage.h"
 #include "HistoryRecorder.h"
+#include "HistoryTasks.h"
 #include "KindDescription.h"
 #include "MainFrm.h"
 #include "PostgresServer.h"
@@ -69,20 +72,23 @@ std::unique_ptr<HistoryConnection> openHistory(const QString &file)
     return std::move(*connection);
 }
 
-RunStart pinsRun(const QDateTime &started)
+RunStart pinsRun(const QDateTime &started, const QString &watch = {})
 {
     HarvestQuery query;
     query.totItems = 320;
-    return RunStart::of(query, u"https://stats.example"_s, 4, started);
+    RunStart start = RunStart::of(query, u"https://stats.example"_s, 4, started);
+    start.watch = watch;
+    return start;
 }
 
 // Writes a run in the recorder's batches, for the benchmarks that read runs.
-qint64 recordRun(HistoryConnection &history, const QList<QStringList> &rows, const QDateTime &started)
+qint64 recordRun(HistoryConnection &history, const QList<QStringList> &rows, const QDateTime &started,
+                 const QString &watch = {})
 {
     const QList<HistoryCells::Split> splits =
         HistoryCells::split(KindDescription::of(TableKind::PopularPins), rows);
     RunWriter writer(history);
-    const Result<qint64> run = writer.beginRun(pinsRun(started));
+    const Result<qint64> run = writer.beginRun(pinsRun(started, watch));
     bool written = run.has_value();
     for (qsizetype first = 0; written && first < splits.size(); first += RowsPerBatch)
         written = writer.addRows(*run, TableKind::PopularPins, first + 1, splits.mid(first, RowsPerBatch))
@@ -215,6 +221,61 @@ void BM_CompareTwoHundredThousandItemRuns(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CompareTwoHundredThousandItemRuns)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// A year of weekly runs of the same 10,000 pins, their counts growing: the trend over the newest
+// and the 51 before it, as the window's Trend over runs and `history trend` make it.
+void BM_TrendOverRuns(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"history.sqlite"_s);
+    std::mt19937 random(5);
+    constexpr int Runs = 52;
+    qint64 newest = 0;
+    {
+        const auto history = openHistory(file);
+        const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-7 * Runs);
+        for (int week = 0; week < Runs; ++week)
+            newest = recordRun(*history, pins(10000, week, random), first.addDays(7 * week));
+    }
+    for (auto _ : state) {
+        const Result<RunsTrend::Trend> trend =
+            HistoryTasks::trendOverRuns(HistoryPlace{file}, newest, Runs - 1);
+        if (!trend || trend->runs.size() != Runs || trend->table->recordCount() != 10000)
+            state.SkipWithError("the trend did not take every run and item");
+    }
+}
+BENCHMARK(BM_TrendOverRuns)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// A watch's daily run of 10,000 pins checked against its 4 earlier runs, as a watch run does after
+// each run: every rule type, each of its counts read from this run and the earlier ones.
+void BM_CheckAlertRules(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"history.sqlite"_s);
+    std::mt19937 random(6);
+    const auto history = openHistory(file);
+    const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-5);
+    qint64 newest = 0;
+    for (int day = 0; day < 5; ++day)
+        newest = recordRun(*history, pins(10000, day * day, random), first.addDays(day), u"pins daily"_s);
+    const Result<QList<AlertRule>> rules = AlertRules::readAll(
+        {u"repins+20%"_s, u"likes+100"_s, u"top:10"_s, u"spike:3"_s}, TableKind::PopularPins);
+    const Result<RunSummary> run = RunReader(*history).run(newest);
+    if (!rules || !run) {
+        state.SkipWithError("the rules or the run could not be read");
+        return;
+    }
+    qsizetype alerts = 0;
+    for (auto _ : state) {
+        const Result<QList<Alert>> fired =
+            AlertCheck::check(*history, *rules, *run, QDateTime::currentDateTimeUtc());
+        if (!fired)
+            state.SkipWithError("the rules could not be checked");
+        alerts = fired ? fired->size() : 0;
+    }
+    state.counters["alerts"] = double(alerts);
+}
+BENCHMARK(BM_CheckAlertRules)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 // Runs the events until the History tab read its runs and showed them, at most a minute.
 void waitForRunsRead(HistoryPage &page)

@@ -75,13 +75,18 @@ TEST_F(AboutFormTest, ThePictureTheButtonsAndTheLinksOpenTheMakersPages)
 {
     TAboutForm &about = openAbout();
     QTest::mouseClick(about.banner(), Qt::LeftButton);
+    // The picture from the keyboard, and named for a screen reader, as a caption would name it.
+    QTest::keyClick(about.banner(), Qt::Key_Space);
+    EXPECT_EQ(about.banner()->accessibleName(), u"Orvalen"_s);
+    EXPECT_EQ(about.banner()->accessibleDescription(), u"Go to http://maker.example"_s);
     about.resourcesButton()->click();
     about.helpButton()->click();
     emit about.creditLabel()->linkActivated(u"http://maker.example"_s);
     emit about.iconsLabel()->linkActivated(u"http://maker.example"_s);
-    const QList<QUrl> expected = {QUrl(u"http://maker.example"_s), QUrl(u"http://maker.example"_s),
-                                  QUrl(u"http://maker.example/apps/vantorel/help.php"_s),
-                                  QUrl(u"http://maker.example"_s), QUrl(u"http://maker.example"_s)};
+    const QList<QUrl> expected = {
+        QUrl(u"http://maker.example"_s), QUrl(u"http://maker.example"_s),
+        QUrl(u"http://maker.example"_s), QUrl(u"http://maker.example/apps/vantorel/help.php"_s),
+        QUrl(u"http://maker.example"_s), QUrl(u"http://maker.example"_s)};
     EXPECT_EQ(m_user.openedUrls(), expected);
     EXPECT_TRUE(about.isVisible());
 }

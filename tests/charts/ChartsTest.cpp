@@ -152,9 +152,8 @@ TEST_F(ChartsTest, MoversLeaveNewAndGoneOutAndCategoriesCountTheItems)
 
 TEST_F(ChartsTest, OverTimeDrawsALinePerItemOverItsRuns)
 {
-    const auto chart =
-        drawn(ChartType::OverTime, {m_runs.at(0)}, u"Likes"_s,
-              {u"https://p.example/3"_s, u"https://p.example/7"_s, u"https://p.example/none"_s});
+    const auto chart = drawn(ChartType::OverTime, {m_runs.at(0)}, u"Likes"_s,
+                             {u"https://p.example/3"_s, u"https://p.example/7"_s});
     ASSERT_TRUE(m_data);
     const QList<RunReader::ItemObservation> &seen = m_data->seen;
     ASSERT_EQ(seen.size(), 6) << "two items in three runs";
@@ -165,6 +164,15 @@ TEST_F(ChartsTest, OverTimeDrawsALinePerItemOverItsRuns)
     EXPECT_TRUE(texts.contains(u"user7: Pin 7 of cake"_s));
     EXPECT_TRUE(texts.contains(u"2026-12-07"_s)) << texts.join(u'|').toStdString();
     EXPECT_GT(pngColours(*chart), 3);
+
+    // An item no run of the query holds would have no line: it is named, not left out.
+    EXPECT_EQ(
+        worded(ChartTasks::gather(
+            m_place, ChartType::OverTime, {m_runs.at(0).id},
+            {u"https://p.example/3"_s, u"https://p.example/none"_s, u"https://p.example/gone"_s})),
+        u"No run of the kind and query of run %1 in %2 holds https://p.example/none, https://p.example/gone."_s
+            .arg(m_runs.at(0).id)
+            .arg(m_place.database));
 }
 
 struct ScaleCase

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -39,5 +40,14 @@ inline CliResult runCli(const QStringList &arguments, const std::function<void()
 {
     QProcess process;
     startCli(process, arguments, childSetup);
+    return finishCli(process);
+}
+
+// The same with the environment given.
+inline CliResult runCliIn(const QProcessEnvironment &environment, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    startCli(process, arguments);
     return finishCli(process);
 }

@@ -95,6 +95,48 @@ TEST_F(CliTest, HarvestThatCannotWriteItsOutputEndsBeforeTheFirstRequest)
     EXPECT_TRUE(site().requestLog().isEmpty());
 }
 
+// An output that names nothing, a folder or a device is a usage error of every command that writes
+// one: none is written, and none gets the kind's extension.
+TEST_F(CliTest, AnOutputThatIsNoFileIsAUsageErrorAndGetsNoExtension)
+{
+    ASSERT_EQ(runCli({u"harvest"_s, u"pins"_s, u"--site"_s, site().baseUrl(), u"-o"_s, file(u"in.pppf"_s)})
+                  .exitCode,
+              0);
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(u"folder"_s));
+    const qsizetype requests = site().requestLog().size();
+    struct NoFile
+    {
+        QString output;
+        QString message;
+    };
+    for (const NoFile &noFile :
+         {NoFile{QString(), u"takes the name of a file to write; it names none"_s},
+          NoFile{m_dir.path() + u"/."_s, u"is a folder"_s}, NoFile{m_dir.path() + u'/', u"is a folder"_s},
+          NoFile{file(u"folder"_s), u"is a folder"_s}, NoFile{file(u"nowhere/"_s), u"is a folder"_s},
+          NoFile{u"/dev/full"_s, u"is no file but a device or the like"_s}}) {
+        for (const QStringList &command :
+             {QStringList{u"harvest"_s, u"pins"_s, u"--site"_s, site().baseUrl(), u"-o"_s, noFile.output},
+              QStringList{u"convert"_s, file(u"in.pppf"_s), noFile.output},
+              QStringList{u"preview"_s, file(u"in.pppf"_s), u"-o"_s, noFile.output},
+              QStringList{u"history"_s, u"--db"_s, file(u"h.sqlite"_s), u"show"_s, u"1"_s, u"-o"_s,
+                          noFile.output},
+              QStringList{u"history"_s, u"--db"_s, file(u"h.sqlite"_s), u"compare"_s, u"1"_s, u"2"_s, u"-o"_s,
+                          noFile.output},
+              QStringList{u"history"_s, u"--db"_s, file(u"h.sqlite"_s), u"chart"_s, u"top"_s, u"1"_s,
+                          u"--by"_s, u"repins"_s, u"-o"_s, noFile.output}}) {
+            SCOPED_TRACE(command.join(u' ').toStdString());
+            const CliResult result = runCli(command);
+            EXPECT_EQ(result.exitCode, 2);
+            EXPECT_TRUE(result.errorOutput.contains(noFile.message)) << result.errorOutput.toStdString();
+        }
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{u"folder"_s, u"in.pppf"_s}));
+    EXPECT_TRUE(QDir(file(u"folder"_s)).isEmpty());
+    EXPECT_FALSE(QFile::exists(u"/dev/full.pppf"_s));
+    EXPECT_EQ(site().requestLog().size(), requests) << "no harvest asked the site for anything";
+}
+
 TEST_F(CliTest, ParallelRequestsWriteTheSameRowsAndPrintTheWaitsForTheSite)
 {
     site().setJitter(10);

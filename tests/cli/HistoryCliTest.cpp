@@ -50,12 +50,12 @@ protected:
     }
 
     // One value a query gives, on a connection of the test's own.
-    qint64 sqlValue(const QString &sql) const
+    qint64 sqlValue(const QString &sql, const QString &database = {}) const
     {
         qint64 value = -1;
         {
             QSqlDatabase connection = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"test"_s);
-            connection.setDatabaseName(db());
+            connection.setDatabaseName(database.isEmpty() ? db() : database);
             EXPECT_TRUE(connection.open());
             QSqlQuery query(connection);
             if (query.exec(sql) && query.next())
@@ -82,6 +82,20 @@ TEST_F(HistoryCliTest, ARecordedHarvestShowsAgainByteForByteAndRunsShareTheirIte
     EXPECT_EQ(fileBytes(file(u"shown.csv"_s)), fileBytes(file(u"converted.csv"_s)));
     EXPECT_EQ(sqlValue(u"SELECT COUNT(*) FROM items"_s),
               sqlValue(u"SELECT row_count FROM runs WHERE id = 1"_s));
+}
+
+TEST_F(HistoryCliTest, ShowWritesTheTextsAsTheHarvestsProjectFileHoldsThem)
+{
+    // A pinner's location keeps its "|" in the table; a project file's field cannot.
+    ASSERT_EQ(runCli({u"harvest"_s, u"pinners"_s, u"--site"_s, site().baseUrl(), u"--max"_s, u"160"_s,
+                      u"-o"_s, file(u"pinners.tppf"_s), u"--history"_s, db()})
+                  .exitCode,
+              0);
+    ASSERT_TRUE(QString::fromUtf8(fileBytes(file(u"pinners.tppf"_s))).contains(u"São Paulo   Brasil"_s));
+    ASSERT_EQ(runCli({u"convert"_s, file(u"pinners.tppf"_s), file(u"converted.csv"_s)}).exitCode, 0);
+    const CliResult shown = runCli(history(db(), {u"show"_s, u"1"_s, u"-o"_s, file(u"shown.csv"_s)}));
+    EXPECT_EQ(shown.exitCode, 0) << shown.errorOutput.toStdString();
+    EXPECT_EQ(fileBytes(file(u"shown.csv"_s)), fileBytes(file(u"converted.csv"_s)));
 }
 
 TEST_F(HistoryCliTest, ListPrintsOneRunALineOrJson)
@@ -131,7 +145,7 @@ TEST_F(HistoryCliTest, DeleteRemovesRunsAndUnknownRunsOrWordsAreRefused)
 
     const CliResult unknown = runCli(history(db(), {u"show"_s, u"1"_s, u"-o"_s, file(u"x.pppf"_s)}));
     EXPECT_EQ(unknown.exitCode, 1);
-    EXPECT_EQ(unknown.errorOutput.trimmed(), u"There is no run 1 in history.sqlite."_s);
+    EXPECT_EQ(unknown.errorOutput.trimmed(), u"There is no run 1 in "_s + db() + u"."_s);
     EXPECT_FALSE(QFile::exists(file(u"x.pppf"_s)));
     EXPECT_EQ(runCli(history(db(), {u"delete"_s, u"2"_s, u"7"_s})).exitCode, 1);
     EXPECT_TRUE(runCli(history(db(), {u"list"_s})).output.startsWith(u"2\t"_s)) << "nothing deleted";
@@ -189,9 +203,9 @@ TEST_F(HistoryCliTest, CompareWritesTheTrendTableOfTwoRunsOrOfARunAndTheOneBefor
     const CliResult first =
         runCli(history(db(), {u"compare"_s, u"1"_s, u"previous"_s, u"-o"_s, file(u"x.csv"_s)}));
     EXPECT_EQ(first.exitCode, 1);
-    EXPECT_EQ(
-        first.errorOutput.trimmed(),
-        u"Run 1 has no earlier run of its kind, query and Max Results that ended done in history.sqlite."_s);
+    EXPECT_EQ(first.errorOutput.trimmed(),
+              u"Run 1 has no earlier run of its kind, query and Max Results that ended done in "_s + db() +
+                  u"."_s);
 
     ASSERT_EQ(runCli({u"harvest"_s, u"boards"_s, u"--site"_s, site().baseUrl(), u"-o"_s, file(u"boards"_s),
                       u"--history"_s, db()})
@@ -206,6 +220,53 @@ TEST_F(HistoryCliTest, CompareWritesTheTrendTableOfTwoRunsOrOfARunAndTheOneBefor
     for (const QStringList &usage : {QStringList{u"compare"_s, u"1"_s, u"2"_s, u"-o"_s, file(u"x.pppf"_s)},
                                      QStringList{u"compare"_s, u"1"_s, u"-o"_s, file(u"x.csv"_s)},
                                      QStringList{u"compare"_s, u"1"_s, u"2"_s}}) {
+        SCOPED_TRACE(usage.join(u' ').toStdString());
+        EXPECT_EQ(runCli(history(db(), usage)).exitCode, 2);
+    }
+}
+
+TEST_F(HistoryCliTest, TrendWritesTheTrendOverARunAndTheRunsBeforeItInEveryExportFormat)
+{
+    for (const QString &name : {u"a.pppf"_s, u"b.pppf"_s, u"c.pppf"_s})
+        ASSERT_EQ(runCli(harvestPins(16, name)).exitCode, 0);
+    const CliResult all = runCli(history(db(), {u"trend"_s, u"3"_s, u"-o"_s, file(u"trend.json"_s)}));
+    ASSERT_EQ(all.exitCode, 0) << all.errorOutput.toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(fileBytes(file(u"trend.json"_s))).array();
+    ASSERT_EQ(rows.size(), 16);
+    for (const QJsonValue &row : rows) {
+        SCOPED_TRACE(row[u"Pinterest"_s].toString().toStdString());
+        EXPECT_EQ(row[u"Runs listed"_s].toInteger(), 3);
+        const qint64 repins = row[u"Last"_s].toInteger(-1);
+        EXPECT_EQ(row[u"First"_s].toInteger(), repins);
+        EXPECT_EQ(row[u"Values"_s].toString(), u"%1 %1 %1"_s.arg(repins)) << "one cell, oldest first";
+        EXPECT_TRUE(row[u"Per day"_s].isNull()) << "runs seconds apart";
+    }
+    // N counts the runs before RUN; the texts lead, the figures follow, in each format.
+    for (const QString &format : {u"html"_s, u"xls"_s, u"txt"_s, u"xlsx"_s, u"csv"_s}) {
+        const QString output = file(u"trend."_s + format);
+        const CliResult written =
+            runCli(history(db(), {u"trend"_s, u"3"_s, u"--runs"_s, u"1"_s, u"-o"_s, output}));
+        EXPECT_EQ(written.exitCode, 0) << format.toStdString() << written.errorOutput.toStdString();
+        EXPECT_GT(QFileInfo(output).size(), 0) << format.toStdString();
+    }
+    const QStringList lines = QString::fromUtf8(fileBytes(file(u"trend.csv"_s))).split(u"\r\n"_s);
+    EXPECT_EQ(lines.value(0).split(u',').mid(6),
+              (QStringList{u"Runs listed"_s, u"First"_s, u"Last"_s, u"Change"_s, u"Per day"_s,
+                           u"Acceleration"_s, u"Values"_s}));
+    EXPECT_TRUE(lines.value(1).contains(u",2,"_s)) << lines.value(1).toStdString();
+
+    const CliResult first = runCli(history(db(), {u"trend"_s, u"1"_s, u"-o"_s, file(u"x.csv"_s)}));
+    EXPECT_EQ(first.exitCode, 1);
+    EXPECT_EQ(first.errorOutput.trimmed(),
+              u"Run 1 has no earlier run of its kind, query and Max Results that ended done in "_s + db() +
+                  u'.');
+    EXPECT_EQ(runCli(history(db(), {u"trend"_s, u"9"_s, u"-o"_s, file(u"x.csv"_s)})).exitCode, 1);
+    EXPECT_FALSE(QFile::exists(file(u"x.csv"_s)));
+    for (const QStringList &usage :
+         {QStringList{u"trend"_s, u"3"_s, u"-o"_s, file(u"x.pppf"_s)},
+          QStringList{u"trend"_s, u"3"_s, u"--runs"_s, u"0"_s, u"-o"_s, file(u"x.csv"_s)},
+          QStringList{u"trend"_s, u"3"_s, u"2"_s, u"-o"_s, file(u"x.csv"_s)},
+          QStringList{u"trend"_s, u"3"_s}}) {
         SCOPED_TRACE(usage.join(u' ').toStdString());
         EXPECT_EQ(runCli(history(db(), usage)).exitCode, 2);
     }
@@ -265,11 +326,11 @@ TEST_F(HistoryCliTest, QtsNotesOnTheOffscreenPlatformAndItsRuntimeFolderStayOffS
              Run{{u"chart"_s, u"top"_s, u"1"_s, u"-o"_s, file(u"top.png"_s)}, 0, {}},
              Run{{u"chart"_s, u"top"_s, u"9"_s, u"-o"_s, file(u"x.svg"_s)},
                  1,
-                 u"There is no run 9 in history.sqlite.\n"_s},
+                 u"There is no run 9 in "_s + db() + u".\n"_s},
              Run{{u"show"_s, u"1"_s, u"-o"_s, file(u"rows.csv"_s)}, 0, {}},
              Run{{u"show"_s, u"9"_s, u"-o"_s, file(u"rows.csv"_s)},
                  1,
-                 u"There is no run 9 in history.sqlite.\n"_s},
+                 u"There is no run 9 in "_s + db() + u".\n"_s},
          }) {
         SCOPED_TRACE(run.arguments.join(u' ').toStdString());
         QProcess process;
@@ -279,6 +340,166 @@ TEST_F(HistoryCliTest, QtsNotesOnTheOffscreenPlatformAndItsRuntimeFolderStayOffS
         EXPECT_EQ(result.exitCode, run.exitCode);
         EXPECT_EQ(result.errorOutput, run.errorOutput);
     }
+}
+
+TEST_F(HistoryCliTest, ShowWritesEveryStoredRowOrNamesTheRunRankAndColumnOfOneItCannot)
+{
+    ASSERT_EQ(runCli(harvestPins(48, u"a.pppf"_s)).exitCode, 0);
+    ASSERT_EQ(runCli(harvestPins(48, u"b.pppf"_s)).exitCode, 0);
+    // Ranks 10,000 and more apart: every row comes out all the same, in order.
+    ASSERT_EQ(
+        sqlValue(u"UPDATE observations SET rank = rank + 30000 WHERE run_id = 1 AND rank > 20 RETURNING 1"_s),
+        1);
+    const CliResult gapped = runCli(history(db(), {u"show"_s, u"1"_s, u"-o"_s, file(u"shown.pppf"_s)}));
+    EXPECT_EQ(gapped.exitCode, 0) << gapped.errorOutput.toStdString();
+    EXPECT_EQ(fileBytes(file(u"shown.pppf"_s)), fileBytes(file(u"a.pppf"_s)));
+
+    ASSERT_EQ(
+        sqlValue(
+            u"UPDATE observations SET counts = '[1.5,2,3]' WHERE run_id = 1 AND rank = 30022 RETURNING 1"_s),
+        1);
+    const QString message = db() + u", run 1, rank 30022: \"1.5\" in column \"Comments\" is not a number."_s;
+    for (const QStringList &arguments :
+         {QStringList{u"show"_s, u"1"_s, u"-o"_s, file(u"damaged.csv"_s)},
+          QStringList{u"compare"_s, u"1"_s, u"2"_s, u"-o"_s, file(u"damaged.csv"_s)},
+          QStringList{u"chart"_s, u"top"_s, u"1"_s, u"--by"_s, u"likes"_s, u"-o"_s,
+                      file(u"damaged.svg"_s)}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const CliResult damaged = runCli(history(db(), arguments));
+        EXPECT_EQ(damaged.exitCode, 1);
+        EXPECT_EQ(damaged.errorOutput.trimmed().section(u'\n', -1), message);
+    }
+    EXPECT_FALSE(QFile::exists(file(u"damaged.csv"_s)));
+    EXPECT_FALSE(QFile::exists(file(u"damaged.svg"_s)));
+}
+
+TEST_F(HistoryCliTest, ReadingAndChangingCommandsMakeNoHistory)
+{
+    const QString missing = file(u"nowhere/history.sqlite"_s);
+    struct Command
+    {
+        QStringList arguments;
+        int exitCode;
+    };
+    const auto database = [&missing](const QString &command, const QStringList &arguments) {
+        return QStringList{command, u"--db"_s, missing} + arguments;
+    };
+    for (const Command &command :
+         {Command{database(u"history"_s, {u"list"_s}), 1},
+          Command{database(u"history"_s, {u"show"_s, u"1"_s, u"-o"_s, file(u"shown.pppf"_s)}), 1},
+          Command{database(u"history"_s, {u"compare"_s, u"1"_s, u"2"_s, u"-o"_s, file(u"trend.csv"_s)}), 1},
+          Command{database(u"history"_s, {u"chart"_s, u"top"_s, u"1"_s, u"--by"_s, u"repins"_s, u"-o"_s,
+                                          file(u"top.svg"_s)}),
+                  1},
+          Command{database(u"history"_s, {u"delete"_s, u"1"_s}), 1},
+          Command{database(u"watch"_s, {u"list"_s}), 1},
+          Command{database(u"watch"_s, {u"remove"_s, u"art"_s}), 1},
+          Command{database(u"watch"_s, {u"run"_s, u"art"_s}), 1},
+          // The daily timer's run before any watch was added: nothing is due.
+          Command{database(u"watch"_s, {u"run"_s, u"--due"_s}), 0},
+          // Usage errors come before the history is looked at.
+          Command{database(u"history"_s, {u"show"_s, u"1"_s}), 2},
+          Command{database(u"watch"_s, {u"run"_s}), 2}}) {
+        SCOPED_TRACE(command.arguments.join(u' ').toStdString());
+        const CliResult result = runCli(command.arguments);
+        EXPECT_EQ(result.exitCode, command.exitCode) << result.errorOutput.toStdString();
+        // The chart's program may hear from Qt about its display first.
+        if (command.exitCode != 2) {
+            EXPECT_EQ(result.errorOutput.trimmed().section(u'\n', -1),
+                      command.exitCode == 1 ? u"No history at "_s + missing : QString());
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(file(u"nowhere"_s)));
+
+    // A file without the history's tables holds no run and no watch, and stays as it was.
+    const QString empty = file(u"empty.sqlite"_s);
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString emptyShown = u"There is no run 1 in "_s + empty + u"."_s;
+    for (const Command &command :
+         {Command{{u"history"_s, u"--db"_s, empty, u"list"_s}, 0},
+          Command{{u"history"_s, u"--db"_s, empty, u"show"_s, u"1"_s, u"-o"_s, file(u"shown.pppf"_s)}, 1},
+          Command{{u"watch"_s, u"--db"_s, empty, u"list"_s, u"--json"_s}, 0},
+          Command{{u"watch"_s, u"--db"_s, empty, u"run"_s, u"--due"_s}, 0}}) {
+        SCOPED_TRACE(command.arguments.join(u' ').toStdString());
+        const CliResult result = runCli(command.arguments);
+        EXPECT_EQ(result.exitCode, command.exitCode) << result.errorOutput.toStdString();
+        EXPECT_EQ(result.errorOutput.trimmed(), command.exitCode == 1 ? emptyShown : QString());
+        EXPECT_TRUE(result.output.trimmed().isEmpty() || result.output.trimmed() == u"[\n]"_s)
+            << result.output.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(empty).size(), 0);
+    EXPECT_FALSE(QFile::exists(file(u"shown.pppf"_s)));
+}
+
+// The history's folder mounted read-only for the one program, as a shared or backed-up history may
+// be: "$1" is what is mounted read-only in place, the rest the program and its arguments.
+const QString ReadOnlyMount =
+    u"mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && shift && exec \"$@\""_s;
+
+CliResult runOnReadOnlyMount(const QString &mounted, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(u"unshare"_s,
+                  QStringList{u"--map-root-user"_s, u"--mount"_s, u"sh"_s, u"-c"_s, ReadOnlyMount, u"sh"_s,
+                              mounted, QStringLiteral(VANTOREL_CLI_PATH)} +
+                      arguments);
+    EXPECT_TRUE(process.waitForStarted());
+    return finishCli(process);
+}
+
+TEST_F(HistoryCliTest, AHistoryThatCannotBeWrittenIsListedShownAndComparedAsItIs)
+{
+    if (QProcess::execute(u"unshare"_s, {u"--map-root-user"_s, u"--mount"_s, u"true"_s}) != 0)
+        GTEST_SKIP() << "no user namespace here to mount a read-only file system in";
+    ASSERT_EQ(runCli(harvestPins(32, u"a.pppf"_s)).exitCode, 0);
+    ASSERT_EQ(runCli(harvestPins(32, u"b.pppf"_s)).exitCode, 0);
+    // A run whose program died long ago, which a program that can write marks interrupted.
+    ASSERT_EQ(
+        sqlValue(u"INSERT INTO runs (kind, query, category, sort, period, phrase, max_results, site, "
+                 "parallel, started, alive, outcome) SELECT kind, query, category, sort, period, phrase, "
+                 "max_results, site, parallel, '2020-01-01T00:00:00.000Z', '2020-01-01T00:00:00.000Z', "
+                 "'running' FROM runs WHERE id = 1 RETURNING id"_s),
+        3);
+    const QByteArray before = fileBytes(db());
+    // The folder on a read-only file system, then the file alone, in a folder that can be written.
+    for (const QString &mounted : {m_dir.path(), db()}) {
+        SCOPED_TRACE(mounted.toStdString());
+        const CliResult listed = runOnReadOnlyMount(mounted, history(db(), {u"list"_s}));
+        ASSERT_EQ(listed.exitCode, 0) << listed.errorOutput.toStdString();
+        const QStringList lines = listed.output.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_TRUE(lines.constLast().endsWith(u"\trunning"_s)) << lines.constLast().toStdString();
+        const QString out = QDir::temp().filePath(QFileInfo(m_dir.path()).fileName() + u"-shown.pppf"_s);
+        const CliResult shown = runOnReadOnlyMount(mounted, history(db(), {u"show"_s, u"1"_s, u"-o"_s, out}));
+        EXPECT_EQ(shown.exitCode, 0) << shown.errorOutput.toStdString();
+        EXPECT_EQ(fileBytes(out), fileBytes(file(u"a.pppf"_s)));
+        QFile::remove(out);
+        const QString trend = QDir::temp().filePath(QFileInfo(m_dir.path()).fileName() + u"-trend.csv"_s);
+        const CliResult compared =
+            runOnReadOnlyMount(mounted, history(db(), {u"compare"_s, u"1"_s, u"2"_s, u"-o"_s, trend}));
+        EXPECT_EQ(compared.exitCode, 0) << compared.errorOutput.toStdString();
+        EXPECT_GT(fileBytes(trend).count('\n'), 20);
+        QFile::remove(trend);
+        EXPECT_EQ(fileBytes(db()), before);
+    }
+    const CliResult writable = runCli(history(db(), {u"list"_s}));
+    EXPECT_TRUE(writable.output.split(u'\n', Qt::SkipEmptyParts).constLast().endsWith(u"\tinterrupted"_s))
+        << writable.output.toStdString();
+}
+
+TEST_F(HistoryCliTest, ItemsOverTimeThatNoRunOfTheQueryHoldsAreNamed)
+{
+    ASSERT_EQ(runCli(harvestPins(32, u"a.pppf"_s)).exitCode, 0);
+    const QString held =
+        QString::fromUtf8(fileBytes(file(u"a.pppf"_s))).section(u'\n', 1, 1).section(u'|', 7, 7);
+    ASSERT_TRUE(held.startsWith(u"http"_s)) << held.toStdString();
+    const QString nowhere = u"https://www.pinterest.com/pin/0/"_s;
+    const CliResult result = runCli(history(db(), {u"chart"_s, u"over-time"_s, u"1"_s, held, nowhere,
+                                                   u"--by"_s, u"likes"_s, u"-o"_s, file(u"time.png"_s)}));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.errorOutput.trimmed().section(u'\n', -1),
+              u"No run of the kind and query of run 1 in "_s + db() + u" holds "_s + nowhere + u'.');
+    EXPECT_FALSE(QFile::exists(file(u"time.png"_s)));
 }
 
 struct FailingHistory
@@ -313,7 +534,7 @@ TEST_P(HistoryFailureTest, TheRowsAreWrittenAllTheSameWithOneWarningAndStatus4)
     const auto [database, holding] = failing.prepare(m_dir.path());
     const CliResult result = runCli(harvestPins(48, u"rows.pppf"_s, database), failing.childSetup);
     EXPECT_EQ(result.exitCode, 4) << result.errorOutput.toStdString();
-    EXPECT_EQ(result.errorOutput.count(u"Cannot record this harvest in history.sqlite: "_s), 1)
+    EXPECT_EQ(result.errorOutput.count(u"Cannot record this harvest in "_s + database + u": "_s), 1)
         << result.errorOutput.toStdString();
     EXPECT_TRUE(result.errorOutput.contains(failing.reason)) << result.errorOutput.toStdString();
     HarvestQuery query;
@@ -351,6 +572,34 @@ std::pair<QString, std::shared_ptr<void>> lockedBySomeoneElse(const QString &fol
             })};
 }
 
+// A history whose schema version no program wrote.
+std::pair<QString, std::shared_ptr<void>> negativeSchemaVersion(const QString &folder)
+{
+    const QString db = inFolder(folder);
+    EXPECT_NE(HistoryParts::open(db), nullptr);
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"damage"_s);
+        connection.setDatabaseName(db);
+        EXPECT_TRUE(connection.open());
+        EXPECT_TRUE(QSqlQuery(u"PRAGMA user_version = -1"_s, connection).isActive());
+    }
+    QSqlDatabase::removeDatabase(u"damage"_s);
+    return nothingHeld(db);
+}
+
+const QString NegativeVersion = u"its schema version is -1, which no version of Vantorel writes"_s;
+
+TEST_F(HistoryCliTest, ASchemaVersionNoProgramWroteIsRefusedWithItsReason)
+{
+    const QString database = negativeSchemaVersion(m_dir.path()).first;
+    for (const QStringList &arguments :
+         {history(database, {u"list"_s}), QStringList{u"watch"_s, u"--db"_s, database, u"list"_s}}) {
+        const CliResult result = runCli(arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.errorOutput.trimmed(), u"Cannot use "_s + database + u": "_s + NegativeVersion);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, HistoryFailureTest,
     ::testing::Values(FailingHistory{"NotADatabase",
@@ -385,6 +634,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      QString(),
                                      {}},
                       FailingHistory{"Locked", lockedBySomeoneElse, u"database is locked"_s, {}},
+                      FailingHistory{"NegativeSchemaVersion", negativeSchemaVersion, NegativeVersion, {}},
                       FailingHistory{"DiskFull",
                                      [](const QString &folder) { return nothingHeld(inFolder(folder)); },
                                      QString(),
@@ -424,7 +674,7 @@ TEST_F(HistoryCliTest, AKilledHarvestKeepsItsCommittedRowsAndIsMarkedInterrupted
     ASSERT_NE(history, nullptr);
     const RunSummary run = history->reader.runs()->at(0);
     EXPECT_EQ(run.state, RunState::Interrupted);
-    const QList<QStringList> rows = history->reader.rows(run, 1, 1000).value();
+    const QList<QStringList> rows = history->reader.rows(run, 1, 1000).value().rows;
     EXPECT_EQ(run.rows, rows.size());
     EXPECT_GT(rows.size(), 0);
     HarvestQuery query;

@@ -10,8 +10,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -75,17 +81,121 @@ TEST_F(SharedHistoryCliTest, TwoHarvestsRecordingAtOnceKeepTheirRunsApartAndShar
         << "the smaller harvest's pins are items of the larger one's";
 }
 
+// How many tables the database's own schema holds, on a connection of the test's own.
+qint64 tablesOf(const QString &address)
+{
+    std::optional<Problem> problem;
+    const std::optional<HistoryAddress> server = HistoryAddress::of(address, problem);
+    qint64 tables = -1;
+    {
+        QSqlDatabase db = server->addConnection(u"tables"_s, HistoryAddress::Mode::Write);
+        QSqlQuery query(db);
+        if (db.open() &&
+            query.exec(u"SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'"_s) &&
+            query.next())
+            tables = query.value(0).toLongLong();
+    }
+    QSqlDatabase::removeDatabase(u"tables"_s);
+    return tables;
+}
+
+TEST_F(SharedHistoryCliTest, ADatabaseWithoutTheHistorysTablesHoldsNoRunAndGetsNoTablesFromReading)
+{
+    PostgresServer &server = PostgresServer::shared();
+    const QString database = server.createDatabase();
+    ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
+    const QString address = server.address(database);
+    const QString shown = database + u" on 127.0.0.1:"_s + QString::number(server.port());
+    struct Command
+    {
+        QStringList arguments;
+        int exitCode;
+        QString message;
+    };
+    for (const Command &command :
+         {Command{{u"history"_s, u"--db"_s, address, u"list"_s}, 0, {}},
+          Command{{u"history"_s, u"--db"_s, address, u"list"_s, u"--json"_s}, 0, {}},
+          Command{{u"history"_s, u"--db"_s, address, u"delete"_s, u"1"_s},
+                  1,
+                  u"There is no run 1 in "_s + shown + u'.'},
+          Command{{u"history"_s, u"--db"_s, address, u"show"_s, u"1"_s, u"-o"_s, file(u"x.csv"_s)},
+                  1,
+                  u"There is no run 1 in "_s + shown + u'.'},
+          Command{{u"watch"_s, u"--db"_s, address, u"list"_s}, 0, {}},
+          Command{{u"watch"_s, u"--db"_s, address, u"remove"_s, u"art"_s},
+                  1,
+                  u"There is no watch \"art\" in "_s + shown + u'.'},
+          Command{{u"watch"_s, u"--db"_s, address, u"run"_s, u"--due"_s}, 0, {}}}) {
+        SCOPED_TRACE(command.arguments.join(u' ').toStdString());
+        const CliResult result = runCli(command.arguments);
+        EXPECT_EQ(result.exitCode, command.exitCode);
+        EXPECT_EQ(result.errorOutput.trimmed(), command.message);
+        EXPECT_TRUE(QJsonDocument::fromJson(result.output.toUtf8()).array().isEmpty());
+        EXPECT_EQ(result.output.count(u'\n'), command.arguments.contains(u"--json"_s) ? 2 : 0);
+    }
+    EXPECT_EQ(tablesOf(address), 0);
+    // Adding a watch makes the history.
+    const CliResult added = runCli({u"watch"_s, u"--db"_s, address, u"add"_s, u"art"_s, u"--kind"_s,
+                                    u"boards"_s, u"--site"_s, site().baseUrl()});
+    EXPECT_EQ(added.exitCode, 0) << added.errorOutput.toStdString();
+    EXPECT_GT(tablesOf(address), 4);
+}
+
+// A stopped server process keeps its TCP connection up: the harvest's file is written as soon as
+// the harvest ends, whatever the recorder is doing, and Ctrl-C gives the recording up at once.
+TEST_F(SharedHistoryCliTest, AServerThatAnswersNothingHoldsNeitherTheHarvestsFileNorCtrlC)
+{
+    PostgresServer &server = PostgresServer::shared();
+    const QString database = server.createDatabase();
+    ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
+    site().setLatency(10);
+    QProcess harvest;
+    startCli(harvest, harvestPins(320, u"hung.pppf"_s, server.address(database)) +
+                          QStringList{u"--parallel"_s, u"1"_s});
+    // Stopped in the middle of the run, once the recorder's connection is up.
+    qint64 backend = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            backend = server.newestBackend(database);
+            return backend > 0 && site().requestLog().size() > 20;
+        },
+        60000));
+    const StoppedProcess stopped(backend);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(file(u"hung.pppf"_s)); }, 120000));
+    EXPECT_EQ(harvest.state(), QProcess::Running) << "the recorder still waits for the server";
+    EXPECT_EQ(fileBytes(file(u"hung.pppf"_s)).count("\r\n"), harvestedRows(320));
+    ::kill(pid_t(harvest.processId()), SIGINT);
+    const CliResult result = finishCli(harvest);
+    stopped.goOn();
+    EXPECT_EQ(result.exitCode, 4) << result.errorOutput.toStdString();
+    EXPECT_EQ(
+        result.errorOutput.count(u"Cannot record this harvest in %1 on 127.0.0.1:%2: it was given up before "
+                                 "the history answered"_s.arg(database)
+                                     .arg(server.port())),
+        1)
+        << result.errorOutput.toStdString();
+}
+
 TEST_F(SharedHistoryCliTest, AnAddressHoldingAPasswordIsAUsageErrorThatNeverShowsIt)
 {
-    const QString address = u"postgresql://ann:s3cret@127.0.0.1:5432/team"_s;
-    for (const QStringList &arguments :
-         {harvestPins(16, u"rows.pppf"_s, address), QStringList{u"history"_s, u"--db"_s, address, u"list"_s},
-          QStringList{u"watch"_s, u"--db"_s, address, u"list"_s}}) {
-        const CliResult result = runCli(arguments);
-        EXPECT_EQ(result.exitCode, 2);
-        EXPECT_TRUE(result.errorOutput.contains(u"~/.pgpass"_s)) << result.errorOutput.toStdString();
-        EXPECT_TRUE(result.errorOutput.contains(u"PGPASSWORD"_s));
-        EXPECT_FALSE(result.errorOutput.contains(u"s3cret"_s));
+    // Passwords holding "?" and "/" once showed their pieces, taken for a host and a port.
+    for (const QString &address : {u"postgresql://ann:s3cret@127.0.0.1:5432/team"_s,
+                                   u"postgresql://ann:1234?s3cret@127.0.0.1:5432/team"_s,
+                                   u"postgresql://ann:8/k?s3cret@127.0.0.1:5432/team"_s}) {
+        for (const QStringList &arguments : {harvestPins(16, u"rows.pppf"_s, address),
+                                             QStringList{u"history"_s, u"--db"_s, address, u"list"_s},
+                                             QStringList{u"watch"_s, u"--db"_s, address, u"list"_s}}) {
+            SCOPED_TRACE(arguments.join(u' ').toStdString());
+            const CliResult result = runCli(arguments);
+            EXPECT_EQ(result.exitCode, 2);
+            EXPECT_TRUE(
+                result.errorOutput.contains(u"The address of team on 127.0.0.1:5432 holds a password."_s))
+                << result.errorOutput.toStdString();
+            EXPECT_TRUE(result.errorOutput.contains(u"~/.pgpass"_s));
+            EXPECT_TRUE(result.errorOutput.contains(u"PGPASSWORD"_s));
+            for (const QString &piece : {u"s3cret"_s, u"ann"_s, u"1234"_s, u"8/k"_s})
+                EXPECT_FALSE(result.errorOutput.contains(piece)) << piece.toStdString();
+        }
     }
     EXPECT_FALSE(QFile::exists(file(u"rows.pppf"_s)));
 }

@@ -1,15 +1,19 @@
 // vantorel-cli's watch list, run as programs against the demonstration site of this process: adding,
-// listing and removing watches, running them by name or when due, and two programs finding the same
-// watches due at once.
+// listing and removing watches, running them by name or when due, two programs finding the same
+// watches due at once, and the watches' alert rules, alerts and their delivery.
 #include "CliRun.h"
 #include "CliSiteTest.h"
+#include "DemoSite.h"
+#include "LocalHttpServer.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -92,10 +96,10 @@ TEST_F(WatchCliTest, WatchesAreAddedListedAndRemovedByName)
     const CliResult again =
         watch({u"add"_s, u"art"_s, u"--kind"_s, u"boards"_s, u"--site"_s, site().baseUrl()});
     EXPECT_EQ(again.exitCode, 1);
-    EXPECT_EQ(again.errorOutput.trimmed(), u"history.sqlite has a watch named \"art\" already."_s);
+    EXPECT_EQ(again.errorOutput.trimmed(), db() + u" has a watch named \"art\" already."_s);
     const CliResult unknown = watch({u"remove"_s, u"nope"_s});
     EXPECT_EQ(unknown.exitCode, 1);
-    EXPECT_EQ(unknown.errorOutput.trimmed(), u"There is no watch \"nope\" in history.sqlite."_s);
+    EXPECT_EQ(unknown.errorOutput.trimmed(), u"There is no watch \"nope\" in "_s + db() + u"."_s);
     EXPECT_EQ(watch({u"run"_s, u"art"_s, u"nope"_s}).exitCode, 1);
     EXPECT_TRUE(runsByWatch().isEmpty()) << "nothing runs when a name is unknown";
     EXPECT_EQ(watch({u"remove"_s, u"art"_s}).exitCode, 0);
@@ -126,6 +130,32 @@ TEST_F(WatchCliTest, WatchesAreAddedListedAndRemovedByName)
         const CliResult result = watch(usage.arguments);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_TRUE(result.errorOutput.contains(usage.message)) << result.errorOutput.toStdString();
+    }
+}
+
+TEST_F(WatchCliTest, AWatchsNameIsTrimmedAndOneAgainstTheRuleIsAUsageError)
+{
+    const QString rule = u"A watch's name is 1 to 100 characters, none of them a control character such as a "
+                         "tab or a line break."_s;
+    for (const QString &name :
+         {u""_s, u"  "_s, u"tab\tbed"_s, u"line\nbreak"_s, u"cr\rhere"_s, QString(101, u'x')}) {
+        SCOPED_TRACE(name.toStdString());
+        const CliResult added =
+            watch({u"add"_s, name, u"--kind"_s, u"pins"_s, u"--site"_s, site().baseUrl()});
+        EXPECT_EQ(added.exitCode, 2);
+        EXPECT_TRUE(added.errorOutput.contains(rule)) << added.errorOutput.toStdString();
+    }
+    addPins(u"  art  "_s, 16);
+    addPins(QString(100, u'x'), 16);
+    EXPECT_EQ(listed().keys(), (QStringList{u"art"_s, QString(100, u'x')}));
+    EXPECT_EQ(watch({u"list"_s}).output.count(u'\n'), 2) << "a line a watch";
+    // Naming a watch that does not exist is no name to add: only a missing watch.
+    const QString unknown(300, u'y');
+    for (const QString &action : {u"remove"_s, u"run"_s}) {
+        const CliResult named = watch({action, unknown});
+        EXPECT_EQ(named.exitCode, 1);
+        EXPECT_EQ(named.errorOutput.trimmed(),
+                  u"There is no watch \""_s + unknown + u"\" in "_s + db() + u"."_s);
     }
 }
 
@@ -206,6 +236,194 @@ TEST_F(WatchCliTest, TwoDueRunsStartedAtOnceRunEachWatchOnce)
     QStringList expected = names;
     expected.sort();
     EXPECT_EQ(ran, expected);
+}
+
+TEST_F(WatchCliTest, AWatchKeepsTheAlertRulesGivenAndRefusesOnesItsKindDoesNotTake)
+{
+    addPins(u"pins"_s, 16,
+            {u"--alert"_s, u"repins+20%"_s, u"--alert"_s, u"top:10"_s, u"--alert"_s, u"repins+20%"_s});
+    const auto rulesOf = [this](const QString &name) { return watch({u"rules"_s, name}); };
+    EXPECT_EQ(rulesOf(u"pins"_s).output, u"repins+20%\ntop:10\n"_s) << "each rule once, as written";
+
+    const CliResult replaced = watch({u"rules"_s, u"pins"_s, u"likes+500"_s, u"spike:1.5"_s});
+    ASSERT_EQ(replaced.exitCode, 0) << replaced.errorOutput.toStdString();
+    EXPECT_EQ(rulesOf(u"pins"_s).output, u"likes+500\nspike:1.5\n"_s);
+    ASSERT_EQ(watch({u"rules"_s, u"pins"_s, u"--clear"_s}).exitCode, 0);
+    EXPECT_EQ(rulesOf(u"pins"_s).output, QString());
+
+    const CliResult boards = watch({u"add"_s, u"boards"_s, u"--kind"_s, u"boards"_s, u"--site"_s,
+                                    site().baseUrl(), u"--alert"_s, u"followers+500"_s});
+    ASSERT_EQ(boards.exitCode, 0) << boards.errorOutput.toStdString();
+    struct Refused
+    {
+        QStringList arguments;
+        QString message;
+    };
+    for (const Refused &refused : {
+             Refused{{u"rules"_s, u"boards"_s, u"repins+20%"_s},
+                     u"\"repins+20%\" is no alert rule: a Popular Boards watch has no count \"repins\"; its "
+                     u"counts are "
+                     "followers, pins."_s},
+             Refused{{u"rules"_s, u"pins"_s, u"top:0"_s},
+                     u"\"top:0\" is no alert rule: N is a whole number from 1 up."_s},
+             Refused{{u"add"_s, u"more"_s, u"--kind"_s, u"pins"_s, u"--site"_s, site().baseUrl(),
+                      u"--alert"_s, u"spike"_s},
+                     u"\"spike\" is no alert rule: a rule is one of COUNT+N%, COUNT+N, top:N, spike:K."_s},
+             Refused{{u"rules"_s}, u"rules takes a watch's name, then its rules or --clear"_s},
+             Refused{{u"rules"_s, u"pins"_s, u"top:3"_s, u"--clear"_s},
+                     u"rules takes a watch's name, then its rules or --clear"_s},
+             Refused{{u"alerts"_s, u"pins"_s, u"boards"_s}, u"alerts takes one watch's name, or none"_s},
+         }) {
+        SCOPED_TRACE(refused.arguments.join(u' ').toStdString());
+        const CliResult result = watch(refused.arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.errorOutput.contains(refused.message)) << result.errorOutput.toStdString();
+    }
+    EXPECT_EQ(rulesOf(u"boards"_s).output, u"followers+500\n"_s) << "a refused change changes nothing";
+    EXPECT_FALSE(listed().contains(u"more"_s));
+    const CliResult unknown = watch({u"rules"_s, u"nope"_s});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.errorOutput.trimmed(), u"There is no watch \"nope\" in "_s + db() + u'.');
+    EXPECT_EQ(watch({u"alerts"_s, u"nope"_s}).exitCode, 1);
+}
+
+// A webhook of the test's own, and the settings file and home of a user whose alerts go to it
+// and to a mail server that is away, the password in their netrc.
+class AlertingWatchCliTest : public WatchCliTest
+{
+protected:
+    static constexpr const char *Token = "T0KEN-9c3e55";
+    static constexpr const char *Password = "S3CRET-PASS-71";
+
+    void SetUp() override
+    {
+        WatchCliTest::SetUp();
+        m_server.routes().Post(std::string("/hooks/") + Token,
+                               [this](const httplib::Request &request, httplib::Response &response) {
+                                   std::lock_guard lock(m_mutex);
+                                   m_bodies.append(QByteArray::fromStdString(request.body));
+                                   response.status = 200;
+                               });
+        QFile netrc(file(u".netrc"_s));
+        ASSERT_TRUE(netrc.open(QIODevice::WriteOnly));
+        netrc.write("machine 127.0.0.1 login ann password " + QByteArray(Password) + '\n');
+        netrc.close();
+        netrc.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        QFile settings(file(u"alerts.ini"_s));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(
+            "[ALERTS]\nDesktop=false\nWebhook=" +
+            m_server.url(u"/hooks/"_s + QString::fromLatin1(Token)).toUtf8() +
+            "\nMailTo=ann@example.org\nMailFrom=vantorel@example.org\nSmtpServer=smtp://127.0.0.1:" +
+            QByteArray::number(closedPort()) + '\n');
+    }
+
+    // vantorel-cli run with the test's folder as its home and no session bus.
+    CliResult watchAsUser(const QStringList &arguments) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, m_dir.path());
+        environment.insert(u"XDG_CONFIG_HOME"_s, file(u"config"_s));
+        environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=/nonexistent/vantorel-test-bus"_s);
+        return runCliIn(environment, QStringList{u"watch"_s, u"--db"_s, db()} + arguments);
+    }
+
+    QList<QByteArray> bodies() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_bodies;
+    }
+
+    mutable std::mutex m_mutex;
+    QList<QByteArray> m_bodies;
+    LocalHttpServer m_server;
+};
+
+TEST_F(AlertingWatchCliTest, ARunsAlertsAreRecordedAndSentAFailedChannelExitsFiveAndNoSecretIsShown)
+{
+    // The demonstration site at day 0, then a week later, on the same address.
+    DemoSite today;
+    ASSERT_TRUE(today.start());
+    const quint16 port = today.port();
+    const QString siteUrl = today.baseUrl();
+    const CliResult added =
+        watch({u"add"_s, u"pins"_s, u"--kind"_s, u"pins"_s, u"--site"_s, siteUrl, u"--max"_s, u"32"_s,
+               u"--alert"_s, u"top:10"_s, u"--alert"_s, u"repins+100"_s});
+    ASSERT_EQ(added.exitCode, 0) << added.errorOutput.toStdString();
+    const QStringList runPins = {u"run"_s, u"pins"_s, u"--settings"_s, file(u"alerts.ini"_s)};
+    const CliResult first = watchAsUser(runPins);
+    EXPECT_EQ(first.exitCode, 0) << first.errorOutput.toStdString();
+    EXPECT_TRUE(bodies().isEmpty()) << "the first run sets the baseline";
+    today.stop();
+    DemoSiteOptions weekLater;
+    weekLater.day = 7;
+    DemoSite later(weekLater);
+    ASSERT_TRUE(later.start(port));
+
+    const CliResult second = watchAsUser(runPins);
+    EXPECT_EQ(second.exitCode, 5) << second.errorOutput.toStdString();
+    const CliResult json = watch({u"alerts"_s, u"pins"_s, u"--json"_s});
+    ASSERT_EQ(json.exitCode, 0) << json.errorOutput.toStdString();
+    const QJsonArray alerts = QJsonDocument::fromJson(json.output.toUtf8()).array();
+    ASSERT_FALSE(alerts.isEmpty());
+    EXPECT_TRUE(QRegularExpression(u"pins: \\d+ rows, done, %1 alerts\n"_s.arg(alerts.size()))
+                    .match(second.errorOutput)
+                    .hasMatch())
+        << second.errorOutput.toStdString();
+    EXPECT_TRUE(second.errorOutput.contains(u"pins: the alerts did not go out. E-mail: "_s))
+        << second.errorOutput.toStdString();
+    const QJsonObject alert = alerts[0].toObject();
+    EXPECT_EQ(alert.keys(), (QStringList{u"before"_s, u"count"_s, u"item"_s, u"label"_s, u"now"_s, u"rule"_s,
+                                         u"run"_s, u"time"_s, u"watch"_s}));
+    EXPECT_EQ(alert[u"watch"_s].toString(), u"pins"_s);
+    EXPECT_EQ(alert[u"count"_s].toString(), u"Repins"_s);
+    EXPECT_TRUE(alert[u"time"_s].toString().endsWith(u'Z'));
+    // The webhook took the run's message whole.
+    ASSERT_EQ(bodies().size(), 1);
+    const QJsonObject body = QJsonDocument::fromJson(bodies()[0]).object();
+    EXPECT_EQ(body[u"run"_s], alert[u"run"_s]);
+    EXPECT_EQ(body[u"alerts"_s].toArray().size(), alerts.size());
+    const QStringList lines = watch({u"alerts"_s}).output.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), alerts.size());
+    EXPECT_EQ(
+        lines[0].split(u'\t').mid(1, 3),
+        (QStringList{u"pins"_s, QString::number(alert[u"run"_s].toInteger()), alert[u"rule"_s].toString()}));
+
+    // A run that a connection failure ends wins over the mail that is still away.
+    ASSERT_EQ(
+        watch({u"add"_s, u"down"_s, u"--kind"_s, u"boards"_s, u"--site"_s, u"http://127.0.0.1:1"_s}).exitCode,
+        0);
+    const CliResult both =
+        watchAsUser({u"run"_s, u"pins"_s, u"down"_s, u"--settings"_s, file(u"alerts.ini"_s)});
+    EXPECT_EQ(both.exitCode, 1) << both.errorOutput.toStdString();
+    EXPECT_TRUE(both.errorOutput.contains(u"pins: the alerts did not go out. E-mail: "_s)) << "tried again";
+
+    QString history;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"secrets"_s);
+        connection.setDatabaseName(db());
+        ASSERT_TRUE(connection.open());
+        QSqlQuery failed(u"SELECT channel, reason FROM alert_deliveries"_s, connection);
+        ASSERT_TRUE(failed.next()) << "the mail that did not go is recorded, to be tried again";
+        EXPECT_EQ(failed.value(0).toString(), u"mail"_s);
+        EXPECT_TRUE(failed.value(1).toString().contains(u"could not be reached"_s));
+        for (const QString &table : connection.tables()) {
+            QSqlQuery rows(u"SELECT * FROM "_s + table, connection);
+            while (rows.next()) {
+                for (int column = 0; column < rows.record().count(); ++column)
+                    history += rows.value(column).toString() + u'\t';
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(u"secrets"_s);
+    for (const QString &secret : {QString::fromLatin1(Token), QString::fromLatin1(Password)}) {
+        SCOPED_TRACE(secret.toStdString());
+        for (const CliResult &result : {first, second, json, both})
+            EXPECT_FALSE(QString(result.output + result.errorOutput).contains(secret));
+        EXPECT_FALSE(history.contains(secret));
+        for (const QByteArray &sent : bodies())
+            EXPECT_FALSE(sent.contains(secret.toLatin1()));
+    }
 }
 
 } // namespace

@@ -2,14 +2,17 @@
 // the runs it keeps.
 #include "HarvestSiteTest.h"
 
+#include "AlertsPane.h"
 #include "ChartPane.h"
 #include "ChartTypes.h"
 #include "HistoryPage.h"
 #include "HistoryParts.h"
 #include "HistoryRecorder.h"
+#include "LocalHttpServer.h"
 #include "PostgresServer.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
+#include "SparklineDelegate.h"
 #include "TestWindow.h"
 #include "TrendPane.h"
 #include "WatchEditor.h"
@@ -22,12 +25,18 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -172,7 +181,9 @@ protected:
     QList<QStringList> recordedRows(const RunSummary &run) const
     {
         const auto history = HistoryParts::open(historyFile());
-        return history->reader.rows(run, 1, 100000).value_or(QList<QStringList>{});
+        return history->reader.rows(run, 1, 100000)
+            .transform([](RunReader::RunRows part) { return part.rows; })
+            .value_or(QList<QStringList>{});
     }
 
     qint64 recordedItems() const
@@ -327,6 +338,27 @@ TEST_F(HistoryWindowTest, OpenAsksAsALoadDoesAndAppendAddsWithoutAsking)
     EXPECT_EQ(tableRows(boards().table()), recorded + recorded);
 }
 
+TEST_F(HistoryWindowTest, OpeningARunWithADamagedRowNamesItsRunRankAndColumn)
+{
+    harvestBoards(16);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"damage"_s);
+        db.setDatabaseName(historyFile());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(
+            QSqlQuery(u"UPDATE observations SET counts = '[\"abc\",1]' WHERE rank = 3"_s, db).isActive());
+    }
+    QSqlDatabase::removeDatabase(u"damage"_s);
+    showHistory();
+    selectRuns({0});
+    m_user->setNextAnswer(false); // "No": load the run
+    click(u"HistoryOpenBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    EXPECT_EQ(
+        m_user->errors(),
+        QStringList{historyFile() + u", run 1, rank 3: \"abc\" in column \"Followers\" is not a number."_s});
+}
+
 TEST_F(HistoryWindowTest, DeleteAsksHowManyRunsAndRemovesThemOnYes)
 {
     harvestBoards(16);
@@ -420,8 +452,8 @@ TEST_F(HistoryWindowTest, AHistoryThatFailsLeavesTheHarvestWholeAndWarnsOnce)
     query.kind = TableKind::PopularBoards;
     query.totItems = 48;
     EXPECT_EQ(tableRows(boards().table()), expected().forQuery(query).rows);
-    EXPECT_EQ(m_user->warnings(),
-              QStringList{u"Cannot record this harvest in history.sqlite: file is not a database"_s});
+    EXPECT_EQ(m_user->warnings(), QStringList{u"Cannot record this harvest in "_s + historyFile() +
+                                              u": file is not a database"_s});
     EXPECT_EQ(QFile(historyFile()).size(), 4096);
 }
 
@@ -463,6 +495,85 @@ TEST_F(HistoryWindowTest, AWatchAddedFromATabRunsIntoTheHistoryUnderItsNameAsThe
     harvestBoards(48);
     EXPECT_EQ(recordedRows(runs[0]), tableRows(boards().table())) << "the rows of a harvest of the query";
     EXPECT_TRUE(m_user->warnings().isEmpty()) << m_user->warnings().join(u'\n').toStdString();
+}
+
+TEST_F(HistoryWindowTest, AWatchsAlertsGoToTheUsersWebhookAndOpenAsTheirRunAgainstThePreviousOne)
+{
+    LocalHttpServer webhook;
+    std::mutex received;
+    QList<QJsonObject> bodies;
+    webhook.routes().Post("/hooks/t0ken", [&](const httplib::Request &request, httplib::Response &response) {
+        std::lock_guard lock(received);
+        bodies.append(QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object());
+        response.status = 200;
+    });
+    {
+        QSettings ini(m_window->SoftIniFile(), QSettings::IniFormat);
+        ini.setValue(u"ALERTS/Desktop"_s, false);
+        ini.setValue(u"ALERTS/Webhook"_s, webhook.url(u"/hooks/t0ken"_s));
+    }
+    m_editor.answer = [](Watch &watch) {
+        watch.name = u"boards"_s;
+        watch.alertRules = {u"top:5"_s, u"followers+1"_s};
+        return true;
+    };
+    watchList().setEditor(m_editor);
+    boards().tab().totalList()->setCurrentText(u"32"_s);
+    watchList().addFromTab(TableKind::PopularBoards);
+    showHistory();
+    selectWatches({0});
+    click(u"WatchRunNowBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    // A week later the site's counts have moved.
+    DemoSiteOptions weekLater;
+    weekLater.day = 7;
+    DemoSite later(weekLater);
+    ASSERT_TRUE(later.start());
+    {
+        const auto history = HistoryParts::open(historyFile());
+        Watch watch = valueOf(history->watches.watch(u"boards"_s));
+        watch.site = later.baseUrl();
+        ASSERT_EQ(worded(history->watches.changeWatch(watch)), QString());
+    }
+    click(u"WatchRunNowBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    ASSERT_TRUE(waitForTheReads());
+    EXPECT_TRUE(m_user->warnings().isEmpty()) << m_user->warnings().join(u'\n').toStdString();
+
+    AlertsPane &alerts = m_window->historyPage().alerts();
+    const QList<Alert> shown = alerts.shownAlerts();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(alerts.grid().table()->recordCount(), shown.size());
+    const qint64 run = recordedRuns().at(0).id;
+    for (const Alert &alert : shown)
+        EXPECT_EQ(alert.run, run);
+    {
+        std::lock_guard lock(received);
+        ASSERT_EQ(bodies.size(), 1) << "the first run sets the baseline";
+        EXPECT_EQ(bodies[0][u"run"_s].toInteger(), run);
+        EXPECT_EQ(bodies[0][u"alerts"_s].toArray().size(), shown.size());
+    }
+
+    // Opening an alert compares its run with the previous one, the item selected.
+    QTableView &view = *alerts.grid().tableView();
+    const int row = int(shown.size()) - 1;
+    view.selectionModel()->select(view.model()->index(row, 0),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const Alert &opened = shown.at(alerts.grid().projection()->recordAt(row));
+    click(u"AlertsOpenBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    TrendPane &trends = m_window->historyPage().trends();
+    ASSERT_TRUE(trends.showsTable());
+    EXPECT_EQ(child<QTabWidget>(*m_window, u"HistoryViews"_s).currentWidget(), &trends.pane());
+    EXPECT_EQ(trends.shownRun()->id, run);
+    EXPECT_EQ(trends.selectedItems(), QStringList{opened.item});
+
+    click(u"AlertsDeliveryBtn"_s);
+    auto *dialog = m_window->findChild<QDialog *>(u"AlertsDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_EQ(child<QLineEdit>(*dialog, u"AlertsWebhookEdit"_s).text(), webhook.url(u"/hooks/t0ken"_s));
+    dialog->reject();
 }
 
 TEST_F(HistoryWindowTest, EditAndDeleteAskAndAbortStopsTheCurrentWatchAndTheQueuedOnes)
@@ -590,6 +701,60 @@ TEST_F(HistoryWindowTest, ReportBesideExportWritesTheTrendsReportAsHtmlOrPdfByIt
     EXPECT_EQ(m_user->errors(), QStringList());
 }
 
+TEST_F(HistoryWindowTest, TrendOverRunsAsksHowManyRunsAndShowsTheirTrendWithALineInEachRow)
+{
+    harvestBoards(32);
+    const int rows = boards().table().recordCount();
+    harvestBoards(32);
+    harvestBoards(32);
+    showHistory();
+    TrendPane &trends = m_window->historyPage().trends();
+    QList<int> asked;
+    std::optional<int> answer;
+    trends.setEarlierRunsQuestion([&](int suggested) {
+        asked.append(suggested);
+        return answer;
+    });
+    selectRuns({0, 1});
+    click(u"HistoryTrendOverRunsBtn"_s);
+    EXPECT_EQ(m_user->warnings().last(), u"Select the run to follow over the runs before it"_s);
+    selectRuns({0});
+    click(u"HistoryTrendOverRunsBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    EXPECT_EQ(asked, QList<int>{5});
+    EXPECT_FALSE(trends.showsTable()) << "cancelled";
+
+    answer = 1;
+    click(u"HistoryTrendOverRunsBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    ASSERT_TRUE(trends.showsTable());
+    EXPECT_TRUE(trends.pane().isVisible());
+    const ResultTable &trend = *trends.grid()->table();
+    ASSERT_EQ(trend.recordCount(), rows);
+    int listed = 0;
+    while (listed < trend.columnCount() && trend.column(listed).caption != u"Runs listed"_s)
+        ++listed;
+    ASSERT_EQ(trend.column(listed + 6).caption, u"Values"_s);
+    for (int record = 0; record < trend.recordCount(); ++record)
+        EXPECT_EQ(trend.cellText(record, listed), u"2"_s) << "the run and one before it";
+    EXPECT_NE(
+        qobject_cast<SparklineDelegate *>(trends.grid()->tableView()->itemDelegateForColumn(listed + 6)),
+        nullptr);
+    // Sorted as the other trend tables are, by a header click, numbers as numbers.
+    trends.grid()->projection()->sortByColumn(listed + 2, false);
+    QList<double> last;
+    for (int row = 0; row < trends.grid()->projection()->rowCount(); ++row)
+        last.append(trend.cellText(trends.grid()->projection()->recordAt(row), listed + 2).toDouble());
+    EXPECT_TRUE(std::is_sorted(last.begin(), last.end()));
+
+    m_user->setNextFileName(m_dir.filePath(u"over-runs.csv"_s));
+    trends.exportTable(ExportFormat::Csv);
+    ASSERT_TRUE(waitForTheWork());
+    QFile csv(m_dir.filePath(u"over-runs.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(csv.readLine()).trimmed().endsWith(u"Per day,Acceleration,Values"_s));
+}
+
 TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
 {
     harvestBoards(48);
@@ -647,13 +812,13 @@ TEST_F(HistoryWindowTest, TheChartMenuDrawsEachChartInThePaneAndSavesIt)
     EXPECT_EQ(charts.view().chart()->series().size(), 2);
 }
 
-TEST_F(HistoryWindowTest, TheTrendsTheChartAndTheWatchListEachKeepATabThatClosingAViewNeverLoses)
+TEST_F(HistoryWindowTest, TheTrendsTheChartTheWatchListAndTheAlertsEachKeepATabThatClosingAViewNeverLoses)
 {
     harvestBoards(48);
     harvestBoards(48);
     showHistory();
     auto &views = child<QTabWidget>(*m_window, u"HistoryViews"_s);
-    ASSERT_EQ(views.count(), 3);
+    ASSERT_EQ(views.count(), 4);
     const auto reachable = [&views] {
         int shown = 0;
         for (int tab = 0; tab < views.count(); ++tab)
@@ -678,7 +843,7 @@ TEST_F(HistoryWindowTest, TheTrendsTheChartAndTheWatchListEachKeepATabThatClosin
         << "the count the boards were sorted by comes first";
     click(u"TrendCloseBtn"_s);
     EXPECT_FALSE(trends.showsTable());
-    EXPECT_EQ(reachable(), 3);
+    EXPECT_EQ(reachable(), 4);
 
     selectRuns({0});
     m_window->historyPage().chart(ChartType::Top);
@@ -687,7 +852,7 @@ TEST_F(HistoryWindowTest, TheTrendsTheChartAndTheWatchListEachKeepATabThatClosin
     EXPECT_EQ(views.currentWidget(), &charts.pane());
     click(u"ChartCloseBtn"_s);
     EXPECT_FALSE(charts.showsChart());
-    EXPECT_EQ(reachable(), 3);
+    EXPECT_EQ(reachable(), 4);
 
     // Closed, each comes back with its next comparison or chart.
     click(u"HistoryComparePreviousBtn"_s);

@@ -51,7 +51,7 @@ TEST_P(HistoryCellsTest, ATextComesBackAfterUtf8)
 {
     const QStringList cells = pin(GetParam().text, u"by "_s + GetParam().text + u" again"_s);
     const HistoryCells::Split split = HistoryCells::split(pins(), cells);
-    EXPECT_EQ(HistoryCells::join(pins(), throughUtf8(split.texts), throughUtf8(split.counts)), cells);
+    EXPECT_EQ(HistoryCells::join(pins(), throughUtf8(split.texts), throughUtf8(split.counts)).value(), cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, HistoryCellsTest,

@@ -23,6 +23,7 @@
 #include <QTimeZone>
 #include <QUuid>
 
+#include <future>
 #include <latch>
 #include <thread>
 
@@ -149,8 +150,53 @@ TEST_P(HistoryStoreTest, ProgramsRecordingAtOnceIntoAnEmptyDatabaseKeepTheirRuns
     const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), Programs);
     for (const RunSummary &run : runs)
-        EXPECT_EQ(valueOf(store->reader.rows(run, 1, Rows + 1)),
+        EXPECT_EQ(valueOf(store->reader.rows(run, 1, Rows + 1)).rows,
                   asTheTableHoldsThem(TableKind::PopularPins, rows));
+}
+
+TEST_P(HistoryStoreTest, ASchemaVersionNoProgramWroteIsRefusedWithItsReasonAndChangesNothing)
+{
+    const QList<QStringList> rows = {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)};
+    ASSERT_EQ(worded(record(pinsRun(Monday), rows)), QString());
+    const QString current = QString::number(HistorySchema::migrations(HistoryDialect::of(GetParam())).size());
+    const bool file = GetParam() == TestHistory::Engine::SQLite;
+    const auto setVersion = [file](const QString &version) -> QString {
+        return file ? u"PRAGMA user_version = "_s + version
+                    : u"UPDATE schema_version SET version = "_s + version;
+    };
+    struct Damage
+    {
+        QString statement;
+        QString reason;
+        QString repair;
+    };
+    QList<Damage> damages = {
+        {setVersion(u"-1"_s), u"its schema version is -1, which no version of Vantorel writes"_s,
+         setVersion(current)},
+        {setVersion(u"-2147483648"_s),
+         u"its schema version is -2147483648, which no version of Vantorel writes"_s, setVersion(current)},
+        {setVersion(u"0"_s), u"its schema version is 0, though it holds a history's tables"_s,
+         setVersion(current)},
+    };
+    if (!file)
+        damages.append({u"DELETE FROM schema_version"_s, u"its schema_version table holds no version"_s,
+                        u"INSERT INTO schema_version (version) VALUES ("_s + current + u')'});
+    for (const Damage &damage : damages) {
+        SCOPED_TRACE(damage.statement.toStdString());
+        m_history.value({damage.statement, u"SELECT 1"_s});
+        const auto opened = HistoryConnection::open(database(), HistoryConnection::systemClock);
+        EXPECT_EQ(worded(opened), u"Cannot use "_s + m_history.shown() + u": "_s + damage.reason);
+        for (const HistoryConnection::Access access :
+             {HistoryConnection::Access::Change, HistoryConnection::Access::Read})
+            EXPECT_EQ(worded(HistoryConnection::open(database(), HistoryConnection::systemClock, access)),
+                      worded(opened));
+        EXPECT_EQ(worded(record(pinsRun(Monday), rows)),
+                  u"Cannot record this harvest in "_s + m_history.shown() + u": "_s + damage.reason);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1) << "nothing written";
+        m_history.value({damage.repair, u"SELECT 1"_s});
+    }
+    // Repaired, the history is as it was.
+    EXPECT_EQ(valueOf(open()->reader.runs()).size(), 1);
 }
 
 TEST_P(HistoryStoreTest, AHistoryOfThePreviousVersionIsBroughtUpToDateAndKeepsItsRuns)
@@ -216,9 +262,9 @@ TEST_P(HistoryStoreTest, EveryRunGivesBackTheCellsItsTableHeldInArrivalOrder)
     EXPECT_EQ(runs[0].rows, 3);
     EXPECT_EQ(runs[0].state, RunState::Done);
     EXPECT_EQ(runs[0].start, pinsRun(Monday));
-    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 100)),
+    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 100)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, monday));
-    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 2, 1)),
+    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 2, 1)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, monday.mid(1, 1)));
 
     // Top Pinners' Boards is a text column: its digits come back as they were.
@@ -235,8 +281,9 @@ TEST_P(HistoryStoreTest, EveryRunGivesBackTheCellsItsTableHeldInArrivalOrder)
     RunStart pinners = pinsRun(Monday.addSecs(60));
     pinners.kind = TableKind::TopPinners;
     ASSERT_EQ(worded(record(pinners, {pinner})), QString());
-    EXPECT_EQ(valueOf(store->reader.rows(valueOf(store->reader.runs(TableKind::TopPinners)).at(0), 1, 10)),
-              QList<QStringList>{pinner});
+    EXPECT_EQ(
+        valueOf(store->reader.rows(valueOf(store->reader.runs(TableKind::TopPinners)).at(0), 1, 10)).rows,
+        QList<QStringList>{pinner});
 }
 
 TEST_P(HistoryStoreTest, RowsHandedOverFasterThanTheyAreWrittenAreAllKeptInArrivalOrder)
@@ -252,7 +299,7 @@ TEST_P(HistoryStoreTest, RowsHandedOverFasterThanTheyAreWrittenAreAllKeptInArriv
     ASSERT_EQ(runs.size(), 1);
     EXPECT_EQ(runs[0].rows, 2500);
     EXPECT_EQ(runs[0].state, RunState::Done);
-    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 3000)),
+    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 3000)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, rows));
 }
 
@@ -276,7 +323,7 @@ TEST_P(HistoryStoreTest, ABatchOfAnySizeIsKeptWholeAndInOrder)
     }
     ASSERT_EQ(worded(store->writer.endRun(run, RunState::Done, QString())), QString());
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM items"_s), rows.size());
-    EXPECT_EQ(valueOf(store->reader.rows(valueOf(store->reader.runs()).at(0), 1, 1000)),
+    EXPECT_EQ(valueOf(store->reader.rows(valueOf(store->reader.runs()).at(0), 1, 1000)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, rows));
 }
 
@@ -301,9 +348,9 @@ TEST_P(HistoryStoreTest, RunsShareTheirItemsAndEachTextVersionIsKeptOnce)
     const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), 2);
     EXPECT_EQ(runs[0].start.started, Monday.addDays(1)) << "newest first";
-    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 10)),
+    EXPECT_EQ(valueOf(store->reader.rows(runs[0], 1, 10)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, tuesday));
-    EXPECT_EQ(valueOf(store->reader.rows(runs[1], 1, 10)),
+    EXPECT_EQ(valueOf(store->reader.rows(runs[1], 1, 10)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, monday));
 }
 
@@ -336,7 +383,78 @@ TEST_P(HistoryStoreTest, ALoneHalfOfASurrogatePairComesBackAndItsTextsAreKeptOnc
     const QList<RunSummary> runs = valueOf(store->reader.runs());
     ASSERT_EQ(runs.size(), 2);
     for (const RunSummary &run : runs)
-        EXPECT_EQ(valueOf(store->reader.rows(run, 1, 10)), rows);
+        EXPECT_EQ(valueOf(store->reader.rows(run, 1, 10)).rows, rows);
+}
+
+// A history file comes from colleagues, backups and shared servers: a stored row that does not read
+// back as its table held it is a problem naming the run, the rank and what is wrong, wherever the
+// run's rows are read, never a row left out or blank cells.
+TEST_P(HistoryStoreTest, AStoredRowThatDoesNotReadBackNamesItsRunRankAndColumn)
+{
+    const QList<QStringList> rows = {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s),
+                                     pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s),
+                                     pin(u"cy"_s, u"3"_s, u"https://p.example/3"_s)};
+    ASSERT_EQ(worded(record(pinsRun(Monday), rows)), QString());
+    ASSERT_EQ(worded(record(pinsRun(Monday.addDays(1)), rows)), QString());
+    const auto where = [this](int run) -> QString {
+        return m_history.shown() + u", run %1, rank 2: "_s.arg(run);
+    };
+    const QString counts = u"UPDATE observations SET counts = '%1' WHERE run_id = 1 AND rank = 2"_s;
+    const QString written = u"[3,2,9000000000]"_s;
+    // Both runs saw the same texts, kept once: the comparison reads the newer run's first.
+    const QString texts = u"UPDATE item_texts SET texts = '%1' WHERE id = "
+                          "(SELECT texts_id FROM observations WHERE run_id = 1 AND rank = 2)"_s;
+    const QString writtenTexts =
+        HistoryCells::split(KindDescription::of(TableKind::PopularPins), rows.at(1)).texts;
+    const struct
+    {
+        QString damage;
+        QString what;
+        QString repair;
+        int comparedRun;
+    } cases[] = {
+        {counts.arg(u"[1.5,2,9000000000]"_s), u"\"1.5\" in column \"Comments\" is not a number."_s,
+         counts.arg(written), 1},
+        {counts.arg(u"[99999999999999999999,2,9000000000]"_s),
+         u"\"99999999999999999999\" in column \"Comments\" is not a number."_s, counts.arg(written), 1},
+        {counts.arg(u"[3,\"abc\",9000000000]"_s), u"\"abc\" in column \"Likes\" is not a number."_s,
+         counts.arg(written), 1},
+        {counts.arg(u"[3,+2,9000000000]"_s), u"the stored counts are not the JSON that Vantorel writes."_s,
+         counts.arg(written), 1},
+        {texts.arg(uR"({"Category":"Design","User":"abc)"_s),
+         u"the stored texts are not the JSON that Vantorel writes."_s, texts.arg(writtenTexts), 2},
+    };
+    const auto store = open();
+    const QList<RunSummary> runs = valueOf(store->reader.runs());
+    ASSERT_EQ(runs.size(), 2);
+    const RunSummary &first = runs.at(1);
+    for (const auto &damaged : cases) {
+        SCOPED_TRACE(damaged.damage.toStdString());
+        ASSERT_EQ(m_history.value({damaged.damage, u"SELECT 1"_s}), 1);
+        EXPECT_EQ(worded(store->reader.rows(first, 1, 10)), where(1) + damaged.what);
+        EXPECT_EQ(worded(store->reader.compare(runs.at(0), first)),
+                  where(damaged.comparedRun) + damaged.what);
+        EXPECT_EQ(worded(store->reader.itemObservations(first, {u"https://p.example/2"_s})),
+                  where(1) + damaged.what);
+        ASSERT_EQ(m_history.value({damaged.repair, u"SELECT 1"_s}), 1);
+        EXPECT_EQ(valueOf(store->reader.rows(first, 1, 10)).rows,
+                  asTheTableHoldsThem(TableKind::PopularPins, rows));
+    }
+}
+
+// A run's row goes in with its first rows: a history whose tables cannot take the rows is left
+// without a run that would stay "running" until it is marked interrupted.
+TEST_P(HistoryStoreTest, AHistoryThatCannotTakeTheRowsGetsNoRunLeftRunning)
+{
+    ASSERT_EQ(worded(record(pinsRun(Monday), {})), QString());
+    ASSERT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1);
+    m_history.value({u"DROP TABLE observations"_s, u"SELECT 1"_s});
+    const std::optional<Problem> problem =
+        record(pinsRun(Monday.addDays(1)), {pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)});
+    EXPECT_TRUE(worded(problem).startsWith(u"Cannot record this harvest in "_s + m_history.shown() + u": "_s))
+        << worded(problem).toStdString();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1) << "only the earlier run";
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs WHERE outcome = 'running'"_s), 0);
 }
 
 TEST_P(HistoryStoreTest, ARunSilentFor15SecondsIsInterruptedWithTheRowsItCommitted)
@@ -390,7 +508,7 @@ TEST_P(HistoryStoreTest, DeletingRunsRemovesTheItemsNoRunRefersToAnyMore)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM items"_s), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM item_texts"_s), 1);
     EXPECT_EQ(valueOf(store->reader.runs()), QList<RunSummary>{tuesday});
-    EXPECT_EQ(valueOf(store->reader.rows(tuesday, 1, 10)),
+    EXPECT_EQ(valueOf(store->reader.rows(tuesday, 1, 10)).rows,
               asTheTableHoldsThem(TableKind::PopularPins, {shared}));
     if (GetParam() == TestHistory::Engine::SQLite) {
         EXPECT_EQ(count(u"PRAGMA auto_vacuum"_s), 2) << "incremental, so deleting gives space back";
@@ -411,9 +529,9 @@ TEST_F(HistoryFileTest, AFileThatIsNoDatabaseOrComesFromANewerProgramIsNeverChan
     const Result<std::unique_ptr<HistoryConnection>> garbageOpened =
         HistoryConnection::open(file(), HistoryConnection::systemClock);
     EXPECT_FALSE(garbageOpened);
-    EXPECT_EQ(worded(garbageOpened), u"Cannot use history.sqlite: file is not a database"_s);
+    EXPECT_EQ(worded(garbageOpened), u"Cannot use "_s + file() + u": file is not a database"_s);
     EXPECT_EQ(worded(record(pinsRun(Monday), rows)),
-              u"Cannot record this harvest in history.sqlite: file is not a database"_s);
+              u"Cannot record this harvest in "_s + file() + u": file is not a database"_s);
     EXPECT_EQ(fileHash(), garbageHash);
 
     // A newer schema: opened read-only, listed, never written or migrated.
@@ -425,11 +543,11 @@ TEST_F(HistoryFileTest, AFileThatIsNoDatabaseOrComesFromANewerProgramIsNeverChan
     ASSERT_NE(newer, nullptr);
     EXPECT_TRUE(newer->connection->isReadOnly());
     EXPECT_EQ(problemText(newer->connection->newerHistory()),
-              u"history.sqlite was written by a newer version of Vantorel; it is opened read-only."_s);
+              file() + u" was written by a newer version of Vantorel; it is opened read-only."_s);
     EXPECT_EQ(valueOf(newer->reader.runs()).size(), 1);
-    EXPECT_EQ(
-        worded(record(pinsRun(Monday), rows)),
-        u"Cannot record this harvest in history.sqlite: it was written by a newer version of Vantorel"_s);
+    EXPECT_EQ(worded(record(pinsRun(Monday), rows)),
+              u"Cannot record this harvest in "_s + file() +
+                  u": it was written by a newer version of Vantorel"_s);
     EXPECT_EQ(count(u"PRAGMA user_version"_s), 99);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM runs"_s), 1);
     EXPECT_EQ(fileHash(), newerHash);
@@ -447,7 +565,7 @@ TEST_F(HistoryFileTest, AFileThatCannotBeCreatedFailsTheRecordingOnly)
         HarvestRow{TableKind::PopularPins, pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)});
     recorder.runEnded(RunOutcome{});
     const QString warning = worded(recorder.problem());
-    EXPECT_TRUE(warning.startsWith(u"Cannot record this harvest in history.sqlite: "_s))
+    EXPECT_TRUE(warning.startsWith(u"Cannot record this harvest in "_s + through + u": "_s))
         << warning.toStdString();
     EXPECT_FALSE(QFile::exists(through));
 }
@@ -468,7 +586,7 @@ TEST_F(HistoryFileTest, ADatabaseLockedPastTheBusyTimeOutFailsTheRecordingOnce)
                 HarvestRow{TableKind::PopularPins, pin(u"u"_s + QString::number(row), u"1"_s, QString())});
         recorder.runEnded(RunOutcome{});
         EXPECT_EQ(worded(recorder.problem()),
-                  u"Cannot record this harvest in history.sqlite: database is locked"_s);
+                  u"Cannot record this harvest in "_s + file() + u": database is locked"_s);
         lock.exec(u"ROLLBACK"_s);
     }
     QSqlDatabase::removeDatabase(name);
@@ -499,7 +617,7 @@ TEST_F(HistoryFileTest, RowsWrittenAsOneJsonStatementABatchComeBackAsThroughTheD
             rank += batch.size();
         }
         EXPECT_EQ(worded(writer.endRun(run, RunState::Done, QString())), QString());
-        return valueOf(history.reader.rows(valueOf(history.reader.run(run)), 1, 100));
+        return valueOf(history.reader.rows(valueOf(history.reader.run(run)), 1, 100)).rows;
     };
     QList<QStringList> rows;
     for (const QList<QStringList> &batch : batches)
@@ -561,9 +679,11 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"a password holding a slash, which ends what QUrl reads as the user",
                     u"postgresql://ann:s3/cret@db.example.com/team"_s,
                     {},
-                    u"The address of the history's server holds a password. Passwords do not go into "
-                    "addresses: put it in ~/.pgpass (or the file PGPASSFILE names) or in the PGPASSWORD "
-                    "variable."_s},
+                    PasswordRefusal},
+        AddressCase{"an option's value holding an at sign",
+                    u"postgresql://ann@db.example.com:5432/team?application_name=ann@home"_s,
+                    u"team on db.example.com:5432"_s,
+                    {}},
         AddressCase{
             "a control character cutting libpq's options short",
             u"postgresql://ann@db.example.com/team?application_name=a%00b&sslmode=verify-full"_s,
@@ -597,6 +717,40 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
+// Whatever a password holds, its address is refused, and the refusal names the server by what
+// follows the password: no piece of the user or the password.
+TEST(HistoryAddressPasswordTest, APasswordOfAnyCharactersSpecialInAnAddressIsRefusedAndNeverShown)
+{
+    const QString passwords[] = {
+        u"Qx:Zq"_s,  u"Qx/Zq"_s,      u"Qx?Zq"_s,
+        u"Qx#Zq"_s,  u"Qx[Zq"_s,      u"Qx]Zq"_s,
+        u"Qx@Zq"_s,  u"Qx!Zq"_s,      u"Qx$Zq"_s,
+        u"Qx&Zq"_s,  u"Qx'Zq"_s,      u"Qx(Zq"_s,
+        u"Qx)Zq"_s,  u"Qx*Zq"_s,      u"Qx+Zq"_s,
+        u"Qx,Zq"_s,  u"Qx;Zq"_s,      u"Qx=Zq"_s,
+        u"Qx%Zq"_s,  u"Qx%41Zq"_s,    u"Qx Zq"_s,
+        u"Qx\\Zq"_s, u"Qx\"Zq"_s,     u"Qx%2FZq"_s,
+        u"8/k?Zq"_s, u"1234?xyzzy"_s, u"Qx@1.2.3.4:99/db?Zq"_s,
+        u"?#@:/"_s,  u"[::1]"_s,      u"Qx\u00e9Zq"_s,
+    };
+    const QString refusal =
+        u"The address of team on 127.0.0.1:5432 holds a password. Passwords do not go into "
+        "addresses: put it in ~/.pgpass (or the file PGPASSFILE names) or in the PGPASSWORD "
+        "variable."_s;
+    for (const QString &password : passwords) {
+        const QStringList addresses = {u"postgresql://ann:"_s + password + u"@127.0.0.1:5432/team"_s,
+                                       u"postgresql://ann:"_s + password +
+                                           u"@127.0.0.1/team?sslmode=require"_s};
+        for (const QString &text : addresses) {
+            SCOPED_TRACE(text.toStdString());
+            std::optional<Problem> problem;
+            EXPECT_FALSE(HistoryAddress::of(text, problem));
+            EXPECT_EQ(worded(problem), refusal);
+            EXPECT_EQ(HistoryAddress::shownOf(text), u"team on 127.0.0.1:5432"_s);
+        }
+    }
+}
+
 TEST(PostgresHistoryTest, AnUnreachableServerFailsTheRecordingOnlyAndNamesItsHostAndPort)
 {
     const int port = freeLoopbackPort();
@@ -609,6 +763,62 @@ TEST(PostgresHistoryTest, AnUnreachableServerFailsTheRecordingOnlyAndNamesItsHos
     const QString warning = worded(recorder.problem());
     EXPECT_TRUE(warning.startsWith(u"Cannot record this harvest in team on 127.0.0.1:%1: "_s.arg(port)))
         << warning.toStdString();
+}
+
+// A stopped server process keeps its TCP connection up, so no time-out of the server's or of the
+// system's fires: the recorder gives it up by a time-out of its own, or when asked to, and the
+// harvest's end never waits longer.
+TEST(PostgresHistoryTest, ARecorderGivesUpOnAServerThatAnswersNothingByItsOwnTimeOutOrWhenAsked)
+{
+    PostgresServer &server = PostgresServer::shared();
+    const QString database = server.createDatabase();
+    ASSERT_FALSE(database.isEmpty()) << server.error().toStdString();
+    const QString address = server.address(database);
+    ASSERT_NE(HistoryParts::open(address), nullptr);
+    const struct
+    {
+        const char *what;
+        std::chrono::milliseconds silence;
+        bool givenUp;
+        QString reason;
+    } cases[] = {
+        {"its own time-out", std::chrono::milliseconds(1500), false,
+         u"the server answered nothing for 1.5 s"_s},
+        {"given up", HistoryRecorder::SilenceBeforeGivingUp, true,
+         u"it was given up before the history answered"_s},
+    };
+    for (const auto &hung : cases) {
+        SCOPED_TRACE(hung.what);
+        HistoryRecorder recorder(address, RunStart::of(HarvestQuery{}, u"http://s"_s, 1, Monday),
+                                 HistoryConnection::systemClock, problemText, hung.silence);
+        recorder.rowHarvested(
+            HarvestRow{TableKind::PopularPins, pin(u"ann"_s, u"1"_s, u"https://p.example/1"_s)});
+        // Its first batch is in: its connection is up, and waits for the next.
+        const auto committed = [&] {
+            const auto history = HistoryParts::open(address);
+            const QList<RunSummary> runs =
+                history ? history->reader.runs().value_or(QList<RunSummary>{}) : QList<RunSummary>{};
+            return !runs.isEmpty() && runs.constFirst().rows == 1 &&
+                   runs.constFirst().start.started == Monday && runs.size() == (hung.givenUp ? 2 : 1);
+        };
+        ASSERT_TRUE(QTest::qWaitFor(committed, 20000));
+        const qint64 backend = server.newestBackend(database);
+        ASSERT_GT(backend, 0) << server.error().toStdString();
+        const StoppedProcess stopped(backend);
+        recorder.rowHarvested(
+            HarvestRow{TableKind::PopularPins, pin(u"bo"_s, u"2"_s, u"https://p.example/2"_s)});
+        recorder.tellEnd(RunOutcome{});
+        if (hung.givenUp)
+            recorder.giveUp();
+        std::future<void> done = std::async(std::launch::async, [&recorder] { recorder.waitUntilDone(); });
+        const bool ended = done.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+        // The server goes on either way, so that a recorder that waits for it ends too.
+        stopped.goOn();
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(worded(recorder.problem()), u"Cannot record this harvest in "_s + database +
+                                                  u" on 127.0.0.1:"_s + QString::number(server.port()) +
+                                                  u": "_s + hung.reason);
+    }
 }
 
 TEST(PostgresHistoryTest, AServerGoneInTheMiddleOfARunCostsTheBatchInFlightAndTheRunIsInterruptedLater)

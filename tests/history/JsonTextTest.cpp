@@ -1,4 +1,5 @@
 #include "JsonText.h"
+#include "CellNumber.h"
 #include "HistoryCells.h"
 #include "KindDescription.h"
 #include "ResultTable.h"
@@ -58,9 +59,7 @@ public:
             text += QStringList{QString(), u"+"_s, u"-"_s}.at(below(3));
             text += digits(1 + below(2));
         }
-        // Not "-0": read by hand it stays "-0" (the history keeps a whole number as written), where
-        // QJsonDocument reads 0.
-        return text == u"-0"_s ? u"0"_s : text;
+        return text;
     }
 
     // Numbers, strings and nulls.
@@ -167,6 +166,21 @@ private:
 
 constexpr int generatedInputs = 3000;
 
+// A count cell as QJsonDocument reads the value: whole numbers exactly (QJsonValue keeps them as
+// 64-bit integers), others in their shortest form, strings as they are.
+QString countAsQJsonDocumentReadsIt(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (!value.isDouble())
+        return {};
+    const qint64 whole = value.toInteger();
+    const double number = value.toDouble();
+    if (whole != 0 || number == 0)
+        return QString::number(whole);
+    return CellNumber::fromDouble(number).toString();
+}
+
 // A kind whose columns are all number counts: the history's count cells of an array give its
 // numbers as the history reads them, whichever reader read the array.
 KindDescription numberCounts(qsizetype count)
@@ -208,9 +222,13 @@ TEST(JsonTextTest, FlatArraysReadAsQJsonDocumentReadsThem)
                 EXPECT_TRUE(reference.at(i).isDouble()) << i;
             }
         }
-        // A leading space takes the history's reading through QJsonDocument.
         const KindDescription kind = numberCounts(reference.size());
-        EXPECT_EQ(HistoryCells::countCells(kind, json), HistoryCells::countCells(kind, u' ' + json));
+        QStringList cells;
+        for (const QJsonValue &value : reference)
+            cells.append(countAsQJsonDocumentReadsIt(value));
+        EXPECT_EQ(HistoryCells::countCells(kind, json), cells);
+        // Space between tokens is JSON too.
+        EXPECT_EQ(HistoryCells::countCells(kind, u" \t\n"_s + json + u"\r\n"_s), cells);
     }
 }
 
@@ -239,9 +257,8 @@ TEST(JsonTextTest, StringObjectsReadAsQJsonDocumentReadsThem)
 }
 
 // History files come from colleagues and shared servers: valid JSON that this program did not
-// write, which the hand-written readers refuse, is read through QJsonDocument, and gives every
-// cell as the table held it.
-TEST(JsonTextTest, CellsTheFastReadersRefuseComeThroughQJsonDocument)
+// write gives every cell as the table held it.
+TEST(JsonTextTest, CellsOfJsonThisProgramDidNotWriteReadByCaption)
 {
     const KindDescription &kind = KindDescription::of(TableKind::TopPinners);
     ResultTable table(kind.kind);
@@ -272,7 +289,7 @@ TEST(JsonTextTest, CellsTheFastReadersRefuseComeThroughQJsonDocument)
         {"keys sorted", sortedTexts, written.counts},
     };
     for (const auto &stored : cases)
-        EXPECT_EQ(HistoryCells::join(kind, stored.texts, stored.counts), held) << stored.what;
+        EXPECT_EQ(HistoryCells::join(kind, stored.texts, stored.counts).value(), held) << stored.what;
 
     // A key left out and a count left off give empty cells, the others stay.
     QJsonObject withoutLocation = QJsonDocument::fromJson(written.texts.toUtf8()).object();
@@ -283,8 +300,76 @@ TEST(JsonTextTest, CellsTheFastReadersRefuseComeThroughQJsonDocument)
     missing[kind.columnOf(u"Location")] = QString();
     missing[kind.columnOf(u"Pins")] = QString();
     EXPECT_EQ(HistoryCells::join(kind, QString::fromUtf8(QJsonDocument(withoutLocation).toJson()),
-                                 QString::fromUtf8(QJsonDocument(withoutPins).toJson())),
+                                 QString::fromUtf8(QJsonDocument(withoutPins).toJson()))
+                  .value(),
               missing);
+}
+
+// Where QJsonDocument is laxer than RFC 8259, and the shapes the history never writes: each is
+// refused, so that a damaged row is told as one instead of read as something else.
+TEST(JsonTextTest, OnlyRfc8259JsonOfTheTwoShapesIsRead)
+{
+    const QString rawHalf = u"[\""_s + QChar(0xD800) + u"\"]"_s;
+    const struct
+    {
+        const char *what;
+        QString json;
+    } refusedArrays[] = {
+        {"\\u and no hex digit", uR"(["\u0x41"])"_s},
+        {"\\u and a space", uR"(["\u 41 "])"_s},
+        {"\\u and a sign", uR"(["\u+041"])"_s},
+        {"\\u and three digits", uR"(["\u041"])"_s},
+        {"\\U", uR"(["\U0041"])"_s},
+        {"an unknown escape", uR"(["\x"])"_s},
+        {"a raw control character", u"[\"a\u0001b\"]"_s},
+        {"a raw tab", u"[\"a\tb\"]"_s},
+        {"a raw line break", u"[\"a\nb\"]"_s},
+        {"a raw lone half of a surrogate pair", rawHalf},
+        {"a plus sign", u"[+5]"_s},
+        {"no digit before the point", u"[.5]"_s},
+        {"a leading zero", u"[01]"_s},
+        {"no digit after the point", u"[1.]"_s},
+        {"no exponent's digit", u"[1e]"_s},
+        {"a sign alone", u"[-]"_s},
+        {"beyond a double", u"[1e400]"_s},
+        {"below a double", u"[1e-400]"_s},
+        {"a byte-order mark", QChar(0xFEFF) + u"[1]"_s},
+        {"a trailing comma", u"[1,]"_s},
+        {"a leading comma", u"[,1]"_s},
+        {"no comma", u"[1 2]"_s},
+        {"true", u"[true]"_s},
+        {"a nested array", u"[[1]]"_s},
+        {"an object", u"{}"_s},
+        {"cut short", uR"([1,"ab)"_s},
+        {"more after it", u"[1] x"_s},
+    };
+    std::vector<JsonText::FlatValue> values;
+    std::vector<QStringView> keysAndValues;
+    QString unescaped;
+    for (const auto &refused : refusedArrays)
+        EXPECT_FALSE(JsonText::readFlatArray(refused.json, values, unescaped)) << refused.what;
+    const QString refusedObjects[] = {
+        uR"({"Category":"Design","User":"abc)"_s,
+        uR"({"a":1})"_s,
+        uR"({"a" "b"})"_s,
+        uR"({"a":"b",})"_s,
+        uR"({"a":"b"} x)"_s,
+        uR"({"a":"\u0x41"})"_s,
+        uR"({"a":"1","b":"2","a":"3"})"_s,
+        uR"(["a"])"_s,
+    };
+    for (const QString &refused : refusedObjects)
+        EXPECT_FALSE(JsonText::readStringObject(refused, keysAndValues, unescaped)) << refused.toStdString();
+
+    // Space between tokens, escaped halves of surrogate pairs, and every escape RFC 8259 has.
+    ASSERT_TRUE(JsonText::readFlatArray(u" [ \"\\ud800\" ,\tnull\n, -0 ,1E+2 ]\r\n"_s, values, unescaped));
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_EQ(values[0].text, QString(QChar(0xD800)));
+    EXPECT_EQ(values[1].type, JsonText::FlatValue::Type::Null);
+    EXPECT_EQ(values[3].text, u"1E+2"_s);
+    ASSERT_TRUE(JsonText::readStringObject(uR"( { "k" : "\"\\\/\b\f\n\r\t\u00e9\uD83D\uDE00" } )"_s,
+                                           keysAndValues, unescaped));
+    EXPECT_EQ(keysAndValues.at(1), u"\"\\/\b\f\n\r\t\u00E9\U0001F600"_s);
 }
 
 } // namespace

@@ -241,11 +241,12 @@ TEST_F(RunComparisonTest, ThePreviousRunIsTheLatestDoneOfItsWatchElseOfItsQueryA
     EXPECT_EQ(trend->older.id, watched47.id);
     EXPECT_EQ(worded(HistoryTasks::compareWithPrevious(HistoryPlace{m_dir.filePath(u"history.sqlite"_s)},
                                                        byHand94.id)),
-              u"Run 3 has no earlier run of its kind, query and Max Results that ended done in "
-              "history.sqlite."_s);
+              u"Run 3 has no earlier run of its kind, query and Max Results that ended done in "_s +
+                  m_dir.filePath(u"history.sqlite"_s) + u'.');
     EXPECT_EQ(worded(HistoryTasks::compareWithPrevious(HistoryPlace{m_dir.filePath(u"history.sqlite"_s)},
                                                        otherWatch.id)),
-              u"Run 6 has no earlier run of its watch \"daily\" that ended done in history.sqlite."_s);
+              u"Run 6 has no earlier run of its watch \"daily\" that ended done in "_s +
+                  m_dir.filePath(u"history.sqlite"_s) + u'.');
 }
 
 TEST_F(RunComparisonTest, ItemsOfTheDeeperRunPastTheOtherRunsRowsAreOutsideAndComeLast)

@@ -37,7 +37,7 @@ public:
     // What the store opens.
     const QString &address() const { return m_address; }
     // What messages name.
-    QString shown() const { return m_engine == Engine::SQLite ? QStringLiteral("history.sqlite") : m_shown; }
+    const QString &shown() const { return m_engine == Engine::SQLite ? m_address : m_shown; }
     const QTemporaryDir &dir() const { return m_dir; }
 
     // Runs the statements past the store, on a connection of the test's own; the first value the
@@ -49,7 +49,7 @@ public:
         const QString name = QUuid::createUuid().toString();
         qint64 value = -1;
         {
-            QSqlDatabase db = address->addConnection(name, false);
+            QSqlDatabase db = address->addConnection(name, HistoryAddress::Mode::Write);
             QSqlQuery query(db);
             bool ran = db.open();
             for (const QString &statement : statements)
@@ -72,11 +72,4 @@ private:
 inline std::string engineName(const ::testing::TestParamInfo<HistoryAddress::Engine> &info)
 {
     return info.param == HistoryAddress::Engine::SQLite ? "SQLite" : "PostgreSQL";
-}
-
-// The result's value; after failing the test with the result's problem, a value of nothing.
-template <typename T> T valueOf(Result<T> result)
-{
-    EXPECT_TRUE(result.has_value()) << worded(result).toStdString();
-    return result ? std::move(*result) : T{};
 }

@@ -43,7 +43,7 @@ protected:
 
     QList<QStringList> recordedRows(HistoryParts &store, const RunSummary &run) const
     {
-        return valueOf(store.reader.rows(run, 1, 100000));
+        return valueOf(store.reader.rows(run, 1, 100000)).rows;
     }
 
     QTemporaryDir m_dir;

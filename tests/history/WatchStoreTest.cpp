@@ -172,7 +172,7 @@ TEST_P(WatchStoreTest, AClaimKeepsOthersOffWhileItsRunGivesSignsOfLife)
     EXPECT_TRUE(valueOf(store->watches.claimWatch(id, u"third"_s, false)));
 }
 
-TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
+TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAndRulesAsTyped)
 {
     const auto store = open();
     HarvestQuery search;
@@ -183,6 +183,7 @@ TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
                             RunOptions{3, 500, {}});
     watch.phrases = {u"cake's \"best\""_s, u"  tart -- '1'='1 "_s, u"pie"_s};
     watch.everyDays = 3;
+    watch.alertRules = {u"repins+20%"_s, u"top:10"_s};
     ASSERT_EQ(worded(store->watches.addWatch(watch)), QString());
     Watch kept = store->watches.watch(watch.name).value_or(Watch{});
     watch.id = kept.id;
@@ -203,9 +204,11 @@ TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
     EXPECT_FALSE(store->watches.changeWatch(renamed)) << "renamed onto another watch";
     renamed.name = u"pins weekly"_s;
     renamed.everyDays = 7;
+    renamed.alertRules = {u"spike:1.5"_s};
     ASSERT_EQ(worded(store->watches.changeWatch(renamed)), QString());
     EXPECT_EQ(valueOf(store->watches.watch(u"pins weekly"_s)).nextDue, Monday)
         << "an interval given makes it due at once";
+    EXPECT_EQ(valueOf(store->watches.watch(u"pins weekly"_s)).alertRules, QStringList{u"spike:1.5"_s});
 
     ASSERT_EQ(worded(store->watches.removeWatch(kept.id)), QString());
     const Result<Watch> removed = store->watches.watch(watch.name);
@@ -213,6 +216,33 @@ TEST_P(WatchStoreTest, NamesAreUniqueAndAWatchKeepsItsQueryAsTyped)
     EXPECT_EQ(worded(removed),
               u"There is no watch \"cakes'; DROP TABLE watches; --\" in "_s + m_history.shown() + u'.');
     EXPECT_EQ(valueOf(store->watches.watches()).size(), 1);
+}
+
+// A name added or given by renaming is trimmed, 1 to 100 characters, without a control character
+// (a tab or a line break would break the watch list's lines); any name looks a watch up.
+TEST_P(WatchStoreTest, ANameAddedOrGivenByRenamingFollowsTheOneRule)
+{
+    const auto store = open();
+    ASSERT_EQ(worded(store->watches.addWatch(pinsWatch(u"  art  "_s, 7))), QString());
+    EXPECT_EQ(valueOf(store->watches.watch(u"art"_s)).name, u"art"_s) << "trimmed";
+    const QString rule = u"A watch's name is 1 to 100 characters, none of them a control character such as a "
+                         "tab or a line break."_s;
+    const QString longest = QString(Watch::LongestName - 1, u'x') + QString::fromUcs4(U"\U0001F600");
+    const QString refused[] = {u""_s,     u"   "_s,      u"a\tb"_s,     u"a\nb"_s,
+                               u"a\rb"_s, u"a\u0085b"_s, u"a\u007Fb"_s, longest + u'x'};
+    for (const QString &name : refused) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(worded(store->watches.addWatch(pinsWatch(name, 7))), rule);
+        Watch renamed = valueOf(store->watches.watch(u"art"_s));
+        renamed.name = name;
+        EXPECT_EQ(worded(store->watches.changeWatch(renamed)), rule);
+        // Looking one up is no adding: it is only missing.
+        EXPECT_EQ(worded(store->watches.watch(name)),
+                  u"There is no watch \""_s + name + u"\" in "_s + m_history.shown() + u'.');
+    }
+    ASSERT_EQ(worded(store->watches.addWatch(pinsWatch(longest, 7))), QString())
+        << "100 characters, one a pair";
+    EXPECT_EQ(valueOf(store->watches.watches()).size(), 2);
 }
 
 // The first version of a file, before the watch list: every migration since runs in turn.

@@ -41,3 +41,10 @@ template <typename T> QString worded(const Result<T> &result)
 {
     return result ? QString() : problemText(result.error());
 }
+
+// The result's value; after failing the test with the result's problem, a value of nothing.
+template <typename T> T valueOf(Result<T> result)
+{
+    EXPECT_TRUE(result.has_value()) << worded(result).toStdString();
+    return result ? std::move(*result) : T{};
+}

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -156,7 +157,7 @@ bool PostgresServer::addPasswordUser(const QString &user, const QString &passwor
            run({Binaries + u"pg_ctl"_s, u"reload"_s, u"-D"_s, m_dir.filePath(u"data"_s)});
 }
 
-bool PostgresServer::execAsAdministrator(const QString &sql)
+bool PostgresServer::execAsAdministrator(const QString &sql, qint64 *value)
 {
     const QString connection = QUuid::createUuid().toString();
     bool done = false;
@@ -170,9 +171,30 @@ bool PostgresServer::execAsAdministrator(const QString &sql)
         done = db.open() && query.exec(sql);
         if (!done)
             m_error = db.lastError().text() + query.lastError().text();
+        if (done && value)
+            *value = query.next() ? query.value(0).toLongLong() : 0;
     }
     QSqlDatabase::removeDatabase(connection);
     return done;
+}
+
+qint64 PostgresServer::newestBackend(const QString &database)
+{
+    qint64 pid = 0;
+    execAsAdministrator(u"SELECT pid FROM pg_stat_activity WHERE datname = '"_s + database +
+                            u"' AND backend_type = 'client backend' ORDER BY backend_start DESC LIMIT 1"_s,
+                        &pid);
+    return pid;
+}
+
+StoppedProcess::StoppedProcess(qint64 pid) : m_pid(pid)
+{
+    EXPECT_EQ(::kill(pid_t(m_pid), SIGSTOP), 0);
+}
+
+void StoppedProcess::goOn() const
+{
+    ::kill(pid_t(m_pid), SIGCONT);
 }
 
 QString PostgresServer::address(const QString &database) const

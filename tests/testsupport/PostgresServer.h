@@ -34,11 +34,14 @@ public:
     bool addPasswordUser(const QString &user, const QString &password);
     // "postgresql://postgres@127.0.0.1:PORT/NAME"
     QString address(const QString &database) const;
+    // The process of the newest program's connection to the database; 0 when there is none.
+    qint64 newestBackend(const QString &database);
 
 private:
     bool initialise();
     bool run(const QStringList &command, int timeoutMs = 60000);
-    bool execAsAdministrator(const QString &sql);
+    // The first value the statement gives goes to `value` when asked for, 0 for none.
+    bool execAsAdministrator(const QString &sql, qint64 *value = nullptr);
 
     QTemporaryDir m_dir;
     int m_port = 0;
@@ -46,4 +49,19 @@ private:
     bool m_running = false;
     int m_databases = 0;
     QString m_error;
+};
+
+// A process stopped as a hung server's is (SIGSTOP): its TCP connections stay up and answer
+// nothing. It goes on (SIGCONT) when this ends.
+class StoppedProcess
+{
+public:
+    explicit StoppedProcess(qint64 pid);
+    ~StoppedProcess() { goOn(); }
+    void goOn() const;
+    StoppedProcess(const StoppedProcess &) = delete;
+    StoppedProcess &operator=(const StoppedProcess &) = delete;
+
+private:
+    qint64 m_pid;
 };

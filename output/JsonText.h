@@ -23,13 +23,15 @@ struct FlatValue
     QStringView text;
 };
 
-// Readers of what this writer writes, for the history's rows, where a full parser costs more than
-// the database's work: false for anything they do not read, which a full JSON parser is to take.
-// A flat array of numbers, strings and nulls. Texts are views into the JSON, or into `unescaped` for
-// strings with escapes.
+// Readers of the two shapes of the history's rows, taking exactly RFC 8259's JSON of that shape,
+// space between tokens included: anything they take, QJsonDocument takes and reads alike, and
+// they refuse some of what it takes (a raw control character in a string, "\x", ".5", "1.", a
+// byte-order mark, a key twice, which RFC 8259 leaves to each reader). A history file is outside
+// input: what they refuse is a damaged row. Texts are views into the JSON, or into `unescaped`
+// for strings with escapes.
+// A flat array of numbers, strings and nulls.
 bool readFlatArray(QStringView json, std::vector<FlatValue> &values, QString &unescaped);
-// A flat object of strings: its keys and values in turn, as views into the JSON, or into
-// `unescaped` for strings with escapes.
+// A flat object of strings, each key once: its keys and values in turn, in the order written.
 bool readStringObject(QStringView json, std::vector<QStringView> &keysAndValues, QString &unescaped);
 
 // Values as one JSON array, or an array of rows: a batch's keys to look up, or a server's batch of
