@@ -44,9 +44,9 @@ void ReportCommands::write(const ReportRuns &runs)
     const bool started = m_task->run(
         u"Writing "_s + QFileInfo(fileName).fileName() + u" ..."_s,
         [place = HistoryPlace{m_services.settings.historyDatabase}, older = runs.older.id, newer = newer.id,
-         pictures = m_services.pictures(), program = m_services.program, fileName,
-         statusBar](WorkerThread &thread) -> Result<> {
-            Result<Report> report = ReportTasks::ofRuns(place, older, newer, program);
+         earlierRuns = runs.earlierRuns, pictures = m_services.pictures(), program = m_services.program,
+         fileName, statusBar](WorkerThread &thread) -> Result<> {
+            Result<Report> report = ReportTasks::ofRuns(place, older, newer, earlierRuns, program);
             if (!report)
                 return failure(report.error());
             const auto dropped = [&thread] { return thread.context().cancelRequested(); };

@@ -60,7 +60,8 @@ TrendPane::ShownTable trendShown(RunsTrend::Trend trend)
         u"%1: %2 over %3 runs, %4 back to %5"_s.arg(queryTitle(newest), trend.countCaption())
             .arg(trend.runs.size())
             .arg(runText(newest), runText(trend.runs.constFirst()));
-    return {std::move(trend.table), newest, title, ReportRuns{trend.runs.constFirst(), newest}};
+    return {std::move(trend.table), newest, title,
+            ReportRuns{trend.runs.constFirst(), newest, int(trend.runs.size()) - 1}};
 }
 
 // The table's column of this caption; -1 when it has none.

@@ -124,11 +124,20 @@ void parseHistoryCompare(CommandParser &options, const QStringList &arguments, H
         throw UsageError(problem);
 }
 
+// "report RUN_A RUN_B|previous [--trend N] -o OUT.html|OUT.pdf"
 void parseHistoryReport(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
 {
+    options.addOption({u"trend"_s,
+                       u"Adds \"Rising fastest\": the trend over the newer run and up to N runs before it."_s,
+                       u"N"_s});
     parseTwoRuns(options, arguments, u"report"_s, u"The report to write: .html or .pdf."_s, line);
-    if (!options.helpRequested() && !reportFormOf(line.output))
+    if (options.helpRequested())
+        return;
+    if (!reportFormOf(line.output))
         throw UsageError(u"\""_s + line.output + u"\" is no report file: name it .html or .pdf"_s);
+    if (const auto runs = options.value(u"trend"_s))
+        line.earlierRuns =
+            wholeNumber(u"--trend"_s, *runs, 1, MostEarlierRuns, u"runs from 1 to %1"_s.arg(MostEarlierRuns));
 }
 
 // "chart top RUN [--by C]", "chart movers A B [--by C]", "chart categories RUN", "chart over-time RUN
@@ -180,7 +189,8 @@ QString historySynopsis()
            u" history [--db DB] delete RUN...\n       "_s + CliProgram +
            u" history [--db DB] compare RUN_A RUN_B|previous -o OUT\n       "_s + CliProgram +
            u" history [--db DB] trend RUN [--runs N] -o OUT\n       "_s + CliProgram +
-           u" history [--db DB] report RUN_A RUN_B|previous -o OUT.html|OUT.pdf\n       "_s + CliProgram +
+           u" history [--db DB] report RUN_A RUN_B|previous [--trend N] -o OUT.html|OUT.pdf\n       "_s +
+           CliProgram +
            u" history [--db DB] chart top RUN|movers RUN_A RUN_B|over-time RUN ITEM... [--by COLUMN] -o OUT\n       "_s +
            CliProgram + u" history [--db DB] chart categories RUN -o OUT"_s;
 }

@@ -13,9 +13,11 @@ using namespace Qt::StringLiterals;
 int ReportCommand::run()
 {
     const ReportProgram program{u"Vantorel"_s, QStringLiteral(VANTOREL_VERSION)};
-    const std::optional<Report> report = valueOrTold(
-        m_line.previous ? ReportTasks::ofRunAndPrevious(place(), m_line.runs.constFirst(), program)
-                        : ReportTasks::ofRuns(place(), m_line.runs.at(0), m_line.runs.at(1), program));
+    const std::optional<Report> report =
+        valueOrTold(m_line.previous ? ReportTasks::ofRunAndPrevious(place(), m_line.runs.constFirst(),
+                                                                    m_line.earlierRuns, program)
+                                    : ReportTasks::ofRuns(place(), m_line.runs.at(0), m_line.runs.at(1),
+                                                          m_line.earlierRuns, program));
     if (!report)
         return 1;
     const QStringList addresses = report->pictureAddresses();

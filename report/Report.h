@@ -85,6 +85,7 @@ struct Report
     // Filled from beyond the two runs' trend table (ReportGathering::addRisingFastest, addAlerts);
     // empty otherwise, and then left out.
     QList<RisingItem> risingFastest;
+    QList<RunSummary> trendRuns; // the runs "Rising fastest" follows, oldest first
     QList<Alert> alerts;
 
     ReportProgram program;

@@ -3,6 +3,7 @@
 #include "AlertMessage.h"
 #include "CellNumber.h"
 #include "KindDescription.h"
+#include "ReportText.h"
 #include "ResultTable.h"
 #include "WebAddress.h"
 
@@ -20,21 +21,32 @@ namespace {
 // The category of an item without one, as the categories chart names it.
 const QString NoCategory = u"(none)"_s;
 
+// The column of a trend table under this caption, which its design gives it (RunComparison::design,
+// RunsTrend::design).
+const CellColumn &trendColumn(const ResultTable &table, const QString &caption)
+{
+    const auto found = std::find_if(table.columns().begin(), table.columns().end(),
+                                    [&caption](const ColumnDef &def) { return def.caption == caption; });
+    Q_ASSERT(found != table.columns().end());
+    return table.cellColumns().at(std::size_t(found->position));
+}
+
 // The trend table's cells, read by caption: the Status, the ranks, the sorted count's five figures
 // and the kind's item columns.
 class TrendReading
 {
 public:
     TrendReading(const ResultTable &table, const KindDescription &kind, const QString &count)
-        : m_kind(kind), m_status(column(table, u"Status"_s)), m_rankNow(column(table, u"Rank now"_s)),
-          m_before(column(table, count + u" before"_s)), m_now(column(table, count + u" now"_s)),
-          m_change(column(table, count + u" change"_s)), m_perDay(column(table, count + u" per day"_s)),
-          m_growth(column(table, count + u" growth %"_s))
+        : m_kind(kind), m_status(trendColumn(table, u"Status"_s)),
+          m_rankNow(trendColumn(table, u"Rank now"_s)), m_before(trendColumn(table, count + u" before"_s)),
+          m_now(trendColumn(table, count + u" now"_s)), m_change(trendColumn(table, count + u" change"_s)),
+          m_perDay(trendColumn(table, count + u" per day"_s)),
+          m_growth(trendColumn(table, count + u" growth %"_s))
     {
         // By the kind's designed position: an item column, or a count's Now.
         for (const ColumnDef &designed : kind.columns)
             m_rowCells.append(
-                &column(table, designed.isCount ? designed.caption + u" now"_s : designed.caption));
+                &trendColumn(table, designed.isCount ? designed.caption + u" now"_s : designed.caption));
     }
 
     QString status(int record) const { return m_status.text(record); }
@@ -85,15 +97,6 @@ public:
     }
 
 private:
-    static const CellColumn &column(const ResultTable &table, const QString &caption)
-    {
-        const auto found = std::find_if(table.columns().begin(), table.columns().end(),
-                                        [&caption](const ColumnDef &def) { return def.caption == caption; });
-        // The trend table of the kind holds every caption asked for (RunComparison::design).
-        Q_ASSERT(found != table.columns().end());
-        return table.cellColumns().at(std::size_t(found->position));
-    }
-
     const KindDescription &m_kind;
     const CellColumn &m_status;
     const CellColumn &m_rankNow;
@@ -242,9 +245,28 @@ Report ofTrend(RunComparison::Trend trend, const ReportProgram &program)
     return report;
 }
 
-void addRisingFastest(Report &report, const QList<Report::RisingItem> &rows)
+void addRisingFastest(Report &report, const RunsTrend::Trend &trend)
 {
-    report.risingFastest = rows.mid(0, ListedItems);
+    const ResultTable &table = *trend.table;
+    const KindDescription &kind = KindDescription::of(trend.runs.constLast().start.kind);
+    const auto cell = [&table](int record, const QString &caption) {
+        return trendColumn(table, caption).text(record);
+    };
+    report.risingFastest.clear();
+    for (int record = 0; record < std::min(table.recordCount(), ListedItems); ++record) {
+        Report::Item named;
+        named.user = cell(record, u"User"_s);
+        if (kind.itemNameColumn >= 0)
+            named.name = cell(record, kind.columns.at(kind.itemNameColumn).caption);
+        named.pinterest = cell(record, kind.columns.at(kind.identityColumn).caption);
+        QList<double> values;
+        for (const QString &value : cell(record, u"Values"_s).split(u' ', Qt::SkipEmptyParts))
+            values.append(value.toDouble());
+        report.risingFastest.append({ReportText::label(named),
+                                     cell(record, kind.columns.at(kind.preview.picture).caption),
+                                     named.pinterest, cell(record, u"Per day"_s), values});
+    }
+    report.trendRuns = trend.runs;
 }
 
 void addAlerts(Report &report, const QList<Alert> &alerts)

@@ -3,6 +3,7 @@
 #include "Alert.h"
 #include "Report.h"
 #include "RunComparison.h"
+#include "RunsTrend.h"
 
 #include <QList>
 
@@ -19,9 +20,9 @@ constexpr int ListedItems = 20;
 // tab makes them.
 Report ofTrend(RunComparison::Trend trend, const ReportProgram &program);
 
-// "Rising fastest": the rows of a trend over many runs, in that trend's order (per day, highest
-// first); the first ListedItems are kept.
-void addRisingFastest(Report &report, const QList<Report::RisingItem> &rows);
+// "Rising fastest": the first ListedItems rows of a trend over many runs, in that trend's order
+// (Per day, highest first), each with its Per day and its values as that trend's table holds them.
+void addRisingFastest(Report &report, const RunsTrend::Trend &trend);
 // "Alerts": the watch run's alerts, strongest first as the run's message lists them.
 void addAlerts(Report &report, const QList<Alert> &alerts);
 

@@ -24,6 +24,7 @@ body { font-family: "DejaVu Sans", Arial, Helvetica, sans-serif; font-size: 14px
 h1 { font-size: 26px; margin: 0 0 4px; }
 h2 { font-size: 18px; margin: 28px 0 8px; border-bottom: 2px solid #3b6ea5; padding-bottom: 3px; }
 .subtitle { color: #555; margin: 0; }
+.note { color: #555; margin: 0 0 6px; font-size: 12px; }
 dl.figures { display: flex; flex-wrap: wrap; gap: 10px; margin: 0; }
 .figure { border: 1px solid #d0d7e2; border-radius: 6px; padding: 8px 12px; min-width: 120px; }
 .figure dt { font-size: 12px; color: #555; }
@@ -198,7 +199,8 @@ QString risingFastest(const Report &report, const ReportPictures &pictures)
                 u"</tr>"_s;
     }
     return section(u"rising-fastest"_s, ReportText::risingFastest(),
-                   table(ReportText::risingColumns(report), {false, false, false, true, false}, rows));
+                   element(u"p"_s, esc(ReportText::risingFastestNote(report)), u"class=\"note\""_s) +
+                       table(ReportText::risingColumns(report), {false, false, false, true, false}, rows));
 }
 
 QString alerts(const Report &report)

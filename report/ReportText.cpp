@@ -111,6 +111,16 @@ QStringList footer(const Report &report)
     return lines;
 }
 
+QString risingFastestNote(const Report &report)
+{
+    if (report.trendRuns.isEmpty())
+        return {};
+    return u"Per day of %1 over the %2 runs from %3 to %4, highest first"_s.arg(report.countCaption)
+        .arg(report.trendRuns.size())
+        .arg(localDate(report.trendRuns.constFirst().start.started),
+             localDate(report.trendRuns.constLast().start.started));
+}
+
 QString topRisers()
 {
     return u"Top risers"_s;

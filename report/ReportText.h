@@ -39,6 +39,10 @@ QStringList footer(const Report &report);
 // "run 12 of 2027-01-11 09:00, 10,000 rows" (local time)
 QString runLine(const RunSummary &run);
 
+// "Per day of Repins over the 6 runs from 2026-11-30 to 2027-01-04, highest first": what "Rising
+// fastest" lists.
+QString risingFastestNote(const Report &report);
+
 // The sections' headings.
 QString topRisers();
 QString newEntrants();

@@ -468,6 +468,7 @@ void risingFastest(Builder &builder, const Report &report)
     if (report.risingFastest.isEmpty())
         return;
     builder.heading(ReportText::risingFastest());
+    builder.paragraph(ReportText::risingFastestNote(report), Builder::quiet());
     builder.table(ReportText::risingColumns(report), report.risingFastest,
                   {Column::Picture, Column::Text, Column::Text, Column::Number, Column::Link},
                   [](const Report::RisingItem &item, Builder::Cells &cells) {

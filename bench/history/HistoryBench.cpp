@@ -308,7 +308,7 @@ public:
     // Gathers the report of the two runs, has its pictures and writes it; false when that failed.
     bool write(ReportForm form) const
     {
-        Result<Report> report = ReportTasks::ofRuns(place(), m_older, m_newer, {u"Vantorel"_s, u"1.0"_s});
+        Result<Report> report = ReportTasks::ofRuns(place(), m_older, m_newer, 0, {u"Vantorel"_s, u"1.0"_s});
         if (!report || report->topRisers.size() != ReportGathering::ListedItems)
             return false;
         const ReportPictures pictures = ReportPictureFetch::fetch(report->pictureAddresses(), m_pictures);

@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -69,6 +71,17 @@ protected:
                                               u"-o"_s, file(u"pins.pppf"_s), u"--history"_s, db()});
             ASSERT_EQ(harvest.exitCode, 0) << harvest.errorOutput.toStdString();
         }
+        // The first run a week before the second, as the sites' days are, for the figures per day.
+        {
+            QSqlDatabase connection = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"report-test"_s);
+            connection.setDatabaseName(db());
+            ASSERT_TRUE(connection.open());
+            QSqlQuery query(connection);
+            ASSERT_TRUE(query.prepare(u"UPDATE runs SET started = ? WHERE id = 1"_s));
+            query.addBindValue(QDateTime::currentDateTimeUtc().addDays(-7).toString(Qt::ISODateWithMs));
+            ASSERT_TRUE(query.exec());
+        }
+        QSqlDatabase::removeDatabase(u"report-test"_s);
     }
 
     // The report, its pictures from a cache in the test's folder that starts empty.
@@ -138,6 +151,31 @@ TEST_F(ReportCliTest, TheHtmlInChromiumAndThePdfSayTheFiguresOfCompare)
     EXPECT_EQ(pictures.size(), risers.size() + std::min(statuses.value(u"new"_s), 20));
     for (const HtmlElement *picture : pictures)
         EXPECT_TRUE(picture->attribute(u"src"_s).startsWith(u"data:image/"_s));
+
+    // With --trend, "Rising fastest" holds the first rows of history trend's table, as it writes them.
+    ASSERT_EQ(runCli({u"history"_s, u"--db"_s, db(), u"trend"_s, u"2"_s, u"--runs"_s, u"1"_s, u"-o"_s,
+                      file(u"over-runs.json"_s)})
+                  .exitCode,
+              0);
+    const QJsonArray overRuns = QJsonDocument::fromJson(readAll(file(u"over-runs.json"_s))).array();
+    ASSERT_GT(overRuns.size(), 20);
+    const CliResult withTrend =
+        report({u"2"_s, u"previous"_s, u"--trend"_s, u"1"_s, u"-o"_s, file(u"trend.html"_s)});
+    ASSERT_EQ(withTrend.exitCode, 0) << withTrend.errorOutput.toStdString();
+    const HtmlElement trendPage = HtmlElement::parse(chromiumDom(file(u"trend.html"_s)).toUtf8());
+    ASSERT_NE(trendPage.byId(u"rising-fastest"_s), nullptr);
+    const QList<const HtmlElement *> rising = trendPage.byId(u"rising-fastest"_s)->all(u"tr"_s).mid(1);
+    ASSERT_EQ(rising.size(), 20);
+    for (int row = 0; row < 20; ++row) {
+        const QList<const HtmlElement *> cells = rising.at(row)->all(u"td"_s);
+        const double perDay = overRuns[row][u"Per day"_s].toDouble();
+        EXPECT_EQ(cells.at(3)->text,
+                  (perDay > 0 ? u"+"_s : QString()) +
+                      QLocale(QLocale::English, QLocale::UnitedStates).toString(perDay, 'f', 2))
+            << row;
+        EXPECT_EQ(cells.at(2)->all(u"svg"_s).size(), 1) << "a sparkline";
+    }
+    EXPECT_EQ(page.byId(u"rising-fastest"_s), nullptr) << "only with --trend";
 
     const CliResult pdf = report({u"1"_s, u"2"_s, u"-o"_s, file(u"report.pdf"_s)});
     ASSERT_EQ(pdf.exitCode, 0) << pdf.errorOutput.toStdString();

@@ -181,16 +181,35 @@ const QStringList LoadingAttributes = {u"src"_s,    u"srcset"_s,     u"poster"_s
 
 TEST_F(ReportTest, TheHtmlHoldsEverySectionAndLoadsNothingButItsOwnPictures)
 {
+    const RunSummary first = record(Monday.addDays(-7), {pin(u"Art"_s, u"ann"_s, u"90"_s)});
     const RunSummary older =
         record(Monday, {pin(u"Art"_s, u"ann"_s, u"100"_s), pin(u"Art"_s, u"bo"_s, u"5"_s)});
     const RunSummary newer =
         record(Monday.addDays(7), {pin(u"Art"_s, u"ann"_s, u"150"_s), pin(u"Food"_s, u"cy"_s, u"9"_s)});
     Report report = reportOf(older, newer);
-    ReportGathering::addRisingFastest(report, {{u"ann: A pin"_s,
-                                                u"https://i.example/ann.jpg"_s,
-                                                u"https://p.example/ann"_s,
-                                                u"7.14"_s,
-                                                {100, 120, 150}}});
+    const RunsTrend::Trend overRuns =
+        valueOf(m_store->reader.trendOverRuns(valueOf(m_store->reader.runAndEarlier(newer, 2))));
+    ReportGathering::addRisingFastest(report, overRuns);
+    // "Rising fastest" is the trend table's first rows, as it holds them.
+    ASSERT_EQ(report.risingFastest.size(), 3);
+    const Report::RisingItem &ann = report.risingFastest.constFirst();
+    EXPECT_EQ(ann.label, u"ann: A pin of ann"_s);
+    EXPECT_EQ(ann.perDay, overRuns.table->cellText(0, overRuns.table->columnCount() - 3));
+    EXPECT_EQ(ann.values, (QList<double>{90, 100, 150}));
+    EXPECT_EQ(ReportText::risingFastestNote(report),
+              u"Per day of Likes over the 3 runs from "_s +
+                  first.start.started.toLocalTime().toString(u"yyyy-MM-dd"_s) + u" to "_s +
+                  newer.start.started.toLocalTime().toString(u"yyyy-MM-dd"_s) + u", highest first"_s);
+    Alert alert;
+    alert.watch = u"Cakes"_s;
+    alert.run = newer.id;
+    alert.rule = u"likes+20%"_s;
+    alert.item = u"https://p.example/ann"_s;
+    alert.label = u"ann: A pin of ann"_s;
+    alert.count = u"Likes"_s;
+    alert.before = CellNumber::fromWhole(100);
+    alert.now = CellNumber::fromWhole(150);
+    ReportGathering::addAlerts(report, {alert});
     // A picture of the report's own, as the front end has it.
     const ReportPictures pictures = {
         {u"https://i.example/ann.jpg"_s,
@@ -198,12 +217,14 @@ TEST_F(ReportTest, TheHtmlHoldsEverySectionAndLoadsNothingButItsOwnPictures)
     const HtmlElement page = HtmlElement::parse(ReportHtml::page(report, pictures));
     for (const QString &section :
          {u"title"_s, u"headline"_s, u"top-risers"_s, u"new-entrants"_s, u"by-category"_s, u"charts"_s,
-          u"movers-chart"_s, u"top-chart"_s, u"rising-fastest"_s}) {
+          u"alerts"_s, u"movers-chart"_s, u"top-chart"_s, u"rising-fastest"_s}) {
         SCOPED_TRACE(section.toStdString());
         EXPECT_NE(page.byId(section), nullptr);
     }
-    EXPECT_EQ(page.byId(u"alerts"_s), nullptr) << "no alerts, no section";
-    EXPECT_EQ(page.all(u"svg"_s).size(), 3) << "two charts and a sparkline";
+    EXPECT_TRUE(
+        page.byId(u"alerts"_s)->text.contains(u"ann: A pin of ann: Likes 100 → 150 (+50, +50%), likes+20%"_s))
+        << page.byId(u"alerts"_s)->text.toStdString();
+    EXPECT_EQ(page.all(u"svg"_s).size(), 5) << "two charts and a sparkline each";
     EXPECT_EQ(page.all(u"script"_s).size(), 0);
     const QList<const HtmlElement *> policies = page.all([](const HtmlElement &element) {
         return element.tag == u"meta"_s && element.attribute(u"http-equiv"_s) == u"Content-Security-Policy"_s;
@@ -213,6 +234,7 @@ TEST_F(ReportTest, TheHtmlHoldsEverySectionAndLoadsNothingButItsOwnPictures)
 
     const QList<const HtmlElement *> images = page.all(u"img"_s);
     ASSERT_EQ(images.size(), 2) << "ann's picture in Top risers and in Rising fastest; cy's is not had";
+    EXPECT_EQ(page.byId(u"rising-fastest"_s)->all(u"img"_s).size(), 1);
     for (const HtmlElement *element : page.all([](const HtmlElement &) { return true; })) {
         EXPECT_NE(element->tag, u"link"_s);
         for (const QString &attribute : LoadingAttributes) {
