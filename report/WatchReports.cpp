@@ -1,6 +1,5 @@
 #include "WatchReports.h"
 
-#include "ReportGathering.h"
 #include "ReportHtml.h"
 #include "ReportTasks.h"
 
@@ -49,12 +48,11 @@ QString freeFileName(const QString &folder, const QString &stem)
 }
 
 Result<QString> write(const HistoryPlace &place, qint64 run, const QString &folder,
-                      const QList<Alert> &alerts, const FetchPictures &pictures, const ReportProgram &program)
+                      const FetchPictures &pictures, const ReportProgram &program)
 {
-    Result<Report> report = ReportTasks::ofWatchRun(place, run, program);
+    const Result<Report> report = ReportTasks::ofWatchRun(place, run, program);
     if (!report)
         return failure(report.error());
-    ReportGathering::addAlerts(*report, alerts);
     if (!QDir().mkpath(folder))
         return failure(Problem::cannotWrite(folder, u"the folder cannot be made"_s));
     const QString fileName = freeFileName(folder, fileStem(report->newer));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Alert.h"
 #include "HistoryPlace.h"
 #include "Report.h"
 #include "ReportPictures.h"
@@ -28,10 +27,10 @@ QString fileStem(const RunSummary &run);
 // STEM.html in the folder, or STEM-2.html, STEM-3.html, ... when that is taken.
 QString freeFileName(const QString &folder, const QString &stem);
 
-// Writes the report of the watch's run (against its previous run; a watch's first run, of its own
-// rows) as HTML into the folder, made when missing, with the run's alerts: the file's full name.
+// Writes the report of the watch's run (ReportTasks::ofWatchRun: against its previous run, a
+// watch's first run of its own rows, with its alerts) as HTML into the folder, made when missing:
+// the file's full name.
 Result<QString> write(const HistoryPlace &place, qint64 run, const QString &folder,
-                      const QList<Alert> &alerts, const FetchPictures &pictures,
-                      const ReportProgram &program);
+                      const FetchPictures &pictures, const ReportProgram &program);
 
 } // namespace WatchReports
