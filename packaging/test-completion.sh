@@ -40,7 +40,7 @@ expect "harvest search --period L" 'Last\ 30\ Days Last\ 7\ Days'
 expect "harvest pins --category Ar" "Architecture Art"
 expect "history " "chart compare delete list report show trend"
 expect "history trend 3 --r" "--runs"
-expect "history report 2 previous -" "--help -o"
+expect "history report 2 previous -" "--help --trend -o"
 expect "history --db h.sqlite list --kind " "boards pinners pins search"
 expect "watch " "add alerts list remove rules run"
 expect "watch run --s" "--settings"
