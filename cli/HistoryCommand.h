@@ -24,16 +24,17 @@ struct HistoryCommandLine
         Prune,
         Compare,
         Trend,
-        Chart
+        Chart,
+        Report
     };
     Action action = Action::List;
     QString database;
     std::optional<TableKind> kind; // list: of one kind only
     bool json = false;             // list
-    QList<qint64> runs;            // show, trend: one; delete: one or more; compare: two, or one and previous
-    bool previous = false;         // compare: with the run's previous one
-    int earlierRuns = 0;           // trend: how many runs before the run it takes, at most
-    QString output;                // show, compare, trend, chart
+    QList<qint64> runs;    // show, trend: one; delete: one or more; compare, report: two, or one and previous
+    bool previous = false; // compare, report: with the run's previous one
+    int earlierRuns = 0;   // trend, report: how many runs before the run it takes, at most
+    QString output;        // show, compare, trend, chart, report
     ChartType chart = ChartType::Top; // chart
     std::optional<QString> by;        // chart: the count column's caption, as given; none: the sort's
     QStringList items;                // chart over-time: the items' identities
@@ -42,7 +43,7 @@ struct HistoryCommandLine
 
 // "vantorel-cli history [--db FILE] list|show|delete|prune|compare|trend": the runs kept in a history
 // database.
-// Its chart action is ChartCommand's, in a program of its own.
+// Its chart and report actions are ChartCommand's and ReportCommand's, each in a program of its own.
 class HistoryCommand
 {
 public:

@@ -259,6 +259,13 @@ Result<RunComparison::Trend> RunReader::compare(const RunSummary &a, const RunSu
     return trend;
 }
 
+Result<RunComparison::Trend> RunReader::alone(const RunSummary &run)
+{
+    return observedRows(run).transform([&run](const QList<RunComparison::ObservedRow> &rows) {
+        return RunComparison::Trend{run, run, RunComparison::table(run, {}, run, rows)};
+    });
+}
+
 Result<QList<RunReader::ItemObservation>> RunReader::itemObservations(const RunSummary &run,
                                                                       const QStringList &identities)
 {

@@ -56,6 +56,9 @@ public:
     // The trend table of two runs of one kind, the older one as A whatever the order given; the
     // RunsOfTwoKinds problem for runs of two kinds.
     Result<RunComparison::Trend> compare(const RunSummary &a, const RunSummary &b);
+    // A run that no run came before, as a trend table against nothing: every item new, its Before
+    // cells empty. The trend's older run is the run itself.
+    Result<RunComparison::Trend> alone(const RunSummary &run);
     // Why the two runs, in this order, do not compare; none when they do.
     static std::optional<Problem> comparisonRefusal(const RunSummary &a, const RunSummary &b);
 

@@ -11,7 +11,7 @@ packages=(
     libcurl4-openssl-dev libcpp-httplib-dev libxlsxwriter-dev zlib1g-dev libexpected-dev
     libgtest-dev libbenchmark-dev python3-xlrd python3-openpyxl python3-html5lib
     xvfb xauth x11-utils imagemagick xdotool fonts-dejavu-core
-    chromium
+    chromium poppler-utils
     clang-14 libfuzzer-14-dev libclang-rt-14-dev libgumbo-dev
     qtkeychain-qt6-dev dbus dbus-daemon dunst python3-aiosmtpd openssl at-spi2-core python3-pyatspi
     tinyproxy librsvg2-bin help2man man-db desktop-file-utils appstream dpkg-dev lintian systemd
