@@ -26,6 +26,7 @@ enum AlertColumn
     Run,
     Rule,
     Item,
+    Image,
     Count,
     Before,
     Now,
@@ -40,12 +41,16 @@ TableDesign alertsDesign()
         ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Run")), ValueType::LargeInt, 50, true),
         ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Rule")), ValueType::String, 90, true),
         ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Item")), ValueType::WideString, 220, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Image")), ValueType::String, 200, false),
         ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Count")), ValueType::String, 70, true),
         ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Before")), ValueType::Float, 80, false),
         ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Now")), ValueType::Float, 80, false),
         ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Pinterest")), ValueType::Variant, 200, false),
     };
     columns[Pinterest].isLink = true;
+    // The item's picture, beside its address with Pictures on, as in the harvest and trend grids.
+    columns[Image].isLink = true;
+    columns[Image].isPicture = true;
     return {u"Alerts"_s, TableDesign::numbered(columns), u"AlertsGrid"_s, u"AlertsTableView"_s};
 }
 
@@ -56,6 +61,7 @@ QStringList cellsOf(const Alert &alert)
             QString::number(alert.run),
             alert.rule,
             alert.label,
+            alert.picture,
             alert.count,
             alert.before ? alert.before->toString() : QString(),
             alert.now.toString(),

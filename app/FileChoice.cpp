@@ -26,11 +26,19 @@ QString fileToWrite(UserInteraction &user, const QString &filter, const QString 
 QString fileToWrite(UserInteraction &user, const QString &filter, const QString &folder,
                     const QString &extension, const QString &stem)
 {
-    const QString proposed = QDir(folder).filePath(stem + u'.' + extension);
+    return fileToWrite(user, filter, folder, QStringList{extension}, stem);
+}
+
+QString fileToWrite(UserInteraction &user, const QString &filter, const QString &folder,
+                    const QStringList &extensions, const QString &stem)
+{
+    const QString proposed = QDir(folder).filePath(stem + u'.' + extensions.constFirst());
     const QString chosen = user.chooseSaveFileName(QString(), proposed, dialogFilter(filter));
     if (chosen.isEmpty())
         return {};
-    const QString fileName = ForceExtension(chosen, extension);
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
+    const QString fileName =
+        ForceExtension(chosen, extensions.contains(suffix) ? suffix : extensions.constFirst());
     // The dialog asked only about the name as chosen in it.
     if (fileName != chosen && QFileInfo::exists(fileName) &&
         !user.askYesNo(

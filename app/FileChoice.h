@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class UserInteraction;
 
@@ -17,6 +18,11 @@ QString fileToWrite(UserInteraction &user, const QString &filter, const QString 
 // The same, proposing "<stem>.<extension>".
 QString fileToWrite(UserInteraction &user, const QString &filter, const QString &folder,
                     const QString &extension, const QString &stem);
+
+// The same for a file of one of several forms: a name that ends in none of the extensions (any
+// letter case) gets the first.
+QString fileToWrite(UserInteraction &user, const QString &filter, const QString &folder,
+                    const QStringList &extensions, const QString &stem);
 
 // The open dialog, starting in folder; empty when the user cancelled.
 QString fileToRead(UserInteraction &user, const QString &filter, const QString &folder);

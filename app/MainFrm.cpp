@@ -17,6 +17,7 @@
 #include "PreviewCommands.h"
 #include "ProgramFolders.h"
 #include "ProjectFileCommands.h"
+#include "ReportCommands.h"
 #include "ResultGrid.h"
 #include "Ribbon.h"
 #include "SoftwareVersion.h"
@@ -87,9 +88,12 @@ TMainForm::TMainForm(const StartupOptions &options, UserInteraction &interaction
     if (QFileInfo::exists(m_SoftIniFile))
         m_historyPage->restoreLayoutState(
             QSettings(m_SoftIniFile, QSettings::IniFormat).value(historyLayoutKey).toByteArray());
-    m_pictureLoader = new PictureLoader(PictureSettings{m_settings.CurDir + pictureFolderName,
-                                                        m_pictureCacheBytes, m_siteProxy, m_requestDelayMs},
-                                        this);
+    m_pictureLoader = new PictureLoader(pictureSettings(), this);
+    m_reportCommands = new ReportCommands({m_settings, m_interaction, *m_statusBar, *this,
+                                           [this] { return pictureSettings(); },
+                                           ReportProgram{u"Vantorel"_s, m_SOFTVERSION}},
+                                          this);
+    connect(&m_historyPage->trends(), &TrendPane::reportWanted, m_reportCommands, &ReportCommands::write);
     connect(m_picturesCheck, &QCheckBox::toggled, this, &TMainForm::showPictures);
     // Each comparison shows a trend grid of its own.
     connect(&m_historyPage->trends(), &TrendPane::shown, this,
@@ -444,6 +448,12 @@ PictureLoader *TMainForm::shownPictures() const
     return m_picturesCheck->isChecked() ? m_pictureLoader : nullptr;
 }
 
+PictureSettings TMainForm::pictureSettings() const
+{
+    return PictureSettings{m_settings.CurDir + pictureFolderName, m_pictureCacheBytes, m_siteProxy,
+                           m_requestDelayMs};
+}
+
 void TMainForm::showPictures()
 {
     PictureLoader *loader = shownPictures();
@@ -451,6 +461,7 @@ void TMainForm::showPictures()
         page->showPictures(loader);
     if (ResultGrid *trends = m_historyPage->trends().grid())
         trends->setPictures(loader);
+    m_historyPage->alerts().grid().setPictures(loader);
     // Nothing more is fetched for views that show no pictures.
     if (!loader)
         m_pictureLoader->wish({});

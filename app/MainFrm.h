@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrowserView.h"
+#include "PictureLoader.h"
 #include "ProgramSettings.h"
 #include "RunHost.h"
 #include "RunOptions.h"
@@ -20,9 +21,9 @@ class HarvestPage;
 class HistoryPage;
 class QCheckBox;
 class MainStatusBar;
-class PictureLoader;
 class PreviewCommands;
 class ProjectFileCommands;
+class ReportCommands;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
@@ -90,6 +91,8 @@ private:
     void showPictures();
     // The loader while the Pictures box is checked, else none.
     PictureLoader *shownPictures() const;
+    // Where the thumbnails and a report's pictures are kept, and how they are fetched.
+    PictureSettings pictureSettings() const;
 
     void FormCreate();
     void FormShow();
@@ -134,6 +137,7 @@ private:
     ProjectFileCommands *m_projectFileCommands = nullptr;
     ExportCommands *m_exportCommands = nullptr;
     PreviewCommands *m_previewCommands = nullptr;
+    ReportCommands *m_reportCommands = nullptr;
     std::array<HarvestPage *, std::size(allTableKinds)> m_pages{};
     HistoryPage *m_historyPage = nullptr;
     DemoHistory *m_demoHistory = nullptr;

@@ -66,7 +66,7 @@ TrendPane::ShownTable comparisonShown(RunComparison::Trend trend)
                 .arg(depths->older)
                 .arg(depths->newer);
     }
-    return {std::move(trend.table), trend.newer, title};
+    return {std::move(trend.table), trend.newer, title, ReportRuns{trend.older, trend.newer}};
 }
 
 TrendPane::ShownTable trendShown(RunsTrend::Trend trend)
@@ -78,7 +78,8 @@ TrendPane::ShownTable trendShown(RunsTrend::Trend trend)
                                    int(trend.runs.size()))
                               .arg(queryTitle(newest), WindowTexts::ofKinds(trend.countCaption()),
                                    runText(newest), runText(trend.runs.constFirst()));
-    return {std::move(trend.table), newest, title};
+    return {std::move(trend.table), newest, title,
+            ReportRuns{trend.runs.constFirst(), newest, int(trend.runs.size()) - 1}};
 }
 
 // The table's column of this caption; -1 when it has none.
@@ -151,9 +152,15 @@ QWidget *TrendPane::buildTitleStrip()
         entry->setObjectName(u"Trend"_s + described.menuItemName);
         connect(entry, &QAction::triggered, this, [this, format] { exportTable(format); });
     }
+    auto *report = commandButton(u"TrendReportBtn"_s, tr("Report…"));
+    connect(report, &QPushButton::clicked, this, [this] {
+        if (m_shownReport)
+            emit reportWanted(*m_shownReport);
+    });
     auto *close = commandButton(u"TrendCloseBtn"_s, tr("Close"));
     connect(close, &QPushButton::clicked, this, &TrendPane::close);
     row->addWidget(exportButton);
+    row->addWidget(report);
     row->addWidget(close);
     return strip;
 }
@@ -247,6 +254,7 @@ void TrendPane::show(ShownTable made, const QString &selectedItem)
         m_grid->tableView()->setItemDelegateForColumn(values, new SparklineDelegate(m_grid));
     m_gridFrame->addWidget(m_grid);
     m_shownRun = made.newer;
+    m_shownReport = made.report;
     m_title->setText(made.title);
     m_pages->setCurrentIndex(1);
     if (!selectedItem.isEmpty())
@@ -275,6 +283,7 @@ void TrendPane::close()
 {
     delete std::exchange(m_grid, nullptr);
     m_shownRun.reset();
+    m_shownReport.reset();
     m_pages->setCurrentIndex(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ExportFormat.h"
 #include "HistoryPlace.h"
+#include "ReportTasks.h"
 #include "Result.h"
 #include "RunComparison.h"
 
@@ -44,12 +45,13 @@ public:
         std::function<void(const Problem &)> tellProblem;
     };
 
-    // A table to show, with its newest run and its title.
+    // A table to show, with its newest run, its title and what its report is of.
     struct ShownTable
     {
         std::unique_ptr<ResultTable> table;
         RunSummary newer;
         QString title;
+        ReportRuns report;
     };
     // Asks how many runs before the chosen one a trend over runs takes; none when the user cancels.
     using EarlierRunsQuestion = std::function<std::optional<int>(int suggested)>;
@@ -82,6 +84,9 @@ public:
 signals:
     // A trend table is shown, so that the tab gives it room.
     void shown();
+    // "Report…": the report of the runs shown is wanted: of the two runs compared, or of the oldest
+    // and the newest of a trend over runs, with that trend's "Rising fastest".
+    void reportWanted(const ReportRuns &runs);
 
 private:
     QWidget *buildTitleStrip();
@@ -100,5 +105,6 @@ private:
     ResultGrid *m_grid = nullptr;
     LockedTask *m_task;
     std::optional<RunSummary> m_shownRun;
+    std::optional<ReportRuns> m_shownReport;
     EarlierRunsQuestion m_earlierRuns;
 };

@@ -36,6 +36,12 @@ QStringList fieldsOf(const RunSummary &run)
             run.start.query.text(),  QString::number(run.rows),  runStateWord(run.state)};
 }
 
+// "1 run", "2 runs".
+QString counted(qint64 count, const QString &thing)
+{
+    return QString::number(count) + u' ' + thing + (count == 1 ? QString() : u"s"_s);
+}
+
 } // namespace
 
 HistoryCommand::HistoryCommand(HistoryCommandLine line) : m_line(std::move(line)) {}
@@ -47,6 +53,7 @@ int HistoryCommand::run()
                      {{Action::List, &HistoryCommand::list},
                       {Action::Show, &HistoryCommand::show},
                       {Action::Delete, &HistoryCommand::remove},
+                      {Action::Prune, &HistoryCommand::prune},
                       {Action::Compare, &HistoryCommand::compare},
                       {Action::Trend, &HistoryCommand::trend}});
 }
@@ -54,8 +61,7 @@ int HistoryCommand::run()
 HistoryPlace HistoryCommand::place() const
 {
     using Access = HistoryConnection::Access;
-    return {m_line.database, HistoryConnection::systemClock,
-            m_line.action == HistoryCommandLine::Action::Delete ? Access::Change : Access::Read};
+    return {m_line.database, HistoryConnection::systemClock, changes() ? Access::Change : Access::Read};
 }
 
 int HistoryCommand::list()
@@ -113,6 +119,26 @@ int HistoryCommand::remove()
     if (!namedRuns())
         return 1;
     return exitStatusOf(HistoryTasks::deleteRuns(place(), m_line.runs));
+}
+
+bool HistoryCommand::changes() const
+{
+    using Action = HistoryCommandLine::Action;
+    return m_line.action == Action::Delete || (m_line.action == Action::Prune && !m_line.prune.dryRun);
+}
+
+int HistoryCommand::prune()
+{
+    const std::optional<HistoryTasks::Pruning> pruned =
+        valueOrTold(HistoryTasks::pruneRuns(place(), m_line.prune));
+    if (!pruned)
+        return 1;
+    printList(pruned->runs, false, jsonOf, fieldsOf);
+    const RunDeletion &deleted = pruned->deleted;
+    printOut((m_line.prune.dryRun ? u"Would delete "_s : u"Deleted "_s) + counted(deleted.runs, u"run"_s) +
+             u" ("_s + counted(deleted.rows, u"row"_s) + u") and "_s + counted(deleted.items, u"item"_s) +
+             u" that no other run uses.\n"_s);
+    return 0;
 }
 
 int HistoryCommand::compare()

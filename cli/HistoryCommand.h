@@ -2,6 +2,7 @@
 
 #include "ChartTypes.h"
 #include "HistoryPlace.h"
+#include "HistoryTasks.h"
 #include "RunRecord.h"
 #include "TableKind.h"
 
@@ -20,25 +21,29 @@ struct HistoryCommandLine
         List,
         Show,
         Delete,
+        Prune,
         Compare,
         Trend,
-        Chart
+        Chart,
+        Report
     };
     Action action = Action::List;
     QString database;
     std::optional<TableKind> kind; // list: of one kind only
     bool json = false;             // list
-    QList<qint64> runs;            // show, trend: one; delete: one or more; compare: two, or one and previous
-    bool previous = false;         // compare: with the run's previous one
-    int earlierRuns = 0;           // trend: how many runs before the run it takes, at most
-    QString output;                // show, compare, trend, chart
+    QList<qint64> runs;    // show, trend: one; delete: one or more; compare, report: two, or one and previous
+    bool previous = false; // compare, report: with the run's previous one
+    int earlierRuns = 0;   // trend, report: how many runs before the run it takes, at most
+    QString output;        // show, compare, trend, chart, report
     ChartType chart = ChartType::Top; // chart
     std::optional<QString> by;        // chart: the count column's caption, as given; none: the sort's
     QStringList items;                // chart over-time: the items' identities
+    HistoryTasks::PruneChoice prune;  // prune
 };
 
-// "vantorel-cli history [--db FILE] list|show|delete|compare|trend": the runs kept in a history database.
-// Its chart action is ChartCommand's, in a program of its own.
+// "vantorel-cli history [--db FILE] list|show|delete|prune|compare|trend": the runs kept in a history
+// database.
+// Its chart and report actions are ChartCommand's and ReportCommand's, each in a program of its own.
 class HistoryCommand
 {
 public:
@@ -55,8 +60,9 @@ public:
     int run();
 
 protected:
-    // Only read, but for delete: the command never makes a history.
+    // Only read, but for delete and a prune that is no dry run: the command never makes a history.
     HistoryPlace place() const;
+    bool changes() const;
     // The runs the command names; none after naming one that is missing.
     std::optional<QList<RunSummary>> namedRuns();
     static int usageError(const QString &message);
@@ -67,6 +73,7 @@ private:
     int list();
     int show();
     int remove();
+    int prune();
     int compare();
     int trend();
 };

@@ -3,8 +3,11 @@
 
 #include "HistoryTasks.h"
 #include "KindDescription.h"
+#include "ReportForm.h"
 
 #include <QFileInfo>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -68,23 +71,48 @@ void parseHistoryDelete(CommandParser &options, const QStringList &arguments, Hi
     line.runs = runIds(options.positionalArguments());
 }
 
-void parseHistoryCompare(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+// "prune --older-than DAYS | --keep-runs N [--dry-run]".
+void parseHistoryPrune(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
 {
-    options.addOption({u"o"_s, u"The file to write, in an export format, by its extension."_s, u"OUT"_s},
-                      CommandParser::Presence::Required);
+    options.addOption(
+        {u"older-than"_s, u"Deletes the runs that started more than DAYS days ago."_s, u"DAYS"_s});
+    options.addOption({u"keep-runs"_s,
+                       u"Keeps the N newest runs of each series: the runs of one watch and phrase, or else "
+                       "of one kind, query and Max Results, that ended done, and any run newer than those; "
+                       "deletes the others."_s,
+                       u"N"_s});
+    options.addOption({u"dry-run"_s, u"Prints what it would delete, and deletes nothing."_s});
+    options.parse(arguments);
+    if (options.helpRequested())
+        return;
+    const std::optional<QString> days = options.value(u"older-than"_s);
+    const std::optional<QString> keep = options.value(u"keep-runs"_s);
+    if (days.has_value() == keep.has_value())
+        throw UsageError(u"prune takes --older-than DAYS or --keep-runs N"_s);
+    const int most = std::numeric_limits<int>::max();
+    if (days)
+        line.prune.olderThanDays =
+            wholeNumber(u"--older-than"_s, *days, 1, 365000, u"days from 1 to 365000"_s);
+    else
+        line.prune.keepRuns = wholeNumber(u"--keep-runs"_s, *keep, 1, most, u"a whole number from 1 up"_s);
+    line.prune.dryRun = options.value(u"dry-run"_s).has_value();
+}
+
+// "compare RUN_A RUN_B|previous -o OUT" and "report" alike: two runs, or a run and "previous".
+void parseTwoRuns(CommandParser &options, const QStringList &arguments, const QString &action,
+                  const QString &output, HistoryCommandLine &line)
+{
+    options.addOption({u"o"_s, output, u"OUT"_s}, CommandParser::Presence::Required);
     options.takeArguments();
     options.parse(arguments);
     if (options.helpRequested())
         return;
     const QStringList runs = options.positionalArguments();
     if (runs.size() != 2)
-        throw UsageError(u"compare takes two runs, or a run and \"previous\""_s);
+        throw UsageError(action + u" takes two runs, or a run and \"previous\""_s);
     line.previous = runs.at(1) == u"previous"_s;
     line.runs = runIds(line.previous ? runs.mid(0, 1) : runs);
     line.output = outputFile(u"-o"_s, options.required(u"o"_s));
-    const QString problem = ConvertCommand::exportProblem(line.output);
-    if (!problem.isEmpty())
-        throw UsageError(problem);
 }
 
 // "trend RUN [--runs N] -o OUT"
@@ -112,6 +140,33 @@ void parseHistoryTrend(CommandParser &options, const QStringList &arguments, His
     const QString problem = ConvertCommand::exportProblem(line.output);
     if (!problem.isEmpty())
         throw UsageError(problem);
+}
+
+void parseHistoryCompare(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    parseTwoRuns(options, arguments, u"compare"_s,
+                 u"The file to write, in an export format, by its extension."_s, line);
+    if (options.helpRequested())
+        return;
+    const QString problem = ConvertCommand::exportProblem(line.output);
+    if (!problem.isEmpty())
+        throw UsageError(problem);
+}
+
+// "report RUN_A RUN_B|previous [--trend N] -o OUT.html|OUT.pdf"
+void parseHistoryReport(CommandParser &options, const QStringList &arguments, HistoryCommandLine &line)
+{
+    options.addOption({u"trend"_s,
+                       u"Adds \"Rising fastest\": the trend over the newer run and up to N runs before it."_s,
+                       u"N"_s});
+    parseTwoRuns(options, arguments, u"report"_s, u"The report to write: .html or .pdf."_s, line);
+    if (options.helpRequested())
+        return;
+    if (!reportFormOf(line.output))
+        throw UsageError(u"\""_s + line.output + u"\" is no report file: name it .html or .pdf"_s);
+    if (const auto runs = options.value(u"trend"_s))
+        line.earlierRuns =
+            wholeNumber(u"--trend"_s, *runs, 1, MostEarlierRuns, u"runs from 1 to %1"_s.arg(MostEarlierRuns));
 }
 
 // "chart top RUN [--by C]", "chart movers A B [--by C]", "chart categories RUN", "chart over-time RUN
@@ -161,8 +216,11 @@ QString historySynopsis()
     return CliProgram + u" history [--db DB] list [--kind pins|boards|pinners|search] [--json]\n       "_s +
            CliProgram + u" history [--db DB] show RUN -o OUT\n       "_s + CliProgram +
            u" history [--db DB] delete RUN...\n       "_s + CliProgram +
+           u" history [--db DB] prune --older-than DAYS|--keep-runs N [--dry-run]\n       "_s + CliProgram +
            u" history [--db DB] compare RUN_A RUN_B|previous -o OUT\n       "_s + CliProgram +
            u" history [--db DB] trend RUN [--runs N] -o OUT\n       "_s + CliProgram +
+           u" history [--db DB] report RUN_A RUN_B|previous [--trend N] -o OUT.html|OUT.pdf\n       "_s +
+           CliProgram +
            u" history [--db DB] chart top RUN|movers RUN_A RUN_B|over-time RUN ITEM... [--by COLUMN] -o OUT\n       "_s +
            CliProgram + u" history [--db DB] chart categories RUN -o OUT"_s;
 }
@@ -171,7 +229,7 @@ QString historySynopsis()
 
 QString HistoryCommand::summary()
 {
-    return u"Lists, shows, deletes, compares and charts the runs kept in a history database."_s;
+    return u"Lists, shows, deletes, prunes, compares, charts and reports the runs kept in a history database."_s;
 }
 
 void HistoryCommand::parse(const QStringList &arguments, CliArguments &parsed)
@@ -183,9 +241,11 @@ void HistoryCommand::parse(const QStringList &arguments, CliArguments &parsed)
         {{u"list"_s, HistoryCommandLine::Action::List, parseHistoryList},
          {u"show"_s, HistoryCommandLine::Action::Show, parseHistoryShow},
          {u"delete"_s, HistoryCommandLine::Action::Delete, parseHistoryDelete},
+         {u"prune"_s, HistoryCommandLine::Action::Prune, parseHistoryPrune},
          {u"compare"_s, HistoryCommandLine::Action::Compare, parseHistoryCompare},
          {u"trend"_s, HistoryCommandLine::Action::Trend, parseHistoryTrend},
-         {u"chart"_s, HistoryCommandLine::Action::Chart, parseHistoryChart}}};
+         {u"chart"_s, HistoryCommandLine::Action::Chart, parseHistoryChart},
+         {u"report"_s, HistoryCommandLine::Action::Report, parseHistoryReport}}};
     HistoryCommandLine line;
     if (!parseDatabaseCommand(command, arguments, line, parsed))
         return;

@@ -2,6 +2,7 @@
 
 #include "DatabaseCommand.h"
 #include "HistoryTasks.h"
+#include "InstalledPictures.h"
 #include "KindDescription.h"
 #include "PictureLoader.h"
 #include "ProblemText.h"
@@ -12,29 +13,10 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QSaveFile>
-#include <QSettings>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int DefaultCacheMB = 500;
-
-// The data folder that an installed window keeps too, so that both share the pictures they had.
-QString dataFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Vantorel/"_s;
-}
-
-// An installed window's [SETTINGS] PictureCacheMB, else the default bound.
-qint64 cacheBytes()
-{
-    const QSettings ini(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                            u"/Vantorel/vantorel.ini"_s,
-                        QSettings::IniFormat);
-    return qint64(std::max(1, ini.value(u"SETTINGS/PictureCacheMB"_s, DefaultCacheMB).toInt())) << 20;
-}
 
 // The last part of the row's Pinterest address, kept to the characters a file name may hold.
 QString itemId(const QString &address)
@@ -99,8 +81,7 @@ int PicturesCommand::run()
         rowsOf[url].append(row);
     }
 
-    PictureLoader loader(
-        PictureSettings{dataFolder() + u"pictures/"_s, cacheBytes(), ProxySetting::fromEnvironment(), 0});
+    PictureLoader loader(installedPictureSettings());
     int saved = 0;
     int fromCache = 0;
     QEventLoop loop;

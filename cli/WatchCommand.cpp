@@ -11,6 +11,7 @@
 #include "InterruptGuard.h"
 #include "KindDescription.h"
 #include "ProblemText.h"
+#include "WatchReports.h"
 #include "WatchTasks.h"
 
 #include <QFile>
@@ -201,6 +202,19 @@ QString WatchCommand::defaultSettingsFile()
            u"/Vantorel/vantorel.ini"_s;
 }
 
+void WatchCommand::writeReports(const WatchResult &result) const
+{
+    const ReportProgram program{u"Vantorel"_s, QStringLiteral(VANTOREL_VERSION)};
+    for (const qint64 run : result.doneRuns) {
+        // The pictures need Qt Gui, which this program never maps: a watch's report goes without.
+        const Result<QString> written = WatchReports::write(place(), run, m_line.reportDir, {}, program);
+        if (written)
+            printError(result.name + u": report written to "_s + *written);
+        else
+            printError(result.name + u": no report: "_s + problemText(written.error()));
+    }
+}
+
 int WatchCommand::runWatches()
 {
     ConsoleProgress progress(stderr);
@@ -224,6 +238,8 @@ int WatchCommand::runWatches()
         printError(resultLine(result));
         for (const QString &undelivered : result.undelivered)
             interaction.showWarning(result.name + u": the alerts did not go out. "_s + undelivered);
+        if (!m_line.reportDir.isEmpty())
+            writeReports(result);
     }
     if (outcome->notRecorded)
         interaction.showWarning(problemText(*outcome->notRecorded));

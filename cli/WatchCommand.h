@@ -2,6 +2,7 @@
 
 #include "HistoryPlace.h"
 #include "Watch.h"
+#include "WatchRunner.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,7 @@ struct WatchCommandLine
     bool clearRules = false; // rules: the watch keeps none
     bool due = false;        // run: only those due
     QString settingsFile;    // run: the settings file whose [ALERTS] says where messages go
+    QString reportDir;       // run: where each run's report goes; empty: none is written
 };
 
 // "vantorel-cli watch [--db FILE] add|list|remove|rules|alerts|run": the saved queries kept in a
@@ -69,6 +71,8 @@ private:
     int rules();
     int alerts();
     int runWatches();
+    // --report-dir: the report of each run of the watch that ended done, told on stderr.
+    void writeReports(const WatchResult &result) const;
     // The phrases of --phrases, one a line, blank lines left out; none when the file is unreadable.
     std::optional<QStringList> phrasesOfFile();
 

@@ -18,7 +18,7 @@ QString watchSynopsis()
            u" watch [--db DB] remove NAME\n       "_s + CliProgram +
            u" watch [--db DB] rules NAME [RULE...|--clear]\n       "_s + CliProgram +
            u" watch [--db DB] alerts [NAME] [--json]\n       "_s + CliProgram +
-           u" watch [--db DB] run [NAME...] [--due] [--settings FILE]"_s;
+           u" watch [--db DB] run [NAME...] [--due] [--settings FILE] [--report-dir DIR]"_s;
 }
 
 // The rule grammar, for the help of add and rules.
@@ -163,6 +163,10 @@ void parseWatchRun(CommandParser &options, const QStringList &arguments, WatchCo
                        u"The settings file whose [ALERTS] section says where alert messages go (default: "_s +
                            WatchCommand::defaultSettingsFile() + u")."_s,
                        u"FILE"_s});
+    options.addOption({u"report-dir"_s,
+                       u"Writes each run's report into DIR, as WATCH-YYYY-MM-DD.html (a phrase's run as "
+                       "WATCH-PHRASE-YYYY-MM-DD.html)."_s,
+                       u"DIR"_s});
     options.takeArguments();
     options.parse(arguments);
     if (options.helpRequested())
@@ -170,6 +174,7 @@ void parseWatchRun(CommandParser &options, const QStringList &arguments, WatchCo
     line.names = options.positionalArguments();
     line.due = options.value(u"due"_s).has_value();
     line.settingsFile = options.value(u"settings"_s).value_or(QString());
+    line.reportDir = options.value(u"report-dir"_s).value_or(QString());
     if (line.names.isEmpty() && !line.due)
         throw UsageError(u"run takes the watches' names, --due, or both"_s);
 }

@@ -23,10 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Charts and pictures are made by programs of their own, so that every other command stays free of
-// the GUI libraries (their memory, their start-up): charts map the widget and chart libraries,
-// pictures Qt Gui. Each program sits beside this one in a build, and in lib/vantorel of an
-// installed prefix.
+// Charts, pictures and reports are made by programs of their own, so that every other command stays
+// free of the GUI libraries (their memory, their start-up): charts map the widget and chart
+// libraries, pictures and reports Qt Gui. Each program sits beside this one in a build, and in
+// lib/vantorel of an installed prefix.
 int handOver(const QString &name, char **argv)
 {
     const QDir here(QCoreApplication::applicationDirPath());
@@ -70,6 +70,8 @@ int main(int argc, char **argv)
     case CliArguments::Command::History:
         if (arguments.history.action == HistoryCommandLine::Action::Chart)
             return handOver(u"vantorel-cli-charts"_s, argv);
+        if (arguments.history.action == HistoryCommandLine::Action::Report)
+            return handOver(u"vantorel-cli-report"_s, argv);
         return HistoryCommand(arguments.history).run();
     case CliArguments::Command::Watch:
         return WatchCommand(arguments.watch).run();

@@ -9,8 +9,8 @@
 
 #include <optional>
 
-// One alert: an item of a watch's run that fired one of the watch's rules. Its fields are those
-// that `vantorel-cli watch alerts --json` prints, and the webhook sends.
+// One alert: an item of a watch's run that fired one of the watch's rules. Its fields but the
+// picture are those that `vantorel-cli watch alerts --json` prints, and the webhook sends.
 struct Alert
 {
     QString watch;
@@ -23,6 +23,9 @@ struct Alert
     std::optional<CellNumber> before;
     CellNumber now = CellNumber::fromWhole(0);
     QDateTime time;
+    // The address of the item's picture as the run recorded it (the kinds' Image column): taken
+    // from the run's row of the item, never stored with the alert; empty when there is none.
+    QString picture{};
 
     bool operator==(const Alert &) const = default;
 };

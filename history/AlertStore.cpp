@@ -1,15 +1,32 @@
 // The statements of the alerts and of their failed deliveries.
 #include "AlertStore.h"
 
+#include "HistoryCells.h"
 #include "HistoryConnection.h"
+#include "HistoryDialect.h"
 #include "HistorySchema.h"
+#include "KindDescription.h"
 #include "SqlStatement.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString AlertColumns = u"watch, run_id, rule, item, label, count, before, now, fired"_s;
+const QStringList AlertColumnNames = {u"watch"_s, u"run_id"_s, u"rule"_s, u"item"_s, u"label"_s,
+                                      u"count"_s, u"before"_s, u"now"_s,  u"fired"_s};
+const QString AlertColumns = AlertColumnNames.join(u", "_s);
+
+// The alerts (as a) with their run's kind and the texts of the run's first observation of the item,
+// which hold its picture's address.
+const QString AlertsWithTexts =
+    u"SELECT a."_s + AlertColumnNames.join(u", a."_s) +
+    u", r.kind, %1 "
+    "FROM alerts a JOIN runs r ON r.id = a.run_id "
+    "LEFT JOIN items i ON i.kind = r.kind AND i.identity = a.item "
+    "LEFT JOIN observations o ON o.run_id = a.run_id AND o.item_id = i.id AND o.rank = "
+    "(SELECT MIN(earliest.rank) FROM observations earliest "
+    "WHERE earliest.run_id = a.run_id AND earliest.item_id = i.id) "
+    "LEFT JOIN item_texts t ON t.id = o.texts_id "_s;
 
 // A count as the alerts keep it: its exact digits, as text in both databases.
 QVariant numberText(const std::optional<CellNumber> &number)
@@ -30,6 +47,8 @@ Alert alertOf(const SqlStatement &query)
         alert.before = CellNumber::parse(query.value(6).toString());
     alert.now = CellNumber::parse(query.value(7).toString()).value_or(CellNumber::fromWhole(0));
     alert.time = HistorySchema::timeOfText(query.value(8).toString());
+    if (const std::optional<TableKind> kind = kindOfCliWord(query.value(9).toString()))
+        alert.picture = HistoryCells::pictureCell(KindDescription::of(*kind), query.value(10).toString());
     return alert;
 }
 
@@ -65,8 +84,9 @@ Result<> AlertStore::addAlerts(const QList<Alert> &alerts)
 Result<QList<Alert>> AlertStore::alertsWhere(const QString &condition, const QList<QVariant> &values,
                                              const QString &order)
 {
-    SqlStatement query = m_connection.statement(u"SELECT "_s + AlertColumns + u" FROM alerts WHERE "_s +
-                                                condition + u" ORDER BY "_s + order);
+    SqlStatement query =
+        m_connection.statement(AlertsWithTexts.arg(m_connection.dialect().textAsUtf8.arg(u"t.texts"_s)) +
+                               u"WHERE "_s + condition + u" ORDER BY "_s + order);
     for (const QVariant &value : values)
         query.bind(value);
     QList<Alert> found;
@@ -78,12 +98,13 @@ Result<QList<Alert>> AlertStore::alertsWhere(const QString &condition, const QLi
 Result<QList<Alert>> AlertStore::alerts(const QString &watch)
 {
     const QVariant named = watch.isEmpty() ? QVariant() : QVariant(watch);
-    return alertsWhere(u"CAST(? AS TEXT) IS NULL OR watch = ?"_s, {named, named}, u"fired DESC, id DESC"_s);
+    return alertsWhere(u"CAST(? AS TEXT) IS NULL OR a.watch = ?"_s, {named, named},
+                       u"a.fired DESC, a.id DESC"_s);
 }
 
 Result<QList<Alert>> AlertStore::alertsOfRun(qint64 run)
 {
-    return alertsWhere(u"run_id = ?"_s, {run}, u"id"_s);
+    return alertsWhere(u"a.run_id = ?"_s, {run}, u"a.id"_s);
 }
 
 Result<> AlertStore::keepFailedDelivery(const FailedDelivery &delivery)

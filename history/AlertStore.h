@@ -22,9 +22,10 @@ public:
     // Records the alerts in one transaction. An item fires a rule at most once a run: an alert the
     // history holds already stays as it was.
     Result<> addAlerts(const QList<Alert> &alerts);
-    // Newest first; of one watch when one is named.
+    // Newest first; of one watch when one is named. Each alert's picture is read from its run's
+    // first observation of the item, in the same statement.
     Result<QList<Alert>> alerts(const QString &watch = {});
-    // The alerts of one run, as they were recorded.
+    // The alerts of one run, as they were recorded, with their pictures as alerts() reads them.
     Result<QList<Alert>> alertsOfRun(qint64 run);
 
     // A run's message that a channel did not take.

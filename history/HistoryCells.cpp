@@ -60,6 +60,24 @@ Problem damaged(const QString &part)
     return Problem{.what = Problem::What::DamagedRow, .column = part};
 }
 
+// The counts as countCellViews() reads them; the problem of join() for counts that do not read back.
+std::optional<Problem> readCounts(const KindDescription &kind, QStringView counts,
+                                  std::vector<JsonText::FlatValue> &values, QString &unescaped)
+{
+    if (!countCellViews(kind, counts, values, unescaped))
+        return damaged(u"counts"_s);
+    std::size_t next = 0;
+    for (const ColumnDef &column : kind.columns) {
+        if (!column.isCount)
+            continue;
+        const JsonText::FlatValue &count = values[next++];
+        // Named as the history keeps it.
+        if (!takesCount(column, count))
+            return Problem::notANumber(column.caption, count.text.toString());
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Split split(const KindDescription &kind, const QStringList &cells)
@@ -145,6 +163,23 @@ QStringList textCells(const KindDescription &kind, const QString &texts)
     return cells;
 }
 
+QString pictureCell(const KindDescription &kind, QStringView texts)
+{
+    std::vector<QStringView> cells;
+    QString unescaped;
+    if (!textCellViews(kind, texts, cells, unescaped))
+        return {};
+    std::size_t next = 0;
+    for (const ColumnDef &column : kind.columns) {
+        if (column.isCount)
+            continue;
+        if (column.isPicture)
+            return cells[next].toString();
+        ++next;
+    }
+    return {};
+}
+
 QStringList countCells(const KindDescription &kind, const QString &counts)
 {
     std::vector<JsonText::FlatValue> values;
@@ -184,22 +219,39 @@ Result<QStringList> join(const KindDescription &kind, const QString &texts, cons
     return cells;
 }
 
+Result<QStringList> readTexts(const KindDescription &kind, const QString &texts)
+{
+    std::vector<QStringView> views;
+    QString unescaped;
+    if (!textCellViews(kind, texts, views, unescaped))
+        return failure(damaged(u"texts"_s));
+    QStringList cells;
+    cells.reserve(qsizetype(views.size()));
+    for (const QStringView view : views)
+        cells.append(view.toString());
+    return cells;
+}
+
+Result<QStringList> join(const KindDescription &kind, const QStringList &texts, const QString &counts)
+{
+    std::vector<JsonText::FlatValue> values;
+    QString unescaped;
+    if (std::optional<Problem> problem = readCounts(kind, counts, values, unescaped))
+        return failure(std::move(*problem));
+    QStringList cells(kind.columns.size());
+    qsizetype nextText = 0;
+    std::size_t nextCount = 0;
+    for (const ColumnDef &column : kind.columns)
+        cells[column.position] =
+            column.isCount ? countText(column, values[nextCount++]) : texts.value(nextText++);
+    return cells;
+}
+
 std::optional<Problem> StoredRow::read(const KindDescription &kind, QStringView texts, QStringView counts)
 {
     if (!textCellViews(kind, texts, m_texts, m_unescapedTexts))
         return damaged(u"texts"_s);
-    if (!countCellViews(kind, counts, m_counts, m_unescapedCounts))
-        return damaged(u"counts"_s);
-    std::size_t next = 0;
-    for (const ColumnDef &column : kind.columns) {
-        if (!column.isCount)
-            continue;
-        const JsonText::FlatValue &count = m_counts[next++];
-        // Named as the history keeps it.
-        if (!takesCount(column, count))
-            return Problem::notANumber(column.caption, count.text.toString());
-    }
-    return std::nullopt;
+    return readCounts(kind, counts, m_counts, m_unescapedCounts);
 }
 
 } // namespace HistoryCells

@@ -29,6 +29,11 @@ QList<Split> split(const KindDescription &kind, const QList<QStringList> &rows);
 // problem: DamagedRow naming the part ("texts" or "counts") that JsonText refuses, or NotANumber
 // for a count its column cannot hold.
 Result<QStringList> join(const KindDescription &kind, const QString &texts, const QString &counts);
+// The kind's text columns of a row's texts, read once for the rows that share them; DamagedRow
+// ("texts") when JsonText refuses them.
+Result<QStringList> readTexts(const KindDescription &kind, const QString &texts);
+// join() of a row whose texts readTexts() gave.
+Result<QStringList> join(const KindDescription &kind, const QStringList &texts, const QString &counts);
 
 // A stored row read as views, rows one after another with the memory kept from row to row.
 class StoredRow
@@ -52,6 +57,9 @@ QStringList textCells(const KindDescription &kind, const QString &texts);
 // their own; false for texts that JsonText refuses.
 bool textCellViews(const KindDescription &kind, QStringView texts, std::vector<QStringView> &cells,
                    QString &unescaped);
+// The text of the kind's picture column (its Image) from a row's texts; empty for texts without one
+// or that JsonText refuses.
+QString pictureCell(const KindDescription &kind, QStringView texts);
 // The kind's count columns, in designed order, as the table held them, from a row's counts: those
 // left off empty; all empty for counts that JsonText refuses.
 QStringList countCells(const KindDescription &kind, const QString &counts);

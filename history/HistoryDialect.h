@@ -46,8 +46,10 @@ struct HistoryDialect
     // The server's time now, in milliseconds since 1970; empty where the database has no clock of
     // its own (a file).
     QString serverTime;
-    // Gives the space of deleted rows back.
+    // Gives the space of deleted rows back, %1 pages at most; empty where the database does so itself.
     QString reclaimSpace;
+    // The pages free to give back.
+    QString freePages;
     // The primary key of a table, numbered by the database when a row does not give it, and
     // what follows a table of a composite primary key.
     QString idColumn;

@@ -123,11 +123,22 @@ Migration alerts()
     }};
 }
 
+// Observations by their text version: deleting runs deletes the versions that no observation sees any
+// more, and both that search and the foreign key's check of each deleted version looked through every
+// observation without it (seconds a run on 10,000,000 observations).
+Migration observationsByTextVersion()
+{
+    return {{
+        u"CREATE INDEX observations_by_texts ON observations (texts_id, item_id)"_s,
+    }};
+}
+
 } // namespace
 
 QList<Migration> migrations(const HistoryDialect &dialect)
 {
-    QList<Migration> all = {firstSchema(), watches(), runners(), demonstrations(), alerts()};
+    QList<Migration> all = {firstSchema(),    watches(), runners(),
+                            demonstrations(), alerts(),  observationsByTextVersion()};
     for (Migration &migration : all) {
         for (QString &statement : migration.statements)
             statement.replace(u"{id}"_s, dialect.idColumn)

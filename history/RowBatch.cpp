@@ -72,3 +72,8 @@ const QString &RowBatch::writeJson(QString &buffer) const
     }
     return rows.finished();
 }
+
+QString RowBatch::copyStatement() const
+{
+    return u"COPY "_s + m_table + u" ("_s + columnNames() + u") FROM STDIN"_s;
+}

@@ -7,8 +7,8 @@
 #include <vector>
 
 // The rows of one INSERT, gathered before they go in together: SQLite takes them bound in groups
-// through its own handle, a server as one JSON parameter, which saves a round trip a row. Texts are
-// views: what they view lives until the rows are inserted.
+// through its own handle, PostgreSQL through COPY, another engine as one JSON parameter; each saves a
+// statement or a round trip a row. Texts are views: what they view lives until the rows are inserted.
 class RowBatch
 {
 public:
@@ -53,6 +53,8 @@ public:
     QString jsonStatement(const QString &jsonRows) const;
     // The rows as that JSON array, written into the buffer.
     const QString &writeJson(QString &buffer) const;
+    // COPY table (columns) FROM STDIN, which reads the rows in PostgreSQL's text format.
+    QString copyStatement() const;
 
 private:
     QString columnNames() const;

@@ -14,6 +14,8 @@ std::unique_ptr<RowInserter> RowInserter::forConnection(HistoryConnection &conne
     if (connection.engine() == HistoryAddress::Engine::SQLite &&
         SqliteHandleInserter::sharesSqliteLibrary(connection))
         return std::make_unique<SqliteHandleInserter>(connection);
+    if (connection.engine() == HistoryAddress::Engine::PostgreSQL && CopyInserter::takesCopy(connection))
+        return std::make_unique<CopyInserter>(connection);
     return std::make_unique<JsonStatementInserter>(connection);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Result.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -18,7 +19,8 @@ public:
     virtual Result<> insert(const RowBatch &rows) = 0;
 
     // The fastest way the connection takes: bound groups through SQLite's own handle when Qt's
-    // driver and this program use the same SQLite library, else one statement a batch.
+    // driver and this program use the same SQLite library, COPY through libpq's handle beneath Qt's
+    // PostgreSQL driver, else one statement a batch.
     static std::unique_ptr<RowInserter> forConnection(HistoryConnection &connection);
 };
 
@@ -35,6 +37,24 @@ public:
 
 private:
     HistoryConnection &m_connection;
+};
+
+// Rows through PostgreSQL's COPY ... FROM STDIN, its own bulk path, on the connection beneath Qt's
+// driver: in the transaction that the writer began there, under its lock, so that a batch is still
+// committed whole or not at all.
+class CopyInserter : public RowInserter
+{
+public:
+    explicit CopyInserter(HistoryConnection &connection) : m_connection(connection) {}
+
+    Result<> insert(const RowBatch &rows) override;
+    // Whether the driver gives libpq's handle, which Qt's PostgreSQL driver does.
+    static bool takesCopy(const HistoryConnection &connection);
+
+private:
+    HistoryConnection &m_connection;
+    // The rows in COPY's text form, kept from batch to batch: its memory is in use already.
+    QByteArray m_text;
 };
 
 // A batch as one JSON array bound to one statement, which the database unpacks into rows: one

@@ -10,12 +10,39 @@
 #include "SideBySide.h"
 #include "SqlStatement.h"
 
+#include <QHash>
+
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString RunColumns = u"id, kind, category, sort, period, phrase, max_results, site, parallel, started, "
                            "ended, row_count, outcome, message, watch, user_name, machine, demonstration"_s;
+
+// The run columns of the runs named `alias`.
+QString runColumnsOf(const QString &alias)
+{
+    return alias + u'.' + RunColumns.split(u", "_s).join(u", "_s + alias + u'.');
+}
+
+// Whether the run `member` is one of the runs that the run `of` follows on from, wherever it started:
+// a run of its series (the same watch and phrase for a watch's run, else the same kind, query and Max
+// Results; the site does not count) that ended done. The one rule of what "previous" means; binds
+// the word done.
+QString inSeriesOf(const QString &member, const QString &of)
+{
+    return u"%1.outcome = ? AND %1.kind = %2.kind AND (%1.watch = %2.watch AND %1.phrase = %2.phrase "
+           "OR %2.watch IS NULL AND %1.query = %2.query AND %1.max_results = %2.max_results)"_s.arg(member,
+                                                                                                    of);
+}
+
+// Whether the run `earlier` started before the run `later`, runs started at once in the order of their ids.
+QString startedBefore(const QString &earlier, const QString &later)
+{
+    return u"(%1.started < %2.started OR (%1.started = %2.started AND %1.id < %2.id))"_s.arg(earlier, later);
+}
 
 RunSummary summaryOf(const SqlStatement &query)
 {
@@ -38,6 +65,34 @@ RunSummary summaryOf(const SqlStatement &query)
     run.start.machine = query.value(16).toString();
     run.start.demonstration = query.value(17).toInt() != 0;
     return run;
+}
+
+// The items of a kind that a JSON array of identities names, bound in that order, as `i`.
+QString itemsWanted(const HistoryDialect &dialect)
+{
+    return u"i.kind = ? AND i.identity IN (SELECT value FROM "_s + dialect.jsonValues + u')';
+}
+
+struct TextVersion
+{
+    QString identity;
+    Result<QStringList> texts; // or why they do not read back
+};
+
+// Every version of the items' texts, taken apart, by its id.
+Result<QHash<qint64, TextVersion>> textVersions(const HistoryConnection &connection,
+                                                const KindDescription &kind, const QString &identities)
+{
+    SqlStatement query = connection.statement(
+        u"SELECT t.id, i.identity, "_s + connection.dialect().textAsUtf8.arg(u"t.texts"_s) +
+        u" FROM item_texts t JOIN items i ON i.id = t.item_id WHERE "_s + itemsWanted(connection.dialect()));
+    query.bind(kind.cliWord).bind(identities);
+    QHash<qint64, TextVersion> versions;
+    while (query.next())
+        versions.insert(
+            query.value(0).toLongLong(),
+            {query.value(1).toString(), HistoryCells::readTexts(kind, query.value(2).toString())});
+    return query.resultOr(std::move(versions));
 }
 
 } // namespace
@@ -97,24 +152,55 @@ Result<RunReader::RunRows> RunReader::rows(const RunSummary &run, qint64 first, 
 
 Result<std::optional<RunSummary>> RunReader::previousRun(const RunSummary &run)
 {
-    // A watch's runs follow one another whatever their depth; other runs of a query only when they
-    // looked as deep.
-    const bool ofWatch = !run.start.watch.isEmpty();
     SqlStatement query = m_connection.statement(
-        u"SELECT "_s + RunColumns + u" FROM runs WHERE outcome = ? AND kind = ? AND "_s +
-        (ofWatch ? u"watch = ? AND phrase = ?"_s : u"query = ? AND max_results = ?"_s) +
-        u" AND (started < ? OR (started = ? AND id < ?)) ORDER BY started DESC, id DESC LIMIT 1"_s);
-    query.bind(runStateWord(RunState::Done)).bind(KindDescription::of(run.start.kind).cliWord);
-    if (ofWatch)
-        query.bind(run.start.watch).bind(HistorySchema::choiceText(run.start.query.phrase));
-    else
-        query.bind(run.start.query.text()).bind(run.start.maxResults);
-    const QString started = HistorySchema::timeText(run.start.started);
-    query.bind(started).bind(started).bind(run.id);
+        u"SELECT "_s + runColumnsOf(u"p"_s) + u" FROM runs p JOIN runs r ON r.id = ? WHERE "_s +
+        inSeriesOf(u"p"_s, u"r"_s) + u" AND "_s + startedBefore(u"p"_s, u"r"_s) +
+        u" ORDER BY p.started DESC, p.id DESC LIMIT 1"_s);
+    query.bind(run.id).bind(runStateWord(RunState::Done));
     std::optional<RunSummary> found;
     if (query.next())
         found = summaryOf(query);
     return query.resultOr(std::move(found));
+}
+
+Result<QList<RunSummary>> RunReader::runsToPrune(const PruneRule &rule)
+{
+    // A run still running is its program's, whatever its age.
+    QString sql = u"SELECT "_s + runColumnsOf(u"r"_s) + u" FROM runs r WHERE r.outcome <> ? AND "_s;
+    if (rule.keepRuns > 0)
+        sql += u"(SELECT COUNT(*) FROM runs n WHERE "_s + inSeriesOf(u"n"_s, u"r"_s) + u" AND "_s +
+               startedBefore(u"r"_s, u"n"_s) + u") >= ?"_s;
+    else
+        sql += u"r.started < ?"_s;
+    SqlStatement query = m_connection.statement(sql + u" ORDER BY r.started DESC, r.id DESC"_s);
+    query.bind(runStateWord(RunState::Running));
+    if (rule.keepRuns > 0)
+        query.bind(runStateWord(RunState::Done)).bind(rule.keepRuns);
+    else
+        query.bind(HistorySchema::timeText(rule.startedBefore));
+    QList<RunSummary> found;
+    while (query.next())
+        found.append(summaryOf(query));
+    return query.resultOr(std::move(found));
+}
+
+Result<qint64> RunReader::itemsOnlyIn(const QList<qint64> &runs)
+{
+    QString ids;
+    JsonText::Array list(ids);
+    for (const qint64 run : runs)
+        list.add(run);
+    list.finished();
+    const QString chosen =
+        u"(SELECT CAST(value AS BIGINT) FROM "_s + m_connection.dialect().jsonValues + u')';
+    SqlStatement query = m_connection.statement(
+        u"SELECT COUNT(DISTINCT o.item_id) FROM observations o WHERE o.run_id IN "_s + chosen +
+        u" AND NOT EXISTS (SELECT 1 FROM observations x WHERE x.item_id = o.item_id AND x.run_id NOT IN "_s +
+        chosen + u')');
+    query.bind(ids).bind(ids);
+    if (!query.next())
+        return failure(query.problemOr(m_connection.failed(u"the items were not counted"_s)));
+    return query.value(0).toLongLong();
 }
 
 Result<QList<RunComparison::ObservedRow>> RunReader::observedRows(const RunSummary &run)
@@ -173,6 +259,13 @@ Result<RunComparison::Trend> RunReader::compare(const RunSummary &a, const RunSu
     return trend;
 }
 
+Result<RunComparison::Trend> RunReader::alone(const RunSummary &run)
+{
+    return observedRows(run).transform([&run](const QList<RunComparison::ObservedRow> &rows) {
+        return RunComparison::Trend{run, run, RunComparison::table(run, {}, run, rows)};
+    });
+}
+
 Result<QList<RunReader::ItemObservation>> RunReader::itemObservations(const RunSummary &run,
                                                                       const QStringList &identities)
 {
@@ -180,30 +273,41 @@ Result<QList<RunReader::ItemObservation>> RunReader::itemObservations(const RunS
     JsonText::Array items(wanted);
     for (const QString &identity : identities)
         items.add(identity);
-    const HistoryDialect &dialect = m_connection.dialect();
-    SqlStatement query = m_connection.statement(
-        u"SELECT r.started, i.identity, r.id, o.rank, "_s + dialect.textAsUtf8.arg(u"t.texts"_s) + u", "_s +
-        dialect.textAsUtf8.arg(u"o.counts"_s) +
-        u" FROM observations o "
-        "JOIN runs r ON r.id = o.run_id JOIN items i ON i.id = o.item_id "
-        "JOIN item_texts t ON t.id = o.texts_id "
-        "WHERE r.kind = ? AND r.query = ? AND i.kind = r.kind "
-        "AND i.identity IN (SELECT value FROM "_s +
-        dialect.jsonValues + u") ORDER BY r.started, r.id"_s);
-    query.bind(KindDescription::of(run.start.kind).cliWord)
-        .bind(run.start.query.text())
-        .bind(items.finished());
+    items.finished();
     const KindDescription &kind = KindDescription::of(run.start.kind);
+    // The observations without their texts, which an item keeps over many runs: each version is read
+    // and taken apart once, after the observations, so that each version they name is there unless
+    // deleted since.
+    SqlStatement query = m_connection.statement(
+        u"SELECT r.started, r.id, o.rank, o.texts_id, "_s +
+        m_connection.dialect().textAsUtf8.arg(u"o.counts"_s) +
+        u" FROM observations o JOIN runs r ON r.id = o.run_id JOIN items i ON i.id = o.item_id "
+        "WHERE r.kind = ? AND r.query = ? AND "_s +
+        itemsWanted(m_connection.dialect()) + u" ORDER BY r.started, r.id"_s);
+    query.bind(kind.cliWord).bind(run.start.query.text()).bind(kind.cliWord).bind(wanted);
+    QList<std::tuple<QString, qint64, qint64, qint64, QString>> observed;
+    while (query.next())
+        observed.append({query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toLongLong(),
+                         query.value(3).toLongLong(), query.value(4).toString()});
+    if (Result<> read = query.outcome(); !read)
+        return failure(read.error());
+    const Result<QHash<qint64, TextVersion>> versions = textVersions(m_connection, kind, wanted);
+    if (!versions)
+        return failure(versions.error());
     QList<ItemObservation> found;
-    while (query.next()) {
-        Result<QStringList> cells =
-            HistoryCells::join(kind, query.value(4).toString(), query.value(5).toString());
+    found.reserve(observed.size());
+    for (const auto &[started, runId, rank, texts, counts] : observed) {
+        // A version gone since is a deleted run's.
+        const auto version = versions->constFind(texts);
+        if (version == versions->cend())
+            continue;
+        Result<QStringList> cells = version->texts.and_then(
+            [&](const QStringList &textValues) { return HistoryCells::join(kind, textValues, counts); });
         if (!cells)
-            return failure(inRow(cells.error(), query.value(2).toLongLong(), query.value(3).toLongLong()));
-        found.append({HistorySchema::timeOfText(query.value(0).toString()), query.value(1).toString(),
-                      std::move(*cells)});
+            return failure(inRow(cells.error(), runId, rank));
+        found.append({HistorySchema::timeOfText(started), version->identity, std::move(*cells)});
     }
-    return query.resultOr(std::move(found));
+    return found;
 }
 
 Result<QList<RunSummary>> RunReader::runAndEarlier(const RunSummary &run, int earlier)

@@ -40,9 +40,25 @@ public:
     // none, which is no problem.
     Result<std::optional<RunSummary>> previousRun(const RunSummary &run);
 
+    // Which runs a prune deletes: those with `keepRuns` newer runs of their series, as previousRun()
+    // pairs them (so a series keeps its newest runs that ended done, and those newer still), or else
+    // those started before a time. A run still running is never one of them.
+    struct PruneRule
+    {
+        int keepRuns = 0;
+        QDateTime startedBefore;
+    };
+    // Newest first.
+    Result<QList<RunSummary>> runsToPrune(const PruneRule &rule);
+    // How many items the runs observe that no other run does: those that deleting them deletes.
+    Result<qint64> itemsOnlyIn(const QList<qint64> &runs);
+
     // The trend table of two runs of one kind, the older one as A whatever the order given; the
     // RunsOfTwoKinds problem for runs of two kinds.
     Result<RunComparison::Trend> compare(const RunSummary &a, const RunSummary &b);
+    // A run that no run came before, as a trend table against nothing: every item new, its Before
+    // cells empty. The trend's older run is the run itself.
+    Result<RunComparison::Trend> alone(const RunSummary &run);
     // Why the two runs, in this order, do not compare; none when they do.
     static std::optional<Problem> comparisonRefusal(const RunSummary &a, const RunSummary &b);
 

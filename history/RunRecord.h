@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
+
 // How a recorded run stands or ended, in the words the history keeps and the command line
 // prints: "running", "done", "aborted", "connection failure", "interrupted".
 enum class RunState
@@ -67,4 +69,13 @@ struct RunSummary
     QString message; // a connection failure's
 
     bool operator==(const RunSummary &) const = default;
+};
+
+// What deleting runs removed, and the longest that it held the writers' lock.
+struct RunDeletion
+{
+    qint64 runs = 0;
+    qint64 rows = 0;
+    qint64 items = 0;
+    std::chrono::milliseconds longestLock{0};
 };

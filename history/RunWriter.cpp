@@ -9,7 +9,9 @@
 #include "RowBatch.h"
 #include "SqlStatement.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -109,13 +111,16 @@ Result<RunWriter::BatchItems> RunWriter::itemsOf(const QString &kind, const QLis
     const Result<qint64> firstFreeId = nextId(u"items"_s);
     if (!firstFreeId)
         return failure(firstFreeId.error());
-    // Items seen before are looked up, not written again.
-    SqlStatement select =
-        m_connection.statement(u"SELECT id, "_s + m_connection.dialect().textAsUtf8.arg(u"identity"_s) +
-                               u" FROM items WHERE kind = ? AND identity IN (SELECT value FROM "_s +
-                               m_connection.dialect().jsonValues + u')');
+    // Items seen before are looked up, not written again: each identity through the index, whatever
+    // the server's statistics say of a table that grows.
+    SqlStatement select = m_connection.statement(
+        u"SELECT (SELECT i.id FROM items i WHERE i.kind = ? AND i.identity = e.value), "_s +
+        m_connection.dialect().textAsUtf8.arg(u"e.value"_s) + u" FROM "_s +
+        m_connection.dialect().jsonValues);
     select.bind(kind).bind(identities.finished());
     while (select.next()) {
+        if (select.isNull(0))
+            continue;
         const auto found = itemOf.find(select.value(1).toString());
         if (found != itemOf.end())
             *found = select.value(0).toLongLong();
@@ -262,26 +267,117 @@ Result<> RunWriter::discardRun(qint64 run)
     return remove.outcome();
 }
 
-Result<> RunWriter::deleteRuns(const QList<qint64> &ids)
+Result<RunDeletion> RunWriter::deleteRuns(const QList<qint64> &ids)
 {
-    const Result<> deleted = m_connection.inTransaction([&]() -> Result<> {
-        SqlStatement run = m_connection.statement(u"DELETE FROM runs WHERE id = ?"_s);
-        for (const qint64 id : ids) {
-            run.bindAt(0, id);
-            if (!run.run())
-                return run.outcome();
+    RunDeletion deleted;
+    qint64 rowsAStep = FirstRowsADeletionStep;
+    for (const qint64 run : ids) {
+        for (bool runGone = false; !runGone;) {
+            QElapsedTimer held;
+            const Result<> step = m_connection.inTransaction([&]() -> Result<> {
+                held.start();
+                return deleteSomeRows(run, rowsAStep, deleted).transform([&](bool gone) { runGone = gone; });
+            });
+            if (!step)
+                return failure(step.error());
+            rowsAStep = nextStepRows(rowsAStep, tookLock(held, deleted));
         }
-        // Texts no observation sees any more, then items no run refers to; the items' own texts go with them.
-        return m_connection.execAll({u"DELETE FROM item_texts WHERE NOT EXISTS (SELECT 1 FROM observations o "
-                                     "WHERE o.item_id = item_texts.item_id AND o.texts_id = item_texts.id)"_s,
-                                     u"DELETE FROM items WHERE NOT EXISTS (SELECT 1 FROM observations o "
-                                     "WHERE o.item_id = items.id)"_s});
-    });
-    if (!deleted || m_connection.dialect().reclaimSpace.isEmpty())
-        return deleted;
-    // Each step gives pages back; the statement runs until none is left free.
-    SqlStatement reclaim = m_connection.statement(m_connection.dialect().reclaimSpace);
-    while (reclaim.next()) {
     }
-    return reclaim.outcome();
+    if (const Result<> reclaimed = reclaimSpace(deleted); !reclaimed)
+        return failure(reclaimed.error());
+    return deleted;
+}
+
+std::chrono::milliseconds RunWriter::tookLock(const QElapsedTimer &held, RunDeletion &deleted)
+{
+    const std::chrono::milliseconds took(held.elapsed());
+    deleted.longestLock = std::max(deleted.longestLock, took);
+    return took;
+}
+
+qint64 RunWriter::nextStepRows(qint64 rows, std::chrono::milliseconds took)
+{
+    if (took > DeletionStepGoal)
+        return std::max(rows / 2, MinRowsADeletionStep);
+    if (took < DeletionStepGoal / 2)
+        return std::min(rows * 2, MaxRowsADeletionStep);
+    return rows;
+}
+
+Result<bool> RunWriter::deleteSomeRows(qint64 run, qint64 count, RunDeletion &deleted)
+{
+    SqlStatement rows = m_connection.statement(
+        u"DELETE FROM observations WHERE run_id = ? AND rank IN "
+        "(SELECT rank FROM observations WHERE run_id = ? ORDER BY rank LIMIT ?) RETURNING item_id, texts_id"_s);
+    rows.bind(run).bind(run).bind(count);
+    QSet<qint64> items;
+    QSet<qint64> texts;
+    qint64 gone = 0;
+    while (rows.next()) {
+        items.insert(rows.value(0).toLongLong());
+        texts.insert(rows.value(1).toLongLong());
+        ++gone;
+    }
+    if (Result<> read = rows.outcome(); !read)
+        return failure(read.error());
+    deleted.rows += gone;
+    // The items and versions these rows saw that no row sees any more; the items' own texts go with them.
+    const QString chosen = u" IN (SELECT CAST(value AS BIGINT) FROM "_s + m_connection.dialect().jsonValues +
+                           u") AND NOT EXISTS (SELECT 1 FROM observations o WHERE "_s;
+    SqlStatement unseenTexts =
+        m_connection.statement(u"DELETE FROM item_texts WHERE id"_s + chosen +
+                               u"o.texts_id = item_texts.id AND o.item_id = item_texts.item_id)"_s);
+    unseenTexts.bind(idList(texts));
+    unseenTexts.run();
+    SqlStatement unusedItems =
+        m_connection.statement(u"DELETE FROM items WHERE id"_s + chosen + u"o.item_id = items.id)"_s);
+    unusedItems.bind(idList(items));
+    if (Result<> orphans = unseenTexts.outcome().and_then([&] {
+            unusedItems.run();
+            return unusedItems.outcome();
+        });
+        !orphans)
+        return failure(orphans.error());
+    deleted.items += unusedItems.rowsAffected();
+    if (gone == count)
+        return false;
+    SqlStatement runRow = m_connection.statement(u"DELETE FROM runs WHERE id = ?"_s);
+    runRow.bind(run);
+    if (!runRow.run())
+        return failure(runRow.outcome().error());
+    // Another program may have deleted it first.
+    deleted.runs += runRow.rowsAffected();
+    return true;
+}
+
+QString RunWriter::idList(const QSet<qint64> &ids)
+{
+    JsonText::Array list(m_keysJson);
+    for (const qint64 id : ids)
+        list.add(id);
+    return list.finished();
+}
+
+Result<> RunWriter::reclaimSpace(RunDeletion &deleted)
+{
+    const HistoryDialect &dialect = m_connection.dialect();
+    if (dialect.reclaimSpace.isEmpty())
+        return {};
+    // A few pages at a time, each step a write of its own, until none is free or a writer took them.
+    for (qint64 free = 0;;) {
+        const Result<qint64> nowFree = m_connection.singleValue(dialect.freePages);
+        if (!nowFree)
+            return failure(nowFree.error());
+        if (*nowFree == 0 || (free > 0 && *nowFree >= free))
+            return {};
+        free = *nowFree;
+        QElapsedTimer held;
+        held.start();
+        SqlStatement step = m_connection.statement(dialect.reclaimSpace.arg(ReclaimPagesAStep));
+        while (step.next()) {
+        }
+        if (Result<> stepped = step.outcome(); !stepped)
+            return stepped;
+        tookLock(held, deleted);
+    }
 }

@@ -6,12 +6,15 @@
 #include "RunRecord.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <memory>
 
 class HistoryConnection;
+class QElapsedTimer;
 
 // Writes runs into a history: a run as it starts, its rows batch by batch (each item and each
 // version of its texts kept once), its signs of life and its end; and removes runs.
@@ -32,8 +35,12 @@ public:
     Result<> endRun(qint64 run, RunState state, const QString &message);
     // Removes a run that never started.
     Result<> discardRun(qint64 run);
-    // Removes the runs and every item no run refers to any more, and gives the space back.
-    Result<> deleteRuns(const QList<qint64> &ids);
+    // Removes the runs that are there and every item no run refers to any more, and gives the space
+    // back, a part at a time: each transaction holds the writers' lock for about a fifth of a second
+    // at most, so that programs recording at the same time wait no longer. A run small enough goes in
+    // one; a failure leaves the runs before it deleted, and at most one run with a part of its rows,
+    // which deleting it again removes.
+    Result<RunDeletion> deleteRuns(const QList<qint64> &ids);
 
 private:
     // The run's row, in the transaction under way.
@@ -55,6 +62,24 @@ private:
     Result<qint64> nextId(const QString &table);
     // A run recorded with a watch's name keeps the watch's claim alive.
     Result<> keepWatchClaimAlive(qint64 run);
+    // Deletes the run's first `count` rows, and the run once none is left (true then), with the
+    // items and text versions no row sees any more.
+    Result<bool> deleteSomeRows(qint64 run, qint64 count, RunDeletion &deleted);
+    // The rows the next step deletes, after one that took this long.
+    static qint64 nextStepRows(qint64 rows, std::chrono::milliseconds took);
+    static std::chrono::milliseconds tookLock(const QElapsedTimer &held, RunDeletion &deleted);
+    Result<> reclaimSpace(RunDeletion &deleted);
+    // The ids as a JSON array, in the buffer kept from batch to batch.
+    QString idList(const QSet<qint64> &ids);
+
+    // The rows a step of a deletion starts with, the bounds it keeps to, and the time it aims each
+    // step at: well under the second that a writer may be kept waiting.
+    static constexpr qint64 FirstRowsADeletionStep = 1000;
+    static constexpr qint64 MinRowsADeletionStep = 100;
+    static constexpr qint64 MaxRowsADeletionStep = 64000;
+    static constexpr std::chrono::milliseconds DeletionStepGoal{200};
+    // The pages a step of giving space back moves.
+    static constexpr int ReclaimPagesAStep = 1000;
 
     HistoryConnection &m_connection;
     std::unique_ptr<RowInserter> m_inserter;

@@ -122,7 +122,7 @@ Result<QList<Alert>> check(HistoryConnection &connection, const QList<AlertRule>
                 break;
             alerts.append({run.start.watch, run.id, rule.text, identity,
                            ChartFigureMaking::itemLabel(kind.kind, cells), counts.at(firing->count)->caption,
-                           firing->before, firing->now, now});
+                           firing->before, firing->now, now, HistoryCells::pictureCell(kind, row.texts)});
         }
     }
     return alerts;

@@ -138,7 +138,35 @@ Result<> deleteRuns(const HistoryPlace &place, const QList<qint64> &ids)
     return place.withConnection([&](HistoryConnection &connection) -> Result<> {
         if (const std::optional<Problem> refused = refusesChanges(connection))
             return failure(*refused);
-        return RunWriter(connection).deleteRuns(ids);
+        return RunWriter(connection).deleteRuns(ids).transform([](const RunDeletion &) {});
+    });
+}
+
+Result<Pruning> pruneRuns(const HistoryPlace &place, const PruneChoice &choice)
+{
+    return place.withConnection([&](HistoryConnection &connection) -> Result<Pruning> {
+        if (const std::optional<Problem> refused = refusesChanges(connection); refused && !choice.dryRun)
+            return failure(*refused);
+        RunReader reader(connection);
+        RunReader::PruneRule rule{.keepRuns = choice.keepRuns, .startedBefore = {}};
+        if (choice.keepRuns == 0)
+            rule.startedBefore = connection.clockNow().addDays(-choice.olderThanDays);
+        Result<QList<RunSummary>> runs = reader.runsToPrune(rule);
+        if (!runs)
+            return failure(runs.error());
+        QList<qint64> ids;
+        for (const RunSummary &run : *runs)
+            ids.append(run.id);
+        if (!choice.dryRun)
+            return RunWriter(connection).deleteRuns(ids).transform([&](const RunDeletion &deleted) {
+                return Pruning{std::move(*runs), deleted};
+            });
+        return reader.itemsOnlyIn(ids).transform([&](qint64 items) {
+            qint64 rows = 0;
+            for (const RunSummary &run : *runs)
+                rows += run.rows;
+            return Pruning{*runs, {.runs = ids.size(), .rows = rows, .items = items, .longestLock = {}}};
+        });
     });
 }
 

@@ -51,6 +51,25 @@ Result<RunsTrend::Trend> trendOverRuns(const HistoryPlace &place, qint64 run, in
 // Removes the runs of these ids that are there, and every item no run refers to any more.
 Result<> deleteRuns(const HistoryPlace &place, const QList<qint64> &ids);
 
+// Which runs a prune deletes: all but the newest keepRuns runs of each series (RunReader::runsToPrune),
+// or, when keepRuns is 0, those that started more than olderThanDays days ago; a run still running
+// never. A dry run deletes nothing and tells what it would delete.
+struct PruneChoice
+{
+    int keepRuns = 0;
+    int olderThanDays = 0;
+    bool dryRun = false;
+};
+// The runs deleted (or that a dry run would delete), newest first, and what went with them: for a
+// dry run, the rows and items as they stand now.
+struct Pruning
+{
+    QList<RunSummary> runs;
+    RunDeletion deleted;
+};
+// Deletes old runs and the items no run uses any more, a part at a time (RunWriter::deleteRuns).
+Result<Pruning> pruneRuns(const HistoryPlace &place, const PruneChoice &choice);
+
 // The problem of a history that a change cannot be made in (a newer program wrote it); none when
 // it can be.
 std::optional<Problem> refusesChanges(const HistoryConnection &connection);

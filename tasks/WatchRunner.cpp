@@ -142,6 +142,7 @@ WatchResult WatchRunner::runWatch(HistoryConnection &connection, const Watch &wa
             keepFirst(outcome.notRecorded, *notRecorded);
         if (const std::optional<qint64> run = recorder.recordedRun();
             run && runStateOf(ended.end) == RunState::Done) {
+            result.doneRuns.append(*run);
             const Result<RunAlerts> alerts = checkRun(connection, watch, *run);
             if (!alerts)
                 keepFirst(outcome.notRecorded, alerts.error());

@@ -26,6 +26,8 @@ struct WatchResult
     QString message; // a connection failure's, worded
     // The alerts its runs fired.
     qsizetype alerts = 0;
+    // The runs it recorded that ended done, in the order they ran (one per phrase of a search).
+    QList<qint64> doneRuns;
     // Each delivery that failed, this run's or one tried again: "Webhook: the server answered 500".
     QStringList undelivered;
 };

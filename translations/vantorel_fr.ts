@@ -379,6 +379,10 @@ Do you want to replace it?</source>
         <source>Keyword Search Project Files (*.KSPF)|*.KSPF</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>HTML or PDF report (*.html *.pdf)|*.html;*.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FilterBuilderDialog</name>
@@ -1070,6 +1074,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Writing %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResultGrid</name>
     <message>
         <source>Total Items: %1</source>
@@ -1393,6 +1408,10 @@ The runs went to different depths (Max Results %1 and %2): an item of the deeper
     </message>
     <message>
         <source>Following run %1 over the runs before it ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,9 +1,11 @@
 // The history at the sizes its users reach: recording 100,000 rows (into a file, and into a
 // PostgreSQL server on this machine), a hundred weekly runs of the same 10,000 pins, opening a 100,000-row
 // run into a table as the window does, a trend over a year of weekly runs, a watch's run checked
-// against its alert rules, and the History tab listing 10,000 runs.
+// against its alert rules, a report of two 10,000-item runs as HTML and as a PDF, and the History tab
+// listing 10,000 runs.
 #include "AlertCheck.h"
 #include "BenchWindow.h"
+#include "DemoSite.h"
 #include "HarvestPage.h"
 #include "HarvestRow.h"
 #include "HistoryConnection.h"
@@ -13,6 +15,12 @@
 #include "KindDescription.h"
 #include "MainFrm.h"
 #include "PostgresServer.h"
+#include "ReportForm.h"
+#include "ReportGathering.h"
+#include "ReportHtml.h"
+#include "ReportPdf.h"
+#include "ReportPictureFetch.h"
+#include "ReportTasks.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
@@ -277,6 +285,79 @@ void waitForRunsRead(HistoryPage &page)
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     loop.exec();
 }
+
+// Two weekly runs of 10,000 pins whose pictures the demonstration site serves, and a warm
+// picture cache: a report's work from the history to its file.
+class ReportBench
+{
+public:
+    ReportBench()
+    {
+        if (!m_site.start())
+            qFatal("the demonstration site did not start");
+        std::mt19937 random(4);
+        const auto history = openHistory(place().database);
+        const QDateTime monday = QDateTime::currentDateTimeUtc().addDays(-7);
+        m_older = recordRun(*history, withPictures(pins(10000, 0, random)), monday);
+        m_newer = recordRun(*history, withPictures(pins(10000, 1, random)), monday.addDays(7));
+        write(ReportForm::Html); // warms the cache
+    }
+
+    HistoryPlace place() const { return {m_dir.filePath(u"history.sqlite"_s)}; }
+
+    // Gathers the report of the two runs, has its pictures and writes it; false when that failed.
+    bool write(ReportForm form) const
+    {
+        Result<Report> report = ReportTasks::ofRuns(place(), m_older, m_newer, 0, {u"Vantorel"_s, u"1.0"_s});
+        if (!report || report->topRisers.size() != ReportGathering::ListedItems)
+            return false;
+        const ReportPictures pictures = ReportPictureFetch::fetch(report->pictureAddresses(), m_pictures);
+        if (pictures.size() != report->pictureAddresses().size())
+            return false;
+        const QString fileName = m_dir.filePath(form == ReportForm::Pdf ? u"report.pdf"_s : u"report.html"_s);
+        return (form == ReportForm::Pdf ? ReportPdf::save(*report, pictures, fileName)
+                                        : ReportHtml::save(*report, pictures, fileName))
+            .has_value();
+    }
+
+private:
+    QList<QStringList> withPictures(QList<QStringList> rows) const
+    {
+        const int picture = KindDescription::of(TableKind::PopularPins).preview.picture;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rows[i][picture] = m_site.baseUrl() + u"/img/pin/"_s + QString::number(i % 500) + u".jpg"_s;
+        return rows;
+    }
+
+    QTemporaryDir m_dir;
+    DemoSite m_site;
+    PictureSettings m_pictures{m_dir.filePath(u"pictures/"_s), qint64(100) << 20, ProxySetting::direct(), 0};
+    qint64 m_older = 0;
+    qint64 m_newer = 0;
+};
+
+void runReportBench(benchmark::State &state, ReportForm form)
+{
+    const ReportBench bench;
+    for (auto _ : state) {
+        if (!bench.write(form))
+            state.SkipWithError("the report was not written with its twenty risers and their pictures");
+    }
+}
+
+// Goal: at most 1 s.
+void BM_ReportOfTwoTenThousandItemRuns(benchmark::State &state)
+{
+    runReportBench(state, ReportForm::Html);
+}
+BENCHMARK(BM_ReportOfTwoTenThousandItemRuns)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// Goal: at most 2 s.
+void BM_PdfReportOfTwoTenThousandItemRuns(benchmark::State &state)
+{
+    runReportBench(state, ReportForm::Pdf);
+}
+BENCHMARK(BM_PdfReportOfTwoTenThousandItemRuns)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // The History tab shown with 10,000 runs: reading them, filling its grid and drawing it.
 void BM_ShowTenThousandRuns(benchmark::State &state)

@@ -1,10 +1,16 @@
 // Pictures in the window, against the demonstration site: thumbnails for the rows on screen and a
 // screen ahead only, none at all with Pictures off (the grid and its layout file then as before),
-// and the gallery, which follows the grid's rows and whose selection is the grid's.
+// the gallery, which follows the grid's rows and whose selection is the grid's, and the alerts'
+// items' pictures in the History tab.
+#include "AlertStore.h"
+#include "AlertsPane.h"
 #include "DemoSite.h"
 #include "GalleryView.h"
 #include "GridAndGallery.h"
 #include "GridPictures.h"
+#include "HistoryCells.h"
+#include "HistoryPage.h"
+#include "HistoryParts.h"
 #include "KindDescription.h"
 #include "PictureLoader.h"
 #include "ResultGrid.h"
@@ -53,7 +59,7 @@ protected:
     QTableView &view() const { return *page().grid().tableView(); }
 
     // Rows for pins 1 to count, each Likes its id, its picture on the site.
-    void addPins(int count)
+    QList<QStringList> pinRows(int count) const
     {
         QList<QStringList> rows;
         for (int id = 1; id <= count; ++id) {
@@ -62,7 +68,43 @@ protected:
                          u"https://example.com/"_s + n, u"https://www.pinterest.com/pin/"_s + n + u'/',
                          pictureOf(id)});
         }
-        page().table().appendRows(rows);
+        return rows;
+    }
+
+    void addPins(int count) { page().table().appendRows(pinRows(count)); }
+
+    // A watch's run of pins 1 to count in the window's history, an alert for each.
+    void recordAlerts(int count) const
+    {
+        const auto history = HistoryParts::open(m_dir.filePath(u"history.sqlite"_s));
+        ASSERT_TRUE(history);
+        RunStart start = RunStart::of(HarvestQuery{}, m_site.baseUrl(), 4, QDateTime::currentDateTimeUtc());
+        start.watch = u"cakes"_s;
+        const qint64 run = valueOf(history->writer.beginRun(start));
+        ASSERT_EQ(worded(history->writer.addRows(run, TableKind::PopularPins, 1,
+                                                 HistoryCells::split(Pins, pinRows(count)))),
+                  QString());
+        ASSERT_EQ(worded(history->writer.endRun(run, RunState::Done, {})), QString());
+        QList<Alert> alerts;
+        for (const QStringList &row : pinRows(count)) {
+            alerts.append({u"cakes"_s, run, u"likes+1"_s, row[Pins.identityColumn], row[1] + u": "_s + row[2],
+                           u"Likes"_s, std::nullopt, CellNumber::fromWhole(1), start.started});
+        }
+        ASSERT_EQ(worded(AlertStore(*history->connection).addAlerts(alerts)), QString());
+    }
+
+    AlertsPane &alerts() const { return m_window->historyPage().alerts(); }
+
+    // The History tab in front with its Alerts view, once the alerts are read and drawn.
+    bool showAlerts(int count) const
+    {
+        child<QTabWidget>(*m_window, u"MainPageControl"_s)
+            .setCurrentWidget(&child<QWidget>(*m_window, u"HistoryPage"_s));
+        child<QTabWidget>(*m_window, u"HistoryViews"_s).setCurrentWidget(&alerts().pane());
+        if (!QTest::qWaitFor([this, count] { return alerts().shownAlerts().size() == count; }, 10000))
+            return false;
+        alerts().grid().tableView()->viewport()->repaint();
+        return true;
     }
 
     QString pictureOf(int id) const { return m_site.baseUrl() + u"/img/pin/%1.jpg"_s.arg(id); }
@@ -190,6 +232,37 @@ TEST_F(PicturesWindowTest, PicturesOffFetchesNothingAndLeavesTheGridAndItsLayout
     EXPECT_EQ(on.readAll(), off.readAll());
     child<QCheckBox>(*m_window, u"PicturesCheck"_s).setChecked(false);
     EXPECT_EQ(view().verticalHeader()->defaultSectionSize(), rowHeightWithout);
+}
+
+TEST_F(PicturesWindowTest, TheAlertsViewShowsEachAlertsItemsPictureAndNoneWithPicturesOff)
+{
+    recordAlerts(3);
+    child<QCheckBox>(*m_window, u"PicturesCheck"_s).setChecked(false);
+    ASSERT_TRUE(showAlerts(3));
+    QTableView &alertsView = *alerts().grid().tableView();
+    const ResultTable &table = *alerts().grid().table();
+    int image = 0;
+    while (image < table.columnCount() && !table.column(image).isPicture)
+        ++image;
+    ASSERT_LT(image, table.columnCount());
+    EXPECT_EQ(table.column(image).caption, u"Image"_s);
+    EXPECT_EQ(table.cellText(0, image), pictureOf(3)) << "the newest alert first";
+    EXPECT_EQ(alertsView.itemDelegateForColumn(image), nullptr);
+    EXPECT_TRUE(m_window->pictures().isIdle());
+    EXPECT_TRUE(fetchedIds().isEmpty()) << "Pictures off fetches nothing";
+
+    child<QCheckBox>(*m_window, u"PicturesCheck"_s).setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fetchedIds().size() == 3; }, 10000));
+    ASSERT_TRUE(waitForPictures());
+    EXPECT_NE(alertsView.itemDelegateForColumn(image), nullptr);
+    EXPECT_EQ(alertsView.verticalHeader()->defaultSectionSize(), GridPictures::ThumbnailHeight + 4);
+    for (int id = 1; id <= 3; ++id) {
+        const LoadedPicture *picture =
+            m_window->pictures().loaded(pictureOf(id), GridPictures::ThumbnailHeight);
+        ASSERT_NE(picture, nullptr) << id;
+        EXPECT_TRUE(picture->thumbnail) << id;
+    }
+    EXPECT_EQ(fetchedIds(), (QList<int>{1, 2, 3}));
 }
 
 TEST_F(PicturesWindowTest, TheGalleryFollowsSortingAndFilteringAndItsSelectionDrivesTheRowCommands)

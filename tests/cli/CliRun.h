@@ -30,7 +30,7 @@ inline void startCli(QProcess &process, const QStringList &arguments,
 
 inline CliResult finishCli(QProcess &process)
 {
-    EXPECT_TRUE(process.waitForFinished(120000));
+    EXPECT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished(120000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError()),
             QString::fromLocal8Bit(process.readAllStandardOutput())};

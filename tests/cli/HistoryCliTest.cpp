@@ -392,6 +392,8 @@ TEST_F(HistoryCliTest, ReadingAndChangingCommandsMakeNoHistory)
                                           file(u"top.svg"_s)}),
                   1},
           Command{database(u"history"_s, {u"delete"_s, u"1"_s}), 1},
+          Command{database(u"history"_s, {u"prune"_s, u"--keep-runs"_s, u"1"_s}), 1},
+          Command{database(u"history"_s, {u"prune"_s, u"--older-than"_s, u"7"_s, u"--dry-run"_s}), 1},
           Command{database(u"watch"_s, {u"list"_s}), 1},
           Command{database(u"watch"_s, {u"remove"_s, u"art"_s}), 1},
           Command{database(u"watch"_s, {u"run"_s, u"art"_s}), 1},

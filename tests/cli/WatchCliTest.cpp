@@ -6,6 +6,8 @@
 #include "DemoSite.h"
 #include "LocalHttpServer.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -424,6 +426,40 @@ TEST_F(AlertingWatchCliTest, ARunsAlertsAreRecordedAndSentAFailedChannelExitsFiv
         for (const QByteArray &sent : bodies())
             EXPECT_FALSE(sent.contains(secret.toLatin1()));
     }
+}
+
+TEST_F(WatchCliTest, RunWithAReportDirWritesEachRunsReportNamedByTheWatchThePhraseAndTheDay)
+{
+    addPins(u"Cakes & pies"_s, 16);
+    ASSERT_EQ(watch({u"add"_s, u"sweets"_s, u"--kind"_s, u"search"_s, u"--site"_s, site().baseUrl(),
+                     u"--max"_s, u"16"_s, u"--phrase"_s, u"lemon cake"_s})
+                  .exitCode,
+              0);
+    const QString reports = file(u"reports"_s);
+    const QString noSettings = file(u"none.ini"_s);
+    for (int run = 0; run < 2; ++run) {
+        const CliResult ran = watch({u"run"_s, u"Cakes & pies"_s, u"sweets"_s, u"--settings"_s, noSettings,
+                                     u"--report-dir"_s, reports});
+        ASSERT_EQ(ran.exitCode, 0) << ran.errorOutput.toStdString();
+        EXPECT_TRUE(ran.errorOutput.contains(u"Cakes & pies: report written to "_s + reports))
+            << ran.errorOutput.toStdString();
+    }
+    const QString day = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+    EXPECT_EQ(QDir(reports).entryList(QDir::Files, QDir::Name),
+              (QStringList{u"Cakes---pies-"_s + day + u"-2.html"_s, u"Cakes---pies-"_s + day + u".html"_s,
+                           u"sweets-lemon-cake-"_s + day + u"-2.html"_s,
+                           u"sweets-lemon-cake-"_s + day + u".html"_s}));
+    // The first run has none before it: a report of its own rows, all new; the second compares.
+    const auto figure = [&reports](const QString &name, const QString &key) {
+        QFile page(QDir(reports).filePath(name));
+        EXPECT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        const qsizetype at = html.indexOf(u"data-figure=\""_s + key + u'"');
+        return html.mid(at).section(u"<dd>"_s, 1, 1).section(u"</dd>"_s, 0, 0);
+    };
+    EXPECT_EQ(figure(u"Cakes---pies-"_s + day + u".html"_s, u"new"_s), u"16"_s);
+    EXPECT_EQ(figure(u"Cakes---pies-"_s + day + u"-2.html"_s, u"stayed"_s), u"16"_s);
+    EXPECT_EQ(figure(u"Cakes---pies-"_s + day + u"-2.html"_s, u"new"_s), u"0"_s);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -668,6 +669,36 @@ TEST_F(HistoryWindowTest, CompareShowsTheTrendTableOfTwoRunsAndExportsIt)
     EXPECT_EQ(header.size(), shown.columnCount()) << header.join(u',').toStdString();
     for (const QString &caption : hidden)
         EXPECT_TRUE(header.contains(caption)) << caption.toStdString();
+}
+
+TEST_F(HistoryWindowTest, ReportBesideExportWritesTheTrendsReportAsHtmlOrPdfByItsExtension)
+{
+    harvestBoards(16);
+    harvestBoards(16);
+    showHistory();
+    selectRuns({0, 1});
+    click(u"HistoryCompareBtn"_s);
+    ASSERT_TRUE(waitForTheWork());
+    struct Case
+    {
+        QString chosen;
+        QString written;
+        QByteArray start;
+    };
+    for (const Case &file : {Case{u"weekly"_s, u"weekly.html"_s, "<!DOCTYPE html>"},
+                             Case{u"weekly.PDF"_s, u"weekly.pdf"_s, "%PDF-"}}) {
+        SCOPED_TRACE(file.chosen.toStdString());
+        m_user->setNextFileName(m_dir.filePath(file.chosen));
+        click(u"TrendReportBtn"_s);
+        ASSERT_TRUE(waitForTheWork());
+        EXPECT_TRUE(m_user->fileDialogs().last().folder.endsWith(u".html"_s)) << "HTML is proposed";
+        EXPECT_EQ(statusBarOf(*m_window).itemText(),
+                  u"Report written to "_s + QDir::toNativeSeparators(m_dir.filePath(file.written)));
+        QFile written(m_dir.filePath(file.written));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().startsWith(file.start));
+    }
+    EXPECT_EQ(m_user->errors(), QStringList());
 }
 
 TEST_F(HistoryWindowTest, TrendOverRunsAsksHowManyRunsAndShowsTheirTrendWithALineInEachRow)

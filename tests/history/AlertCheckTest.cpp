@@ -246,6 +246,7 @@ TEST_P(AlertCheckTest, TheLastRunFiresExactlyTheAlertsItsCountsImply)
         EXPECT_EQ(alert.count, ruleCase.kind == TableKind::TopPinners ? u"Boards"_s : u"Repins"_s);
         EXPECT_EQ(alert.label, u"u-"_s + alert.item.section(u'/', -1) +
                                    (ruleCase.kind == TableKind::TopPinners ? u""_s : u": A pin"_s));
+        EXPECT_EQ(alert.picture, u"https://i.example/x.jpg"_s);
     }
     EXPECT_EQ(fired, ruleCase.alerts);
 }
@@ -304,12 +305,25 @@ class AlertStoreTest : public ::testing::TestWithParam<TestHistory::Engine>
 protected:
     AlertStoreTest() : m_history(GetParam()), m_store(HistoryParts::open(m_history.address())) {}
 
-    qint64 run(const QString &watch)
+    // A run of the watch listing these items (link, picture), in this order.
+    qint64 run(const QString &watch, TableKind kind = TableKind::PopularPins,
+               const QList<std::pair<QString, QString>> &items = {})
     {
         HarvestQuery query;
+        query.kind = kind;
         RunStart start = RunStart::of(query, u"http://127.0.0.1:1"_s, 4, Monday);
         start.watch = watch;
         const qint64 id = valueOf(m_store->writer.beginRun(start));
+        const KindDescription &description = KindDescription::of(kind);
+        QList<QStringList> rows;
+        for (const auto &[link, picture] : items) {
+            rows.append(rowOf(kind, {link, u"1"_s}));
+            rows.last()[description.columnOf(u"Image")] = picture;
+        }
+        if (!rows.isEmpty()) {
+            EXPECT_EQ(worded(m_store->writer.addRows(id, kind, 1, HistoryCells::split(description, rows))),
+                      QString());
+        }
         EXPECT_EQ(worded(m_store->writer.endRun(id, RunState::Done, {})), QString());
         return id;
     }
@@ -324,7 +338,8 @@ protected:
                 u"Repins"_s,
                 hours == 0 ? std::nullopt : std::optional(CellNumber::fromWhole(100)),
                 CellNumber::parse(u"9223372036854775807"_s).value(),
-                Monday.addSecs(hours * 3600)};
+                Monday.addSecs(hours * 3600),
+                QString()};
     }
 
     TestHistory m_history;
@@ -357,6 +372,38 @@ TEST_P(AlertStoreTest, AlertsAreKeptOnceARunAndRuleAndListedNewestFirst)
     // A deleted run takes its alerts with it.
     ASSERT_EQ(worded(m_store->writer.deleteRuns({cakes})), QString());
     EXPECT_EQ(valueOf(store.alerts()).size(), 1);
+}
+
+TEST_P(AlertStoreTest, AnAlertIsReadWithThePictureItsRunRecordedForTheItemAndPrintedWithout)
+{
+    AlertStore store(*m_store->connection);
+    run(u"cakes"_s, TableKind::PopularPins, {{u"https://p/1"_s, u"https://i.example/1-before.jpg"_s}});
+    const qint64 cakes = run(u"cakes"_s, TableKind::PopularPins,
+                             {{u"https://p/1"_s, u"https://i.example/1.jpg"_s},
+                              {u"https://p/2"_s, u"https://i.example/2.jpg"_s},
+                              {u"https://p/2"_s, u"https://i.example/2-listed-again.jpg"_s},
+                              {u"https://p/3"_s, QString()}});
+    // Another kind's item of the same address is another item.
+    const qint64 pinners =
+        run(u"pinners"_s, TableKind::TopPinners, {{u"https://p/1"_s, u"https://i.example/pinner.jpg"_s}});
+    ASSERT_EQ(
+        worded(store.addAlerts(
+            {alert(u"cakes"_s, cakes, u"https://p/1"_s, 0), alert(u"cakes"_s, cakes, u"https://p/2"_s, 1),
+             alert(u"cakes"_s, cakes, u"https://p/3"_s, 2), alert(u"cakes"_s, cakes, u"https://p/9"_s, 3),
+             alert(u"pinners"_s, pinners, u"https://p/1"_s, 4)})),
+        QString());
+
+    const QList<Alert> all = valueOf(store.alerts());
+    QStringList pictures;
+    for (const Alert &alert : all)
+        pictures.append(alert.item + u' ' + alert.picture);
+    EXPECT_EQ(pictures, (QStringList{u"https://p/1 https://i.example/pinner.jpg"_s, u"https://p/9 "_s,
+                                     u"https://p/3 "_s, u"https://p/2 https://i.example/2.jpg"_s,
+                                     u"https://p/1 https://i.example/1.jpg"_s}))
+        << "the run's first listing of the item, once; none for an item the run did not list";
+    EXPECT_EQ(valueOf(store.alertsOfRun(cakes)).at(1).picture, u"https://i.example/2.jpg"_s);
+    EXPECT_EQ(valueOf(store.alerts(u"pinners"_s)), all.mid(0, 1));
+    EXPECT_FALSE(AlertJson::array(all).contains("i.example")) << "the printed alerts carry no picture";
 }
 
 TEST_P(AlertStoreTest, AFailedDeliveryIsKeptForItsRunnerUntilItGoes)

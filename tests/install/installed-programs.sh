@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the programs of an installed tree without touching the machine's own folders:
 # checks the window's translations, then vantorel-cli --version, a harvest from the installed
-# vantorel-demosite, a chart of it and its pictures, and vantorel --demo in German on the
-# offscreen platform until its window is up, which it shows by storing the designed grid layouts. Usage: installed-programs.sh ROOT (the tree's usr folder)
+# vantorel-demosite, a chart of it and its pictures, a PDF report of it against a second harvest, and
+# vantorel --demo in German on the offscreen platform until its window is up, which it shows by storing
+# the designed grid layouts. Usage: installed-programs.sh ROOT (the tree's usr folder)
 set -euo pipefail
 bin=$1/bin
 home=$(mktemp -d)
@@ -62,6 +63,13 @@ grep -q '<svg' "$home/top.svg" || fail "$bin" "the chart is no SVG"
     fail "$bin" "the pictures failed: $(cat "$home/pictures.txt")"
 grep -q "^$rows pictures saved" "$home/pictures.txt" || fail "$bin" "not every picture was saved: $(cat "$home/pictures.txt")"
 
+# And the report writer, which makes its PDF without a display, from a second run against the first.
+"$bin/vantorel-cli" harvest pins --site "$site" --max 16 --proxy none -o "$home/again" --history "$home/history.sqlite" \
+    2>"$home/harvest.txt" || fail "$bin" "the second harvest failed: $(cat "$home/harvest.txt")"
+"$bin/vantorel-cli" history --db "$home/history.sqlite" report 2 previous -o "$home/report.pdf" \
+    2>"$home/report.txt" || fail "$bin" "the report failed: $(cat "$home/report.txt")"
+[[ $(head -c 5 "$home/report.pdf") == %PDF- ]] || fail "$bin" "the report is no PDF"
+
 "$bin/vantorel" --demo --no-version-check --language de >"$home/window.txt" 2>&1 &
 pids+=($!)
 layouts()
@@ -72,4 +80,4 @@ layouts()
 }
 within 60 layouts || fail "$bin" "the window did not come up: $(tail -n 20 "$home/window.txt")"
 kill -0 "${pids[-1]}" || fail "$bin" "vantorel ended: $(tail -n 20 "$home/window.txt")"
-echo "$bin: the translations, vantorel-cli --version, a harvest of $rows rows, its chart, its pictures and the German window of vantorel --demo"
+echo "$bin: the translations, vantorel-cli --version, a harvest of $rows rows, its chart, its pictures, a report and the German window of vantorel --demo"

@@ -113,11 +113,41 @@ bool PostgresServer::start()
             m_port = freeLoopbackPort();
         const QString options = u"-c listen_addresses=127.0.0.1 -c port=%1 -c unix_socket_directories=%2 "
                                 "-c fsync=off -c full_page_writes=off"_s.arg(m_port)
-                                    .arg(m_dir.path());
+                                    .arg(m_dir.path()) +
+                                m_tlsOptions;
         m_running = run({Binaries + u"pg_ctl"_s, u"start"_s, u"-w"_s, u"-D"_s, m_dir.filePath(u"data"_s),
                          u"-l"_s, m_dir.filePath(u"server.log"_s), u"-o"_s, options});
     }
     return m_running;
+}
+
+bool PostgresServer::useTls(const QString &certificateFile, const QString &keyFile)
+{
+    if (!copyForServer(certificateFile, u"server.crt"_s,
+                       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther) ||
+        !copyForServer(keyFile, u"server.key"_s, QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    m_tlsOptions = u" -c ssl=on -c ssl_cert_file=%1 -c ssl_key_file=%2"_s.arg(
+        m_dir.filePath(u"server.crt"_s), m_dir.filePath(u"server.key"_s));
+    return true;
+}
+
+bool PostgresServer::copyForServer(const QString &from, const QString &name, QFile::Permissions permissions)
+{
+    const QString to = m_dir.filePath(name);
+    QFile::remove(to);
+    if (!QFile::copy(from, to) || !QFile::setPermissions(to, permissions)) {
+        m_error = u"cannot copy "_s + from + u" for the server"_s;
+        return false;
+    }
+    if (!runningAsRoot())
+        return true;
+    const passwd *postgres = ::getpwnam("postgres");
+    if (!postgres || ::chown(QFile::encodeName(to).constData(), postgres->pw_uid, postgres->pw_gid) != 0) {
+        m_error = u"no postgres user to own "_s + name;
+        return false;
+    }
+    return true;
 }
 
 bool PostgresServer::stopAtOnce()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -20,6 +21,10 @@ public:
     // False, with the reason in error(), when the cluster cannot be made or does not start. Started
     // again, it listens on its port of before where it can.
     bool start();
+    // Before start(): the server also takes TLS connections (ssl=on) with this certificate and key,
+    // PEM files that it keeps copies of, the key readable by the server alone as PostgreSQL wants it;
+    // false, with the reason in error(), when they cannot be copied.
+    bool useTls(const QString &certificateFile, const QString &keyFile);
     // As if the machine went away: no shutdown, connections cut.
     bool stopAtOnce();
     bool isRunning() const { return m_running; }
@@ -42,12 +47,14 @@ private:
     bool run(const QStringList &command, int timeoutMs = 60000);
     // The first value the statement gives goes to `value` when asked for, 0 for none.
     bool execAsAdministrator(const QString &sql, qint64 *value = nullptr);
+    bool copyForServer(const QString &from, const QString &name, QFile::Permissions permissions);
 
     QTemporaryDir m_dir;
     int m_port = 0;
     bool m_initialised = false;
     bool m_running = false;
     int m_databases = 0;
+    QString m_tlsOptions;
     QString m_error;
 };
 
