@@ -382,7 +382,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>HTML or PDF report (*.html *.pdf)|*.html;*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML- oder PDF-Bericht (*.html *.pdf)|*.html;*.pdf</translation>
     </message>
 </context>
 <context>
@@ -1078,11 +1078,11 @@ Soll die Datei ersetzt werden?</translation>
     <name>ReportCommands</name>
     <message>
         <source>Writing %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geschrieben ...</translation>
     </message>
     <message>
         <source>Report written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht geschrieben: %1</translation>
     </message>
 </context>
 <context>
@@ -1198,12 +1198,12 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Vantorel is an &lt;b&gt;Orvalen&lt;/b&gt; product.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <extracomment>Rich text: keep the markup; %1 is the maker&apos;s web address.</extracomment>
-        <translation>Vantorel ist ein Produkt von &lt;b&gt;Orvalen&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <translation>Vantorel ist ein Produkt von &lt;b&gt;Orvalen&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Icons Licensed for Commercial-use Free found at:&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;Orvalen&lt;/a&gt;</source>
         <extracomment>Rich text: keep the markup; %1 is the maker&apos;s web address.</extracomment>
-        <translation>Symbole, kommerziell frei nutzbar, zu finden bei:&lt;br&gt;&lt;br&gt;&lt;a href="%1"&gt;Orvalen&lt;/a&gt;</translation>
+        <translation>Symbole, kommerziell frei nutzbar, zu finden bei:&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;Orvalen&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1414,7 +1414,7 @@ Die Läufe reichten unterschiedlich tief (Max. Treffer %1 und %2): Ein Eintrag d
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht…</translation>
     </message>
 </context>
 <context>

@@ -382,7 +382,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>HTML or PDF report (*.html *.pdf)|*.html;*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe HTML o PDF (*.html *.pdf)|*.html;*.pdf</translation>
     </message>
 </context>
 <context>
@@ -1078,11 +1078,11 @@ Do you want to replace it?</source>
     <name>ReportCommands</name>
     <message>
         <source>Writing %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo %1...</translation>
     </message>
     <message>
         <source>Report written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe escrito en %1</translation>
     </message>
 </context>
 <context>
@@ -1198,12 +1198,12 @@ Do you want to replace it?</source>
     <message>
         <source>Vantorel is an &lt;b&gt;Orvalen&lt;/b&gt; product.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <extracomment>Rich text: keep the markup; %1 is the maker&apos;s web address.</extracomment>
-        <translation>Vantorel es un producto de &lt;b&gt;Orvalen&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;a href="%1"&gt;%1&lt;/a&gt;</translation>
+        <translation>Vantorel es un producto de &lt;b&gt;Orvalen&lt;/b&gt;.&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Icons Licensed for Commercial-use Free found at:&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;Orvalen&lt;/a&gt;</source>
         <extracomment>Rich text: keep the markup; %1 is the maker&apos;s web address.</extracomment>
-        <translation>Iconos con licencia gratuita para uso comercial en:&lt;br&gt;&lt;br&gt;&lt;a href="%1"&gt;Orvalen&lt;/a&gt;</translation>
+        <translation>Iconos con licencia gratuita para uso comercial en:&lt;br&gt;&lt;br&gt;&lt;a href=&quot;%1&quot;&gt;Orvalen&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1414,7 +1414,7 @@ Las ejecuciones llegaron a profundidades distintas (Máx. resultados %1 y %2): u
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe…</translation>
     </message>
 </context>
 <context>

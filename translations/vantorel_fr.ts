@@ -382,7 +382,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>HTML or PDF report (*.html *.pdf)|*.html;*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport HTML ou PDF (*.html *.pdf)|*.html;*.pdf</translation>
     </message>
 </context>
 <context>
@@ -1078,11 +1078,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <name>ReportCommands</name>
     <message>
         <source>Writing %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de %1...</translation>
     </message>
     <message>
         <source>Report written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport écrit dans %1</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1414,7 @@ Les exécutions sont allées à des profondeurs différentes (Résultats max. %1
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport…</translation>
     </message>
 </context>
 <context>

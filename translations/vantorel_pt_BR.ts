@@ -382,7 +382,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>HTML or PDF report (*.html *.pdf)|*.html;*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório HTML ou PDF (*.html *.pdf)|*.html;*.pdf</translation>
     </message>
 </context>
 <context>
@@ -1078,11 +1078,11 @@ Deseja substituí-lo?</translation>
     <name>ReportCommands</name>
     <message>
         <source>Writing %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando %1 ...</translation>
     </message>
     <message>
         <source>Report written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório gravado em %1</translation>
     </message>
 </context>
 <context>
@@ -1414,7 +1414,7 @@ As execuções foram a profundidades diferentes (Máx. resultados %1 e %2): um i
     </message>
     <message>
         <source>Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório…</translation>
     </message>
 </context>
 <context>
