@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,6 +21,8 @@ constexpr int buttonStripHeight = 41;
 constexpr int gridBorder = 8;
 constexpr int goButtonWidth = 75;
 constexpr QSize commandButtonSize(70, 25);
+// The room beside a command button's icon and caption: the gap between them and the frame.
+constexpr int commandButtonFrame = 7;
 
 // A control with its label above it.
 QWidget *labelled(const QString &label, QWidget *control)
@@ -142,7 +146,10 @@ QPushButton *HarvestTab::commandButton(const QString &objectName, const QString 
 {
     auto *button = new QPushButton(QIcon(iconPath), caption);
     button->setObjectName(objectName);
-    button->setFixedSize(commandButtonSize);
+    // Wider than designed only for a caption that would not fit, as a translation's may not.
+    const int captionWidth =
+        button->fontMetrics().horizontalAdvance(caption) + button->iconSize().width() + commandButtonFrame;
+    button->setFixedSize(std::max(commandButtonSize.width(), captionWidth), commandButtonSize.height());
     return button;
 }
 
