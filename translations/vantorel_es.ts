@@ -855,7 +855,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Top Pinners</source>
-        <translation>Pinners destacados</translation>
+        <translation>Top pinners</translation>
     </message>
     <message>
         <source>Location</source>
@@ -875,7 +875,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Keyword Search</source>
-        <translation>Búsqueda por palabras clave</translation>
+        <translation>Palabras clave</translation>
     </message>
 </context>
 <context>
@@ -1230,7 +1230,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source> Welcome </source>
-        <translation> Bienvenida </translation>
+        <translation> Inicio </translation>
     </message>
     <message>
         <source>Close</source>

@@ -855,7 +855,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Top Pinners</source>
-        <translation>Meilleurs pinners</translation>
+        <translation>Top pinners</translation>
     </message>
     <message>
         <source>Location</source>
@@ -875,7 +875,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Keyword Search</source>
-        <translation>Recherche par mot-clé</translation>
+        <translation>Mots-clés</translation>
     </message>
 </context>
 <context>

@@ -855,7 +855,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Top Pinners</source>
-        <translation>Principais pinners</translation>
+        <translation>Top pinners</translation>
     </message>
     <message>
         <source>Location</source>
@@ -875,7 +875,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Keyword Search</source>
-        <translation>Pesquisa por palavra-chave</translation>
+        <translation>Palavras-chave</translation>
     </message>
 </context>
 <context>
@@ -1230,7 +1230,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source> Welcome </source>
-        <translation> Boas-vindas </translation>
+        <translation> Início </translation>
     </message>
     <message>
         <source>Close</source>
