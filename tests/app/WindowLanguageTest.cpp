@@ -16,8 +16,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -211,6 +213,46 @@ TEST_P(EachTranslationTest, LoadsAndReachesTheWindowAndQtsOwnTexts)
             EXPECT_TRUE(translations.values(english[i]).contains(translated[i]))
                 << english[i].toStdString() << " shows as " << translated[i].toStdString();
         }
+    }
+}
+
+// The room a caption needs: its text, its icon where that stands beside it, and the least frame
+// that any of the window's buttons draws around them.
+int captionWidth(const QAbstractButton &button)
+{
+    QString text = button.text();
+    text.remove(u'&');
+    const auto *tool = qobject_cast<const QToolButton *>(&button);
+    const bool iconUnder = tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+    const int iconWidth = button.icon().isNull() || iconUnder ? 0 : button.iconSize().width();
+    constexpr int frame = 7;
+    return button.fontMetrics().horizontalAdvance(text) + iconWidth + frame;
+}
+
+// Every button shown on the current tabs whose caption its width cuts.
+QStringList cutCaptions(const QWidget &window)
+{
+    QStringList cut;
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && !button->text().isEmpty() && button->width() < captionWidth(*button))
+            cut.append(button->text());
+    }
+    return cut;
+}
+
+TEST_P(EachTranslationTest, EveryTabAndButtonCaptionFitsTheDesignedWindow)
+{
+    const WindowLanguage language({GetParam()}, builtTranslations);
+    QTemporaryDir dir;
+    const std::unique_ptr<TMainForm> window = shownTestWindow(dir.path() + u'/', m_user);
+    ASSERT_EQ(window->size(), QSize(784, 562));
+    auto &pages = child<QTabWidget>(*window, u"MainPageControl"_s);
+    const QTabBar &tabs = *pages.tabBar();
+    EXPECT_LE(tabs.tabRect(tabs.count() - 1).right(), tabs.width()) << "a tab is off the window";
+    for (int page = 0; page < pages.count(); ++page) {
+        pages.setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cutCaptions(*window), QStringList()) << pages.tabText(page).toStdString();
     }
 }
 
