@@ -294,6 +294,8 @@ void WatchListPane::reportRun(const WatchesOutcome &outcome)
             failures.append(result.name + u": "_s + result.message);
         for (const QString &undelivered : result.undelivered)
             failures.append(result.name + u": the alerts did not go out. "_s + undelivered);
+        for (const QString &note : result.notes)
+            failures.append(result.name + u": "_s + note);
     }
     if (!failures.isEmpty())
         m_services.interaction.showWarning(failures.join(u'\n'));

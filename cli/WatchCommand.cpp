@@ -238,6 +238,8 @@ int WatchCommand::runWatches()
         printError(resultLine(result));
         for (const QString &undelivered : result.undelivered)
             interaction.showWarning(result.name + u": the alerts did not go out. "_s + undelivered);
+        for (const QString &note : result.notes)
+            interaction.showWarning(result.name + u": "_s + note);
         if (!m_line.reportDir.isEmpty())
             writeReports(result);
     }

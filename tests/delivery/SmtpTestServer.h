@@ -31,7 +31,8 @@ public:
     // The certificate it shows, for the client to trust.
     QString certificate() const;
     // The mails received so far, oldest first: mail_from, rcpt_tos, login, tls, from, to, subject,
-    // date, content_type, text.
+    // date, content_type, text, attachments (each filename, content_type, disposition and its bytes
+    // as base64).
     QList<QJsonObject> mails() const;
 
 private:

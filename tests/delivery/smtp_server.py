@@ -5,6 +5,7 @@ given, and a login required. Prints "port N" once it listens; writes each mail i
 mail-N.json into the folder; stops when its standard input closes."""
 
 import argparse
+import base64
 import asyncio
 import email
 import email.policy
@@ -14,6 +15,11 @@ import ssl
 import sys
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+
+def raw_header(part, name):
+    """The header as it came, before the parser decoded its parameters."""
+    return next((value.strip() for key, value in part.raw_items() if key.lower() == name.lower()), None)
 
 
 class KeepMail:
@@ -36,6 +42,10 @@ class KeepMail:
             "date": str(message["Date"]),
             "content_type": message.get_content_type(),
             "text": text.get_content() if text is not None else None,
+            "attachments": [{"filename": part.get_filename(), "content_type": part.get_content_type(),
+                             "disposition": raw_header(part, "Content-Disposition"),
+                             "base64": base64.b64encode(part.get_content()).decode("ascii")}
+                            for part in message.iter_attachments()],
         }
         path = os.path.join(self.folder, "mail-%d.json" % self.count)
         with open(path + ".part", "w", encoding="utf-8") as out:
