@@ -15,7 +15,10 @@ public:
     enum class Tls
     {
         StartTls, // smtp://, STARTTLS required before the login
-        Implicit  // smtps://
+        Implicit, // smtps://
+        // smtp:// without TLS, as a server on this machine may be: for a program that trusts only
+        // the system's certificates
+        None
     };
 
     SmtpTestServer(Tls tls, QString user, QString password);

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """A real SMTP server for the delivery tests (Debian's python3-aiosmtpd) on a free port of
-127.0.0.1: STARTTLS required (--starttls) or TLS from the start (--smtps), on the certificate
+127.0.0.1: STARTTLS required, TLS from the start (--smtps), or no TLS (--plain), on the certificate
 given, and a login required. Prints "port N" once it listens; writes each mail it takes as
 mail-N.json into the folder; stops when its standard input closes."""
 
@@ -62,6 +62,7 @@ def main():
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
     parser.add_argument("--smtps", action="store_true")
+    parser.add_argument("--plain", action="store_true")
     arguments = parser.parse_args()
 
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
@@ -75,6 +76,9 @@ def main():
     handler = KeepMail(arguments.folder)
 
     def protocol():
+        if arguments.plain:
+            return SMTP(handler, hostname="localhost", authenticator=authenticate, auth_required=True,
+                        auth_require_tls=False)
         if arguments.smtps:
             # The connection is TLS from the start; aiosmtpd only counts STARTTLS as TLS.
             return SMTP(handler, hostname="localhost", authenticator=authenticate, auth_required=True,
