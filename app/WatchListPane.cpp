@@ -267,7 +267,8 @@ void WatchListPane::startRun(const WatchTasks::WatchChoice &choice)
         QString(),
         [this, setup, choice, makeDelivery = m_services.alertDelivery](WorkerThread &thread) {
             ForwardingListener shown(thread, *this, nullptr);
-            const std::unique_ptr<AlertDelivery> delivery = makeDelivery ? makeDelivery() : nullptr;
+            const std::unique_ptr<AlertDelivery> delivery =
+                makeDelivery ? makeDelivery(setup.history) : nullptr;
             WatchRunner::Setup delivering = setup;
             delivering.delivery = delivery.get();
             return WatchTasks::runWatches(delivering, choice, thread.context(), shown);
