@@ -23,6 +23,15 @@ QString formWord(ReportForm form)
     return form == ReportForm::Pdf ? u"pdf"_s : u"html"_s;
 }
 
+std::optional<ReportForm> formOfWord(const QString &word)
+{
+    for (const ReportForm form : {ReportForm::Html, ReportForm::Pdf}) {
+        if (formWord(form) == word)
+            return form;
+    }
+    return std::nullopt;
+}
+
 Problem reportProgramFailed(const QString &why)
 {
     return Problem{.what = Problem::What::Unexpected, .reason = why};
@@ -54,9 +63,8 @@ std::optional<WatchReportLine> WatchReportLine::parse(const QStringList &argumen
             line.folder = value;
         else if (word == DatabaseWord)
             line.database = value;
-        else if (word == FormWord &&
-                 (value == formWord(ReportForm::Html) || value == formWord(ReportForm::Pdf)))
-            line.form = value == formWord(ReportForm::Pdf) ? ReportForm::Pdf : ReportForm::Html;
+        else if (word == FormWord && formOfWord(value))
+            line.form = *formOfWord(value);
         else
             return std::nullopt;
     }
@@ -84,5 +92,6 @@ Result<QString> writeWatchReport(const WatchReportLine &line)
         return failure(reportProgramFailed(told.isEmpty() ? Program + u" ended without a report."_s : told));
     if (!told.isEmpty())
         printError(told);
-    return QString::fromLocal8Bit(report.readAllStandardOutput()).trimmed();
+    // Its line on stdout, in UTF-8 as printOut writes it.
+    return QString::fromUtf8(report.readAllStandardOutput()).trimmed();
 }
