@@ -206,10 +206,12 @@ QString WatchCommand::defaultSettingsFile()
 void WatchCommand::writeReports(const WatchResult &result) const
 {
     for (const qint64 run : result.doneRuns) {
-        const Result<QString> written =
+        const Result<WrittenReport> written =
             writeWatchReport({m_line.database, run, m_line.reportDir, ReportForm::Html});
+        if (written && !written->told.isEmpty())
+            printError(result.name + u": "_s + written->told);
         if (written)
-            printError(result.name + u": report written to "_s + *written);
+            printError(result.name + u": report written to "_s + written->fileName);
         else
             printError(result.name + u": no report: "_s + problemText(written.error()));
     }
@@ -219,7 +221,9 @@ AttachmentMaker WatchCommand::reportAttachment() const
 {
     return [database = m_line.database](qint64 run) -> tl::expected<AlertAttachment, QString> {
         return WatchReports::pdfAttachment([&](const QString &folder) {
-                   return writeWatchReport({database, run, folder, ReportForm::Pdf});
+                   // While the watches run, on the line of their progress: what it tells is left out.
+                   return writeWatchReport({database, run, folder, ReportForm::Pdf})
+                       .transform([](const WrittenReport &written) { return written.fileName; });
                })
             .map_error([](const Problem &problem) { return problemText(problem); });
     };

@@ -1,6 +1,5 @@
 #include "WatchReportHandOver.h"
 
-#include "DatabaseCommand.h"
 #include "HelperProgram.h"
 
 #include <QProcess>
@@ -73,7 +72,7 @@ std::optional<WatchReportLine> WatchReportLine::parse(const QStringList &argumen
     return line;
 }
 
-Result<QString> writeWatchReport(const WatchReportLine &line)
+Result<WrittenReport> writeWatchReport(const WatchReportLine &line)
 {
     const std::optional<QString> program = helperProgram(Program);
     if (!program)
@@ -90,8 +89,6 @@ Result<QString> writeWatchReport(const WatchReportLine &line)
     const QString told = QString::fromLocal8Bit(report.readAllStandardError()).trimmed();
     if (report.exitStatus() != QProcess::NormalExit || report.exitCode() != 0)
         return failure(reportProgramFailed(told.isEmpty() ? Program + u" ended without a report."_s : told));
-    if (!told.isEmpty())
-        printError(told);
     // Its line on stdout, in UTF-8 as printOut writes it.
-    return QString::fromUtf8(report.readAllStandardOutput()).trimmed();
+    return WrittenReport{QString::fromUtf8(report.readAllStandardOutput()).trimmed(), told};
 }

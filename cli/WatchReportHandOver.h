@@ -25,6 +25,13 @@ struct WatchReportLine
     static std::optional<WatchReportLine> parse(const QStringList &arguments);
 };
 
-// Has vantorel-cli-report write the report and waits for it: the file's full name, or why not, as
-// that program words it. What it tells of a written report (pictures left out) goes to stderr.
-Result<QString> writeWatchReport(const WatchReportLine &line);
+// A report that vantorel-cli-report wrote.
+struct WrittenReport
+{
+    QString fileName; // in full
+    QString told;     // what it tells of it (pictures left out); empty for nothing
+};
+
+// Has vantorel-cli-report write the report and waits for it: the report, or why not, as that
+// program words it.
+Result<WrittenReport> writeWatchReport(const WatchReportLine &line);
