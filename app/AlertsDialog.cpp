@@ -67,6 +67,10 @@ AlertsDialog::AlertsDialog(QString settingsFile, DeliveryEnvironment environment
     m_mailFrom = lineEdit(u"AlertsMailFromEdit"_s, shown.mailFrom, u"vantorel@example.org"_s);
     m_smtpServer = lineEdit(u"AlertsSmtpServerEdit"_s, shown.smtpServer, u"smtp://mail.example:587"_s);
     m_smtpUser = lineEdit(u"AlertsSmtpUserEdit"_s, shown.smtpUser, u"the login at the server"_s);
+    // Its caption is its accessible name too.
+    m_attachReport = new QCheckBox(u"Attach the run's &report to the e-mail (PDF)"_s);
+    m_attachReport->setObjectName(u"AlertsAttachReportCheck"_s);
+    m_attachReport->setChecked(shown.attachReport);
     m_problems = wrappedLabel(u"AlertsProblemsLabel"_s);
     m_problems->setStyleSheet(u"color: #b00020;"_s);
     m_sendTest = new QPushButton(u"Send a &test"_s);
@@ -82,6 +86,7 @@ AlertsDialog::AlertsDialog(QString settingsFile, DeliveryEnvironment environment
     form->addRow(u"Mail &from:"_s, m_mailFrom);
     form->addRow(u"SMTP &server:"_s, m_smtpServer);
     form->addRow(u"SMTP &user:"_s, m_smtpUser);
+    form->addRow(m_attachReport);
     // The wrapped texts below the form grow the dialog as they change, rather than overlap.
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
@@ -115,6 +120,7 @@ AlertSettings AlertsDialog::settings() const
     settings.mailFrom = m_mailFrom->text().trimmed();
     settings.smtpServer = m_smtpServer->text().trimmed();
     settings.smtpUser = m_smtpUser->text().trimmed();
+    settings.attachReport = m_attachReport->isChecked();
     return settings;
 }
 

@@ -267,7 +267,8 @@ void WatchListPane::startRun(const WatchTasks::WatchChoice &choice)
         QString(),
         [this, setup, choice, makeDelivery = m_services.alertDelivery](WorkerThread &thread) {
             ForwardingListener shown(thread, *this, nullptr);
-            const std::unique_ptr<AlertDelivery> delivery = makeDelivery ? makeDelivery() : nullptr;
+            const std::unique_ptr<AlertDelivery> delivery =
+                makeDelivery ? makeDelivery(setup.history) : nullptr;
             WatchRunner::Setup delivering = setup;
             delivering.delivery = delivery.get();
             return WatchTasks::runWatches(delivering, choice, thread.context(), shown);
@@ -294,6 +295,8 @@ void WatchListPane::reportRun(const WatchesOutcome &outcome)
             failures.append(result.name + u": "_s + result.message);
         for (const QString &undelivered : result.undelivered)
             failures.append(result.name + u": the alerts did not go out. "_s + undelivered);
+        for (const QString &note : result.notes)
+            failures.append(result.name + u": "_s + note);
     }
     if (!failures.isEmpty())
         m_services.interaction.showWarning(failures.join(u'\n'));
