@@ -71,6 +71,10 @@ AlertsDialog::AlertsDialog(QString settingsFile, DeliveryEnvironment environment
     m_mailFrom = lineEdit(u"AlertsMailFromEdit"_s, shown.mailFrom, u"vantorel@example.org"_s);
     m_smtpServer = lineEdit(u"AlertsSmtpServerEdit"_s, shown.smtpServer, u"smtp://mail.example:587"_s);
     m_smtpUser = lineEdit(u"AlertsSmtpUserEdit"_s, shown.smtpUser, tr("the login at the server"));
+    // Its caption is its accessible name too.
+    m_attachReport = new QCheckBox(tr("Attach the run's &report to the e-mail (PDF)"));
+    m_attachReport->setObjectName(u"AlertsAttachReportCheck"_s);
+    m_attachReport->setChecked(shown.attachReport);
     m_problems = wrappedLabel(u"AlertsProblemsLabel"_s);
     m_problems->setStyleSheet(u"color: #b00020;"_s);
     m_sendTest = new QPushButton(tr("Send a &test"));
@@ -86,6 +90,7 @@ AlertsDialog::AlertsDialog(QString settingsFile, DeliveryEnvironment environment
     form->addRow(tr("Mail &from:"), m_mailFrom);
     form->addRow(tr("SMTP &server:"), m_smtpServer);
     form->addRow(tr("SMTP &user:"), m_smtpUser);
+    form->addRow(m_attachReport);
     // The wrapped texts below the form grow the dialog as they change, rather than overlap.
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
@@ -119,6 +124,7 @@ AlertSettings AlertsDialog::settings() const
     settings.mailFrom = m_mailFrom->text().trimmed();
     settings.smtpServer = m_smtpServer->text().trimmed();
     settings.smtpUser = m_smtpUser->text().trimmed();
+    settings.attachReport = m_attachReport->isChecked();
     return settings;
 }
 

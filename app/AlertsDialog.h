@@ -45,6 +45,7 @@ private:
     QLineEdit *m_mailFrom;
     QLineEdit *m_smtpServer;
     QLineEdit *m_smtpUser;
+    QCheckBox *m_attachReport;
     QLabel *m_problems;
     QPushButton *m_sendTest;
     QLabel *m_testOutcomes;

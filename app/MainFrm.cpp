@@ -15,9 +15,12 @@
 #include "MainStatusBar.h"
 #include "PictureLoader.h"
 #include "PreviewCommands.h"
+#include "ProblemText.h"
 #include "ProgramFolders.h"
 #include "ProjectFileCommands.h"
 #include "ReportCommands.h"
+#include "ReportPdf.h"
+#include "ReportPictureFetch.h"
 #include "ResultGrid.h"
 #include "Ribbon.h"
 #include "SoftwareVersion.h"
@@ -64,6 +67,22 @@ const QString pictureFolderName = u"pictures/"_s;
 const QString historyFileName = u"history.sqlite"_s;
 // The demonstration's runs never mix with the user's own.
 const QString demoHistoryFileName = u"history-demo.sqlite"_s;
+
+// A watch run's PDF report for a mail with [ALERTS] AttachReport: made on the worker that delivers
+// the alerts, its pictures through the window's picture cache.
+AttachmentMaker reportAttachment(const HistoryPlace &history, const PictureSettings &pictures,
+                                 const ReportProgram &program)
+{
+    return [=](qint64 run) -> tl::expected<AlertAttachment, QString> {
+        const auto fetched = [&pictures](const QStringList &addresses) {
+            return ReportPictureFetch::fetch(addresses, pictures);
+        };
+        return WatchReports::pdfAttachment([&](const QString &folder) {
+                   return WatchReports::write(history, run, folder, fetched, program, ReportPdf::saver());
+               })
+            .map_error([](const Problem &problem) { return problemText(problem); });
+    };
+}
 
 } // namespace
 
@@ -246,10 +265,12 @@ void TMainForm::addHistoryPage(bool demoHistory)
     m_watchEditor = std::make_unique<WatchDialogEditor>(this);
     // Where a watch's alerts go is the user's: the [ALERTS] of the settings file as it is when the run
     // starts.
-    const auto alertDelivery = [file = m_SoftIniFile,
-                                proxy = m_siteProxy]() -> std::unique_ptr<AlertDelivery> {
+    const auto alertDelivery = [file = m_SoftIniFile, proxy = m_siteProxy, pictures = pictureSettings(),
+                                program = ReportProgram{u"Vantorel"_s, m_SOFTVERSION}](
+                                   const HistoryPlace &history) -> std::unique_ptr<AlertDelivery> {
         return std::make_unique<ChannelDelivery>(AlertSettings::readFile(file),
-                                                 DeliveryEnvironment::ofUser(proxy));
+                                                 DeliveryEnvironment::ofUser(proxy),
+                                                 reportAttachment(history, pictures, program));
     };
     WatchListPane::Services watches{m_settings,
                                     m_interaction,

@@ -273,7 +273,8 @@ void WatchListPane::startRun(const WatchTasks::WatchChoice &choice)
         QString(),
         [this, setup, choice, makeDelivery = m_services.alertDelivery](WorkerThread &thread) {
             ForwardingListener shown(thread, *this, nullptr);
-            const std::unique_ptr<AlertDelivery> delivery = makeDelivery ? makeDelivery() : nullptr;
+            const std::unique_ptr<AlertDelivery> delivery =
+                makeDelivery ? makeDelivery(setup.history) : nullptr;
             WatchRunner::Setup delivering = setup;
             delivering.delivery = delivery.get();
             return WatchTasks::runWatches(delivering, choice, thread.context(), shown);
@@ -301,6 +302,8 @@ void WatchListPane::reportRun(const WatchesOutcome &outcome)
         for (const QString &undelivered : result.undelivered)
             //: %1 is the watch's name, %2 why the alerts did not go out (may be English).
             failures.append(tr("%1: the alerts did not go out. %2").arg(result.name, undelivered));
+        for (const QString &note : result.notes)
+            failures.append(result.name + u": "_s + note);
     }
     if (!failures.isEmpty())
         m_services.interaction.showWarning(failures.join(u'\n'));

@@ -55,8 +55,9 @@ public:
         // After a run: the runs it recorded are to be listed.
         std::function<void()> runsRecorded;
         // Where a run's alerts go, made on the worker's thread as the run starts, from the user's
-        // settings as they are then; none: nowhere.
-        std::function<std::unique_ptr<AlertDelivery>()> alertDelivery;
+        // settings as they are then, with the history the run records into (a mail's report is
+        // made from it); none: nowhere.
+        std::function<std::unique_ptr<AlertDelivery>(const HistoryPlace &history)> alertDelivery;
     };
 
     WatchListPane(Services services, WatchEditor &editor, QObject *parent = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HistoryCommand.h"
+#include "WatchReportHandOver.h"
 
 // "vantorel-cli history [--db FILE] report RUN_A RUN_B|previous -o OUT.html|OUT.pdf": the report of two
 // runs, with the pictures of the picture cache an installed window keeps (fetching what it lacks).
@@ -16,3 +17,7 @@ public:
     // kinds.
     int run();
 };
+
+// What vantorel-cli-report does for vantorel-cli's watch run: the watch run's report written into
+// the folder, its file's full name printed on stdout; 0 when written, 1 (told on stderr) when not.
+int runWatchReport(const WatchReportLine &line);

@@ -11,6 +11,7 @@
 #include "InterruptGuard.h"
 #include "KindDescription.h"
 #include "ProblemText.h"
+#include "WatchReportHandOver.h"
 #include "WatchReports.h"
 #include "WatchTasks.h"
 
@@ -204,15 +205,28 @@ QString WatchCommand::defaultSettingsFile()
 
 void WatchCommand::writeReports(const WatchResult &result) const
 {
-    const ReportProgram program{u"Vantorel"_s, QStringLiteral(VANTOREL_VERSION)};
     for (const qint64 run : result.doneRuns) {
-        // The pictures need Qt Gui, which this program never maps: a watch's report goes without.
-        const Result<QString> written = WatchReports::write(place(), run, m_line.reportDir, {}, program);
+        const Result<WrittenReport> written =
+            writeWatchReport({m_line.database, run, m_line.reportDir, ReportForm::Html});
+        if (written && !written->told.isEmpty())
+            printError(result.name + u": "_s + written->told);
         if (written)
-            printError(result.name + u": report written to "_s + *written);
+            printError(result.name + u": report written to "_s + written->fileName);
         else
             printError(result.name + u": no report: "_s + problemText(written.error()));
     }
+}
+
+AttachmentMaker WatchCommand::reportAttachment() const
+{
+    return [database = m_line.database](qint64 run) -> tl::expected<AlertAttachment, QString> {
+        return WatchReports::pdfAttachment([&](const QString &folder) {
+                   // While the watches run, on the line of their progress: what it tells is left out.
+                   return writeWatchReport({database, run, folder, ReportForm::Pdf})
+                       .transform([](const WrittenReport &written) { return written.fileName; });
+               })
+            .map_error([](const Problem &problem) { return problemText(problem); });
+    };
 }
 
 int WatchCommand::runWatches()
@@ -222,7 +236,7 @@ int WatchCommand::runWatches()
     RunContext whole;
     ChannelDelivery delivery(
         AlertSettings::readFile(m_line.settingsFile.isEmpty() ? defaultSettingsFile() : m_line.settingsFile),
-        DeliveryEnvironment::ofUser(ProxySetting{}));
+        DeliveryEnvironment::ofUser(ProxySetting{}), reportAttachment());
     Result<WatchesOutcome> ran = failure(Problem{});
     {
         InterruptGuard interrupt(whole);
@@ -238,6 +252,8 @@ int WatchCommand::runWatches()
         printError(resultLine(result));
         for (const QString &undelivered : result.undelivered)
             interaction.showWarning(result.name + u": the alerts did not go out. "_s + undelivered);
+        for (const QString &note : result.notes)
+            interaction.showWarning(result.name + u": "_s + note);
         if (!m_line.reportDir.isEmpty())
             writeReports(result);
     }

@@ -73,6 +73,8 @@ private:
     int runWatches();
     // --report-dir: the report of each run of the watch that ended done, told on stderr.
     void writeReports(const WatchResult &result) const;
+    // The PDF report of a watch's run, for a mail with [ALERTS] AttachReport.
+    AttachmentMaker reportAttachment() const;
     // The phrases of --phrases, one a line, blank lines left out; none when the file is unreadable.
     std::optional<QStringList> phrasesOfFile();
 

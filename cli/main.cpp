@@ -2,15 +2,14 @@
 #include "ConvertCommand.h"
 #include "DemoSiteCommand.h"
 #include "HarvestCommand.h"
+#include "HelperProgram.h"
 #include "HistoryCommand.h"
 #include "PreviewCommand.h"
 #include "QtPlatformNotes.h"
 #include "WatchCommand.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -23,24 +22,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Charts, pictures and reports are made by programs of their own, so that every other command stays
-// free of the GUI libraries (their memory, their start-up): charts map the widget and chart
-// libraries, pictures and reports Qt Gui. Each program sits beside this one in a build, and in
-// lib/vantorel of an installed prefix.
+// The command goes on in that program, with the same arguments (HelperProgram.h).
 int handOver(const QString &name, char **argv)
 {
-    const QDir here(QCoreApplication::applicationDirPath());
-    for (const QString &candidate : {here.filePath(name), here.filePath(u"../lib/vantorel/"_s + name)}) {
-        if (QFileInfo(candidate).isExecutable()) {
-            const QByteArray program = QFile::encodeName(candidate);
-            argv[0] = const_cast<char *>(program.constData());
-            execv(program.constData(), argv);
-            std::fprintf(stderr, "vantorel-cli: cannot run %s: %s\n", program.constData(),
-                         std::strerror(errno));
-            return 1;
-        }
+    const std::optional<QString> found = helperProgram(name);
+    if (!found) {
+        std::fprintf(stderr, "vantorel-cli: %s is not installed beside it\n", qPrintable(name));
+        return 1;
     }
-    std::fprintf(stderr, "vantorel-cli: %s is not installed beside it\n", qPrintable(name));
+    const QByteArray program = QFile::encodeName(*found);
+    argv[0] = const_cast<char *>(program.constData());
+    execv(program.constData(), argv);
+    std::fprintf(stderr, "vantorel-cli: cannot run %s: %s\n", program.constData(), std::strerror(errno));
     return 1;
 }
 

@@ -14,9 +14,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const QStringList given = QGuiApplication::arguments().mid(1);
+    // vantorel-cli's watch run hands over a watch run's report on a line of their own.
+    if (const std::optional<WatchReportLine> watchReport = WatchReportLine::parse(given))
+        return runWatchReport(*watchReport);
     CliArguments arguments;
     try {
-        arguments = CliArguments::parse(QGuiApplication::arguments().mid(1));
+        arguments = CliArguments::parse(given);
     } catch (const UsageError &error) {
         std::fputs(error.report().toLocal8Bit().constData(), stderr);
         return 2;

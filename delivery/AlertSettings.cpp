@@ -16,6 +16,7 @@ const QString mailToKey = u"ALERTS/MailTo"_s;
 const QString mailFromKey = u"ALERTS/MailFrom"_s;
 const QString smtpServerKey = u"ALERTS/SmtpServer"_s;
 const QString smtpUserKey = u"ALERTS/SmtpUser"_s;
+const QString attachReportKey = u"ALERTS/AttachReport"_s;
 
 constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
@@ -73,6 +74,7 @@ AlertSettings AlertSettings::read(const QSettings &ini)
     settings.mailFrom = ini.value(mailFromKey).toString().trimmed();
     settings.smtpServer = ini.value(smtpServerKey).toString().trimmed();
     settings.smtpUser = ini.value(smtpUserKey).toString().trimmed();
+    settings.attachReport = ini.value(attachReportKey, false).toBool();
     return settings;
 }
 
@@ -157,6 +159,10 @@ Result<> writeAlertSettings(const QString &file, const AlertSettings &settings)
         setOrRemove(ini, mailFromKey, settings.mailFrom);
         setOrRemove(ini, smtpServerKey, settings.smtpServer);
         setOrRemove(ini, smtpUserKey, settings.smtpUser);
+        if (settings.attachReport)
+            ini.setValue(attachReportKey, true);
+        else
+            ini.remove(attachReportKey);
         ini.sync();
         if (ini.status() != QSettings::NoError)
             return failure(Problem::cannotWrite(file, u"the settings could not be written"_s));

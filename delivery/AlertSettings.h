@@ -20,6 +20,7 @@ class QSettings;
 //   MailFrom    the sender's address
 //   SmtpServer  smtp://HOST:PORT (STARTTLS required except to this machine) or smtps://HOST:PORT
 //   SmtpUser    the login; its password comes from ~/.netrc or the system keyring, never from here
+//   AttachReport  true or false (default): the e-mail carries the run's report as a PDF
 struct AlertSettings
 {
     std::optional<bool> desktop;
@@ -28,6 +29,7 @@ struct AlertSettings
     QString mailFrom;
     QString smtpServer;
     QString smtpUser;
+    bool attachReport = false;
 
     static AlertSettings read(const QSettings &ini);
     // The section of that settings file; a missing file reads as no settings.

@@ -8,7 +8,9 @@
 
 using namespace Qt::StringLiterals;
 
-ChannelDelivery::ChannelDelivery(const AlertSettings &settings, const DeliveryEnvironment &environment)
+ChannelDelivery::ChannelDelivery(const AlertSettings &settings, const DeliveryEnvironment &environment,
+                                 AttachmentMaker report)
+    : m_report(settings.attachReport ? std::move(report) : AttachmentMaker())
 {
     if (settings.desktop.value_or(DesktopChannel::busPresent(environment.busAddress)))
         m_channels.push_back(std::make_unique<DesktopChannel>(environment.busAddress, environment.timeout));
@@ -29,12 +31,28 @@ QList<AlertChannel> ChannelDelivery::channels() const
     return configured;
 }
 
+ChannelOutcome ChannelDelivery::sendThrough(DeliveryChannel &channel, const RunAlerts &run,
+                                            const AlertMessage &message,
+                                            std::optional<tl::expected<AlertAttachment, QString>> &report)
+{
+    if (!m_report || !channel.carriesAttachment())
+        return channel.send(run, message, nullptr);
+    if (!report)
+        report = m_report(run.run);
+    ChannelOutcome outcome = channel.send(run, message, *report ? &**report : nullptr);
+    if (!*report && outcome.end == ChannelOutcome::End::Delivered)
+        outcome.note = u"went without the run's report: "_s + report->error();
+    return outcome;
+}
+
 RunDelivery ChannelDelivery::deliver(const RunAlerts &run, const QList<AlertChannel> &through)
 {
     RunDelivery delivery{run.watch, run.run, {}};
     const std::optional<AlertMessage> message = AlertMessage::of(run);
     if (!message)
         return delivery;
+    // Made when the first channel that carries it is reached: its reason, or the report.
+    std::optional<tl::expected<AlertAttachment, QString>> report;
     for (const AlertChannel wanted : through) {
         const auto found = std::find_if(m_channels.begin(), m_channels.end(), [wanted](const auto &channel) {
             return channel->channel() == wanted;
@@ -44,7 +62,7 @@ RunDelivery ChannelDelivery::deliver(const RunAlerts &run, const QList<AlertChan
                 {wanted, ChannelOutcome::End::Skipped,
                  AlertChannelDescription::of(wanted).caption + u" is not configured."_s});
         else
-            delivery.outcomes.append((*found)->send(run, *message));
+            delivery.outcomes.append(sendThrough(**found, run, *message, report));
     }
     return delivery;
 }

@@ -11,8 +11,11 @@ public:
     virtual ~DeliveryChannel() = default;
 
     virtual AlertChannel channel() const = 0;
-    // Never throws; a failure is an outcome with its reason.
-    virtual ChannelOutcome send(const RunAlerts &run, const AlertMessage &message) = 0;
+    // Whether the message takes an attachment along (the e-mail); the others ignore one.
+    virtual bool carriesAttachment() const { return false; }
+    // Never throws; a failure is an outcome with its reason. attachment: none, or the run's report.
+    virtual ChannelOutcome send(const RunAlerts &run, const AlertMessage &message,
+                                const AlertAttachment *attachment) = 0;
 
 protected:
     ChannelOutcome delivered() const { return {channel(), ChannelOutcome::End::Delivered, {}}; }

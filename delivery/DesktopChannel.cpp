@@ -47,7 +47,7 @@ bool DesktopChannel::busPresent(const QString &busAddress)
     return busAt(busAddress).isConnected();
 }
 
-ChannelOutcome DesktopChannel::send(const RunAlerts &, const AlertMessage &message)
+ChannelOutcome DesktopChannel::send(const RunAlerts &, const AlertMessage &message, const AlertAttachment *)
 {
     QDBusConnection bus = busAt(m_busAddress);
     if (!bus.isConnected())

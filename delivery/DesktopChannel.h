@@ -20,7 +20,8 @@ public:
     static bool busPresent(const QString &busAddress);
 
     AlertChannel channel() const override { return AlertChannel::Desktop; }
-    ChannelOutcome send(const RunAlerts &run, const AlertMessage &message) override;
+    ChannelOutcome send(const RunAlerts &run, const AlertMessage &message,
+                        const AlertAttachment *attachment) override;
 
 private:
     ChannelOutcome refused(const QDBusError &error) const;

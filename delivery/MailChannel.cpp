@@ -51,8 +51,10 @@ QList<QByteArray> envelopeAddresses(const QStringList &addresses)
     return envelope;
 }
 
-// The text as one quoted-printable part; a report would be a part beside it.
-Mime textPart(CURL *handle, const QString &text)
+// The text as one quoted-printable part, and the attachment, when there is one, as a base64 part
+// after it. The disposition is a header of the part's own, which libcurl then leaves as it is.
+Mime messageParts(CURL *handle, const QString &text, const AlertAttachment *attachment,
+                  const CurlEasy::List &attachmentHeaders)
 {
     Mime mime(curl_mime_init(handle));
     curl_mimepart *part = curl_mime_addpart(mime.get());
@@ -60,6 +62,13 @@ Mime textPart(CURL *handle, const QString &text)
     curl_mime_data(part, utf8.constData(), size_t(utf8.size()));
     curl_mime_type(part, "text/plain; charset=UTF-8");
     curl_mime_encoder(part, "quoted-printable");
+    if (attachment) {
+        curl_mimepart *file = curl_mime_addpart(mime.get());
+        curl_mime_data(file, attachment->content.constData(), size_t(attachment->content.size()));
+        curl_mime_type(file, attachment->mediaType.constData());
+        curl_mime_encoder(file, "base64");
+        curl_mime_headers(file, attachmentHeaders.get(), 0);
+    }
     return mime;
 }
 
@@ -77,7 +86,19 @@ QList<QByteArray> MailChannel::headers(const AlertSettings &settings, const QStr
             "To: " + headerText(settings.mailTo.join(u", "_s)), "Subject: " + headerText(subject)};
 }
 
-ChannelOutcome MailChannel::send(const RunAlerts &, const AlertMessage &message)
+QByteArray MailChannel::contentDisposition(const QString &fileName)
+{
+    const bool plain = std::all_of(fileName.begin(), fileName.end(), [](QChar c) {
+        return c.unicode() < 0x7f && (c.isLetterOrNumber() || c == u'.' || c == u'_' || c == u'-');
+    });
+    if (plain)
+        return "attachment; filename=\"" + fileName.toLatin1() + '"';
+    // RFC 2231's form, as mail programs write a name beyond plain ASCII.
+    return "attachment; filename*=UTF-8''" + fileName.toUtf8().toPercentEncoding();
+}
+
+ChannelOutcome MailChannel::send(const RunAlerts &, const AlertMessage &message,
+                                 const AlertAttachment *attachment)
 {
     if (const std::optional<QString> problem = m_settings.mailProblem())
         return failed(*problem);
@@ -91,7 +112,10 @@ ChannelOutcome MailChannel::send(const RunAlerts &, const AlertMessage &message)
     const CurlEasy::List recipients = curlList(envelopeAddresses(m_settings.mailTo));
     const CurlEasy::List header =
         curlList(headers(m_settings, message.summary, QDateTime::currentDateTimeUtc()));
-    const Mime mime = textPart(h, message.body());
+    const CurlEasy::List attachmentHeaders =
+        attachment ? curlList({"Content-Disposition: " + contentDisposition(attachment->fileName)})
+                   : CurlEasy::List();
+    const Mime mime = messageParts(h, message.body(), attachment, attachmentHeaders);
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);

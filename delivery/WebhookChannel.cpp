@@ -17,7 +17,8 @@ QByteArray WebhookChannel::body(const RunAlerts &run, const AlertMessage &messag
            ",\"run\":" + QByteArray::number(run.run) + ",\"alerts\":" + AlertJson::array(run.alerts) + '}';
 }
 
-ChannelOutcome WebhookChannel::send(const RunAlerts &run, const AlertMessage &message)
+ChannelOutcome WebhookChannel::send(const RunAlerts &run, const AlertMessage &message,
+                                    const AlertAttachment *)
 {
     if (const std::optional<QString> problem = webhookProblem(m_address))
         return failed(*problem);

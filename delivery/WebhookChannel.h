@@ -21,7 +21,8 @@ public:
     static QByteArray body(const RunAlerts &run, const AlertMessage &message);
 
     AlertChannel channel() const override { return AlertChannel::Webhook; }
-    ChannelOutcome send(const RunAlerts &run, const AlertMessage &message) override;
+    ChannelOutcome send(const RunAlerts &run, const AlertMessage &message,
+                        const AlertAttachment *attachment) override;
 
 private:
     QString m_address;

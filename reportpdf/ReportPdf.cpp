@@ -579,6 +579,11 @@ Result<> save(const Report &report, const ReportPictures &pictures, const QStrin
     return {};
 }
 
+WatchReports::Saver saver()
+{
+    return {u"pdf"_s, save};
+}
+
 } // namespace ReportPdf
 
 #include "ReportPdf.moc"

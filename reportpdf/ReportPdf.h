@@ -3,6 +3,7 @@
 #include "Report.h"
 #include "ReportPictures.h"
 #include "Result.h"
+#include "WatchReports.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,5 +20,7 @@ namespace ReportPdf {
 QByteArray document(const Report &report, const ReportPictures &pictures);
 // Writes the PDF to the file, replacing it only once it is whole.
 Result<> save(const Report &report, const ReportPictures &pictures, const QString &fileName);
+// The PDF form, for WatchReports::write.
+WatchReports::Saver saver();
 
 } // namespace ReportPdf

@@ -2,9 +2,13 @@
 
 #include "Alert.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <tl/expected.hpp>
+
+#include <functional>
 #include <optional>
 
 // The ways an alert reaches its user. Each user configures their own; a shared history never
@@ -48,6 +52,9 @@ struct ChannelOutcome
     // Why it was skipped or failed, worded for the user; empty when delivered. It never holds a
     // password, and names a webhook by its host alone.
     QString reason;
+    // Delivered, but without what it should have carried: why ("went without the run's report:
+    // ..."). Empty otherwise.
+    QString note{};
 
     bool operator==(const ChannelOutcome &) const = default;
 };
@@ -62,6 +69,19 @@ struct RunDelivery
     // The channels that failed: what to try again, with this run's alerts, after the watch's next run.
     QList<AlertChannel> failedChannels() const;
 };
+
+// A file that goes with a run's message: the run's report. A channel that can carry one (the
+// e-mail, as an attachment) does; the others have no place for it and go without.
+struct AlertAttachment
+{
+    QString fileName; // as the recipient sees it: "pins-weekly-2027-01-04.pdf"
+    QByteArray mediaType;
+    QByteArray content;
+};
+
+// Makes the attachment of a run's message (by the run's id), on the thread that delivers it; the
+// reason, worded for the user, when it cannot be made: the message then goes without it.
+using AttachmentMaker = std::function<tl::expected<AlertAttachment, QString>(qint64 run)>;
 
 // Delivers a watch run's alerts through the user's channels. The watch runner (the core) calls it;
 // the front ends pass in the delivery library's implementation, which knows the user's settings,

@@ -193,6 +193,12 @@ void WatchRunner::deliver(HistoryConnection &connection, const QString &watch, c
                                   failed.reason);
         outcome.deliveryFailed = true;
     };
+    const auto noted = [&result](const RunDelivery &delivered) {
+        for (const ChannelOutcome &sent : delivered.outcomes) {
+            if (!sent.note.isEmpty())
+                result.notes.append(AlertChannelDescription::of(sent.channel).caption + u": "_s + sent.note);
+        }
+    };
     // What failed after an earlier run goes again through the channel that failed, with that run's alerts.
     const Result<QList<AlertStore::FailedDelivery>> pending = store.failedDeliveries(watch, runner);
     if (!pending)
@@ -207,6 +213,7 @@ void WatchRunner::deliver(HistoryConnection &connection, const QString &watch, c
         const std::optional<AlertChannel> channel = AlertChannelDescription::fromWord(failed.channel);
         const RunDelivery again =
             channel ? delivery->deliver({watch, failed.run, *alerts}, {*channel}) : RunDelivery{};
+        noted(again);
         if (again.failedChannels().isEmpty()) {
             kept(store.forgetFailedDelivery(failed));
             continue;
@@ -217,7 +224,9 @@ void WatchRunner::deliver(HistoryConnection &connection, const QString &watch, c
         kept(store.keepFailedDelivery(failed));
     }
     for (const RunAlerts &run : fired) {
-        for (const ChannelOutcome &sent : delivery->deliver(run, delivery->channels()).outcomes) {
+        const RunDelivery delivered = delivery->deliver(run, delivery->channels());
+        noted(delivered);
+        for (const ChannelOutcome &sent : delivered.outcomes) {
             if (sent.end != ChannelOutcome::End::Failed)
                 continue;
             told(sent);

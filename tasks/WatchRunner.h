@@ -30,6 +30,9 @@ struct WatchResult
     QList<qint64> doneRuns;
     // Each delivery that failed, this run's or one tried again: "Webhook: the server answered 500".
     QStringList undelivered;
+    // Each delivery that went without something it should have carried: "E-mail: went without the
+    // run's report: ...".
+    QStringList notes;
 };
 
 // What running a list of watches came to.

@@ -123,6 +123,10 @@
         <source>No channel is configured.</source>
         <translation>Kein Kanal ist eingerichtet.</translation>
     </message>
+    <message>
+        <source>Attach the run&apos;s &amp;report to the e-mail (PDF)</source>
+        <translation>Bericht des Laufs als PDF an die E-Mail an&amp;hängen</translation>
+    </message>
 </context>
 <context>
     <name>AlertsPane</name>

@@ -123,6 +123,10 @@
         <source>No channel is configured.</source>
         <translation>No hay ningún canal configurado.</translation>
     </message>
+    <message>
+        <source>Attach the run&apos;s &amp;report to the e-mail (PDF)</source>
+        <translation>Adjuntar el &amp;informe de la ejecución al correo (PDF)</translation>
+    </message>
 </context>
 <context>
     <name>AlertsPane</name>

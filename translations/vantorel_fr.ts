@@ -123,6 +123,10 @@
         <source>No channel is configured.</source>
         <translation>Aucun canal n&apos;est configuré.</translation>
     </message>
+    <message>
+        <source>Attach the run&apos;s &amp;report to the e-mail (PDF)</source>
+        <translation>Joindre le &amp;rapport de l&apos;exécution au courriel (PDF)</translation>
+    </message>
 </context>
 <context>
     <name>AlertsPane</name>

@@ -123,6 +123,10 @@
         <source>No channel is configured.</source>
         <translation>Nenhum canal está configurado.</translation>
     </message>
+    <message>
+        <source>Attach the run&apos;s &amp;report to the e-mail (PDF)</source>
+        <translation>Anexar o &amp;relatório da execução ao e-mail (PDF)</translation>
+    </message>
 </context>
 <context>
     <name>AlertsPane</name>

@@ -4,6 +4,7 @@
 #include "LocalHttpServer.h"
 #include "TestWindow.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -63,6 +64,12 @@ TEST(AlertsDialogTest, EditsTheAlertsSectionAndRefusesASettingWithAProblem)
               u"The webhook at hooks.example must be an https address: http goes only to this machine."_s);
     child<QLineEdit>(dialog, u"AlertsWebhookEdit"_s).setText(u"https://hooks.example/services/"_s + token);
     child<QLineEdit>(dialog, u"AlertsSmtpUserEdit"_s).setText(u"ann"_s);
+    QCheckBox &attach = child<QCheckBox>(dialog, u"AlertsAttachReportCheck"_s);
+    EXPECT_FALSE(attach.isChecked());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&attach)->text(QAccessible::Name),
+              u"Attach the run's report to the e-mail (PDF)"_s)
+        << "a screen reader names it by its caption";
+    attach.setChecked(true);
     ASSERT_TRUE(ok.isEnabled());
     ok.click();
 
@@ -74,6 +81,7 @@ TEST(AlertsDialogTest, EditsTheAlertsSectionAndRefusesASettingWithAProblem)
     expected.mailFrom = u"vantorel@example.org"_s;
     expected.smtpServer = u"smtp://mail.example:587"_s;
     expected.smtpUser = u"ann"_s;
+    expected.attachReport = true;
     EXPECT_EQ(AlertSettings::readFile(file), expected);
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(u"SETTINGS/Proxy"_s).toString(), u"none"_s);
     struct stat status

@@ -4,7 +4,9 @@
 #include "CliRun.h"
 #include "CliSiteTest.h"
 #include "DemoSite.h"
+#include "HtmlDom.h"
 #include "LocalHttpServer.h"
+#include "SmtpTestServer.h"
 
 #include <QDate>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -28,9 +31,15 @@ class WatchCliTest : public CliSiteTest
 protected:
     QString db() const { return file(u"history.sqlite"_s); }
 
+    // With the test's folder as the data and config home: a report's picture cache starts empty there.
     CliResult watch(const QStringList &arguments) const
     {
-        return runCli(QStringList{u"watch"_s, u"--db"_s, db()} + arguments);
+        const QByteArray data = file(u"data"_s).toLocal8Bit();
+        const QByteArray config = file(u"config"_s).toLocal8Bit();
+        return runCli(QStringList{u"watch"_s, u"--db"_s, db()} + arguments, [data, config] {
+            setenv("XDG_DATA_HOME", data.constData(), 1);
+            setenv("XDG_CONFIG_HOME", config.constData(), 1);
+        });
     }
 
     void addPins(const QString &name, int maxResults, const QStringList &more = {}) const
@@ -428,6 +437,58 @@ TEST_F(AlertingWatchCliTest, ARunsAlertsAreRecordedAndSentAFailedChannelExitsFiv
     }
 }
 
+TEST_F(AlertingWatchCliTest, WithAttachReportTheMailCarriesTheRunsPdfReportNamedAsAReportDirNamesIt)
+{
+    // Without TLS, since vantorel-cli trusts only the system's certificates; the login from the netrc.
+    SmtpTestServer mail(SmtpTestServer::Tls::None, u"ann"_s, QString::fromLatin1(Password));
+    ASSERT_TRUE(mail.start()) << mail.error().toStdString();
+    QFile settings(file(u"attach.ini"_s));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[ALERTS]\nDesktop=false\nMailTo=ann@example.org\nMailFrom=vantorel@example.org\n"
+                   "SmtpServer=" +
+                   mail.address().toUtf8() + "\nAttachReport=true\n");
+    settings.close();
+    DemoSite today;
+    ASSERT_TRUE(today.start());
+    const quint16 port = today.port();
+    ASSERT_EQ(watch({u"add"_s, u"Cakes & pies"_s, u"--kind"_s, u"pins"_s, u"--site"_s, today.baseUrl(),
+                     u"--max"_s, u"32"_s, u"--alert"_s, u"top:10"_s})
+                  .exitCode,
+              0);
+    const QStringList run = {u"run"_s, u"Cakes & pies"_s, u"--settings"_s, file(u"attach.ini"_s)};
+    ASSERT_EQ(watchAsUser(run).exitCode, 0);
+    today.stop();
+    DemoSiteOptions weekLater;
+    weekLater.day = 7;
+    DemoSite later(weekLater);
+    ASSERT_TRUE(later.start(port));
+
+    const CliResult second = watchAsUser(run);
+
+    ASSERT_EQ(second.exitCode, 0) << second.errorOutput.toStdString();
+    const QList<QJsonObject> mails = mail.mails();
+    ASSERT_EQ(mails.size(), 1) << "the first run sets the baseline";
+    const QJsonArray attachments = mails.front().value(u"attachments"_s).toArray();
+    ASSERT_EQ(attachments.size(), 1);
+    const QJsonObject attachment = attachments.at(0).toObject();
+    EXPECT_EQ(attachment.value(u"filename"_s).toString(),
+              u"Cakes---pies-"_s + QDate::currentDate().toString(u"yyyy-MM-dd"_s) + u".pdf"_s);
+    EXPECT_EQ(attachment.value(u"content_type"_s).toString(), u"application/pdf"_s);
+    QFile pdf(file(u"attached.pdf"_s));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write(QByteArray::fromBase64(attachment.value(u"base64"_s).toString().toLatin1()));
+    pdf.close();
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {pdf.fileName(), u"-"_s});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000)) << "scripts/install-deps.sh installs poppler-utils";
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    // The run against its previous one: the watch's name as the title, 32 items that stayed, its alerts.
+    EXPECT_TRUE(text.contains(u"Cakes & pies"_s)) << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(u"Items tracked now"_s)) << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(u"Top risers"_s));
+    EXPECT_TRUE(text.contains(u"top:10"_s)) << "the run's alerts";
+}
+
 TEST_F(WatchCliTest, RunWithAReportDirWritesEachRunsReportNamedByTheWatchThePhraseAndTheDay)
 {
     addPins(u"Cakes & pies"_s, 16);
@@ -460,6 +521,20 @@ TEST_F(WatchCliTest, RunWithAReportDirWritesEachRunsReportNamedByTheWatchThePhra
     EXPECT_EQ(figure(u"Cakes---pies-"_s + day + u".html"_s, u"new"_s), u"16"_s);
     EXPECT_EQ(figure(u"Cakes---pies-"_s + day + u"-2.html"_s, u"stayed"_s), u"16"_s);
     EXPECT_EQ(figure(u"Cakes---pies-"_s + day + u"-2.html"_s, u"new"_s), u"0"_s);
+    // The pictures come through the picture cache from the demonstration site, as in history report:
+    // the first run's new entrants have theirs (the second run has neither risers nor new entrants).
+    const auto pictures = [&reports](const QString &name) {
+        const HtmlElement page = HtmlElement::parse(fileBytes(QDir(reports).filePath(name)));
+        QStringList sources;
+        for (const HtmlElement *picture : page.all(u"img"_s))
+            sources.append(picture->attribute(u"src"_s));
+        return sources;
+    };
+    const QStringList firstPictures = pictures(u"Cakes---pies-"_s + day + u".html"_s);
+    EXPECT_EQ(firstPictures.size(), 16);
+    for (const QString &source : firstPictures)
+        EXPECT_TRUE(source.startsWith(u"data:image/"_s)) << source.left(40).toStdString();
+    EXPECT_FALSE(QDir(file(u"data/Vantorel/pictures"_s)).isEmpty()) << "kept in the picture cache";
 }
 
 } // namespace

@@ -41,6 +41,7 @@ AlertSettings everyKey()
     settings.mailFrom = u"vantorel@example.org"_s;
     settings.smtpServer = u"smtp://mail.example:587"_s;
     settings.smtpUser = u"ann"_s;
+    settings.attachReport = true;
     return settings;
 }
 
@@ -55,7 +56,8 @@ TEST(AlertSettingsTest, TheSectionIsReadAsWrittenAndLeavesTheOtherSectionsAlone)
     // Emptied keys go; an unset Desktop is the default again.
     ASSERT_TRUE(writeAlertSettings(file, AlertSettings{}));
     EXPECT_EQ(AlertSettings::readFile(file), AlertSettings{});
-    EXPECT_FALSE(QSettings(file, QSettings::IniFormat).contains(u"ALERTS/Webhook"_s));
+    for (const QString &key : {u"ALERTS/Webhook"_s, u"ALERTS/AttachReport"_s})
+        EXPECT_FALSE(QSettings(file, QSettings::IniFormat).contains(key)) << key.toStdString();
     EXPECT_EQ(AlertSettings::readFile(dir.filePath(u"missing.ini"_s)), AlertSettings{});
 }
 

@@ -77,6 +77,90 @@ TEST(MailDeliveryTest, AMailGoesOverTlsWithTheLoginOfTheNetrcFile)
     }
 }
 
+TEST(MailDeliveryTest, AttachReportSendsTheRunsReportAsANamedAttachmentAndAReportNotMadeNeverStopsTheMail)
+{
+    const QTemporaryDir dir;
+    SmtpTestServer server(SmtpTestServer::Tls::StartTls, user, password);
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    DeliveryEnvironment environment = testEnvironment();
+    environment.certificateAuthorities = server.certificate();
+    environment.netrcFile = netrcWith(dir, u"machine 127.0.0.1 login alice password %1\n"_s.arg(password));
+    // Bytes that no text encoding would keep as they are.
+    QByteArray pdf = "%PDF-1.4\r\n";
+    for (int byte = 0; byte < 256; ++byte)
+        pdf += char(byte);
+    struct Case
+    {
+        QString name;
+        bool attachReport;
+        tl::expected<AlertAttachment, QString> report;
+        QString disposition; // the attachment's Content-Disposition; none when empty
+        QString fileName;    // as the mail reader decodes it
+        QString note;
+    };
+    const QList<Case> cases = {
+        {u"attached"_s,
+         true,
+         AlertAttachment{u"Cakes-2027-01-04.pdf"_s, "application/pdf", pdf},
+         u"attachment; filename=\"Cakes-2027-01-04.pdf\""_s,
+         u"Cakes-2027-01-04.pdf"_s,
+         {}},
+        {u"a name beyond ASCII"_s,
+         true,
+         AlertAttachment{u"Gâteaux-2027-01-04.pdf"_s, "application/pdf", pdf},
+         u"attachment; filename*=UTF-8''G%C3%A2teaux-2027-01-04.pdf"_s,
+         u"Gâteaux-2027-01-04.pdf"_s,
+         {}},
+        {u"AttachReport=false"_s,
+         false,
+         AlertAttachment{u"Cakes-2027-01-04.pdf"_s, "application/pdf", pdf},
+         {},
+         {},
+         {}},
+        {u"a report that cannot be made"_s,
+         true,
+         tl::unexpected(u"There is no run 42."_s),
+         {},
+         {},
+         u"went without the run's report: There is no run 42."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        AlertSettings settings = mailSettings(server.address());
+        settings.attachReport = c.attachReport;
+        QList<qint64> asked;
+        ChannelDelivery delivery(settings, environment, [&](qint64 run) {
+            asked.append(run);
+            return c.report;
+        });
+        const qsizetype before = server.mails().size();
+
+        const RunDelivery delivered = delivery.deliver(runOf(3), delivery.channels());
+
+        ASSERT_EQ(delivered.outcomes.size(), 1);
+        EXPECT_EQ(delivered.outcomes.front().end, ChannelOutcome::End::Delivered)
+            << delivered.outcomes.front().reason.toStdString();
+        EXPECT_EQ(delivered.outcomes.front().note, c.note);
+        EXPECT_EQ(asked, c.attachReport ? QList<qint64>{42} : QList<qint64>{});
+        const QList<QJsonObject> mails = server.mails();
+        ASSERT_EQ(mails.size(), before + 1);
+        const QJsonObject &mail = mails.back();
+        EXPECT_EQ(mail.value(u"content_type"_s).toString(), u"multipart/mixed"_s);
+        EXPECT_EQ(mail.value(u"text"_s).toString().trimmed(), AlertMessage::of(runOf(3))->body());
+        const QJsonArray attachments = mail.value(u"attachments"_s).toArray();
+        if (c.disposition.isEmpty()) {
+            EXPECT_TRUE(attachments.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(attachments.size(), 1);
+        const QJsonObject attachment = attachments.at(0).toObject();
+        EXPECT_EQ(attachment.value(u"disposition"_s).toString(), c.disposition);
+        EXPECT_EQ(attachment.value(u"filename"_s).toString(), c.fileName);
+        EXPECT_EQ(attachment.value(u"content_type"_s).toString(), u"application/pdf"_s);
+        EXPECT_EQ(QByteArray::fromBase64(attachment.value(u"base64"_s).toString().toLatin1()), pdf);
+    }
+}
+
 TEST(MailDeliveryTest, APasswordInTheKeyringComesBeforeTheNetrcFile)
 {
     const QTemporaryDir dir;

@@ -73,6 +73,8 @@ bool SmtpTestServer::start()
                              m_password};
     if (m_tls == Tls::Implicit)
         arguments << u"--smtps"_s;
+    if (m_tls == Tls::None)
+        arguments << u"--plain"_s;
     m_process.setArguments(arguments);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start();

@@ -15,7 +15,10 @@ public:
     enum class Tls
     {
         StartTls, // smtp://, STARTTLS required before the login
-        Implicit  // smtps://
+        Implicit, // smtps://
+        // smtp:// without TLS, as a server on this machine may be: for a program that trusts only
+        // the system's certificates
+        None
     };
 
     SmtpTestServer(Tls tls, QString user, QString password);
@@ -31,7 +34,8 @@ public:
     // The certificate it shows, for the client to trust.
     QString certificate() const;
     // The mails received so far, oldest first: mail_from, rcpt_tos, login, tls, from, to, subject,
-    // date, content_type, text.
+    // date, content_type, text, attachments (each filename, content_type, disposition and its bytes
+    // as base64).
     QList<QJsonObject> mails() const;
 
 private:

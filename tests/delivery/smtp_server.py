@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """A real SMTP server for the delivery tests (Debian's python3-aiosmtpd) on a free port of
-127.0.0.1: STARTTLS required (--starttls) or TLS from the start (--smtps), on the certificate
+127.0.0.1: STARTTLS required, TLS from the start (--smtps), or no TLS (--plain), on the certificate
 given, and a login required. Prints "port N" once it listens; writes each mail it takes as
 mail-N.json into the folder; stops when its standard input closes."""
 
 import argparse
+import base64
 import asyncio
 import email
 import email.policy
@@ -14,6 +15,11 @@ import ssl
 import sys
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+
+def raw_header(part, name):
+    """The header as it came, before the parser decoded its parameters."""
+    return next((value.strip() for key, value in part.raw_items() if key.lower() == name.lower()), None)
 
 
 class KeepMail:
@@ -36,6 +42,10 @@ class KeepMail:
             "date": str(message["Date"]),
             "content_type": message.get_content_type(),
             "text": text.get_content() if text is not None else None,
+            "attachments": [{"filename": part.get_filename(), "content_type": part.get_content_type(),
+                             "disposition": raw_header(part, "Content-Disposition"),
+                             "base64": base64.b64encode(part.get_content()).decode("ascii")}
+                            for part in message.iter_attachments()],
         }
         path = os.path.join(self.folder, "mail-%d.json" % self.count)
         with open(path + ".part", "w", encoding="utf-8") as out:
@@ -52,6 +62,7 @@ def main():
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
     parser.add_argument("--smtps", action="store_true")
+    parser.add_argument("--plain", action="store_true")
     arguments = parser.parse_args()
 
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
@@ -65,6 +76,9 @@ def main():
     handler = KeepMail(arguments.folder)
 
     def protocol():
+        if arguments.plain:
+            return SMTP(handler, hostname="localhost", authenticator=authenticate, auth_required=True,
+                        auth_require_tls=False)
         if arguments.smtps:
             # The connection is TLS from the start; aiosmtpd only counts STARTTLS as TLS.
             return SMTP(handler, hostname="localhost", authenticator=authenticate, auth_required=True,

@@ -307,13 +307,13 @@ TEST(WatchReportsTest, FileNamesKeepLettersDigitsDotsUnderscoresAndDashes)
                   named.stem + u'-' + Monday.toLocalTime().toString(u"yyyy-MM-dd"_s));
     }
     QTemporaryDir folder;
-    const QString first = WatchReports::freeFileName(folder.path(), u"Cakes-2026-12-07"_s);
+    const QString first = WatchReports::freeFileName(folder.path(), u"Cakes-2026-12-07"_s, u"html"_s);
     EXPECT_EQ(first, folder.filePath(u"Cakes-2026-12-07.html"_s));
     for (const QString &taken : {first, folder.filePath(u"Cakes-2026-12-07-2.html"_s)}) {
         QFile file(taken);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(WatchReports::freeFileName(folder.path(), u"Cakes-2026-12-07"_s),
+    EXPECT_EQ(WatchReports::freeFileName(folder.path(), u"Cakes-2026-12-07"_s, u"html"_s),
               folder.filePath(u"Cakes-2026-12-07-3.html"_s));
 }
 
