@@ -50,7 +50,7 @@ TAboutForm::TAboutForm(const QString &SOFTVERSION, const MakerAddresses &maker, 
       m_opener(opener)
 {
     setObjectName(u"AboutForm"_s);
-    setWindowTitle(u"About"_s);
+    setWindowTitle(tr("About"));
     setFont(QFont(u"Tahoma"_s, 8));
     setModal(true);
     setFixedSize(clientSize);
@@ -71,11 +71,12 @@ TAboutForm::TAboutForm(const QString &SOFTVERSION, const MakerAddresses &maker, 
     m_image1 = new ClickableLogo(u":/images/about-banner.svg"_s, bannerSize, panel2);
     m_image1->setObjectName(u"Image1"_s);
     m_image1->setAccessibleName(u"Orvalen"_s);
-    m_image1->setAccessibleDescription(u"Go to "_s + m_maker.OrvalenURL);
+    //: %1 is the maker's web address.
+    m_image1->setAccessibleDescription(tr("Go to %1").arg(m_maker.OrvalenURL));
     m_image1->move(1, 1);
     connect(m_image1, &ClickableLogo::clicked, this, &TAboutForm::Image1Click);
 
-    m_label1 = new QLabel(u"Software Title: Vantorel"_s, panel2);
+    m_label1 = new QLabel(tr("Software Title: Vantorel"), panel2);
     m_label1->setObjectName(u"Label1"_s);
     m_label1->move(18, 314);
     m_label1->adjustSize();
@@ -84,19 +85,21 @@ TAboutForm::TAboutForm(const QString &SOFTVERSION, const MakerAddresses &maker, 
     m_versionLabel->move(19, 330);
 
     const QString site = m_maker.OrvalenURL.toHtmlEscaped();
-    m_htmlLabel1 = richLabel(panel2, u"HTMLabel1"_s,
-                             u"Vantorel is an <b>Orvalen</b> product.<br><br><a href=\""_s + site + u"\">"_s +
-                                 site + u"</a>"_s,
-                             QRect(19, 354, 225, 125), m_opener);
+    m_htmlLabel1 =
+        richLabel(panel2, u"HTMLabel1"_s,
+                  //: Rich text: keep the markup; %1 is the maker's web address.
+                  tr("Vantorel is an <b>Orvalen</b> product.<br><br><a href=\"%1\">%1</a>").arg(site),
+                  QRect(19, 354, 225, 125), m_opener);
     // The icons were drawn for the program, so their source is the maker's site.
-    m_htmlLabel2 = richLabel(panel2, u"HTMLabel2"_s,
-                             u"Icons Licensed for Commercial-use Free found at:<br><br><a href=\""_s + site +
-                                 u"\">Orvalen</a>"_s,
-                             QRect(249, 354, 121, 83), m_opener);
+    m_htmlLabel2 = richLabel(
+        panel2, u"HTMLabel2"_s,
+        //: Rich text: keep the markup; %1 is the maker's web address.
+        tr("Icons Licensed for Commercial-use Free found at:<br><br><a href=\"%1\">Orvalen</a>").arg(site),
+        QRect(249, 354, 121, 83), m_opener);
 
     m_resourcesBtn = buttonAt(panel2, u"ResourcesBtn"_s, u"Orvalen"_s, u":/icons/orvalen.svg"_s, 19);
-    m_helpBtn = buttonAt(panel2, u"HelpBtn"_s, u"Help"_s, u":/icons/help.svg"_s, 153);
-    m_closeBtn = buttonAt(panel2, u"CloseBtn"_s, u"Close"_s, u":/icons/close.svg"_s, 285);
+    m_helpBtn = buttonAt(panel2, u"HelpBtn"_s, tr("Help"), u":/icons/help.svg"_s, 153);
+    m_closeBtn = buttonAt(panel2, u"CloseBtn"_s, tr("Close"), u":/icons/close.svg"_s, 285);
     connect(m_resourcesBtn, &QPushButton::clicked, this, &TAboutForm::ResourcesBtnClick);
     connect(m_helpBtn, &QPushButton::clicked, this, &TAboutForm::HelpBtnClick);
     connect(m_closeBtn, &QPushButton::clicked, this, &TAboutForm::CloseBtnClick);
@@ -110,7 +113,7 @@ void TAboutForm::showEvent(QShowEvent *event)
 
 void TAboutForm::FormShow()
 {
-    m_versionLabel->setText(u"Version: "_s + m_SOFTVERSION);
+    m_versionLabel->setText(tr("Version: %1").arg(m_SOFTVERSION));
     m_versionLabel->adjustSize();
     if (QWidget *mainForm = parentWidget())
         move(centredOn(mainForm->frameGeometry(), size()));

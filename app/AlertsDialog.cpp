@@ -3,8 +3,10 @@
 #include "ChannelDelivery.h"
 #include "DesktopChannel.h"
 #include "ProblemText.h"
+#include "WindowTexts.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -36,14 +38,16 @@ QLabel *wrappedLabel(const QString &objectName, const QString &text = {})
 
 QString outcomeText(const ChannelOutcome &outcome)
 {
-    const QString caption = AlertChannelDescription::of(outcome.channel).caption;
+    const QString caption =
+        WindowTexts::ofAlertChannels(AlertChannelDescription::of(outcome.channel).caption);
+    //: %1 is the channel, e.g. "Webhook"; %2 the reason, which may be English.
     switch (outcome.end) {
     case ChannelOutcome::End::Delivered:
-        return caption + u": sent."_s;
+        return QCoreApplication::translate("AlertsDialog", "%1: sent.").arg(caption);
     case ChannelOutcome::End::Skipped:
-        return caption + u": skipped. "_s + outcome.reason;
+        return QCoreApplication::translate("AlertsDialog", "%1: skipped. %2").arg(caption, outcome.reason);
     case ChannelOutcome::End::Failed:
-        return caption + u": failed. "_s + outcome.reason;
+        return QCoreApplication::translate("AlertsDialog", "%1: failed. %2").arg(caption, outcome.reason);
     }
     return caption;
 }
@@ -55,8 +59,8 @@ AlertsDialog::AlertsDialog(QString settingsFile, DeliveryEnvironment environment
 {
     const AlertSettings shown = AlertSettings::readFile(m_settingsFile);
     setObjectName(u"AlertsDialog"_s);
-    setWindowTitle(u"Alerts"_s);
-    m_desktop = new QCheckBox(u"Show a &desktop notification"_s);
+    setWindowTitle(tr("Alerts"));
+    m_desktop = new QCheckBox(tr("Show a &desktop notification"));
     m_desktop->setObjectName(u"AlertsDesktopCheck"_s);
     m_desktop->setChecked(shown.desktop.value_or(DesktopChannel::busPresent(m_environment.busAddress)));
     m_webhook = lineEdit(u"AlertsWebhookEdit"_s, shown.webhook, u"https://hooks.example/services/…"_s);
@@ -66,14 +70,14 @@ AlertsDialog::AlertsDialog(QString settingsFile, DeliveryEnvironment environment
         lineEdit(u"AlertsMailToEdit"_s, shown.mailTo.join(u", "_s), u"ann@example.org, bob@example.org"_s);
     m_mailFrom = lineEdit(u"AlertsMailFromEdit"_s, shown.mailFrom, u"vantorel@example.org"_s);
     m_smtpServer = lineEdit(u"AlertsSmtpServerEdit"_s, shown.smtpServer, u"smtp://mail.example:587"_s);
-    m_smtpUser = lineEdit(u"AlertsSmtpUserEdit"_s, shown.smtpUser, u"the login at the server"_s);
+    m_smtpUser = lineEdit(u"AlertsSmtpUserEdit"_s, shown.smtpUser, tr("the login at the server"));
     // Its caption is its accessible name too.
-    m_attachReport = new QCheckBox(u"Attach the run's &report to the e-mail (PDF)"_s);
+    m_attachReport = new QCheckBox(tr("Attach the run's &report to the e-mail (PDF)"));
     m_attachReport->setObjectName(u"AlertsAttachReportCheck"_s);
     m_attachReport->setChecked(shown.attachReport);
     m_problems = wrappedLabel(u"AlertsProblemsLabel"_s);
     m_problems->setStyleSheet(u"color: #b00020;"_s);
-    m_sendTest = new QPushButton(u"Send a &test"_s);
+    m_sendTest = new QPushButton(tr("Send a &test"));
     m_sendTest->setObjectName(u"AlertsSendTestButton"_s);
     m_testOutcomes = wrappedLabel(u"AlertsTestOutcomesLabel"_s);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -81,11 +85,11 @@ AlertsDialog::AlertsDialog(QString settingsFile, DeliveryEnvironment environment
 
     auto *form = new QFormLayout;
     form->addRow(m_desktop);
-    form->addRow(u"&Webhook:"_s, m_webhook);
-    form->addRow(u"Mail &to:"_s, m_mailTo);
-    form->addRow(u"Mail &from:"_s, m_mailFrom);
-    form->addRow(u"SMTP &server:"_s, m_smtpServer);
-    form->addRow(u"SMTP &user:"_s, m_smtpUser);
+    form->addRow(tr("&Webhook:"), m_webhook);
+    form->addRow(tr("Mail &to:"), m_mailTo);
+    form->addRow(tr("Mail &from:"), m_mailFrom);
+    form->addRow(tr("SMTP &server:"), m_smtpServer);
+    form->addRow(tr("SMTP &user:"), m_smtpUser);
     form->addRow(m_attachReport);
     // The wrapped texts below the form grow the dialog as they change, rather than overlap.
     auto *layout = new QVBoxLayout(this);
@@ -93,9 +97,9 @@ AlertsDialog::AlertsDialog(QString settingsFile, DeliveryEnvironment environment
     layout->addLayout(form);
     layout->addWidget(
         wrappedLabel(u"AlertsPasswordLabel"_s,
-                     u"The SMTP password comes from the system keyring (service \"Vantorel\", key "
-                     u"\"USER@SERVER\") or from ~/.netrc, never from the settings file. smtp:// to "
-                     u"another machine goes only over STARTTLS."_s));
+                     tr("The SMTP password comes from the system keyring (service \"Vantorel\", key "
+                        "\"USER@SERVER\") or from ~/.netrc, never from the settings file. smtp:// to "
+                        "another machine goes only over STARTTLS.")));
     layout->addWidget(m_problems);
     layout->addWidget(m_testOutcomes);
     layout->addWidget(m_buttons);
@@ -126,7 +130,7 @@ AlertSettings AlertsDialog::settings() const
 
 void AlertsDialog::showProblems()
 {
-    const QStringList problems = settings().problems();
+    const QStringList problems = settings().problems(Wording::Translated);
     m_problems->setText(problems.join(u'\n'));
     m_problems->setVisible(!problems.isEmpty());
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(problems.isEmpty());
@@ -145,7 +149,7 @@ void AlertsDialog::fitTexts()
 void AlertsDialog::accept()
 {
     if (const Result<> written = writeAlertSettings(m_settingsFile, settings()); !written) {
-        m_problems->setText(problemText(written.error()));
+        m_problems->setText(translatedProblemText(written.error()));
         m_problems->setVisible(true);
         fitTexts();
         return;
@@ -156,7 +160,7 @@ void AlertsDialog::accept()
 void AlertsDialog::sendTest()
 {
     m_sendTest->setEnabled(false);
-    m_testOutcomes->setText(u"Sending a test …"_s);
+    m_testOutcomes->setText(tr("Sending a test …"));
     fitTexts();
     m_worker.run(
         [settings = settings(), environment = m_environment](WorkerThread &) {
@@ -171,7 +175,7 @@ void AlertsDialog::showTestOutcomes(const RunDelivery &delivery)
     QStringList lines;
     for (const ChannelOutcome &outcome : delivery.outcomes)
         lines.append(outcomeText(outcome));
-    m_testOutcomes->setText(lines.isEmpty() ? u"No channel is configured."_s : lines.join(u'\n'));
+    m_testOutcomes->setText(lines.isEmpty() ? tr("No channel is configured.") : lines.join(u'\n'));
     m_sendTest->setEnabled(true);
     fitTexts();
 }

@@ -8,6 +8,7 @@
 #include "UserInteraction.h"
 #include "WatchTasks.h"
 #include "WebpageOpener.h"
+#include "Wording.h"
 
 #include <QHBoxLayout>
 #include <QTableView>
@@ -35,16 +36,16 @@ enum AlertColumn
 TableDesign alertsDesign()
 {
     QList<ColumnDef> columns = {
-        ColumnDef::listed(u"Time"_s, ValueType::String, 120, false),
-        ColumnDef::listed(u"Watch"_s, ValueType::String, 120, true),
-        ColumnDef::listed(u"Run"_s, ValueType::LargeInt, 50, true),
-        ColumnDef::listed(u"Rule"_s, ValueType::String, 90, true),
-        ColumnDef::listed(u"Item"_s, ValueType::WideString, 220, false),
-        ColumnDef::listed(u"Image"_s, ValueType::String, 200, false),
-        ColumnDef::listed(u"Count"_s, ValueType::String, 70, true),
-        ColumnDef::listed(u"Before"_s, ValueType::Float, 80, false),
-        ColumnDef::listed(u"Now"_s, ValueType::Float, 80, false),
-        ColumnDef::listed(u"Pinterest"_s, ValueType::Variant, 200, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Time")), ValueType::String, 120, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Watch")), ValueType::String, 120, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Run")), ValueType::LargeInt, 50, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Rule")), ValueType::String, 90, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Item")), ValueType::WideString, 220, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Image")), ValueType::String, 200, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Count")), ValueType::String, 70, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Before")), ValueType::Float, 80, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Now")), ValueType::Float, 80, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Pinterest")), ValueType::Variant, 200, false),
     };
     columns[Pinterest].isLink = true;
     // The item's picture, beside its address with Pictures on, as in the harvest and trend grids.
@@ -94,10 +95,10 @@ QWidget *AlertsPane::buildButtonStrip()
     auto *strip = new QWidget;
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *open = commandButton(u"AlertsOpenBtn"_s, u"Open"_s);
-    open->setToolTip(u"Compare the alert's run with the run before it, the item selected"_s);
-    auto *delivery = commandButton(u"AlertsDeliveryBtn"_s, u"Alerts…"_s);
-    delivery->setToolTip(u"Where your alert messages go: a desktop notification, a webhook, an e-mail"_s);
+    auto *open = commandButton(u"AlertsOpenBtn"_s, tr("Open"));
+    open->setToolTip(tr("Compare the alert's run with the run before it, the item selected"));
+    auto *delivery = commandButton(u"AlertsDeliveryBtn"_s, tr("Alerts…"));
+    delivery->setToolTip(tr("Where your alert messages go: a desktop notification, a webhook, an e-mail"));
     connect(open, &QPushButton::clicked, this, &AlertsPane::openSelected);
     connect(delivery, &QPushButton::clicked, this, [this] { m_services.editDelivery(); });
     row->addWidget(open);
@@ -138,7 +139,7 @@ void AlertsPane::openSelected()
 {
     const QList<int> records = m_grid->selectedRecords();
     if (records.isEmpty() || records.constFirst() >= m_shown.size()) {
-        m_services.interaction.showWarning(u"Select the alert to open"_s);
+        m_services.interaction.showWarning(tr("Select the alert to open"));
         return;
     }
     const Alert &alert = m_shown.at(records.constFirst());

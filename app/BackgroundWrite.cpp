@@ -54,7 +54,7 @@ void BackgroundWrite::writeFinished()
     lock(false);
     m_host.setRunning(nullptr);
     m_statusBar.stopProgress();
-    m_statusBar.setPageText(u"Done"_s);
+    m_statusBar.setPageText(tr("Done"));
     // The handler may start the next write.
     const Done done = std::move(m_done);
     done(m_result);

@@ -11,6 +11,7 @@
 #include "ProgramSettings.h"
 #include "RunHost.h"
 #include "UserInteraction.h"
+#include "WindowTexts.h"
 
 #include <QChart>
 #include <QChartView>
@@ -29,11 +30,11 @@ using namespace Qt::StringLiterals;
 ChartPane::ChartPane(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_pane(new QWidget),
       m_pages(new QStackedLayout(m_pane)), m_countList(new QComboBox),
-      m_logarithmic(new QCheckBox(u"&Logarithmic scale"_s)), m_scroll(new QScrollArea),
+      m_logarithmic(new QCheckBox(tr("&Logarithmic scale"))), m_scroll(new QScrollArea),
       m_view(new QChartView), m_task(new LockedTask(m_services.host, m_services.statusBar, this))
 {
     m_pane->setObjectName(u"ChartPane"_s);
-    auto *empty = new QLabel(u"Choose a chart from the Chart menu beside the runs."_s);
+    auto *empty = new QLabel(tr("Choose a chart from the Chart menu beside the runs."));
     empty->setObjectName(u"ChartEmptyLabel"_s);
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
@@ -75,16 +76,17 @@ QWidget *ChartPane::buildStrip()
     auto *strip = new QWidget;
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *countLabel = new QLabel(u"&By:"_s);
+    auto *countLabel = new QLabel(tr("&By:"));
     countLabel->setBuddy(m_countList);
-    auto *saveButton = commandButton(u"ChartSaveBtn"_s, u"Save"_s);
+    auto *saveButton = commandButton(u"ChartSaveBtn"_s, tr("Save"));
     QMenu *formats = commandMenu(saveButton);
     for (const QString &extension : {u"png"_s, u"svg"_s}) {
-        QAction *entry = formats->addAction(u"Save as "_s + extension.toUpper() + u" ..."_s);
+        //: %1 is PNG or SVG.
+        QAction *entry = formats->addAction(tr("Save as %1 ...").arg(extension.toUpper()));
         entry->setObjectName(u"ChartSaveAs"_s + extension.toUpper());
         connect(entry, &QAction::triggered, this, [this, extension] { save(extension); });
     }
-    auto *closeButton = commandButton(u"ChartCloseBtn"_s, u"Close"_s);
+    auto *closeButton = commandButton(u"ChartCloseBtn"_s, tr("Close"));
     connect(closeButton, &QPushButton::clicked, this, &ChartPane::close);
     row->addWidget(countLabel);
     row->addWidget(m_countList);
@@ -103,7 +105,7 @@ void ChartPane::chooseCounts(const QList<RunSummary> &runs)
     m_countList->clear();
     for (const ColumnDef &column : kind.columns) {
         if (column.isCount)
-            m_countList->addItem(column.caption, column.position);
+            m_countList->addItem(WindowTexts::ofKinds(column.caption), column.position);
     }
     // The count chosen before stays chosen where the kind has it; else the one the run sorted by.
     const int kept = m_countList->findText(chosen);
@@ -122,7 +124,7 @@ void ChartPane::draw(ChartType type, const QList<RunSummary> &runs, const QStrin
     for (const RunSummary &run : runs)
         ids.append(run.id);
     m_task->run(
-        u"Reading the history for the chart ..."_s,
+        tr("Reading the history for the chart ..."),
         [place = HistoryPlace{m_services.settings.historyDatabase}, type, ids, items](WorkerThread &thread) {
             Result<ChartData> data = ChartTasks::gather(place, type, ids, items);
             // A trend's table is the window's once it arrives.
@@ -132,7 +134,7 @@ void ChartPane::draw(ChartType type, const QList<RunSummary> &runs, const QStrin
         },
         [this](Result<ChartData> data) {
             if (!data) {
-                m_services.interaction.showError(problemText(data.error()));
+                m_services.interaction.showError(translatedProblemText(data.error()));
                 return;
             }
             m_data = std::move(*data);
@@ -145,7 +147,8 @@ void ChartPane::makeFigures()
 {
     if (!m_data)
         return;
-    m_figures = ChartTypeDescription::of(m_type).figures(*m_data, m_countList->currentData().toInt());
+    m_figures = ChartTypeDescription::of(m_type).figures(*m_data, m_countList->currentData().toInt(),
+                                                         Wording::Translated);
     const QSignalBlocker quiet(m_logarithmic);
     m_logarithmic->setEnabled(m_figures.canBeLogarithmic());
     m_logarithmic->setChecked(m_figures.naturalScale() == ChartFigures::Scale::Logarithmic);
@@ -193,8 +196,9 @@ void ChartPane::save(const QString &extension)
         return;
     const QString upper = extension.toUpper();
     const QString fileName = FileChoice::fileToWrite(
-        m_services.interaction, upper + u" Files (*."_s + upper + u")|*."_s + upper,
-        m_services.settings.WorkingDir, extension, ChartTypeDescription::of(m_type).fileStem(m_data->runs));
+        //: The file dialog's filter: %1 is PNG or SVG; keep "|*.%1" at the end as it is.
+        m_services.interaction, tr("%1 Files (*.%1)|*.%1").arg(upper), m_services.settings.WorkingDir,
+        extension, ChartTypeDescription::of(m_type).fileStem(m_data->runs));
     if (fileName.isEmpty())
         return;
     // A chart of its own, drawn at the file's size; the one shown stays as it is.
@@ -202,9 +206,9 @@ void ChartPane::save(const QString &extension)
     const QSize size(ChartFile::DrawnSize.width(),
                      HistoryCharts::neededHeight(m_figures, ChartFile::DrawnSize.height()));
     if (const std::optional<Problem> problem = ChartFile::save(*chart, fileName, size)) {
-        m_services.interaction.showError(problemText(*problem));
+        m_services.interaction.showError(translatedProblemText(*problem));
         return;
     }
     m_services.settings.WorkingDir = FileChoice::folderOf(fileName);
-    m_services.statusBar.setItemText(u"Chart saved to "_s + QDir::toNativeSeparators(fileName));
+    m_services.statusBar.setItemText(tr("Chart saved to %1").arg(QDir::toNativeSeparators(fileName)));
 }

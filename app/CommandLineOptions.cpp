@@ -68,6 +68,10 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
          u"The history every harvest is recorded in: a file, or a postgresql://user@host:port/dbname "
          u"address (default: the INI file's Database in [HISTORY], else history.sqlite in the data folder)."_s,
          u"database"_s},
+        {u"language"_s,
+         u"The window's language: de, es, fr, pt_BR or en (default: the INI file's Language in "
+         u"[SETTINGS], else the system's). Files, exports and the history stay English."_s,
+         u"code"_s},
     });
     parser.process(arguments);
 
@@ -78,6 +82,7 @@ CommandLineOptions CommandLineOptions::parse(const QStringList &arguments)
     options.noVersionCheck = parser.isSet(u"no-version-check"_s);
     options.proxy = proxyOption(parser, options.error);
     options.historyDatabase = historyOption(parser, options.error);
+    options.language = parser.value(u"language"_s);
     return options;
 }
 

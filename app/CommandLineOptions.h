@@ -17,6 +17,8 @@ struct CommandLineOptions
     std::optional<ProxySetting> proxy;
     // Overrides the INI file's [HISTORY] Database: a file or a postgresql:// address.
     QString historyDatabase;
+    // Overrides the INI file's [SETTINGS] Language and the system's language; empty: not given.
+    QString language;
     // Set when the command line cannot be used; the program reports it and stops.
     QString error;
 

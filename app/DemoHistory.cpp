@@ -9,6 +9,9 @@
 #include "LockedTask.h"
 #include "MainStatusBar.h"
 #include "ProblemText.h"
+#include "WindowTexts.h"
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -55,14 +58,17 @@ void fill(const QString &file, WorkerThread &thread, HarvestListener &listener)
             const QDateTime started = today.addDays(day);
             HistoryRecorder recorder(
                 file, RunStart::of(query, site.baseUrl(), Parallel, started).markedAsDemonstration(),
-                [started] { return started; }, problemText);
+                [started] { return started; }, translatedProblemText);
             ForwardingListener shown(thread, listener, &recorder);
-            shown.pageTextChanged(u"Preparing the demonstration history: %1, day %2"_s
-                                      .arg(KindDescription::of(query.kind).tableName)
-                                      .arg(day));
+            //: %1 is a kind's table name, e.g. "Popular Pins"; %2 the day, from -21 to 0.
+            shown.pageTextChanged(
+                QCoreApplication::translate("DemoHistory", "Preparing the demonstration history: %1, day %2")
+                    .arg(WindowTexts::ofKinds(KindDescription::of(query.kind).tableName))
+                    .arg(day));
             RunContext context(&thread.context());
             const RunOutcome outcome =
-                HarvestRun(query, site.baseUrl(), context, RunOptions{Parallel, 0, {}}).run(shown);
+                HarvestRun(query, site.baseUrl(), context, RunOptions{Parallel, 0, {}, Wording::Translated})
+                    .run(shown);
             recorder.runEnded(outcome);
         }
     }
@@ -94,7 +100,7 @@ void DemoHistory::fillUnlessFilled(const QList<RunSummary> &listed)
             return true;
         },
         [this](bool) {
-            HarvestRun::showEnded(*this);
+            HarvestRun::showEnded(*this, Wording::Translated);
             m_filled();
         });
 }

@@ -37,7 +37,7 @@ void ExportCommands::exportColumns(ResultGrid &grid, const QList<int> &columns, 
                                    ExportFormat format)
 {
     if (grid.projection()->rowCount() == 0) {
-        m_interaction.showWarning(u"There is no data to save"_s);
+        m_interaction.showWarning(tr("There is no data to save"));
         return;
     }
     const ExportFormatDescription &described = ExportFormatDescription::of(format);
@@ -49,7 +49,7 @@ void ExportCommands::exportColumns(ResultGrid &grid, const QList<int> &columns, 
     auto view = std::make_shared<ExportView>(*grid.projection(), columns);
     view->setGuardsCsvFormulas(m_settings.csvFormulaGuard);
     m_write.start(
-        tab, u"Saving "_s + QFileInfo(fileName).fileName() + u" ..."_s,
+        tab, tr("Saving %1 ...").arg(QFileInfo(fileName).fileName()),
         [view, save = described.save, fileName](const WriteWatch &watch) {
             view->setWatch(watch);
             return save(*view, fileName);
@@ -61,7 +61,7 @@ void ExportCommands::exportFinished(const ExportResult &result, const QString &f
 {
     if (result.problem) {
         if (result.problem->what != Problem::What::Aborted)
-            m_interaction.showError(problemText(*result.problem));
+            m_interaction.showError(translatedProblemText(*result.problem));
         return;
     }
     m_settings.WorkingDir = FileChoice::folderOf(fileName);
@@ -73,8 +73,11 @@ void ExportCommands::reportCutCells(int cutCells)
     if (cutCells == 0)
         return;
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    m_interaction.showWarning(english.toString(cutCells) +
-                              (cutCells == 1 ? u" cell was"_s : u" cells were"_s) + u" longer than "_s +
-                              english.toString(SheetLayout::maxCellText) +
-                              u" characters, the most a spreadsheet cell holds, and cut there."_s);
+    //: %1 is how many cells (with English thousands separators), %2 the most characters a cell holds.
+    const char *const cut = cutCells == 1 ? QT_TR_NOOP("%1 cell was longer than %2 characters, the most a "
+                                                       "spreadsheet cell holds, and cut there.")
+                                          : QT_TR_NOOP("%1 cells were longer than %2 characters, the most a "
+                                                       "spreadsheet cell holds, and cut there.");
+    m_interaction.showWarning(
+        tr(cut).arg(english.toString(cutCells), english.toString(SheetLayout::maxCellText)));
 }

@@ -2,7 +2,9 @@
 
 #include "TextHelpers.h"
 #include "UserInteraction.h"
+#include "WindowTexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,7 +14,7 @@ namespace FileChoice {
 
 QString dialogFilter(const QString &filter)
 {
-    return filter.section(u'|', 0, 0);
+    return WindowTexts::ofFileFilters(filter).section(u'|', 0, 0);
 }
 
 QString fileToWrite(UserInteraction &user, const QString &filter, const QString &folder,
@@ -39,8 +41,9 @@ QString fileToWrite(UserInteraction &user, const QString &filter, const QString 
         ForceExtension(chosen, extensions.contains(suffix) ? suffix : extensions.constFirst());
     // The dialog asked only about the name as chosen in it.
     if (fileName != chosen && QFileInfo::exists(fileName) &&
-        !user.askYesNo(QDir::toNativeSeparators(fileName) +
-                       u" already exists.\nDo you want to replace it?"_s))
+        !user.askYesNo(
+            QCoreApplication::translate("FileChoice", "%1 already exists.\nDo you want to replace it?")
+                .arg(QDir::toNativeSeparators(fileName))))
         return {};
     return fileName;
 }

@@ -53,7 +53,8 @@ void HarvestController::goClick()
     const HarvestQuery harvested = query();
     const RunOptions options = m_site.runOptions ? m_site.runOptions() : RunOptions{};
     const QString history = m_site.recordingHistory ? m_site.recordingHistory() : QString();
-    m_recorder = HarvestTasks::recorderFor(history, harvested, m_site.baseUrl, options, problemText);
+    m_recorder =
+        HarvestTasks::recorderFor(history, harvested, m_site.baseUrl, options, translatedProblemText);
     m_worker.start(harvestWork(harvested, m_site.baseUrl, options, *this, m_recorder.get()));
 }
 
@@ -90,18 +91,18 @@ void HarvestController::runFinished(const RunOutcome &outcome)
     // history that failed is told once, after it.
     const HarvestTasks::HarvestEnd end = HarvestTasks::endOf(outcome, m_recorder.get());
     if (end.warning)
-        m_interaction.showWarning(problemText(*end.warning));
+        m_interaction.showWarning(translatedProblemText(*end.warning));
     restore();
-    HarvestRun::showEnded(*this);
+    HarvestRun::showEnded(*this, Wording::Translated);
     if (end.failure)
-        m_interaction.showError(problemText(*end.failure));
+        m_interaction.showError(translatedProblemText(*end.failure));
     if (end.notRecorded)
-        m_interaction.showWarning(problemText(*end.notRecorded));
+        m_interaction.showWarning(translatedProblemText(*end.notRecorded));
     m_recorder.reset();
 }
 
 void HarvestController::rowReady(const HarvestRow &row)
 {
     if (const std::optional<Problem> problem = m_page.table().appendRow(row.cells))
-        m_interaction.showError(problemText(*problem));
+        m_interaction.showError(translatedProblemText(*problem));
 }

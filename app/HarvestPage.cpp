@@ -14,6 +14,7 @@
 #include "ResultTable.h"
 #include "RowCommands.h"
 #include "WebpageOpener.h"
+#include "WindowTexts.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -97,12 +98,12 @@ QMenu *HarvestPage::saveMenu(ProjectFileCommands &projectFiles, ExportCommands &
 {
     auto *menu = new QMenu(m_tab);
     menu->setObjectName(u"SavePopup"_s);
-    menu->addAction(u"Save to project file"_s, this, [this, &projectFiles] { projectFiles.SaveData(*this); })
+    menu->addAction(tr("Save to project file"), this, [this, &projectFiles] { projectFiles.SaveData(*this); })
         ->setObjectName(u"Savetoprojectfile1"_s);
     menu->addSeparator();
     for (ExportFormat format : allExportFormats) {
         const ExportFormatDescription &described = ExportFormatDescription::of(format);
-        menu->addAction(described.menuText, this,
+        menu->addAction(WindowTexts::ofExportFormats(described.menuText), this,
                         [this, &exports, format] { exports.ExportData(*this, format); })
             ->setObjectName(described.menuItemName);
     }
@@ -114,10 +115,10 @@ QMenu *HarvestPage::loadMenu(ProjectFileCommands &projectFiles)
     using Mode = ProjectFileCommands::LoadMode;
     auto *menu = new QMenu(m_tab);
     menu->setObjectName(u"LoadPopup"_s);
-    menu->addAction(u"Load project file"_s, this,
+    menu->addAction(tr("Load project file"), this,
                     [this, &projectFiles] { projectFiles.LoadData(*this, Mode::Replace); })
         ->setObjectName(u"LoadProjectFile1"_s);
-    menu->addAction(u"Append project file"_s, this,
+    menu->addAction(tr("Append project file"), this,
                     [this, &projectFiles] { projectFiles.LoadData(*this, Mode::Append); })
         ->setObjectName(u"AppendProjectFile1"_s);
     return menu;

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,6 +21,8 @@ constexpr int buttonStripHeight = 41;
 constexpr int gridBorder = 8;
 constexpr int goButtonWidth = 75;
 constexpr QSize commandButtonSize(70, 25);
+// The room beside a command button's icon and caption: the gap between them and the frame.
+constexpr int commandButtonFrame = 7;
 
 // A control with its label above it.
 QWidget *labelled(const QString &label, QWidget *control)
@@ -69,17 +73,17 @@ QWidget *HarvestTab::buildQueryStrip()
         m_keywordEdit->setObjectName(names.keywordEdit);
         m_keywordEdit->setFixedWidth(260);
         m_keywordEdit->setClearButtonEnabled(true);
-        row->addWidget(labelled(u"Keyword Phrase:"_s, m_keywordEdit));
+        row->addWidget(labelled(tr("Keyword Phrase:"), m_keywordEdit));
     }
     if (m_kind.query.category)
         m_categoryList =
-            addList(strip, names.categoryList, u"Category:"_s, QueryChoices::categoryItems(), 190);
-    m_sortByList = addList(strip, names.sortByList, u"Extract By:"_s, m_kind.query.sortWords, 110);
+            addList(strip, names.categoryList, tr("Category:"), QueryChoices::categoryItems(), 190);
+    m_sortByList = addList(strip, names.sortByList, tr("Extract By:"), m_kind.query.sortWords, 110);
     if (m_kind.query.period)
-        m_periodList = addList(strip, names.periodList, u"Period:"_s, QueryChoices::periodItems(), 120);
-    m_totalList = addList(strip, names.totalList, u"Max Results:"_s, QueryChoices::maxResultsItems(), 90);
+        m_periodList = addList(strip, names.periodList, tr("Period:"), QueryChoices::periodItems(), 120);
+    m_totalList = addList(strip, names.totalList, tr("Max Results:"), QueryChoices::maxResultsItems(), 90);
 
-    m_goButton = new QPushButton(QIcon(u":/icons/go.svg"_s), u"Go"_s);
+    m_goButton = new QPushButton(QIcon(u":/icons/go.svg"_s), tr("Go"));
     m_goButton->setObjectName(names.goButton);
     m_goButton->setFixedWidth(goButtonWidth);
     for (QWidget *control : std::initializer_list<QWidget *>{m_keywordEdit, m_categoryList, m_sortByList,
@@ -127,11 +131,11 @@ QWidget *HarvestTab::buildButtonStrip()
     row->setSpacing(6);
     row->addStretch();
     const TabNames &names = m_kind.tab;
-    m_previewButton = commandButton(names.previewButton, u"Preview"_s, u":/icons/preview.svg"_s);
-    m_resetButton = commandButton(names.resetButton, u"Reset"_s, u":/icons/reset.svg"_s);
-    m_clearButton = commandButton(names.clearButton, u"Clear"_s, u":/icons/clear.svg"_s);
-    m_saveButton = commandButton(names.saveButton, u"Save"_s, u":/icons/save.svg"_s);
-    m_loadButton = commandButton(names.loadButton, u"Load"_s, u":/icons/load.svg"_s);
+    m_previewButton = commandButton(names.previewButton, tr("Preview"), u":/icons/preview.svg"_s);
+    m_resetButton = commandButton(names.resetButton, tr("Reset"), u":/icons/reset.svg"_s);
+    m_clearButton = commandButton(names.clearButton, tr("Clear"), u":/icons/clear.svg"_s);
+    m_saveButton = commandButton(names.saveButton, tr("Save"), u":/icons/save.svg"_s);
+    m_loadButton = commandButton(names.loadButton, tr("Load"), u":/icons/load.svg"_s);
     for (QPushButton *button : {m_previewButton, m_resetButton, m_clearButton, m_saveButton, m_loadButton})
         row->addWidget(button);
     return strip;
@@ -142,7 +146,10 @@ QPushButton *HarvestTab::commandButton(const QString &objectName, const QString 
 {
     auto *button = new QPushButton(QIcon(iconPath), caption);
     button->setObjectName(objectName);
-    button->setFixedSize(commandButtonSize);
+    // Wider than designed only for a caption that would not fit, as a translation's may not.
+    const int captionWidth =
+        button->fontMetrics().horizontalAdvance(caption) + button->iconSize().width() + commandButtonFrame;
+    button->setFixedSize(std::max(commandButtonSize.width(), captionWidth), commandButtonSize.height());
     return button;
 }
 

@@ -11,6 +11,8 @@
 #include "ResultTable.h"
 #include "SerialTasks.h"
 #include "UserInteraction.h"
+#include "WindowTexts.h"
+#include "Wording.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -45,15 +47,15 @@ enum RunColumn
 TableDesign runsDesign()
 {
     const QList<ColumnDef> columns = {
-        ColumnDef::listed(u"Id"_s, ValueType::LargeInt, 50, false),
-        ColumnDef::listed(u"Started"_s, ValueType::String, 130, true),
-        ColumnDef::listed(u"Kind"_s, ValueType::String, 100, true),
-        ColumnDef::listed(u"Query"_s, ValueType::WideString, 220, true),
-        ColumnDef::listed(u"Rows"_s, ValueType::LargeInt, 60, false),
-        ColumnDef::listed(u"Outcome"_s, ValueType::String, 110, true),
-        ColumnDef::listed(u"Duration"_s, ValueType::String, 70, false),
-        ColumnDef::listed(u"Watch"_s, ValueType::String, 110, true),
-        ColumnDef::listed(u"By"_s, ValueType::String, 130, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Id")), ValueType::LargeInt, 50, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Started")), ValueType::String, 130, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Kind")), ValueType::String, 100, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Query")), ValueType::WideString, 220, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Rows")), ValueType::LargeInt, 60, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Outcome")), ValueType::String, 110, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Duration")), ValueType::String, 70, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Watch")), ValueType::String, 110, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "By")), ValueType::String, 130, true),
     };
     return {u"History"_s, TableDesign::numbered(columns), u"HistoryGrid"_s, u"HistoryTableView"_s};
 }
@@ -126,10 +128,10 @@ HistoryPage::HistoryPage(const ProgramSettings &settings, UserInteraction &inter
     m_views = new QTabWidget;
     m_views->setObjectName(u"HistoryViews"_s);
     m_views->setDocumentMode(true);
-    m_views->addTab(&m_trends->pane(), u"Trends"_s);
-    m_views->addTab(&m_charts->pane(), u"Chart"_s);
-    m_views->addTab(&m_watchList->pane(), u"Watch list"_s);
-    m_views->addTab(&m_alerts->pane(), u"Alerts"_s);
+    m_views->addTab(&m_trends->pane(), tr("Trends"));
+    m_views->addTab(&m_charts->pane(), tr("Chart"));
+    m_views->addTab(&m_watchList->pane(), tr("Watch list"));
+    m_views->addTab(&m_alerts->pane(), tr("Alerts"));
     m_views->setCurrentWidget(&m_watchList->pane());
     connect(m_trends, &TrendPane::shown, m_views, [this] { m_views->setCurrentWidget(&m_trends->pane()); });
     connect(m_charts, &ChartPane::shown, m_views, [this] { m_views->setCurrentWidget(&m_charts->pane()); });
@@ -163,15 +165,16 @@ QWidget *HistoryPage::buildFilterStrip()
     row->setContentsMargins(stripBorder, 6, stripBorder, 0);
     m_kindList = new QComboBox;
     m_kindList->setObjectName(u"HistoryKindCB"_s);
-    m_kindList->addItem(u"All kinds"_s);
+    m_kindList->addItem(tr("All kinds"));
     for (TableKind kind : allTableKinds)
-        m_kindList->addItem(KindDescription::of(kind).tableName, QVariant::fromValue(int(kind)));
+        m_kindList->addItem(WindowTexts::ofKinds(KindDescription::of(kind).tableName),
+                            QVariant::fromValue(int(kind)));
     m_filterEdit = new QLineEdit;
     m_filterEdit->setObjectName(u"HistoryFilterEdit"_s);
-    m_filterEdit->setPlaceholderText(u"Query, kind, outcome or user ..."_s);
+    m_filterEdit->setPlaceholderText(tr("Query, kind, outcome or user ..."));
     m_filterEdit->setClearButtonEnabled(true);
-    for (const auto &[caption, control] : {std::pair<QString, QWidget *>{u"Kind:"_s, m_kindList},
-                                           std::pair<QString, QWidget *>{u"Filter:"_s, m_filterEdit}}) {
+    for (const auto &[caption, control] : {std::pair<QString, QWidget *>{tr("Kind:"), m_kindList},
+                                           std::pair<QString, QWidget *>{tr("Filter:"), m_filterEdit}}) {
         auto *label = new QLabel(caption);
         label->setBuddy(control);
         row->addWidget(label);
@@ -180,7 +183,7 @@ QWidget *HistoryPage::buildFilterStrip()
     m_filterEdit->setMinimumWidth(260);
     row->addStretch();
     // Other people's runs arrive in a shared history while the tab is open.
-    QPushButton *refreshButton = commandButton(u"HistoryRefreshBtn"_s, u"Refresh"_s);
+    QPushButton *refreshButton = commandButton(u"HistoryRefreshBtn"_s, tr("Refresh"));
     row->addWidget(refreshButton);
     connect(refreshButton, &QPushButton::clicked, this, &HistoryPage::refresh);
     // The kind and the filter choose among the runs read: a keystroke asks the history nothing.
@@ -196,13 +199,13 @@ QWidget *HistoryPage::buildButtonStrip()
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch();
     const std::pair<QPushButton *, void (HistoryPage::*)()> commands[] = {
-        {commandButton(u"HistoryOpenBtn"_s, u"Open"_s), &HistoryPage::openSelectedRun},
-        {commandButton(u"HistoryAppendBtn"_s, u"Append"_s), &HistoryPage::appendSelectedRun},
-        {commandButton(u"HistoryDeleteBtn"_s, u"Delete"_s), &HistoryPage::deleteSelectedRuns},
-        {commandButton(u"HistoryCompareBtn"_s, u"Compare"_s), &HistoryPage::compareSelectedRuns},
-        {commandButton(u"HistoryComparePreviousBtn"_s, u"Compare with previous"_s),
+        {commandButton(u"HistoryOpenBtn"_s, tr("Open")), &HistoryPage::openSelectedRun},
+        {commandButton(u"HistoryAppendBtn"_s, tr("Append")), &HistoryPage::appendSelectedRun},
+        {commandButton(u"HistoryDeleteBtn"_s, tr("Delete")), &HistoryPage::deleteSelectedRuns},
+        {commandButton(u"HistoryCompareBtn"_s, tr("Compare")), &HistoryPage::compareSelectedRuns},
+        {commandButton(u"HistoryComparePreviousBtn"_s, tr("Compare with previous")),
          &HistoryPage::compareWithPrevious},
-        {commandButton(u"HistoryTrendOverRunsBtn"_s, u"Trend over runs…"_s), &HistoryPage::trendOverRuns},
+        {commandButton(u"HistoryTrendOverRunsBtn"_s, tr("Trend over runs…")), &HistoryPage::trendOverRuns},
     };
     for (const auto &[button, command] : commands) {
         row->addWidget(button);
@@ -230,7 +233,7 @@ void HistoryPage::finishChanges()
 void HistoryPage::tellProblem(const Problem &problem)
 {
     // Told once; the tab is shown often, and the history's trouble does not change by it.
-    const QString text = problemText(problem);
+    const QString text = translatedProblemText(problem);
     if (text == m_lastProblemShown)
         return;
     m_lastProblemShown = text;
@@ -270,7 +273,7 @@ void HistoryPage::refreshRuns()
             // The history works again: its next trouble is news.
             m_lastProblemShown.clear();
             if (listed->first.notice && !std::exchange(m_readOnlyTold, true))
-                m_interaction.showWarning(problemText(*listed->first.notice));
+                m_interaction.showWarning(translatedProblemText(*listed->first.notice));
             m_listed = std::move(listed->first.runs);
             m_listedCells = std::move(listed->second);
             showListedRuns();
@@ -325,7 +328,7 @@ void HistoryPage::loadSelectedRun(bool replacing)
     const QList<qint64> ids = selectedRuns();
     const std::optional<RunSummary> run = ids.isEmpty() ? std::nullopt : listedRun(ids.constFirst());
     if (!run) {
-        m_interaction.showWarning(u"Select the run to open"_s);
+        m_interaction.showWarning(tr("Select the run to open"));
         return;
     }
     const auto mode =
@@ -342,8 +345,9 @@ void HistoryPage::deleteSelectedRuns()
     const QList<qint64> ids = selectedRuns();
     if (ids.isEmpty())
         return;
-    const QString question =
-        ids.size() == 1 ? u"Delete the selected run?"_s : u"Delete the %1 selected runs?"_s.arg(ids.size());
+    const QString question = ids.size() == 1 ? tr("Delete the selected run?")
+                                             //: Asked for two runs or more.
+                                             : tr("Delete the %n selected runs?", nullptr, int(ids.size()));
     if (!m_interaction.askYesNo(question))
         return;
     m_background->enqueue(
@@ -351,7 +355,7 @@ void HistoryPage::deleteSelectedRuns()
         [place = place(), ids](WorkerThread &) { return HistoryTasks::deleteRuns(place, ids); },
         [this](const Result<> &deleted) {
             if (!deleted)
-                m_interaction.showError(problemText(deleted.error()));
+                m_interaction.showError(translatedProblemText(deleted.error()));
         });
     // A read queued before the change would not see it.
     m_refreshWaiting->store(false);
@@ -362,7 +366,7 @@ void HistoryPage::compareSelectedRuns()
 {
     const QList<qint64> ids = selectedRuns();
     if (ids.size() != 2) {
-        m_interaction.showWarning(u"Select two runs of one kind to compare"_s);
+        m_interaction.showWarning(tr("Select two runs of one kind to compare"));
         return;
     }
     m_trends->compare(ids.at(0), ids.at(1));
@@ -372,7 +376,7 @@ void HistoryPage::compareWithPrevious()
 {
     const QList<qint64> ids = selectedRuns();
     if (ids.size() != 1) {
-        m_interaction.showWarning(u"Select the run to compare with the one before it"_s);
+        m_interaction.showWarning(tr("Select the run to compare with the one before it"));
         return;
     }
     m_trends->compareWithPrevious(ids.constFirst());
@@ -382,7 +386,7 @@ void HistoryPage::trendOverRuns()
 {
     const QList<qint64> ids = selectedRuns();
     if (ids.size() != 1) {
-        m_interaction.showWarning(u"Select the run to follow over the runs before it"_s);
+        m_interaction.showWarning(tr("Select the run to follow over the runs before it"));
         return;
     }
     m_trends->trendOverRuns(ids.constFirst());
@@ -390,12 +394,12 @@ void HistoryPage::trendOverRuns()
 
 QPushButton *HistoryPage::buildChartButton()
 {
-    auto *button = commandButton(u"HistoryChartBtn"_s, u"Chart"_s);
+    auto *button = commandButton(u"HistoryChartBtn"_s, tr("Chart"));
     QMenu *menu = commandMenu(button);
     menu->setObjectName(u"HistoryChartMenu"_s);
     for (const ChartType type : allChartTypes)
-        connect(menu->addAction(ChartTypeDescription::of(type).caption), &QAction::triggered, this,
-                [this, type] { chart(type); });
+        connect(menu->addAction(WindowTexts::ofChartTypes(ChartTypeDescription::of(type).caption)),
+                &QAction::triggered, this, [this, type] { chart(type); });
     return button;
 }
 
@@ -408,8 +412,8 @@ std::optional<QList<RunSummary>> HistoryPage::selectedRunsForChart(int count)
             runs.append(*run);
     }
     if (ids.size() != count || runs.size() != count) {
-        m_interaction.showWarning(count == 1 ? u"Select the run to chart"_s
-                                             : u"Select the two runs to chart"_s);
+        m_interaction.showWarning(count == 1 ? tr("Select the run to chart")
+                                             : tr("Select the two runs to chart"));
         return std::nullopt;
     }
     std::sort(runs.begin(), runs.end(), [](const RunSummary &a, const RunSummary &b) {
@@ -429,7 +433,7 @@ void HistoryPage::chart(ChartType type)
     if (!runs)
         return;
     if (const std::optional<Problem> refused = chart.refusal(runs->constFirst().start.kind)) {
-        m_interaction.showWarning(problemText(*refused));
+        m_interaction.showWarning(translatedProblemText(*refused));
         return;
     }
     m_charts->draw(type, *runs);
@@ -439,8 +443,10 @@ void HistoryPage::chartItems(ChartType type)
 {
     const std::optional<std::pair<RunSummary, QStringList>> chosen = itemsOverTime();
     if (!chosen) {
-        m_interaction.showWarning(u"Select 1 to %1 items with a Pinterest link in the trend table, or in a "
-                                  "tab a run was opened into"_s.arg(ChartFigureMaking::MostItemsOverTime));
+        //: %1 is the most items a chart follows (10).
+        m_interaction.showWarning(tr("Select 1 to %1 items with a Pinterest link in the trend table, or in a "
+                                     "tab a run was opened into")
+                                      .arg(ChartFigureMaking::MostItemsOverTime));
         return;
     }
     m_charts->draw(type, {chosen->first}, chosen->second);

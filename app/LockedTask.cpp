@@ -24,7 +24,7 @@ void LockedTask::unlock()
     m_host.lockWindow(false);
     m_host.setRunning(nullptr);
     if (m_showsDone)
-        m_statusBar.setPageText(u"Done"_s);
+        m_statusBar.setPageText(tr("Done"));
     if (std::function<void()> deliver = std::exchange(m_deliver, {}))
         deliver();
 }

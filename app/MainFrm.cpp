@@ -29,6 +29,7 @@
 #include "VersionFrm.h"
 #include "WatchDialog.h"
 #include "WebLoadHTML.h"
+#include "WindowTexts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -66,7 +67,6 @@ const QString pictureFolderName = u"pictures/"_s;
 const QString historyFileName = u"history.sqlite"_s;
 // The demonstration's runs never mix with the user's own.
 const QString demoHistoryFileName = u"history-demo.sqlite"_s;
-const QString welcomeCaption = u" Welcome "_s;
 
 // A watch run's PDF report for a mail with [ALERTS] AttachReport: made on the worker that delivers
 // the alerts, its pictures through the window's picture cache.
@@ -118,7 +118,9 @@ TMainForm::TMainForm(const StartupOptions &options, UserInteraction &interaction
     connect(&m_historyPage->trends(), &TrendPane::shown, this,
             [this] { m_historyPage->trends().grid()->setPictures(shownPictures()); });
     showPictures();
-    m_opener.setRefusalNotice([this](const QString &notice) { m_statusBar->showNotice(notice); });
+    m_opener.setRefusalNotice([this](const QString &address) {
+        m_statusBar->showNotice(tr("Not opened (not a web address): %1").arg(address));
+    });
 }
 
 TMainForm::~TMainForm()
@@ -135,8 +137,9 @@ QString TMainForm::captionFor(const QString &version)
 
 QString TMainForm::closeQuestion()
 {
-    return u"Do you want to save your data? Click \"YES\" and use the Save button to save the data, or click "
-           u"\"NO\" to close the software."_s;
+    return tr(
+        "Do you want to save your data? Click \"YES\" and use the Save button to save the data, or click "
+        "\"NO\" to close the software.");
 }
 
 HarvestPage &TMainForm::page(TableKind kind) const
@@ -166,7 +169,7 @@ void TMainForm::buildWindow(BrowserView::Kind browser)
     m_pageControl->setObjectName(u"MainPageControl"_s);
     m_pageControl->setDocumentMode(true);
     m_pageControl->setIconSize(QSize(16, 16));
-    m_pageControl->addTab(buildWelcomeTab(browser), QIcon(u":/icons/tab-welcome.svg"_s), welcomeCaption);
+    m_pageControl->addTab(buildWelcomeTab(browser), QIcon(u":/icons/tab-welcome.svg"_s), tr(" Welcome "));
     layout->addWidget(m_pageControl, 1);
     setCentralWidget(central);
 }
@@ -174,26 +177,28 @@ void TMainForm::buildWindow(BrowserView::Kind browser)
 Ribbon *TMainForm::buildRibbon()
 {
     auto *ribbon = new Ribbon;
-    m_closeBtn = Ribbon::largeButton(u"CloseBtn"_s, u"Close"_s, u"Close Vantorel"_s, u":/icons/close.svg"_s);
-    m_theHelpBtn = Ribbon::largeButton(u"TheHelpBtn"_s, u"Help"_s, u"Open the help pages in your browser"_s,
+    m_closeBtn =
+        Ribbon::largeButton(u"CloseBtn"_s, tr("Close"), tr("Close Vantorel"), u":/icons/close.svg"_s);
+    m_theHelpBtn = Ribbon::largeButton(u"TheHelpBtn"_s, tr("Help"), tr("Open the help pages in your browser"),
                                        u":/icons/help.svg"_s);
-    m_aboutBtn = Ribbon::largeButton(u"AboutBtn"_s, u"About"_s, u"About Vantorel"_s, u":/icons/about.svg"_s);
+    m_aboutBtn =
+        Ribbon::largeButton(u"AboutBtn"_s, tr("About"), tr("About Vantorel"), u":/icons/about.svg"_s);
     m_orvalenBtn = Ribbon::largeButton(u"OrvalenBtn"_s, u"Orvalen"_s, QString(), u":/icons/orvalen.svg"_s);
-    m_abortBtn = Ribbon::largeButton(u"AbortBtn"_s, u"Abort"_s, u"Stop the running harvest or load"_s,
+    m_abortBtn = Ribbon::largeButton(u"AbortBtn"_s, tr("Abort"), tr("Stop the running harvest or load"),
                                      u":/icons/abort.svg"_s);
     m_abortBtn->setEnabled(false);
-    ribbon->addGroup(u"File"_s, {m_closeBtn});
-    ribbon->addGroup(u"Other"_s, {m_theHelpBtn, m_aboutBtn, m_orvalenBtn});
-    m_parallelSpin = Ribbon::smallSpinBox(u"ParallelSpin"_s, u"Pages a harvest fetches at once"_s,
+    ribbon->addGroup(tr("File"), {m_closeBtn});
+    ribbon->addGroup(tr("Other"), {m_theHelpBtn, m_aboutBtn, m_orvalenBtn});
+    m_parallelSpin = Ribbon::smallSpinBox(u"ParallelSpin"_s, tr("Pages a harvest fetches at once"),
                                           RunOptions::MinParallelRequests, RunOptions::MaxParallelRequests);
     m_parallelSpin->setValue(RunOptions::DefaultParallelRequests);
-    m_recordCheck = new QCheckBox(u"Record"_s);
+    m_recordCheck = new QCheckBox(tr("Record"));
     m_recordCheck->setObjectName(u"RecordCheck"_s);
-    m_recordCheck->setToolTip(u"Keep every harvest in the history"_s);
+    m_recordCheck->setToolTip(tr("Keep every harvest in the history"));
     m_recordCheck->setChecked(true);
-    m_picturesCheck = new QCheckBox(u"Pictures"_s);
+    m_picturesCheck = new QCheckBox(tr("Pictures"));
     m_picturesCheck->setObjectName(u"PicturesCheck"_s);
-    m_picturesCheck->setToolTip(u"Show the pictures of the pins, boards and pinners"_s);
+    m_picturesCheck->setToolTip(tr("Show the pictures of the pins, boards and pinners"));
     m_picturesCheck->setChecked(m_picturesShownAtStart);
     auto *checks = new QWidget;
     auto *checkColumn = new QVBoxLayout(checks);
@@ -201,7 +206,8 @@ Ribbon *TMainForm::buildRibbon()
     checkColumn->setSpacing(2);
     checkColumn->addWidget(m_recordCheck);
     checkColumn->addWidget(m_picturesCheck);
-    ribbon->addGroup(u"Controls"_s, {m_abortBtn}, {Ribbon::captioned(u"Parallel"_s, m_parallelSpin), checks});
+    ribbon->addGroup(tr("Controls"), {m_abortBtn},
+                     {Ribbon::captioned(tr("Parallel"), m_parallelSpin), checks});
 
     m_topLogo = new ClickableLogo(u":/images/logo.svg"_s, logoSize);
     m_topLogo->setObjectName(u"TopLogo"_s);
@@ -224,7 +230,7 @@ QWidget *TMainForm::buildWelcomeTab(BrowserView::Kind browser)
     layout->setContentsMargins(browserBorder, browserBorder, browserBorder, browserBorder);
     m_welcomeBrowser = BrowserView::create(browser, tab);
     m_welcomeBrowser->setObjectName(u"WelcomeBrowser"_s);
-    m_welcomeBrowser->setPageName(welcomeCaption.trimmed());
+    m_welcomeBrowser->setPageName(tr(" Welcome ").trimmed());
     connect(m_welcomeBrowser, &BrowserView::linkClicked, this,
             [this](const QString &url) { m_opener.ShowWebpage(url); });
     layout->addWidget(m_welcomeBrowser);
@@ -250,7 +256,7 @@ void TMainForm::addHarvestPages()
         auto *page = new HarvestPage(kind, services, this);
         m_pages[static_cast<std::size_t>(kind)] = page;
         const TabNames &names = page->description().tab;
-        m_pageControl->addTab(&page->tab(), QIcon(names.iconPath), names.caption);
+        m_pageControl->addTab(&page->tab(), QIcon(names.iconPath), WindowTexts::ofKinds(names.caption));
     }
 }
 
@@ -283,7 +289,7 @@ void TMainForm::addHistoryPage(bool demoHistory)
         TrendPane::Services{m_settings, m_interaction, m_opener, *m_exportCommands, *m_statusBar, *this, {}},
         ChartPane::Services{m_settings, m_interaction, *m_statusBar, *this}, [this] { editAlertDelivery(); },
         this);
-    m_pageControl->addTab(&m_historyPage->tab(), QIcon(u":/icons/tab-history.svg"_s), u" History "_s);
+    m_pageControl->addTab(&m_historyPage->tab(), QIcon(u":/icons/tab-history.svg"_s), tr(" History "));
     if (demoHistory) {
         m_demoHistory = new DemoHistory(
             m_settings.historyDatabase, *m_statusBar, *this, [this] { m_historyPage->refresh(); }, this);
@@ -319,8 +325,9 @@ void TMainForm::FormCreate()
     m_SOFTVERSION = GetSoftwareVersion(QString(), u"%d.%d.%d.%d"_s);
     setWindowTitle(captionFor(m_SOFTVERSION));
     m_settings.maker = MakerAddresses::onSite(m_makerSite, m_makerSiteProxy);
-    m_orvalenBtn->setToolTip(u"Go to "_s + m_settings.maker.OrvalenURL);
-    m_topLogo->setToolTip(u"Go to "_s + m_settings.maker.OrvalenURL);
+    //: %1 is the maker's web address.
+    m_orvalenBtn->setToolTip(tr("Go to %1").arg(m_settings.maker.OrvalenURL));
+    m_topLogo->setToolTip(tr("Go to %1").arg(m_settings.maker.OrvalenURL));
     if (QFileInfo::exists(m_SoftIniFile)) {
         const QSettings ini(m_SoftIniFile, QSettings::IniFormat);
         m_settings.WorkingDir = ini.value(workingDirKey, m_settings.CurDir).toString();
@@ -345,7 +352,7 @@ QString TMainForm::recordingHistory() const
 
 RunOptions TMainForm::runOptions() const
 {
-    return RunOptions{m_parallelSpin->value(), m_requestDelayMs, m_siteProxy};
+    return RunOptions{m_parallelSpin->value(), m_requestDelayMs, m_siteProxy, Wording::Translated};
 }
 
 void TMainForm::createAboutAndVersionNotice()
@@ -375,9 +382,9 @@ void TMainForm::showEvent(QShowEvent *event)
 
 void TMainForm::FormShow()
 {
-    WebLoadHTML(*m_welcomeBrowser,
-                u"<html><body><strong><span style=\"font-family:arial\">Page loading, please "
-                u"wait ... </span></strong></body></html>"_s);
+    WebLoadHTML(*m_welcomeBrowser, u"<html><body><strong><span style=\"font-family:arial\">"_s +
+                                       tr("Page loading, please wait ...") +
+                                       u" </span></strong></body></html>"_s);
     QTimer::singleShot(0, m_welcomeBrowser, [this] {
         m_welcomeBrowser->navigate(QUrl(m_settings.maker.WelcomeURL, QUrl::StrictMode));
     });

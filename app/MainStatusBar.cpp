@@ -10,11 +10,22 @@ namespace {
 
 constexpr int statusBarHeight = 25;
 
-QLabel *textPanel(const QString &objectName, int width)
+// A panel of a short text (a count, a page) grows where a translation makes it longer; one of a
+// long text (a file's path) keeps its width and never widens the window.
+enum class PanelText
+{
+    Short,
+    Long
+};
+
+QLabel *textPanel(const QString &objectName, int width, PanelText text)
 {
     auto *panel = new QLabel;
     panel->setObjectName(objectName);
-    panel->setFixedWidth(width);
+    if (text == PanelText::Short)
+        panel->setMinimumWidth(width);
+    else
+        panel->setFixedWidth(width);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Sunken);
     return panel;
@@ -23,9 +34,10 @@ QLabel *textPanel(const QString &objectName, int width)
 } // namespace
 
 MainStatusBar::MainStatusBar(QWidget *parent)
-    : QStatusBar(parent), m_countPanel(textPanel(u"CountPanel"_s, 100)),
-      m_pagePanel(textPanel(u"PagePanel"_s, 100)), m_itemPanel(textPanel(u"ItemPanel"_s, 250)),
-      m_progressBar(new QProgressBar), m_noticePanel(new QLabel), m_noticeTimer(new QTimer(this))
+    : QStatusBar(parent), m_countPanel(textPanel(u"CountPanel"_s, 100, PanelText::Short)),
+      m_pagePanel(textPanel(u"PagePanel"_s, 100, PanelText::Short)),
+      m_itemPanel(textPanel(u"ItemPanel"_s, 250, PanelText::Long)), m_progressBar(new QProgressBar),
+      m_noticePanel(new QLabel), m_noticeTimer(new QTimer(this))
 {
     setObjectName(u"MainStatusBar"_s);
     setFixedHeight(statusBarHeight);

@@ -23,7 +23,7 @@ void PreviewCommands::preview(HarvestPage &page)
 {
     ResultGrid &grid = page.grid();
     if (grid.projection()->rowCount() == 0) {
-        m_interaction.showWarning(u"There is no data to preview"_s);
+        m_interaction.showWarning(tr("There is no data to preview"));
         return;
     }
     const QString path = m_settings.CurDir + page.description().preview.fileName;
@@ -31,14 +31,14 @@ void PreviewCommands::preview(HarvestPage &page)
     const ResultTable &table = page.table();
     const QList<int> records = grid.projection()->recordsShownInAddedOrder();
     m_write.start(
-        &page.tab(), u"Saving "_s + page.description().preview.fileName + u" ..."_s,
+        &page.tab(), tr("Saving %1 ...").arg(page.description().preview.fileName),
         [&table, records, path](const WriteWatch &watch) {
             return ExportResult{PreviewPage::save(table, records, path, watch)};
         },
         [this, path](const ExportResult &result) {
             if (result.problem) {
                 if (result.problem->what != Problem::What::Aborted)
-                    m_interaction.showError(problemText(*result.problem));
+                    m_interaction.showError(translatedProblemText(*result.problem));
                 return;
             }
             m_opener.registerOwnFile(path);

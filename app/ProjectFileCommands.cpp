@@ -23,10 +23,6 @@ namespace {
 
 constexpr int ProgressSteps = 1000;
 
-const QString LoadQuestion =
-    u"Do you want to save your data? Click 'No' to load project the file or click 'Yes' and "
-    u"use the Save button to save your data."_s;
-
 } // namespace
 
 ProjectFileCommands::ProjectFileCommands(ProgramSettings &settings, UserInteraction &interaction,
@@ -43,7 +39,7 @@ void ProjectFileCommands::SaveData(HarvestPage &page)
 {
     ResultGrid &grid = page.grid();
     if (grid.projection()->rowCount() == 0) {
-        m_interaction.showWarning(u"There is no data to save"_s);
+        m_interaction.showWarning(tr("There is no data to save"));
         return;
     }
     const KindDescription &kind = page.description();
@@ -56,7 +52,7 @@ void ProjectFileCommands::SaveData(HarvestPage &page)
     const ResultTable &table = page.table();
     const QList<int> records = grid.projection()->recordsShownInAddedOrder();
     m_write.start(
-        &page.tab(), u"Saving "_s + QFileInfo(fileName).fileName() + u" ..."_s,
+        &page.tab(), tr("Saving %1 ...").arg(QFileInfo(fileName).fileName()),
         [&table, records, fileName](const WriteWatch &watch) {
             return ExportResult{ProjectFileWriter::save(table, records, fileName, watch)};
         },
@@ -64,7 +60,7 @@ void ProjectFileCommands::SaveData(HarvestPage &page)
             if (!result.problem)
                 m_settings.WorkingDir = FileChoice::folderOf(fileName);
             else if (result.problem->what != Problem::What::Aborted)
-                m_interaction.showError(problemText(*result.problem));
+                m_interaction.showError(translatedProblemText(*result.problem));
         });
 }
 
@@ -76,7 +72,7 @@ void ProjectFileCommands::LoadData(HarvestPage &page, LoadMode mode)
         FileChoice::fileToRead(m_interaction, page.description().projectFilter, m_settings.WorkingDir);
     if (fileName.isEmpty())
         return;
-    startLoad(page, mode, TableLoad::ofProjectFile(page.table(), fileName), u"Loading data from file ..."_s,
+    startLoad(page, mode, TableLoad::ofProjectFile(page.table(), fileName), tr("Loading data from file ..."),
               FileChoice::folderOf(fileName));
 }
 
@@ -84,7 +80,7 @@ bool ProjectFileCommands::loadRun(HarvestPage &page, LoadMode mode, const Histor
 {
     if (m_worker.isRunning() || !mayReplace(page, mode))
         return false;
-    startLoad(page, mode, historyRunLoad(page.table(), history, run), u"Loading data from history ..."_s,
+    startLoad(page, mode, historyRunLoad(page.table(), history, run), tr("Loading data from history ..."),
               QString());
     return true;
 }
@@ -92,7 +88,8 @@ bool ProjectFileCommands::loadRun(HarvestPage &page, LoadMode mode, const Histor
 bool ProjectFileCommands::mayReplace(HarvestPage &page, LoadMode mode)
 {
     return mode == LoadMode::Append || page.table().recordCount() == 0 ||
-           !m_interaction.askYesNo(LoadQuestion);
+           !m_interaction.askYesNo(tr("Do you want to save your data? Click 'No' to load project the file or "
+                                      "click 'Yes' and use the Save button to save your data."));
 }
 
 void ProjectFileCommands::startLoad(HarvestPage &page, LoadMode mode, TableLoad load, const QString &text,
@@ -127,12 +124,12 @@ void ProjectFileCommands::loadFinished(const RunOutcome &workerOutcome)
     m_host.lockControls(m_loadingPage->tab(), false);
     m_host.setRunning(nullptr);
     m_statusBar.stopProgress();
-    m_statusBar.setPageText(u"Done"_s);
+    m_statusBar.setPageText(tr("Done"));
     // Only a load that read every line moves the working folder.
     if (outcome.end == RunEnd::Completed && !m_folderAfterLoad.isEmpty())
         m_settings.WorkingDir = m_folderAfterLoad;
     else if (outcome.end == RunEnd::Failed && outcome.problem)
-        m_interaction.showError(problemText(*outcome.problem));
+        m_interaction.showError(translatedProblemText(*outcome.problem));
 }
 
 void ProjectFileCommands::requestCancel()

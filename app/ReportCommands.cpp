@@ -12,6 +12,7 @@
 #include "ReportPictureFetch.h"
 #include "ReportTasks.h"
 #include "UserInteraction.h"
+#include "Wording.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString ReportFilter = u"HTML or PDF report (*.html *.pdf)|*.html;*.pdf"_s;
+const QString ReportFilter =
+    english(QT_TRANSLATE_NOOP("FileFilters", "HTML or PDF report (*.html *.pdf)|*.html;*.pdf"));
 constexpr int ProgressSteps = 1000;
 
 } // namespace
@@ -42,7 +44,7 @@ void ReportCommands::write(const ReportRuns &runs)
         return;
     MainStatusBar *statusBar = &m_services.statusBar;
     const bool started = m_task->run(
-        u"Writing "_s + QFileInfo(fileName).fileName() + u" ..."_s,
+        tr("Writing %1 ...").arg(QFileInfo(fileName).fileName()),
         [place = HistoryPlace{m_services.settings.historyDatabase}, older = runs.older.id, newer = newer.id,
          earlierRuns = runs.earlierRuns, pictures = m_services.pictures(), program = m_services.program,
          fileName, statusBar](WorkerThread &thread) -> Result<> {
@@ -72,9 +74,9 @@ void ReportCommands::written(const Result<> &outcome, const QString &fileName)
     m_services.statusBar.stopProgress();
     if (!outcome) {
         if (outcome.error().what != Problem::What::Aborted)
-            m_services.interaction.showError(problemText(outcome.error()));
+            m_services.interaction.showError(translatedProblemText(outcome.error()));
         return;
     }
     m_services.settings.WorkingDir = FileChoice::folderOf(fileName);
-    m_services.statusBar.setItemText(u"Report written to "_s + QDir::toNativeSeparators(fileName));
+    m_services.statusBar.setItemText(tr("Report written to %1").arg(QDir::toNativeSeparators(fileName)));
 }

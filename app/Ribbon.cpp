@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr int ribbonHeight = 102;
 constexpr int largeIconSize = 32;
 constexpr int largeButtonWidth = 58;
+// The style sheet's padding and border on both sides of a caption.
+constexpr int captionRoom = 2 * (4 + 1);
 
 // A light silver strip in the manner of office ribbons.
 const QString ribbonStyle = uR"(
@@ -69,7 +73,10 @@ QToolButton *Ribbon::largeButton(const QString &objectName, const QString &capti
     button->setIconSize(QSize(largeIconSize, largeIconSize));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
-    button->setMinimumWidth(largeButtonWidth);
+    // Never narrower than its caption, which a translation may make longer; the style sheet's padding
+    // and border are not in the button's own size hint.
+    button->setMinimumWidth(
+        std::max(largeButtonWidth, button->fontMetrics().horizontalAdvance(caption) + captionRoom));
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     return button;
 }

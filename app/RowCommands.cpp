@@ -76,16 +76,16 @@ QMenu *RowCommands::createContextMenu(QWidget *parent)
         QObject::connect(action, &QAction::triggered, menu, slot);
     };
     if (offersRepin()) {
-        add(names.repin, u"Repin selected item"_s, [this] { repinSelectedItem(); });
+        add(names.repin, tr("Repin selected item"), [this] { repinSelectedItem(); });
         menu->addSeparator();
     }
-    add(names.copySelected, u"Copy selected items to clipboard"_s, [this] { copyToClipboard(false); });
-    add(names.copyAll, u"Copy all to clipboard"_s, [this] { copyToClipboard(true); });
+    add(names.copySelected, tr("Copy selected items to clipboard"), [this] { copyToClipboard(false); });
+    add(names.copyAll, tr("Copy all to clipboard"), [this] { copyToClipboard(true); });
     menu->addSeparator();
-    add(names.deleteSelected, u"Delete selected row(s)"_s, [this] { deleteSelectedRows(); });
-    add(names.clearAll, u"Clear all data"_s, [this] { m_tab.clearButton()->click(); });
+    add(names.deleteSelected, tr("Delete selected row(s)"), [this] { deleteSelectedRows(); });
+    add(names.clearAll, tr("Clear all data"), [this] { m_tab.clearButton()->click(); });
     menu->addSeparator();
-    add(names.resetColumns, u"Reset columns"_s, [this] { m_tab.resetButton()->click(); });
+    add(names.resetColumns, tr("Reset columns"), [this] { m_tab.resetButton()->click(); });
     return menu;
 }
 
@@ -101,7 +101,7 @@ bool RowCommands::clearAllRecords(ResultGrid &grid, UserInteraction &interaction
     ResultTable &table = *grid.table();
     if (table.recordCount() == 0)
         return false;
-    if (!interaction.askYesNo(u"Clear all data?"_s))
+    if (!interaction.askYesNo(tr("Clear all data?")))
         return false;
     BatchUpdate batch(table);
     // The records go first, so the filter's removal rebuilds an empty view.
@@ -119,7 +119,7 @@ void RowCommands::deleteSelectedRows()
     const QList<int> records = m_grid.selectedRecords();
     if (records.isEmpty())
         return;
-    if (m_interaction.askYesNo(u"Clear selected data?"_s))
+    if (m_interaction.askYesNo(tr("Clear selected data?")))
         deleteRecords(records);
 }
 
@@ -159,7 +159,8 @@ void RowCommands::copyRows(qsizetype rowCount, const CopyText &copyText)
     }
     auto copied = std::make_shared<ClipboardText>();
     m_copy.start(
-        &m_tab, u"Copying "_s + QLocale(QLocale::English).toString(rowCount) + u" rows ..."_s,
+        //: %1 is more than 100,000, written with English thousands separators.
+        &m_tab, tr("Copying %1 rows ...").arg(QLocale(QLocale::English).toString(rowCount)),
         [copyText, copied](const WriteWatch &watch) {
             *copied = copyText(watch);
             return watch.stopRequested() ? ExportResult{Problem::of(Problem::What::Aborted)} : ExportResult{};

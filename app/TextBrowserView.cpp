@@ -38,7 +38,9 @@ void TextBrowserView::showReply(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        m_browser->setHtml(u"<p>The page could not be loaded: "_s + reply->errorString().toHtmlEscaped() +
+        //: %1 is Qt's reason, which may be English.
+        m_browser->setHtml(u"<p>"_s +
+                           tr("The page could not be loaded: %1").arg(reply->errorString().toHtmlEscaped()) +
                            u"</p>"_s);
         return;
     }

@@ -15,6 +15,7 @@
 #include "SparklineDelegate.h"
 #include "UserInteraction.h"
 #include "WebpageOpener.h"
+#include "WindowTexts.h"
 
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -29,26 +30,41 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// "Run 12, 2026-12-07 09:00"
+// Made on the worker with the table: the texts are the window's, translated there.
+QString paneText(const char *text, int n = -1)
+{
+    return QCoreApplication::translate("TrendPane", text, nullptr, n);
+}
+
+// "run 12 of 2026-12-07 09:00"
 QString runText(const RunSummary &run)
 {
-    return u"run %1 of %2"_s.arg(run.id).arg(run.start.started.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s));
+    //: %1 is the run's id, %2 when it started.
+    return paneText(QT_TRANSLATE_NOOP("TrendPane", "run %1 of %2"))
+        .arg(QString::number(run.id), run.start.started.toLocalTime().toString(u"yyyy-MM-dd HH:mm"_s));
 }
 
 // "Popular Pins, "All Categories, repins, All Time""
 QString queryTitle(const RunSummary &run)
 {
-    return u"%1, \"%2\""_s.arg(KindDescription::of(run.start.kind).tableName, run.start.query.text());
+    return u"%1, \"%2\""_s.arg(WindowTexts::ofKinds(KindDescription::of(run.start.kind).tableName),
+                               run.start.query.text());
 }
 
 TrendPane::ShownTable comparisonShown(RunComparison::Trend trend)
 {
-    QString title =
-        u"%1: %2 against %3"_s.arg(queryTitle(trend.newer), runText(trend.newer), runText(trend.older));
+    //: %1 is the kind and query, %2 and %3 the two runs ("run 12 of 2026-12-07 09:00").
+    QString title = paneText(QT_TRANSLATE_NOOP("TrendPane", "%1: %2 against %3"))
+                        .arg(queryTitle(trend.newer), runText(trend.newer), runText(trend.older));
     if (const std::optional<RunComparison::Trend::Depths> depths = trend.differentDepths()) {
-        title += u"\nThe runs went to different depths (Max Results %1 and %2): an item of the deeper run "
-                 "ranked past the other's last row is \"outside\", not new or gone."_s.arg(depths->older)
-                     .arg(depths->newer);
+        //: "outside", "new" and "gone" are the Status column's words, which stay English.
+        title +=
+            paneText(QT_TRANSLATE_NOOP("TrendPane",
+                                       "\nThe runs went to different depths (Max Results %1 and %2): an item "
+                                       "of the deeper run ranked past the other's last row is \"outside\", "
+                                       "not new or gone."))
+                .arg(depths->older)
+                .arg(depths->newer);
     }
     return {std::move(trend.table), trend.newer, title, ReportRuns{trend.older, trend.newer}};
 }
@@ -56,10 +72,12 @@ TrendPane::ShownTable comparisonShown(RunComparison::Trend trend)
 TrendPane::ShownTable trendShown(RunsTrend::Trend trend)
 {
     const RunSummary &newest = trend.runs.constLast();
-    const QString title =
-        u"%1: %2 over %3 runs, %4 back to %5"_s.arg(queryTitle(newest), trend.countCaption())
-            .arg(trend.runs.size())
-            .arg(runText(newest), runText(trend.runs.constFirst()));
+    //: %1 is the kind and query, %2 the count, %n how many runs (two or more), %3 and %4 the newest and
+    //: the oldest run.
+    const QString title = paneText(QT_TRANSLATE_N_NOOP("TrendPane", "%1: %2 over %n runs, %3 back to %4"),
+                                   int(trend.runs.size()))
+                              .arg(queryTitle(newest), WindowTexts::ofKinds(trend.countCaption()),
+                                   runText(newest), runText(trend.runs.constFirst()));
     return {std::move(trend.table), newest, title,
             ReportRuns{trend.runs.constFirst(), newest, int(trend.runs.size()) - 1}};
 }
@@ -84,9 +102,10 @@ QString identityCaption(TableKind kind)
 std::optional<int> askInDialog(QWidget *pane, int suggested)
 {
     bool ok = false;
-    const int earlier =
-        QInputDialog::getInt(pane->window(), u"Trend over runs"_s,
-                             u"How many runs before the chosen one to follow:"_s, suggested, 1, 1000, 1, &ok);
+    const int earlier = QInputDialog::getInt(
+        pane->window(), paneText(QT_TRANSLATE_NOOP("TrendPane", "Trend over runs")),
+        paneText(QT_TRANSLATE_NOOP("TrendPane", "How many runs before the chosen one to follow:")), suggested,
+        1, 1000, 1, &ok);
     return ok ? std::optional(earlier) : std::nullopt;
 }
 
@@ -99,8 +118,8 @@ TrendPane::TrendPane(Services services, QObject *parent)
       m_earlierRuns([this](int suggested) { return askInDialog(m_pane, suggested); })
 {
     m_pane->setObjectName(u"TrendPane"_s);
-    auto *empty = new QLabel(u"Compare two runs, or a run with the one before it, or follow a run's trend "
-                             "over the runs before it, to see how their items moved."_s);
+    auto *empty = new QLabel(tr("Compare two runs, or a run with the one before it, or follow a run's trend "
+                                "over the runs before it, to see how their items moved."));
     empty->setObjectName(u"TrendEmptyLabel"_s);
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
@@ -124,21 +143,21 @@ QWidget *TrendPane::buildTitleStrip()
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_title, 1);
-    auto *exportButton = commandButton(u"TrendExportBtn"_s, u"Export"_s);
+    auto *exportButton = commandButton(u"TrendExportBtn"_s, tr("Export"));
     QMenu *formats = commandMenu(exportButton);
     formats->setObjectName(u"TrendExportMenu"_s);
     for (ExportFormat format : allExportFormats) {
         const ExportFormatDescription &described = ExportFormatDescription::of(format);
-        QAction *entry = formats->addAction(described.menuText);
+        QAction *entry = formats->addAction(WindowTexts::ofExportFormats(described.menuText));
         entry->setObjectName(u"Trend"_s + described.menuItemName);
         connect(entry, &QAction::triggered, this, [this, format] { exportTable(format); });
     }
-    auto *report = commandButton(u"TrendReportBtn"_s, u"Report…"_s);
+    auto *report = commandButton(u"TrendReportBtn"_s, tr("Report…"));
     connect(report, &QPushButton::clicked, this, [this] {
         if (m_shownReport)
             emit reportWanted(*m_shownReport);
     });
-    auto *close = commandButton(u"TrendCloseBtn"_s, u"Close"_s);
+    auto *close = commandButton(u"TrendCloseBtn"_s, tr("Close"));
     connect(close, &QPushButton::clicked, this, &TrendPane::close);
     row->addWidget(exportButton);
     row->addWidget(report);
@@ -178,7 +197,7 @@ void TrendPane::tell(const Problem &problem)
     switch (problem.what) {
     // A run without an earlier one is no failure: there is just nothing to compare.
     case What::NoEarlierRun:
-        m_services.interaction.showWarning(problemText(problem));
+        m_services.interaction.showWarning(translatedProblemText(problem));
         return;
     // The history's own trouble, or a run gone meanwhile, is told once while it lasts.
     case What::NoSuchRun:
@@ -186,13 +205,13 @@ void TrendPane::tell(const Problem &problem)
         m_services.tellProblem(problem);
         return;
     default:
-        m_services.interaction.showError(problemText(problem));
+        m_services.interaction.showError(translatedProblemText(problem));
     }
 }
 
 void TrendPane::compare(qint64 a, qint64 b)
 {
-    startTable(u"Comparing runs %1 and %2 ..."_s.arg(a).arg(b), [a, b](const HistoryPlace &place) {
+    startTable(tr("Comparing runs %1 and %2 ...").arg(a).arg(b), [a, b](const HistoryPlace &place) {
         return HistoryTasks::compareRuns(place, a, b).transform(comparisonShown);
     });
 }
@@ -200,7 +219,7 @@ void TrendPane::compare(qint64 a, qint64 b)
 void TrendPane::compareWithPrevious(qint64 run, const QString &selectedItem)
 {
     startTable(
-        u"Comparing run %1 with the run before it ..."_s.arg(run),
+        tr("Comparing run %1 with the run before it ...").arg(run),
         [run](const HistoryPlace &place) {
             return HistoryTasks::compareWithPrevious(place, run).transform(comparisonShown);
         },
@@ -212,7 +231,7 @@ void TrendPane::trendOverRuns(qint64 run)
     const std::optional<int> earlier = m_earlierRuns(HistoryTasks::DefaultEarlierRuns);
     if (!earlier)
         return;
-    startTable(u"Following run %1 over the runs before it ..."_s.arg(run),
+    startTable(tr("Following run %1 over the runs before it ...").arg(run),
                [run, earlier](const HistoryPlace &place) {
                    return HistoryTasks::trendOverRuns(place, run, *earlier).transform(trendShown);
                });

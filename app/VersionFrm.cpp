@@ -66,7 +66,7 @@ TVersionForm::TVersionForm(const QString &SOFTVERSION, const MakerAddresses &mak
     m_panel1->setObjectName(u"Panel1"_s);
     m_panel2 = new QWidget(this);
     m_panel2->setObjectName(u"Panel2"_s);
-    m_closeBtn = new QPushButton(u"Close"_s, m_panel2);
+    m_closeBtn = new QPushButton(tr("Close"), m_panel2);
     m_closeBtn->setObjectName(u"CloseBtn"_s);
     m_closeBtn->resize(closeButtonSize);
     connect(m_closeBtn, &QPushButton::clicked, this, &TVersionForm::CloseBtnClick);
@@ -74,7 +74,7 @@ TVersionForm::TVersionForm(const QString &SOFTVERSION, const MakerAddresses &mak
     auto *box1 = new GradientBox(m_panel1);
     box1->setObjectName(u"W7Panel1"_s);
     box1->setGeometry(8, 11, 417, 65);
-    auto *title = new QLabel(u"The Vantorel New Version Alert"_s, box1);
+    auto *title = new QLabel(tr("The Vantorel New Version Alert"), box1);
     title->setObjectName(u"Label1"_s);
     QFont titleFont(u"Arial"_s);
     titleFont.setPixelSize(19);
@@ -88,8 +88,8 @@ TVersionForm::TVersionForm(const QString &SOFTVERSION, const MakerAddresses &mak
     box2->setObjectName(u"W7Panel2"_s);
     box2->setGeometry(8, 87, 417, 177);
     auto *info =
-        new QLabel(u"There is a new version update available for download. Click the link below to learn "
-                   u"how to download and install the latest version."_s,
+        new QLabel(tr("There is a new version update available for download. Click the link below to learn "
+                      "how to download and install the latest version."),
                    box2);
     info->setObjectName(u"InfoLabel"_s);
     info->setWordWrap(true);
@@ -138,12 +138,12 @@ TVersionForm::TVersionForm(const QString &SOFTVERSION, const MakerAddresses &mak
 
 QString TVersionForm::caption()
 {
-    return u"A New Software Version is Available ..."_s;
+    return tr("A New Software Version is Available ...");
 }
 
 QString TVersionForm::versionsLabelText()
 {
-    return u"Click Here to Close Software and go to the  Download Page"_s;
+    return tr("Click Here to Close Software and go to the  Download Page");
 }
 
 void TVersionForm::setClientHeight(int height)
@@ -168,8 +168,8 @@ void TVersionForm::popUp(const QString &SOFTCHECKEDVERSION)
 
 void TVersionForm::FormShow()
 {
-    setTextKeepingPlace(m_installedLabel, u"Installed Version: "_s + m_SOFTVERSION);
-    setTextKeepingPlace(m_availableLabel, u"Available Version: "_s + m_SOFTCHECKEDVERSION);
+    setTextKeepingPlace(m_installedLabel, tr("Installed Version: %1").arg(m_SOFTVERSION));
+    setTextKeepingPlace(m_availableLabel, tr("Available Version: %1").arg(m_SOFTCHECKEDVERSION));
     // The window opens once the message is in, so it never changes its height in view.
     m_messageFetch->start(m_maker.VersionMessageURL + u'?' + VersionCheck::timeToken(),
                           [this](const FetchResult &page) { messagePageRead(page); });

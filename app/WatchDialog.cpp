@@ -4,7 +4,9 @@
 #include "KindDescription.h"
 #include "ProblemText.h"
 #include "Watch.h"
+#include "WindowTexts.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -25,7 +27,9 @@ QLabel *grammarLabel(TableKind kind)
 {
     QStringList lines;
     for (const AlertRuleType &type : AlertRuleType::all())
-        lines.append(u"<b>%1</b> (%2): %3"_s.arg(type.grammar, type.example, type.firesWhen.toHtmlEscaped()));
+        lines.append(u"<b>%1</b> (%2): %3"_s.arg(
+            type.grammar, type.example,
+            QCoreApplication::translate("AlertRules", type.firesWhen.toUtf8().constData()).toHtmlEscaped()));
     lines.append(u"<b>COUNT</b>: "_s + AlertRules::countWords(kind).join(u", "_s));
     auto *label = new QLabel(lines.join(u"<br>"_s));
     label->setObjectName(u"WatchRulesGrammarLabel"_s);
@@ -59,39 +63,40 @@ WatchDialog::WatchDialog(const Watch &watch, const QString &caption, QWidget *pa
     setWindowTitle(caption);
     m_name->setObjectName(u"WatchNameEdit"_s);
     m_name->setMinimumWidth(320);
-    m_every->setSpecialValueText(u"only when asked"_s);
-    m_every->setSuffix(u" days"_s);
+    m_every->setSpecialValueText(tr("only when asked"));
+    //: After the number of days; keep the space in front.
+    m_every->setSuffix(tr(" days"));
     m_maxResults->setSingleStep(16);
     m_nameRule->setObjectName(u"WatchNameRule"_s);
     m_nameRule->setWordWrap(true);
     auto *form = new QFormLayout(this);
     // Never smaller than the wrapped grammar beside the rules.
     form->setSizeConstraint(QLayout::SetMinimumSize);
-    form->addRow(u"&Name:"_s, m_name);
+    form->addRow(tr("&Name:"), m_name);
     form->addRow(QString(), m_nameRule);
-    form->addRow(u"Kind:"_s, new QLabel(KindDescription::of(watch.kind).tableName));
+    form->addRow(tr("Kind:"), new QLabel(WindowTexts::ofKinds(KindDescription::of(watch.kind).tableName)));
     // A search's phrases are edited below.
     auto *query = new QLabel(watch.query.text());
     query->setWordWrap(true);
-    form->addRow(u"Query:"_s, query);
+    form->addRow(tr("Query:"), query);
     if (KindDescription::of(watch.kind).query.phrase) {
         m_phrases = new QPlainTextEdit(watch.phrases.join(u'\n'));
         m_phrases->setObjectName(u"WatchPhrasesEdit"_s);
-        m_phrases->setPlaceholderText(u"One search phrase a line"_s);
+        m_phrases->setPlaceholderText(tr("One search phrase a line"));
         m_phrases->setTabChangesFocus(true);
-        form->addRow(u"&Phrases:"_s, m_phrases);
+        form->addRow(tr("&Phrases:"), m_phrases);
         connect(m_phrases, &QPlainTextEdit::textChanged, this, &WatchDialog::updateOkButton);
     }
-    form->addRow(u"&Every:"_s, m_every);
-    form->addRow(u"&Max Results:"_s, m_maxResults);
-    form->addRow(u"P&arallel:"_s, m_parallel);
+    form->addRow(tr("&Every:"), m_every);
+    form->addRow(tr("&Max Results:"), m_maxResults);
+    form->addRow(tr("P&arallel:"), m_parallel);
     m_rules->setObjectName(u"WatchRulesEdit"_s);
-    m_rules->setPlaceholderText(u"One rule a line, e.g. repins+20%"_s);
+    m_rules->setPlaceholderText(tr("One rule a line, e.g. repins+20%"));
     m_rules->setTabChangesFocus(true);
     auto *rules = new QHBoxLayout;
     rules->addWidget(m_rules, 1);
     rules->addWidget(grammarLabel(watch.kind), 1);
-    auto *rulesCaption = new QLabel(u"Alert &rules:"_s);
+    auto *rulesCaption = new QLabel(tr("Alert &rules:"));
     rulesCaption->setBuddy(m_rules);
     form->addRow(rulesCaption, rules);
     m_rulesProblem->setObjectName(u"WatchRulesProblemLabel"_s);
@@ -127,10 +132,10 @@ QStringList WatchDialog::ruleLines() const
 void WatchDialog::updateOkButton()
 {
     const std::optional<Problem> badName = Watch::nameProblem(m_name->text());
-    m_nameRule->setText(badName ? problemText(*badName) : QString());
+    m_nameRule->setText(badName ? translatedProblemText(*badName) : QString());
     m_nameRule->setVisible(badName.has_value());
     const Result<QList<AlertRule>> rules = AlertRules::readAll(ruleLines(), m_original.kind);
-    m_rulesProblem->setText(rules ? QString() : problemText(rules.error()));
+    m_rulesProblem->setText(rules ? QString() : translatedProblemText(rules.error()));
     // A watch needs a name by the rule, a search something to search for, and rules that read.
     const bool complete = !badName && (!m_phrases || !phrases().isEmpty()) && rules;
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(complete);

@@ -15,7 +15,10 @@
 #include "UserInteraction.h"
 #include "WatchEditor.h"
 #include "WatchTasks.h"
+#include "WindowTexts.h"
+#include "Wording.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -42,16 +45,16 @@ enum WatchColumn
 TableDesign watchesDesign()
 {
     QList<ColumnDef> columns = {
-        ColumnDef::listed(u"Due"_s, ValueType::String, 40, true),
-        ColumnDef::listed(u"Name"_s, ValueType::WideString, 150, false),
-        ColumnDef::listed(u"Kind"_s, ValueType::String, 100, true),
-        ColumnDef::listed(u"Query"_s, ValueType::WideString, 200, false),
-        ColumnDef::listed(u"Max results"_s, ValueType::LargeInt, 80, false),
-        ColumnDef::listed(u"Every (days)"_s, ValueType::LargeInt, 70, true),
-        ColumnDef::listed(u"Last run"_s, ValueType::String, 120, false),
-        ColumnDef::listed(u"Next due"_s, ValueType::String, 120, false),
-        ColumnDef::listed(u"Last outcome"_s, ValueType::String, 110, true),
-        ColumnDef::listed(u"Id"_s, ValueType::LargeInt, 40, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Due")), ValueType::String, 40, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Name")), ValueType::WideString, 150, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Kind")), ValueType::String, 100, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Query")), ValueType::WideString, 200, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Max results")), ValueType::LargeInt, 80, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Every (days)")), ValueType::LargeInt, 70, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Last run")), ValueType::String, 120, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Next due")), ValueType::String, 120, false),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Last outcome")), ValueType::String, 110, true),
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Id")), ValueType::LargeInt, 40, false),
     };
     columns[Id].visible = false;
     return {u"Watch list"_s, TableDesign::numbered(columns), u"WatchGrid"_s, u"WatchTableView"_s};
@@ -64,14 +67,15 @@ QString localTime(const QDateTime &time)
 
 QStringList cellsOf(const Watch &watch, const QDateTime &now)
 {
-    return {watch.isDueAt(now) ? u"due"_s : QString(),
+    return {watch.isDueAt(now) ? QCoreApplication::translate("WatchListPane", "due") : QString(),
             watch.name,
-            KindDescription::of(watch.kind).tableName,
+            WindowTexts::ofKinds(KindDescription::of(watch.kind).tableName),
             watch.queryText(),
             QString::number(watch.maxResults),
             QString::number(watch.everyDays),
             localTime(watch.lastRun),
-            watch.everyDays > 0 ? localTime(watch.nextDue) : u"when asked"_s,
+            watch.everyDays > 0 ? localTime(watch.nextDue)
+                                : QCoreApplication::translate("WatchListPane", "when asked"),
             watch.lastOutcome ? runStateWord(*watch.lastOutcome) : QString(),
             QString::number(watch.id)};
 }
@@ -100,19 +104,19 @@ QWidget *WatchListPane::buildButtonStrip()
     auto *strip = new QWidget;
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *add = commandButton(u"WatchAddBtn"_s, u"Add from tab"_s);
+    auto *add = commandButton(u"WatchAddBtn"_s, tr("Add from tab"));
     QMenu *tabs = commandMenu(add);
     tabs->setObjectName(u"WatchAddMenu"_s);
     for (TableKind kind : allTableKinds) {
-        connect(tabs->addAction(KindDescription::of(kind).tableName), &QAction::triggered, this,
-                [this, kind] { addFromTab(kind); });
+        connect(tabs->addAction(WindowTexts::ofKinds(KindDescription::of(kind).tableName)),
+                &QAction::triggered, this, [this, kind] { addFromTab(kind); });
     }
     row->addWidget(add);
     const std::pair<QPushButton *, void (WatchListPane::*)()> commands[] = {
-        {commandButton(u"WatchEditBtn"_s, u"Edit"_s), &WatchListPane::editSelected},
-        {commandButton(u"WatchDeleteBtn"_s, u"Delete"_s), &WatchListPane::deleteSelected},
-        {commandButton(u"WatchRunNowBtn"_s, u"Run now"_s), &WatchListPane::runSelected},
-        {commandButton(u"WatchRunDueBtn"_s, u"Run due"_s), &WatchListPane::runDue},
+        {commandButton(u"WatchEditBtn"_s, tr("Edit")), &WatchListPane::editSelected},
+        {commandButton(u"WatchDeleteBtn"_s, tr("Delete")), &WatchListPane::deleteSelected},
+        {commandButton(u"WatchRunNowBtn"_s, tr("Run now")), &WatchListPane::runSelected},
+        {commandButton(u"WatchRunDueBtn"_s, tr("Run due")), &WatchListPane::runDue},
     };
     for (const auto &[button, command] : commands) {
         row->addWidget(button);
@@ -153,7 +157,7 @@ void WatchListPane::changeWatches(std::function<Result<>(const HistoryPlace &pla
         [place = place(), change = std::move(change)](WorkerThread &) { return change(place); },
         [this](const Result<> &changed) {
             if (!changed)
-                m_services.interaction.showError(problemText(changed.error()));
+                m_services.interaction.showError(translatedProblemText(changed.error()));
         });
     refresh();
 }
@@ -198,7 +202,7 @@ void WatchListPane::addFromTab(TableKind kind)
                             query, m_services.settings.siteUrl, m_services.runOptions());
     // The name is asked only of a history that can take the watch.
     withWatches([this, watch](const QList<Watch> &) mutable {
-        if (!m_editor->edit(watch, u"Add watch"_s))
+        if (!m_editor->edit(watch, tr("Add watch")))
             return;
         changeWatches([watch](const HistoryPlace &place) { return WatchTasks::addWatch(place, watch); });
     });
@@ -209,11 +213,11 @@ void WatchListPane::editSelected()
     withWatches([this, ids = selectedIds()](const QList<Watch> &watches) {
         const QList<Watch> selected = selectedOf(watches, ids);
         if (selected.isEmpty()) {
-            m_services.interaction.showWarning(u"Select the watch to edit"_s);
+            m_services.interaction.showWarning(tr("Select the watch to edit"));
             return;
         }
         Watch watch = selected.constFirst();
-        if (!m_editor->edit(watch, u"Edit watch"_s))
+        if (!m_editor->edit(watch, tr("Edit watch")))
             return;
         changeWatches([watch](const HistoryPlace &place) { return WatchTasks::changeWatch(place, watch); });
     });
@@ -226,8 +230,9 @@ void WatchListPane::deleteSelected()
         if (selected.isEmpty())
             return;
         const QString question = selected.size() == 1
-                                     ? u"Delete the watch \"%1\"?"_s.arg(selected.constFirst().name)
-                                     : u"Delete the %1 selected watches?"_s.arg(selected.size());
+                                     ? tr("Delete the watch \"%1\"?").arg(selected.constFirst().name)
+                                     //: Asked for two watches or more.
+                                     : tr("Delete the %n selected watches?", nullptr, int(selected.size()));
         if (!m_services.interaction.askYesNo(question))
             return;
         QList<qint64> removed;
@@ -242,7 +247,7 @@ void WatchListPane::runSelected()
 {
     const QSet<qint64> ids = selectedIds();
     if (ids.isEmpty()) {
-        m_services.interaction.showWarning(u"Select the watches to run"_s);
+        m_services.interaction.showWarning(tr("Select the watches to run"));
         return;
     }
     startRun({.names = {}, .ids = QList<qint64>(ids.cbegin(), ids.cend()), .onlyDue = false});
@@ -254,7 +259,7 @@ void WatchListPane::runDue()
     const QDateTime now = HistoryConnection::systemClock();
     if (std::none_of(m_shown.cbegin(), m_shown.cend(),
                      [&now](const Watch &watch) { return watch.isDueAt(now); })) {
-        m_services.interaction.showWarning(u"No watch is due"_s);
+        m_services.interaction.showWarning(tr("No watch is due"));
         return;
     }
     startRun({.names = {}, .ids = {}, .onlyDue = true});
@@ -262,7 +267,8 @@ void WatchListPane::runDue()
 
 void WatchListPane::startRun(const WatchTasks::WatchChoice &choice)
 {
-    const WatchRunner::Setup setup{place(), problemText, m_services.runOptions().proxy};
+    const WatchRunner::Setup setup{place(), translatedProblemText, m_services.runOptions().proxy, nullptr,
+                                   Wording::Translated};
     m_task->run(
         QString(),
         [this, setup, choice, makeDelivery = m_services.alertDelivery](WorkerThread &thread) {
@@ -278,7 +284,7 @@ void WatchListPane::startRun(const WatchTasks::WatchChoice &choice)
 
 void WatchListPane::runFinished(const Result<WatchesOutcome> &outcome)
 {
-    HarvestRun::showEnded(*this);
+    HarvestRun::showEnded(*this, Wording::Translated);
     refresh();
     m_services.runsRecorded();
     if (outcome)
@@ -294,14 +300,15 @@ void WatchListPane::reportRun(const WatchesOutcome &outcome)
         if (!result.message.isEmpty())
             failures.append(result.name + u": "_s + result.message);
         for (const QString &undelivered : result.undelivered)
-            failures.append(result.name + u": the alerts did not go out. "_s + undelivered);
+            //: %1 is the watch's name, %2 why the alerts did not go out (may be English).
+            failures.append(tr("%1: the alerts did not go out. %2").arg(result.name, undelivered));
         for (const QString &note : result.notes)
             failures.append(result.name + u": "_s + note);
     }
     if (!failures.isEmpty())
         m_services.interaction.showWarning(failures.join(u'\n'));
     if (outcome.notRecorded)
-        m_services.interaction.showWarning(problemText(*outcome.notRecorded));
+        m_services.interaction.showWarning(translatedProblemText(*outcome.notRecorded));
 }
 
 void WatchListPane::rowReady(const HarvestRow &)

@@ -7,6 +7,7 @@
 #include "MessageBoxInteraction.h"
 #include "ProgramFolders.h"
 #include "SiteAddresses.h"
+#include "WindowLanguage.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -56,6 +57,10 @@ int main(int argc, char **argv)
     startup.CurDir = folders.data;
     startup.ConfigDir = folders.config;
     const QSettings ini(ProgramFolders::softIniFile(folders.config), QSettings::IniFormat);
+    // After the options are read: --help and the option errors stay English, as the manual pages.
+    const WindowLanguage language(
+        WindowLanguage::wishes(options.language, ini, QProcessEnvironment::systemEnvironment()),
+        WindowLanguage::installedFolder());
     SiteAddresses addresses = SiteAddresses::choose(options, ini);
     std::unique_ptr<DemoSite> demoSite;
     if (addresses.needsDemoSite()) {

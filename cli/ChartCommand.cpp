@@ -33,7 +33,7 @@ int ChartCommand::run()
         valueOrTold(ChartTasks::gather(place(), m_line.chart, m_line.runs, m_line.items));
     if (!data)
         return 1;
-    const ChartFigures figures = chart.figures(*data, count.value_or(0));
+    const ChartFigures figures = chart.figures(*data, count.value_or(0), Wording::English);
     const std::unique_ptr<QChart> drawn = HistoryCharts::draw(figures, QGuiApplication::palette());
     const QSize size(ChartFile::DrawnSize.width(),
                      HistoryCharts::neededHeight(figures, ChartFile::DrawnSize.height()));

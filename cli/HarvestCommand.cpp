@@ -92,7 +92,7 @@ int HarvestCommand::run()
     const HarvestTasks::HarvestEnd end = HarvestTasks::endOf(outcome, nullptr);
     if (end.warning)
         interaction.showWarning(problemText(*end.warning));
-    HarvestRun::showEnded(progress);
+    HarvestRun::showEnded(progress, Wording::English);
     if (end.failure)
         interaction.showError(problemText(*end.failure));
 

@@ -85,19 +85,24 @@ AlertSettings AlertSettings::readFile(const QString &file)
     return read(QSettings(file, QSettings::IniFormat));
 }
 
-std::optional<QString> webhookProblem(const QString &address)
+std::optional<QString> webhookProblem(const QString &address, Wording wording)
 {
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!isWebAddress(url))
-        return u"The webhook is not an http(s) address."_s;
+        return worded(wording, "AlertSettings",
+                      QT_TRANSLATE_NOOP("AlertSettings", "The webhook is not an http(s) address."));
     if (scheme == u"http"_s && !isLoopbackHost(url.host()))
-        return u"The webhook at %1 must be an https address: http goes only to this machine."_s.arg(
-            url.host());
+        //: %1 is the webhook's host.
+        return worded(wording, "AlertSettings",
+                      QT_TRANSLATE_NOOP(
+                          "AlertSettings",
+                          "The webhook at %1 must be an https address: http goes only to this machine."))
+            .arg(url.host());
     return std::nullopt;
 }
 
-std::optional<QString> AlertSettings::mailProblem() const
+std::optional<QString> AlertSettings::mailProblem(Wording wording) const
 {
     QStringList missing;
     if (mailTo.isEmpty())
@@ -107,23 +112,31 @@ std::optional<QString> AlertSettings::mailProblem() const
     if (smtpServer.isEmpty())
         missing << u"SmtpServer"_s;
     if (!missing.isEmpty())
-        return u"An e-mail needs %1 in [ALERTS]."_s.arg(missing.join(u", "_s));
+        //: %1 names the missing keys of the settings file, e.g. "MailTo, SmtpServer" (they stay as they are).
+        return worded(wording, "AlertSettings",
+                      QT_TRANSLATE_NOOP("AlertSettings", "An e-mail needs %1 in [ALERTS]."))
+            .arg(missing.join(u", "_s));
     for (const QString &address : mailTo + QStringList{mailFrom}) {
         if (!isMailAddress(address))
-            return u"\"%1\" is not an e-mail address."_s.arg(address);
+            return worded(wording, "AlertSettings",
+                          QT_TRANSLATE_NOOP("AlertSettings", "\"%1\" is not an e-mail address."))
+                .arg(address);
     }
     if (!SmtpServer::parse(smtpServer))
-        return u"The SMTP server must be smtp://HOST:PORT or smtps://HOST:PORT, without a login."_s;
+        return worded(wording, "AlertSettings",
+                      QT_TRANSLATE_NOOP(
+                          "AlertSettings",
+                          "The SMTP server must be smtp://HOST:PORT or smtps://HOST:PORT, without a login."));
     return std::nullopt;
 }
 
-QStringList AlertSettings::problems() const
+QStringList AlertSettings::problems(Wording wording) const
 {
     QStringList all;
     if (!webhook.isEmpty())
-        all << webhookProblem(webhook).value_or(QString());
+        all << webhookProblem(webhook, wording).value_or(QString());
     if (wantsMail())
-        all << mailProblem().value_or(QString());
+        all << mailProblem(wording).value_or(QString());
     all.removeAll(QString());
     return all;
 }

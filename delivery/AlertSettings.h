@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Result.h"
+#include "Wording.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,9 +37,9 @@ struct AlertSettings
 
     bool wantsMail() const { return !mailTo.isEmpty() || !smtpServer.isEmpty(); }
     // Why the e-mail cannot be sent as configured; none when it can.
-    std::optional<QString> mailProblem() const;
-    // Every problem of the settings, for the window to show before they are kept.
-    QStringList problems() const;
+    std::optional<QString> mailProblem(Wording wording = Wording::English) const;
+    // Every problem of the settings, for the window to show (translated) before they are kept.
+    QStringList problems(Wording wording = Wording::English) const;
 
     bool operator==(const AlertSettings &) const = default;
 };
@@ -62,7 +63,7 @@ struct SmtpServer
 };
 
 // Why the webhook cannot be used, naming no more of it than its host; none when it can.
-std::optional<QString> webhookProblem(const QString &address);
+std::optional<QString> webhookProblem(const QString &address, Wording wording = Wording::English);
 
 // The host of an address, all that a message may show of a webhook.
 QString shownHost(const QString &address);

@@ -59,10 +59,10 @@ int HarvestRun::pagesFor(int totItems)
     return totItems / EntriesPerPage;
 }
 
-void HarvestRun::showEnded(HarvestListener &listener)
+void HarvestRun::showEnded(HarvestListener &listener, Wording wording)
 {
     listener.progressStopped();
-    listener.itemTextChanged(u"Done"_s);
+    listener.itemTextChanged(worded(wording, "HarvestRun", QT_TRANSLATE_NOOP("HarvestRun", "Done")));
 }
 
 bool HarvestRun::start(HarvestListener &listener)
@@ -98,7 +98,7 @@ RunOutcome HarvestRun::run(HarvestListener &listener)
     } else
         fetcher = std::make_unique<SerialFetcher>(m_context, session);
     fetcher->setWaitReporter([this, &listener](int seconds) {
-        listener.itemTextChanged(seconds > 0 ? waitingText(seconds) : m_itemText);
+        listener.itemTextChanged(seconds > 0 ? waitingText(seconds, m_options.wording) : m_itemText);
         listener.siteWaitChanged(seconds);
     });
     walkPages(listener, *fetcher);
@@ -120,7 +120,11 @@ void HarvestRun::walkPages(HarvestListener &listener, RunFetcher &fetcher)
     for (int i = 1; i <= totPages; ++i) {
         if (stopRequested())
             return;
-        listener.pageTextChanged(u"Page "_s + QString::number(i) + u" of "_s + QString::number(totPages));
+        //: The page panel during a harvest: the list page %1 of %2.
+        listener.pageTextChanged(
+            worded(m_options.wording, "HarvestRun", QT_TRANSLATE_NOOP("HarvestRun", "Page %1 of %2"))
+                .arg(i)
+                .arg(totPages));
         QString page = fetcher.listPage(i, m_strategy->listUrl(i));
         if (m_strategy->listPageHasNoResults(page)) {
             m_context.endWith(RunEnd::NoResults, Problem::of(Problem::What::NoResults));
@@ -130,8 +134,9 @@ void HarvestRun::walkPages(HarvestListener &listener, RunFetcher &fetcher)
         const bool stopped = !forEachEntry(std::move(page), [&](const QString &st) {
             if (stopRequested())
                 return false;
-            showItem(listener, m_strategy->entryWord() + QString::number(cnt) + u" of "_s +
-                                   QString::number(m_totItems));
+            showItem(
+                listener,
+                worded(m_options.wording, "HarvestRun", m_strategy->entryText()).arg(cnt).arg(m_totItems));
             if (st.isEmpty())
                 return true;
             if (const auto row = m_strategy->workEntry(st, fetcher))

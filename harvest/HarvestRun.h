@@ -35,7 +35,7 @@ public:
     // 16 entries a list page, the fraction dropped.
     static int pagesFor(int totItems);
     // The texts every run ends with: the progress bar hidden, "Done" in the item panel.
-    static void showEnded(HarvestListener &listener);
+    static void showEnded(HarvestListener &listener, Wording wording);
 
     // Runs on the calling thread until the pages are done or the run is asked to
     // stop.

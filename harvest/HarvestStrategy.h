@@ -18,7 +18,8 @@ public:
     virtual ~HarvestStrategy();
 
     // The word for one entry in the item panel, "Pin " and the like.
-    virtual QString entryWord() const = 0;
+    // "Pin %1 of %2": the item panel's text of an entry, marked in context "HarvestRun".
+    virtual const char *entryText() const = 0;
     // Why the query cannot start, checked after the panels are cleared; none when it can.
     virtual std::optional<Problem> startProblem() const;
     virtual QString listUrl(int page) const = 0;

@@ -15,9 +15,10 @@ KeywordSearchHarvester::KeywordSearchHarvester(const QString &baseUrl, const Har
 {
 }
 
-QString KeywordSearchHarvester::entryWord() const
+const char *KeywordSearchHarvester::entryText() const
 {
-    return u"Pin "_s;
+    //: The item panel during a harvest: the entry %1 of %2 on the list.
+    return QT_TRANSLATE_NOOP("HarvestRun", "Pin %1 of %2");
 }
 
 std::optional<Problem> KeywordSearchHarvester::startProblem() const

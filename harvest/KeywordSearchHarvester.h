@@ -11,7 +11,7 @@ class KeywordSearchHarvester : public HarvestStrategy
 public:
     KeywordSearchHarvester(const QString &baseUrl, const HarvestQuery &query);
 
-    QString entryWord() const override;
+    const char *entryText() const override;
     std::optional<Problem> startProblem() const override;
     QString listUrl(int page) const override;
     bool listPageHasNoResults(const QString &page) const override;

@@ -22,9 +22,10 @@ PopularBoardsHarvester::PopularBoardsHarvester(const QString &baseUrl, const Har
 {
 }
 
-QString PopularBoardsHarvester::entryWord() const
+const char *PopularBoardsHarvester::entryText() const
 {
-    return u"Board "_s;
+    //: The item panel during a harvest: the entry %1 of %2 on the list.
+    return QT_TRANSLATE_NOOP("HarvestRun", "Board %1 of %2");
 }
 
 QString PopularBoardsHarvester::listUrl(int page) const

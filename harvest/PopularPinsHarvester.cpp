@@ -13,9 +13,10 @@ PopularPinsHarvester::PopularPinsHarvester(const QString &baseUrl, const Harvest
 {
 }
 
-QString PopularPinsHarvester::entryWord() const
+const char *PopularPinsHarvester::entryText() const
 {
-    return u"Pin "_s;
+    //: The item panel during a harvest: the entry %1 of %2 on the list.
+    return QT_TRANSLATE_NOOP("HarvestRun", "Pin %1 of %2");
 }
 
 QString PopularPinsHarvester::listUrl(int page) const

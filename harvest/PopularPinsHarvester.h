@@ -10,7 +10,7 @@ class PopularPinsHarvester : public HarvestStrategy
 public:
     PopularPinsHarvester(const QString &baseUrl, const HarvestQuery &query);
 
-    QString entryWord() const override;
+    const char *entryText() const override;
     QString listUrl(int page) const override;
     bool prefixesListContent() const override;
     std::optional<HarvestRow> workEntry(const QString &entry, RunFetcher &fetcher) const override;

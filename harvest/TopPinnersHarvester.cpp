@@ -39,9 +39,10 @@ TopPinnersHarvester::TopPinnersHarvester(const QString &baseUrl, const HarvestQu
 {
 }
 
-QString TopPinnersHarvester::entryWord() const
+const char *TopPinnersHarvester::entryText() const
 {
-    return u"Pinner "_s;
+    //: The item panel during a harvest: the entry %1 of %2 on the list.
+    return QT_TRANSLATE_NOOP("HarvestRun", "Pinner %1 of %2");
 }
 
 QString TopPinnersHarvester::listUrl(int page) const

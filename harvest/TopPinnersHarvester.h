@@ -9,7 +9,7 @@ class TopPinnersHarvester : public HarvestStrategy
 public:
     TopPinnersHarvester(const QString &baseUrl, const HarvestQuery &query);
 
-    QString entryWord() const override;
+    const char *entryText() const override;
     QString listUrl(int page) const override;
     bool prefixesListContent() const override;
     std::optional<HarvestRow> workEntry(const QString &entry, RunFetcher &fetcher) const override;

@@ -1,5 +1,7 @@
 #include "KindDescription.h"
 
+#include "Wording.h"
+
 #include <QFileInfo>
 
 #include <array>
@@ -28,12 +30,13 @@ int designedWidth(ValueType type, int flags)
     return type == ValueType::WideString ? 150 : 100;
 }
 
-ColumnDef column(const QString &name, const QString &caption, ValueType type, int flags)
+// The caption in English, as files and the command line keep it; only the window translates it.
+ColumnDef column(const QString &name, const char *caption, ValueType type, int flags)
 {
     ColumnDef def;
     def.name = name;
-    def.caption = caption;
-    def.previewCaption = caption;
+    def.caption = english(caption);
+    def.previewCaption = def.caption;
     def.type = type;
     def.width = designedWidth(type, flags);
     def.isCount = flags & Count;
@@ -54,15 +57,15 @@ QStringList pinSortWords()
 QList<ColumnDef> pinColumns(const QStringList &names)
 {
     return TableDesign::numbered({
-        column(names[0], u"Category"_s, ValueType::String, Filter | Group),
-        column(names[1], u"User"_s, ValueType::String, Filter | Group),
-        column(names[2], u"Description"_s, ValueType::WideString, Filter),
-        column(names[3], u"Comments"_s, ValueType::LargeInt, Count | Filter | Group),
-        column(names[4], u"Likes"_s, ValueType::Float, Count | Filter | Group),
-        column(names[5], u"Repins"_s, ValueType::Float, Count | Filter | Group),
-        column(names[6], u"Source"_s, ValueType::String, Filter | Link),
-        column(names[7], u"Pinterest"_s, ValueType::String, Filter | Link),
-        column(names[8], u"Image"_s, ValueType::String, Filter | Link | Picture),
+        column(names[0], QT_TRANSLATE_NOOP("Kinds", "Category"), ValueType::String, Filter | Group),
+        column(names[1], QT_TRANSLATE_NOOP("Kinds", "User"), ValueType::String, Filter | Group),
+        column(names[2], QT_TRANSLATE_NOOP("Kinds", "Description"), ValueType::WideString, Filter),
+        column(names[3], QT_TRANSLATE_NOOP("Kinds", "Comments"), ValueType::LargeInt, Count | Filter | Group),
+        column(names[4], QT_TRANSLATE_NOOP("Kinds", "Likes"), ValueType::Float, Count | Filter | Group),
+        column(names[5], QT_TRANSLATE_NOOP("Kinds", "Repins"), ValueType::Float, Count | Filter | Group),
+        column(names[6], QT_TRANSLATE_NOOP("Kinds", "Source"), ValueType::String, Filter | Link),
+        column(names[7], QT_TRANSLATE_NOOP("Kinds", "Pinterest"), ValueType::String, Filter | Link),
+        column(names[8], QT_TRANSLATE_NOOP("Kinds", "Image"), ValueType::String, Filter | Link | Picture),
     });
 }
 
@@ -85,7 +88,7 @@ KindDescription popularPins()
 {
     KindDescription kind{
         .kind = TableKind::PopularPins,
-        .tableName = u"Popular Pins"_s,
+        .tableName = english(QT_TRANSLATE_NOOP("Kinds", "Popular Pins")),
         .cliWord = u"pins"_s,
         .cliSummary = u"Harvests the Popular Pins list into a project file."_s,
         .query = {.category = true, .period = true, .phrase = false, .sortWords = pinSortWords()},
@@ -93,8 +96,9 @@ KindDescription popularPins()
             pinColumns({u"CategoryCol"_s, u"UeserCol"_s, u"DescriptionCol"_s, u"CommentsCol"_s, u"LikesCol"_s,
                         u"RepinsCol"_s, u"SourceLinkCol"_s, u"PinterestLinkCol"_s, u"ImageLinkCol"_s}),
         .projectExtension = u"pppf"_s,
-        .projectFilter = u"Popular Pins Project Files (*.PPPF)|*.PPPF"_s,
-        .tab = {.caption = u" Popular Pins "_s,
+        .projectFilter =
+            english(QT_TRANSLATE_NOOP("FileFilters", "Popular Pins Project Files (*.PPPF)|*.PPPF")),
+        .tab = {.caption = english(QT_TRANSLATE_NOOP("Kinds", " Popular Pins ")),
                 .iconPath = u":/icons/tab-pins.svg"_s,
                 .keywordEdit = {},
                 .categoryList = u"PopularPinsCatsCB"_s,
@@ -127,7 +131,7 @@ KindDescription popularBoards()
 {
     KindDescription kind{
         .kind = TableKind::PopularBoards,
-        .tableName = u"Popular Boards"_s,
+        .tableName = english(QT_TRANSLATE_NOOP("Kinds", "Popular Boards")),
         .cliWord = u"boards"_s,
         .cliSummary = u"Harvests the Popular Boards list into a project file."_s,
         .query = {.category = true,
@@ -135,18 +139,26 @@ KindDescription popularBoards()
                   .phrase = false,
                   .sortWords = {u"followers"_s, u"pins"_s}},
         .columns = TableDesign::numbered({
-            column(u"BCategoryCol"_s, u"Category"_s, ValueType::String, Filter | Group),
-            column(u"BUserCol"_s, u"User"_s, ValueType::String, Filter | Group),
-            column(u"BBoardCol"_s, u"Board"_s, ValueType::WideString, Filter | Group),
-            column(u"BDescriptionCol"_s, u"Description"_s, ValueType::WideString, Filter),
-            column(u"BFollowersCol"_s, u"Followers"_s, ValueType::Float, Count | Filter | Group),
-            column(u"BPinsCol"_s, u"Pins"_s, ValueType::Float, Count | Filter | Group),
-            column(u"BPinterestCol"_s, u"Pinterest"_s, ValueType::String, Filter | Link),
-            column(u"BImageCol"_s, u"Image"_s, ValueType::String, Filter | Link | Picture),
+            column(u"BCategoryCol"_s, QT_TRANSLATE_NOOP("Kinds", "Category"), ValueType::String,
+                   Filter | Group),
+            column(u"BUserCol"_s, QT_TRANSLATE_NOOP("Kinds", "User"), ValueType::String, Filter | Group),
+            column(u"BBoardCol"_s, QT_TRANSLATE_NOOP("Kinds", "Board"), ValueType::WideString,
+                   Filter | Group),
+            column(u"BDescriptionCol"_s, QT_TRANSLATE_NOOP("Kinds", "Description"), ValueType::WideString,
+                   Filter),
+            column(u"BFollowersCol"_s, QT_TRANSLATE_NOOP("Kinds", "Followers"), ValueType::Float,
+                   Count | Filter | Group),
+            column(u"BPinsCol"_s, QT_TRANSLATE_NOOP("Kinds", "Pins"), ValueType::Float,
+                   Count | Filter | Group),
+            column(u"BPinterestCol"_s, QT_TRANSLATE_NOOP("Kinds", "Pinterest"), ValueType::String,
+                   Filter | Link),
+            column(u"BImageCol"_s, QT_TRANSLATE_NOOP("Kinds", "Image"), ValueType::String,
+                   Filter | Link | Picture),
         }),
         .projectExtension = u"pbpf"_s,
-        .projectFilter = u"Popular Boards Project Files (*.PBPF)|*.PBPF"_s,
-        .tab = {.caption = u"Popular Boards"_s,
+        .projectFilter =
+            english(QT_TRANSLATE_NOOP("FileFilters", "Popular Boards Project Files (*.PBPF)|*.PBPF")),
+        .tab = {.caption = english(QT_TRANSLATE_NOOP("Kinds", "Popular Boards")),
                 .iconPath = u":/icons/tab-boards.svg"_s,
                 .keywordEdit = {},
                 .categoryList = u"BoardsCatsCB"_s,
@@ -179,7 +191,7 @@ KindDescription topPinners()
 {
     KindDescription kind{
         .kind = TableKind::TopPinners,
-        .tableName = u"Top Pinners"_s,
+        .tableName = english(QT_TRANSLATE_NOOP("Kinds", "Top Pinners")),
         .cliWord = u"pinners"_s,
         .cliSummary = u"Harvests the Top Pinners list into a project file."_s,
         .query = {.category = false,
@@ -187,20 +199,28 @@ KindDescription topPinners()
                   .phrase = false,
                   .sortWords = {u"followers"_s, u"boards"_s, u"pins"_s}},
         .columns = TableDesign::numbered({
-            column(u"TUserCol"_s, u"User"_s, ValueType::String, Filter | Group),
-            column(u"TLocationCol"_s, u"Location"_s, ValueType::String, Group),
-            column(u"TBioCol"_s, u"Biography"_s, ValueType::WideString, Filter),
-            column(u"TFollowersCol"_s, u"Followers"_s, ValueType::Float, Count | Filter | Group),
-            column(u"TFolloweringCol"_s, u"Following"_s, ValueType::Float, Count | Filter | Group),
-            column(u"TBoardsCol"_s, u"Boards"_s, ValueType::String, Count | Filter | Group),
-            column(u"TLikesCol"_s, u"Likes"_s, ValueType::Float, Count | Filter | Group),
-            column(u"TPinsCol"_s, u"Pins"_s, ValueType::Float, Count | Filter | Group),
-            column(u"TPinterestCol"_s, u"Pinterest"_s, ValueType::Variant, Filter | Link),
-            column(u"TImageCol"_s, u"Image"_s, ValueType::Variant, Filter | Link | Picture),
+            column(u"TUserCol"_s, QT_TRANSLATE_NOOP("Kinds", "User"), ValueType::String, Filter | Group),
+            column(u"TLocationCol"_s, QT_TRANSLATE_NOOP("Kinds", "Location"), ValueType::String, Group),
+            column(u"TBioCol"_s, QT_TRANSLATE_NOOP("Kinds", "Biography"), ValueType::WideString, Filter),
+            column(u"TFollowersCol"_s, QT_TRANSLATE_NOOP("Kinds", "Followers"), ValueType::Float,
+                   Count | Filter | Group),
+            column(u"TFolloweringCol"_s, QT_TRANSLATE_NOOP("Kinds", "Following"), ValueType::Float,
+                   Count | Filter | Group),
+            column(u"TBoardsCol"_s, QT_TRANSLATE_NOOP("Kinds", "Boards"), ValueType::String,
+                   Count | Filter | Group),
+            column(u"TLikesCol"_s, QT_TRANSLATE_NOOP("Kinds", "Likes"), ValueType::Float,
+                   Count | Filter | Group),
+            column(u"TPinsCol"_s, QT_TRANSLATE_NOOP("Kinds", "Pins"), ValueType::Float,
+                   Count | Filter | Group),
+            column(u"TPinterestCol"_s, QT_TRANSLATE_NOOP("Kinds", "Pinterest"), ValueType::Variant,
+                   Filter | Link),
+            column(u"TImageCol"_s, QT_TRANSLATE_NOOP("Kinds", "Image"), ValueType::Variant,
+                   Filter | Link | Picture),
         }),
         .projectExtension = u"tppf"_s,
-        .projectFilter = u"Top Pinners Project Files (*.TPPF)|*.TPPF"_s,
-        .tab = {.caption = u"Top Pinners"_s,
+        .projectFilter =
+            english(QT_TRANSLATE_NOOP("FileFilters", "Top Pinners Project Files (*.TPPF)|*.TPPF")),
+        .tab = {.caption = english(QT_TRANSLATE_NOOP("Kinds", "Top Pinners")),
                 .iconPath = u":/icons/tab-pinners.svg"_s,
                 .keywordEdit = {},
                 .categoryList = {},
@@ -234,7 +254,7 @@ KindDescription keywordSearch()
 {
     KindDescription kind{
         .kind = TableKind::KeywordSearch,
-        .tableName = u"Keyword Search"_s,
+        .tableName = english(QT_TRANSLATE_NOOP("Kinds", "Keyword Search")),
         .cliWord = u"search"_s,
         .cliSummary = u"Harvests the pins a keyword search finds into a project file."_s,
         .query = {.category = false, .period = true, .phrase = true, .sortWords = pinSortWords()},
@@ -242,8 +262,9 @@ KindDescription keywordSearch()
                                u"SearchCommentsCol"_s, u"SearchLikesCol"_s, u"SearchRepinsCol"_s,
                                u"SearchSourceCol"_s, u"SearchPinterestCol"_s, u"SearchImageCol"_s}),
         .projectExtension = u"kspf"_s,
-        .projectFilter = u"Keyword Search Project Files (*.KSPF)|*.KSPF"_s,
-        .tab = {.caption = u"Keyword Search"_s,
+        .projectFilter =
+            english(QT_TRANSLATE_NOOP("FileFilters", "Keyword Search Project Files (*.KSPF)|*.KSPF")),
+        .tab = {.caption = english(QT_TRANSLATE_NOOP("Kinds", "Keyword Search")),
                 .iconPath = u":/icons/tab-search.svg"_s,
                 .keywordEdit = u"SearchEdit"_s,
                 .categoryList = {},

@@ -77,6 +77,9 @@ struct PreviewLayout
 struct KindDescription
 {
     TableKind kind = TableKind::PopularPins;
+    // The texts a user reads are English here, for the files and the command line; the window
+    // translates them as it shows them (marked QT_TRANSLATE_NOOP in context "Kinds", the filter in
+    // "FileFilters").
     QString tableName{};  // "Popular Pins": export titles and sheet names
     QString cliWord{};    // "pins"
     QString cliSummary{}; // the help of "vantorel-cli harvest pins"

@@ -239,9 +239,11 @@ Report ofTrend(RunComparison::Trend trend, const ReportProgram &program)
         report.categories = categoriesOf(cells, table.recordCount(), categoryColumn);
 
     report.top = ChartFigureMaking::top(
-        ChartData{{trend.newer}, cells.newerRows(table.recordCount()), std::nullopt, {}}, countColumn);
+        ChartData{{trend.newer}, cells.newerRows(table.recordCount()), std::nullopt, {}}, countColumn,
+        Wording::English);
     const QList<RunSummary> runs = {trend.older, trend.newer};
-    report.movers = ChartFigureMaking::movers(ChartData{runs, {}, std::move(trend), {}}, countColumn);
+    report.movers =
+        ChartFigureMaking::movers(ChartData{runs, {}, std::move(trend), {}}, countColumn, Wording::English);
     return report;
 }
 

@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git clang-format
     qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-webengine-dev qt6-image-formats-plugins libgl-dev libqt6sql6-sqlite libsqlite3-dev sqlite3
     libqt6sql6-psql libpq-dev postgresql openssl
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libjpeg62-turbo-dev libpng-dev libwebp-dev
     libcurl4-openssl-dev libcpp-httplib-dev libxlsxwriter-dev zlib1g-dev libexpected-dev
     libgtest-dev libbenchmark-dev python3-xlrd python3-openpyxl python3-html5lib

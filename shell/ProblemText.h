@@ -4,5 +4,7 @@
 
 #include <QString>
 
-// The words the window and the command line show for a problem.
+// The words the command line shows for a problem, in English.
 QString problemText(const Problem &problem);
+// The same words as the window shows them, in its language.
+QString translatedProblemText(const Problem &problem);

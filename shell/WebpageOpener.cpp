@@ -60,5 +60,5 @@ void WebpageOpener::reportRefusal(const QString &URL) const
     constexpr qsizetype shownLength = 60;
     const QString shown = URL.size() > shownLength ? URL.left(shownLength) + u"..."_s : URL;
     if (m_refusalNotice)
-        m_refusalNotice(u"Not opened (not a web address): "_s + shown);
+        m_refusalNotice(shown);
 }

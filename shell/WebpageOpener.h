@@ -18,7 +18,7 @@ public:
     void ShowWebpage(const QString &URL);
     // Marks a file as written by the program (preview pages), so ShowWebpage opens it.
     void registerOwnFile(const QString &path);
-    // Receives a short text whenever ShowWebpage refuses an address; the window shows it in
+    // Receives the address, cut short, whenever ShowWebpage refuses one; the window says so in
     // its status bar. An empty function drops the notices.
     void setRefusalNotice(std::function<void(const QString &)> notice);
 

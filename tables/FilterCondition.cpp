@@ -1,5 +1,7 @@
 #include "FilterCondition.h"
 
+#include "Wording.h"
+
 using namespace Qt::StringLiterals;
 
 QString FilterCondition::operatorText(FilterOperator op)
@@ -18,15 +20,15 @@ QString FilterCondition::operatorText(FilterOperator op)
     case FilterOperator::LessOrEqual:
         return u"<="_s;
     case FilterOperator::Contains:
-        return u"contains"_s;
+        return english(QT_TRANSLATE_NOOP("Filters", "contains"));
     case FilterOperator::BeginsWith:
-        return u"begins with"_s;
+        return english(QT_TRANSLATE_NOOP("Filters", "begins with"));
     case FilterOperator::EndsWith:
-        return u"ends with"_s;
+        return english(QT_TRANSLATE_NOOP("Filters", "ends with"));
     case FilterOperator::IsBlank:
-        return u"is blank"_s;
+        return english(QT_TRANSLATE_NOOP("Filters", "is blank"));
     case FilterOperator::IsNotBlank:
-        return u"is not blank"_s;
+        return english(QT_TRANSLATE_NOOP("Filters", "is not blank"));
     }
     return {};
 }

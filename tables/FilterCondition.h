@@ -29,5 +29,6 @@ struct FilterCondition
 
     bool operator==(const FilterCondition &) const = default;
 
+    // "contains", ">=": in English, the words marked in context "Filters" for the window.
     static QString operatorText(FilterOperator op);
 };

@@ -419,16 +419,18 @@ QList<int> RowProjection::recordsShownInAddedOrder() const
     return records;
 }
 
-QString RowProjection::groupRowText(int row) const
+QString RowProjection::groupRowText(int row, Wording wording) const
 {
-    return isGroupRow(row) ? groupText(groupOf(row)) : QString();
+    return isGroupRow(row) ? groupText(groupOf(row), wording) : QString();
 }
 
-QString RowProjection::groupText(const RowGroup &group) const
+QString RowProjection::groupText(const RowGroup &group, Wording wording) const
 {
-    const QString value = group.value.isEmpty() ? QStringLiteral("(empty)") : group.value;
-    return table().column(group.column).caption + QStringLiteral(": ") + value + QStringLiteral(" (") +
-           QString::number(group.recordCount) + u')';
+    const QString value = group.value.isEmpty()
+                              ? worded(wording, "Groups", QT_TRANSLATE_NOOP("Groups", "(empty)"))
+                              : group.value;
+    return worded(wording, "Kinds", table().column(group.column).caption.toUtf8().constData()) +
+           QStringLiteral(": ") + value + QStringLiteral(" (") + QString::number(group.recordCount) + u')';
 }
 
 RowMap RowProjection::expandedRows() const
@@ -606,7 +608,7 @@ bool RowProjection::addThreshold(int column, const QString &entryText)
     return true;
 }
 
-QString RowProjection::filterText() const
+QString RowProjection::filterText(Wording wording) const
 {
-    return m_filter.text(m_table->columns());
+    return m_filter.text(m_table->columns(), wording);
 }

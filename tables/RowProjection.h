@@ -44,13 +44,13 @@ public:
     int rowLevel(int row) const;
     GroupRowInfo groupRowInfo(int row) const;
     // What a group row shows, in the grid and wherever the view is copied or exported:
-    // "Caption: value (count)"; empty for a data row.
-    QString groupRowText(int row) const;
+    // "Caption: value (count)"; empty for a data row. English but for the grid's own display.
+    QString groupRowText(int row, Wording wording = Wording::English) const;
     // Every row the view would show with all of its groups expanded, built aside so that the
     // user's own expansion stays; an index map like the view's own (exports walk it).
     RowMap expandedRows() const;
     // What a group row of such a map shows.
-    QString groupText(const RowGroup &group) const;
+    QString groupText(const RowGroup &group, Wording wording = Wording::English) const;
     void setGroupExpanded(int row, bool expanded);
     void setAllGroupsExpanded(bool expanded);
 
@@ -80,7 +80,8 @@ public:
     // A threshold choice: AND at the top level plus "column > number of entryText"; switches
     // the filter on. Works on threshold columns only (false otherwise).
     bool addThreshold(int column, const QString &entryText);
-    QString filterText() const;
+    // "[Repins] > 100 AND [User] = 'ann'": in English, or in the window's words.
+    QString filterText(Wording wording = Wording::English) const;
 
 signals:
     void rowsAboutToBeInserted(int first, int last);

@@ -1,5 +1,7 @@
 #include "TableFilter.h"
 
+#include "Wording.h"
+
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -11,12 +13,15 @@ bool needsNoValue(FilterOperator op)
     return op == FilterOperator::IsBlank || op == FilterOperator::IsNotBlank;
 }
 
-QString conditionText(const FilterCondition &condition, const QList<ColumnDef> &columns)
+QString conditionText(const FilterCondition &condition, const QList<ColumnDef> &columns, Wording wording)
 {
-    const QString caption = condition.column >= 0 && condition.column < columns.size()
-                                ? columns.at(condition.column).caption
-                                : QString::number(condition.column);
-    QString text = u'[' + caption + u"] "_s + FilterCondition::operatorText(condition.op);
+    const QString caption =
+        condition.column >= 0 && condition.column < columns.size()
+            ? worded(wording, "Kinds", columns.at(condition.column).caption.toUtf8().constData())
+            : QString::number(condition.column);
+    QString text =
+        u'[' + caption + u"] "_s +
+        worded(wording, "Filters", FilterCondition::operatorText(condition.op).toUtf8().constData());
     if (needsNoValue(condition.op))
         return text;
     const QString shown = condition.displayText.isEmpty() ? condition.value : condition.displayText;
@@ -25,14 +30,18 @@ QString conditionText(const FilterCondition &condition, const QList<ColumnDef> &
     return text + u' ' + (quoted ? u'\'' + shown + u'\'' : shown);
 }
 
-QString nodeText(const FilterNode &node, const QList<ColumnDef> &columns, bool nested)
+QString nodeText(const FilterNode &node, const QList<ColumnDef> &columns, bool nested, Wording wording)
 {
     if (!node.isGroup)
-        return conditionText(node.condition, columns);
+        return conditionText(node.condition, columns, wording);
     QStringList parts;
     for (const FilterNode &child : node.children)
-        parts.append(nodeText(child, columns, true));
-    const QString joined = parts.join(node.boolOperator == BoolOperator::And ? u" AND "_s : u" OR "_s);
+        parts.append(nodeText(child, columns, true, wording));
+    const QString joiner =
+        worded(wording, "Filters",
+               node.boolOperator == BoolOperator::And ? QT_TRANSLATE_NOOP("Filters", "AND")
+                                                      : QT_TRANSLATE_NOOP("Filters", "OR"));
+    const QString joined = parts.join(u' ' + joiner + u' ');
     return nested && parts.size() > 1 ? u'(' + joined + u')' : joined;
 }
 
@@ -54,7 +63,7 @@ void TableFilter::clear()
     m_root.children.clear();
 }
 
-QString TableFilter::text(const QList<ColumnDef> &columns) const
+QString TableFilter::text(const QList<ColumnDef> &columns, Wording wording) const
 {
-    return nodeText(m_root, columns, false);
+    return nodeText(m_root, columns, false, wording);
 }

@@ -2,6 +2,7 @@
 
 #include "ColumnDef.h"
 #include "FilterNode.h"
+#include "Wording.h"
 
 #include <QList>
 #include <QString>
@@ -27,7 +28,7 @@ public:
     bool isEffective() const { return m_active && !isEmpty(); }
 
     // The conditions as the filter panel shows them, e.g. "[Likes] > 1000 AND [Comments] > 50".
-    QString text(const QList<ColumnDef> &columns) const;
+    QString text(const QList<ColumnDef> &columns, Wording wording = Wording::English) const;
 
     bool operator==(const TableFilter &) const = default;
 

@@ -1,5 +1,7 @@
 #include "AlertDelivery.h"
 
+#include "Wording.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -7,9 +9,10 @@ using namespace Qt::StringLiterals;
 const QList<AlertChannelDescription> &AlertChannelDescription::all()
 {
     static const QList<AlertChannelDescription> channels = {
-        {AlertChannel::Desktop, u"desktop"_s, u"Desktop notification"_s},
-        {AlertChannel::Webhook, u"webhook"_s, u"Webhook"_s},
-        {AlertChannel::Mail, u"mail"_s, u"E-mail"_s},
+        {AlertChannel::Desktop, u"desktop"_s,
+         english(QT_TRANSLATE_NOOP("AlertChannels", "Desktop notification"))},
+        {AlertChannel::Webhook, u"webhook"_s, english(QT_TRANSLATE_NOOP("AlertChannels", "Webhook"))},
+        {AlertChannel::Mail, u"mail"_s, english(QT_TRANSLATE_NOOP("AlertChannels", "E-mail"))},
     };
     return channels;
 }

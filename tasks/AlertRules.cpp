@@ -1,5 +1,7 @@
 #include "AlertRules.h"
 
+#include "Wording.h"
+
 #include "KindDescription.h"
 #include "TrendFigures.h"
 
@@ -202,17 +204,23 @@ const QList<AlertRuleType> &AlertRuleType::all()
 {
     static const QList<AlertRuleType> types = {
         {AlertRuleKind::PercentRise, u"COUNT+N%"_s, u"repins+20%"_s,
-         u"the count rose by at least N percent since the watch's previous run (it was above 0 there)"_s, 1,
-         hasPercentForm, readPercentRise, checkPercentRise},
+         english(QT_TRANSLATE_NOOP(
+             "AlertRules",
+             "the count rose by at least N percent since the watch's previous run (it was above 0 there)")),
+         1, hasPercentForm, readPercentRise, checkPercentRise},
         {AlertRuleKind::Rise, u"COUNT+N"_s, u"followers+500"_s,
-         u"the count rose by at least N since the watch's previous run"_s, 1, hasAbsoluteForm,
-         readAbsoluteRise, checkAbsoluteRise},
+         english(
+             QT_TRANSLATE_NOOP("AlertRules", "the count rose by at least N since the watch's previous run")),
+         1, hasAbsoluteForm, readAbsoluteRise, checkAbsoluteRise},
         {AlertRuleKind::TopEntry, u"top:N"_s, u"top:10"_s,
-         u"the item ranks N or better, and the previous run did not list it or ranked it below N"_s, 1,
-         hasTopForm, readTop, checkTop},
+         english(QT_TRANSLATE_NOOP(
+             "AlertRules",
+             "the item ranks N or better, and the previous run did not list it or ranked it below N")),
+         1, hasTopForm, readTop, checkTop},
         {AlertRuleKind::Spike, u"spike:K"_s, u"spike:3"_s,
-         u"the latest change per day of the sorted count is at least K times the mean of the item's previous "
-         "(up to 4) steps, a mean above 0"_s,
+         english(QT_TRANSLATE_NOOP("AlertRules",
+                                   "the latest change per day of the sorted count is at least K times "
+                                   "the mean of the item's previous (up to 4) steps, a mean above 0")),
          1 + PreviousSteps, hasSpikeForm, readSpike, checkSpike},
     };
     return types;

@@ -76,7 +76,7 @@ struct AlertRuleType
     AlertRuleKind kind;
     QString grammar;   // "COUNT+N%"
     QString example;   // "repins+20%"
-    QString firesWhen; // for the help and the watch dialog
+    QString firesWhen; // for the help and the watch dialog (translated there: "AlertRules")
     // How many of the watch's earlier runs it looks at.
     int earlierRuns;
     // Whether a rule's text is written in this type's form; the first type whose form it has reads it.

@@ -41,7 +41,11 @@ ChartFigures::Scale ChartFigures::naturalScale() const
 
 QString ChartFigures::valueAxisTitle(Scale scale) const
 {
-    return valueTitle + (scale == Scale::Logarithmic ? u", logarithmic scale"_s : u", linear scale"_s);
+    //: The value axis's title: %1 is what the values are, e.g. "Repins".
+    return worded(wording, "ChartFigures",
+                  scale == Scale::Logarithmic ? QT_TRANSLATE_NOOP("ChartFigures", "%1, logarithmic scale")
+                                              : QT_TRANSLATE_NOOP("ChartFigures", "%1, linear scale"))
+        .arg(valueTitle);
 }
 
 namespace ChartFigureMaking {
@@ -63,12 +67,34 @@ QString shortened(const QString &text)
     return simple.size() <= LongestLabel ? simple : simple.left(LongestLabel - 1) + u'…';
 }
 
-QString runTitle(const RunSummary &run)
+QString figureText(Wording wording, const char *text)
 {
-    return KindDescription::of(run.start.kind).tableName + u", "_s + run.start.query.text() + u" ("_s +
-           run.start.started.toLocalTime().toString(u"yyyy-MM-dd"_s) + u')';
+    return worded(wording, "ChartFigures", text);
 }
 
+QString kindText(Wording wording, const QString &text)
+{
+    return worded(wording, "Kinds", text.toUtf8().constData());
+}
+
+QString dayOf(const QDateTime &when)
+{
+    return when.toLocalTime().toString(u"yyyy-MM-dd"_s);
+}
+
+// "Popular Pins, All Categories, repins, All Time": the kind, then the query as the site took it.
+QString queryTitle(const RunSummary &run, Wording wording)
+{
+    return kindText(wording, KindDescription::of(run.start.kind).tableName) + u", "_s +
+           run.start.query.text();
+}
+
+QString runTitle(const RunSummary &run, Wording wording)
+{
+    return queryTitle(run, wording) + u" ("_s + dayOf(run.start.started) + u')';
+}
+
+// The caption in English, as the trend table's columns are found by it.
 QString captionOf(TableKind kind, int column)
 {
     return KindDescription::of(kind).columns.at(column).caption;
@@ -80,10 +106,16 @@ void largestFirst(QList<ChartFigures::Bar> &bars)
                      [](const auto &a, const auto &b) { return a.value > b.value; });
 }
 
-ChartFigures bars(QString title, QString valueTitle, QString itemTitle, QList<ChartFigures::Bar> bars)
+ChartFigures bars(QString title, QString valueTitle, QString itemTitle, QList<ChartFigures::Bar> bars,
+                  Wording wording)
 {
-    return {ChartFigures::Shape::Bars, std::move(title), std::move(valueTitle),
-            std::move(itemTitle),      std::move(bars),  {}};
+    return {ChartFigures::Shape::Bars,
+            std::move(title),
+            std::move(valueTitle),
+            std::move(itemTitle),
+            std::move(bars),
+            {},
+            wording};
 }
 
 } // namespace
@@ -123,28 +155,36 @@ QString itemLabel(TableKind kind, const QStringList &cells)
     return shortened(label.isEmpty() ? cells.value(description.identityColumn) : label);
 }
 
-ChartFigures top(const ChartData &data, int countColumn)
+ChartFigures top(const ChartData &data, int countColumn, Wording wording)
 {
     const RunSummary &run = data.runs.constFirst();
     QList<ChartFigures::Bar> shown;
     for (const QStringList &row : data.rows)
         shown.append({itemLabel(run.start.kind, row), numberOf(row.value(countColumn))});
     largestFirst(shown);
-    const QString count = captionOf(run.start.kind, countColumn);
-    return bars(u"Top %1 by %2: %3"_s.arg(TopItems).arg(count, runTitle(run)), count, u"Item"_s,
-                shown.mid(0, TopItems));
+    const QString count = kindText(wording, captionOf(run.start.kind, countColumn));
+    //: %1 is how many items (20), %2 the count, e.g. "Repins", %3 the run: its kind, query and day.
+    return bars(figureText(wording, QT_TRANSLATE_NOOP("ChartFigures", "Top %1 by %2: %3"))
+                    .arg(TopItems)
+                    .arg(count, runTitle(run, wording)),
+                count, figureText(wording, QT_TRANSLATE_NOOP("ChartFigures", "Item")), shown.mid(0, TopItems),
+                wording);
 }
 
-ChartFigures movers(const ChartData &data, int countColumn)
+ChartFigures movers(const ChartData &data, int countColumn, Wording wording)
 {
     const RunComparison::Trend &trend = *data.trend;
     const TableKind kind = trend.newer.start.kind;
     const ResultTable &table = *trend.table;
     const QString count = captionOf(kind, countColumn);
-    ChartFigures figures = bars(u"Largest rises of %1 from %2 to %3"_s.arg(
-                                    count, trend.older.start.started.toLocalTime().toString(u"yyyy-MM-dd"_s),
-                                    trend.newer.start.started.toLocalTime().toString(u"yyyy-MM-dd"_s)),
-                                count + u" change"_s, u"Item"_s, {});
+    const QString shownCount = kindText(wording, count);
+    //: %1 is the count, e.g. "Repins"; %2 and %3 are the two runs' days.
+    ChartFigures figures =
+        bars(figureText(wording, QT_TRANSLATE_NOOP("ChartFigures", "Largest rises of %1 from %2 to %3"))
+                 .arg(shownCount, dayOf(trend.older.start.started), dayOf(trend.newer.start.started)),
+             //: The value axis of the rises: %1 is the count, e.g. "Repins".
+             figureText(wording, QT_TRANSLATE_NOOP("ChartFigures", "%1 change")).arg(shownCount),
+             figureText(wording, QT_TRANSLATE_NOOP("ChartFigures", "Item")), {}, wording);
     const auto cellsOf = [&table](const QString &caption) -> const CellColumn * {
         const auto found =
             std::find_if(table.columns().begin(), table.columns().end(),
@@ -182,32 +222,38 @@ ChartFigures movers(const ChartData &data, int countColumn)
     return figures;
 }
 
-ChartFigures categories(const ChartData &data, int)
+ChartFigures categories(const ChartData &data, int, Wording wording)
 {
     const RunSummary &run = data.runs.constFirst();
     const int category = KindDescription::of(run.start.kind).columnOf(u"Category");
     QMap<QString, int> counted;
     for (const QStringList &row : data.rows) {
         const QString name = row.value(category).trimmed();
-        ++counted[name.isEmpty() ? u"(none)"_s : name];
+        ++counted[name.isEmpty() ? figureText(wording, QT_TRANSLATE_NOOP("ChartFigures", "(none)")) : name];
     }
     QList<ChartFigures::Bar> shown;
     for (auto entry = counted.cbegin(); entry != counted.cend(); ++entry)
         shown.append({entry.key(), double(entry.value())});
     largestFirst(shown);
-    return bars(u"Items per category: "_s + runTitle(run), u"Items"_s, u"Category"_s, shown);
+    //: %1 is the run: its kind, query and day.
+    return bars(figureText(wording, QT_TRANSLATE_NOOP("ChartFigures", "Items per category: %1"))
+                    .arg(runTitle(run, wording)),
+                figureText(wording, QT_TRANSLATE_NOOP("ChartFigures", "Items")),
+                kindText(wording, u"Category"_s), shown, wording);
 }
 
-ChartFigures overTime(const ChartData &data, int countColumn)
+ChartFigures overTime(const ChartData &data, int countColumn, Wording wording)
 {
     const RunSummary &run = data.runs.constFirst();
-    const QString count = captionOf(run.start.kind, countColumn);
+    const QString count = kindText(wording, captionOf(run.start.kind, countColumn));
     ChartFigures figures;
     figures.shape = ChartFigures::Shape::Lines;
-    figures.title = u"%1 over time: %2"_s.arg(count, KindDescription::of(run.start.kind).tableName + u", "_s +
-                                                         run.start.query.text());
+    figures.wording = wording;
+    //: %1 is the count, e.g. "Repins"; %2 the kind and query of the runs.
+    figures.title = figureText(wording, QT_TRANSLATE_NOOP("ChartFigures", "%1 over time: %2"))
+                        .arg(count, queryTitle(run, wording));
     figures.valueTitle = count;
-    figures.itemTitle = u"Run"_s;
+    figures.itemTitle = figureText(wording, QT_TRANSLATE_NOOP("ChartFigures", "Run"));
     QMap<QString, qsizetype> lineOf;
     for (const RunReader::ItemObservation &seen : data.seen) {
         auto found = lineOf.find(seen.identity);

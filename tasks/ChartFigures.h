@@ -3,6 +3,7 @@
 #include "RunComparison.h"
 #include "RunReader.h"
 #include "RunRecord.h"
+#include "Wording.h"
 
 #include <QDateTime>
 #include <QList>
@@ -49,6 +50,8 @@ struct ChartFigures
     QString itemTitle;
     QList<Bar> bars;
     QList<Line> lines;
+    // How the titles are worded: in English for the command line's files, translated in the window.
+    Wording wording = Wording::English;
 
     // Every value shown, the bars' or the lines' points.
     QList<double> values() const;
@@ -85,13 +88,15 @@ int defaultCountColumn(const QList<RunSummary> &runs);
 // "ann: A pin about cake ...": the user, then a short description, board name or pinner name.
 QString itemLabel(TableKind kind, const QStringList &cells);
 
+// Each chart's titles are worded so (their texts marked in context "ChartFigures"; the kinds'
+// captions and table names in "Kinds"); the items' labels, the queries and the dates are data.
 // The run's 20 largest values of the count, largest first.
-ChartFigures top(const ChartData &data, int countColumn);
+ChartFigures top(const ChartData &data, int countColumn, Wording wording);
 // The 20 largest changes of the count between the two runs; only items that stayed are drawn.
-ChartFigures movers(const ChartData &data, int countColumn);
+ChartFigures movers(const ChartData &data, int countColumn, Wording wording);
 // How many of the run's items each category holds.
-ChartFigures categories(const ChartData &data, int countColumn);
+ChartFigures categories(const ChartData &data, int countColumn, Wording wording);
 // The count of the items over the runs of the run's kind and query, a line each.
-ChartFigures overTime(const ChartData &data, int countColumn);
+ChartFigures overTime(const ChartData &data, int countColumn, Wording wording);
 
 } // namespace ChartFigureMaking

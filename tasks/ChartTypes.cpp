@@ -48,12 +48,16 @@ const QList<ChartTypeDescription> &descriptions()
 {
     using namespace ChartFigureMaking;
     static const QList<ChartTypeDescription> all = {
-        {ChartType::Top, u"top"_s, u"Top 20 of the run"_s, 1, false, true, false, runRows, top},
-        {ChartType::Movers, u"movers"_s, u"Movers between the two runs"_s, 2, false, true, false, comparison,
-         movers},
-        {ChartType::Categories, u"categories"_s, u"Items per category"_s, 1, false, false, true, runRows,
+        {ChartType::Top, u"top"_s, english(QT_TRANSLATE_NOOP("ChartTypes", "Top 20 of the run")), 1, false,
+         true, false, runRows, top},
+        {ChartType::Movers, u"movers"_s,
+         english(QT_TRANSLATE_NOOP("ChartTypes", "Movers between the two runs")), 2, false, true, false,
+         comparison, movers},
+        {ChartType::Categories, u"categories"_s,
+         english(QT_TRANSLATE_NOOP("ChartTypes", "Items per category")), 1, false, false, true, runRows,
          categories},
-        {ChartType::OverTime, u"over-time"_s, u"Selected items over time"_s, 1, true, true, false,
+        {ChartType::OverTime, u"over-time"_s,
+         english(QT_TRANSLATE_NOOP("ChartTypes", "Selected items over time")), 1, true, true, false,
          itemObservations, overTime},
     };
     return all;

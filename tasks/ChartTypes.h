@@ -27,7 +27,7 @@ struct ChartTypeDescription
 {
     ChartType type;
     QString cliWord; // "top", as `history chart` takes it
-    QString caption; // "Top 20 of the run", as the Chart menu shows it
+    QString caption; // "Top 20 of the run", as the Chart menu shows it (translated: "ChartTypes")
     int runs;        // how many runs it charts
     bool takesItems; // over time: the items whose count it follows
     bool needsCount; // the count it shows, chosen by --by or the pane's By list
@@ -36,7 +36,7 @@ struct ChartTypeDescription
     Result<ChartData> (*gather)(HistoryConnection &connection, const QList<RunSummary> &runs,
                                 const QStringList &items);
     // The chart's figures, for the count column (a position in the kind's columns).
-    ChartFigures (*figures)(const ChartData &data, int countColumn);
+    ChartFigures (*figures)(const ChartData &data, int countColumn, Wording wording);
 
     static const ChartTypeDescription &of(ChartType type);
     static std::optional<ChartType> ofCliWord(const QString &word);

@@ -129,10 +129,11 @@ WatchResult WatchRunner::runWatch(HistoryConnection &connection, const Watch &wa
         HistoryRecorder recorder(m_setup.history.database, start, m_setup.history.clock, m_setup.wording);
         WatchListener shown(listener, recorder, watch.name);
         RunContext context(&whole);
-        const RunOutcome ended =
-            HarvestRun(harvest, watch.site, context, watch.runOptions(m_setup.proxy)).run(shown);
+        RunOptions options = watch.runOptions(m_setup.proxy);
+        options.wording = m_setup.runWording;
+        const RunOutcome ended = HarvestRun(harvest, watch.site, context, options).run(shown);
         recorder.runEnded(ended);
-        HarvestRun::showEnded(shown);
+        HarvestRun::showEnded(shown, m_setup.runWording);
         result.rows += shown.rows();
         state = worse(state, runStateOf(ended.end));
         if (ended.end == RunEnd::ConnectionFailed && ended.problem && result.message.isEmpty())

@@ -68,6 +68,8 @@ public:
         // Where alerts go; none: they are recorded, and sent nowhere. The caller keeps it while
         // the watches run, and it is called on their thread.
         AlertDelivery *delivery = nullptr;
+        // The words of the harvests' page and entry texts.
+        Wording runWording = Wording::English;
     };
 
     explicit WatchRunner(Setup setup);

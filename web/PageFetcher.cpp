@@ -266,7 +266,9 @@ FetchResult MyGetContents(const QString &curl, const RunContext &run, const Fetc
     return result;
 }
 
-QString waitingText(int seconds)
+QString waitingText(int seconds, Wording wording)
 {
-    return u"Waiting for the site (%1 s) ..."_s.arg(seconds);
+    //: %1 is how many seconds the site asked to wait.
+    return worded(wording, "HarvestRun", QT_TRANSLATE_NOOP("HarvestRun", "Waiting for the site (%1 s) ..."))
+        .arg(seconds);
 }

@@ -2,6 +2,7 @@
 
 #include "ProxySetting.h"
 #include "RunContext.h"
+#include "Wording.h"
 
 #include <QString>
 
@@ -45,7 +46,7 @@ FetchResult MyGetContents(const QString &curl, const RunContext &run);
 FetchResult MyGetContents(const QString &curl, const RunContext &run, const FetchControl &control);
 
 // "Waiting for the site (5 s) ...", what the item panel and the command line show meanwhile.
-QString waitingText(int seconds);
+QString waitingText(int seconds, Wording wording = Wording::English);
 
 // The fallback tier: reads through DownloadSource; a URL it cannot open is a
 // failure: an aborted read or a connection failure, by whether the run was already asked to stop.

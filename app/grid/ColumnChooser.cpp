@@ -1,6 +1,7 @@
 #include "ColumnChooser.h"
 
 #include "ResultGrid.h"
+#include "WindowTexts.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -10,7 +11,7 @@ using namespace Qt::StringLiterals;
 ColumnChooser::ColumnChooser(ResultGrid *grid) : QDialog(grid), m_grid(grid), m_list(new QListWidget(this))
 {
     setObjectName(u"ColumnChooser"_s);
-    setWindowTitle(u"Customize columns"_s);
+    setWindowTitle(tr("Customize columns"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     refresh();
@@ -22,7 +23,7 @@ void ColumnChooser::refresh()
     const QSignalBlocker blocker(m_list);
     m_list->clear();
     for (const ColumnDef &column : m_grid->table()->columns()) {
-        auto *item = new QListWidgetItem(column.caption, m_list);
+        auto *item = new QListWidgetItem(WindowTexts::ofKinds(column.caption), m_list);
         item->setData(Qt::UserRole, column.position);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(m_grid->isColumnVisible(column.position) ? Qt::Checked : Qt::Unchecked);

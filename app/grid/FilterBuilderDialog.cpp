@@ -2,6 +2,7 @@
 
 #include "ResultTable.h"
 #include "RowProjection.h"
+#include "WindowTexts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -40,13 +41,13 @@ FilterBuilderDialog::FilterBuilderDialog(const RowProjection &rows, QWidget *par
     : QDialog(parent), m_table(rows.table()), m_operator(new QComboBox(this)), m_rowsLayout(new QVBoxLayout)
 {
     setObjectName(u"FilterBuilderDialog"_s);
-    setWindowTitle(u"Filter builder"_s);
+    setWindowTitle(tr("Filter builder"));
     m_operator->setObjectName(u"FilterOperator"_s);
-    m_operator->addItem(u"AND: rows that pass every condition"_s, static_cast<int>(BoolOperator::And));
-    m_operator->addItem(u"OR: rows that pass any condition"_s, static_cast<int>(BoolOperator::Or));
+    m_operator->addItem(tr("AND: rows that pass every condition"), static_cast<int>(BoolOperator::And));
+    m_operator->addItem(tr("OR: rows that pass any condition"), static_cast<int>(BoolOperator::Or));
     m_operator->setCurrentIndex(rows.filter().rootOperator() == BoolOperator::Or ? 1 : 0);
 
-    auto *add = new QPushButton(u"Add condition"_s, this);
+    auto *add = new QPushButton(tr("Add condition"), this);
     add->setObjectName(u"AddCondition"_s);
     connect(add, &QPushButton::clicked, this, [this] {
         FilterCondition condition;
@@ -101,12 +102,12 @@ void FilterBuilderDialog::addConditionRow(const FilterCondition &condition)
     row->column = new QComboBox(fields);
     for (const ColumnDef &column : m_table.columns()) {
         if (column.filterable)
-            row->column->addItem(column.caption, column.position);
+            row->column->addItem(WindowTexts::ofKinds(column.caption), column.position);
     }
     row->column->setCurrentIndex(qMax(0, row->column->findData(condition.column)));
     row->op = new QComboBox(fields);
     for (FilterOperator op : allOperators)
-        row->op->addItem(FilterCondition::operatorText(op), static_cast<int>(op));
+        row->op->addItem(WindowTexts::ofFilters(FilterCondition::operatorText(op)), static_cast<int>(op));
     row->op->setCurrentIndex(qMax(0, row->op->findData(static_cast<int>(condition.op))));
     row->value = new QLineEdit(condition.value, fields);
     row->numeric = condition.numeric;
@@ -135,7 +136,7 @@ void FilterBuilderDialog::appendRow(Row *row)
 {
     auto *remove = new QToolButton(row->line);
     remove->setText(u"\u2715"_s);
-    remove->setToolTip(u"Remove this condition"_s);
+    remove->setToolTip(tr("Remove this condition"));
     row->line->layout()->addWidget(remove);
     connect(remove, &QToolButton::clicked, this, [this, row] {
         m_rows.removeOne(row);

@@ -13,16 +13,16 @@ using namespace Qt::StringLiterals;
 
 FilterPanel::FilterPanel(RowProjection *rows, QWidget *parent)
     : QFrame(parent), m_rows(rows),
-      m_clear(glyphButton(u"\u2715"_s, u"Clear filter"_s, u"Clear the filter"_s, this)),
+      m_clear(glyphButton(u"\u2715"_s, tr("Clear filter"), tr("Clear the filter"), this)),
       m_active(new QCheckBox(this)), m_text(new QLabel(this)),
-      m_builder(new QPushButton(u"Customize..."_s, this))
+      m_builder(new QPushButton(tr("Customize..."), this))
 {
     setObjectName(u"FilterPanel"_s);
     setFrameShape(QFrame::StyledPanel);
     m_active->setObjectName(u"FilterActive"_s);
     // The box has no caption; a screen reader tells the conditions beside it as its description.
-    m_active->setAccessibleName(u"Filter"_s);
-    m_active->setToolTip(u"Switch the filter on or off"_s);
+    m_active->setAccessibleName(tr("Filter"));
+    m_active->setToolTip(tr("Switch the filter on or off"));
     m_text->setObjectName(u"FilterText"_s);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -47,7 +47,7 @@ void FilterPanel::refresh()
 {
     const TableFilter &filter = m_rows->filter();
     const bool empty = filter.isEmpty();
-    m_text->setText(empty ? u"<Filter is Empty>"_s : m_rows->filterText());
+    m_text->setText(empty ? tr("<Filter is Empty>") : m_rows->filterText(Wording::Translated));
     m_text->setToolTip(m_text->text());
     m_active->setAccessibleDescription(m_text->text());
     const QSignalBlocker blocker(m_active);

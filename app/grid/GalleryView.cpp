@@ -6,6 +6,7 @@
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
+#include "WindowTexts.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -63,7 +64,7 @@ public:
             const GroupRowInfo info = m_rows.groupRowInfo(index.row());
             painter->drawText(tile.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap,
                               (info.expanded ? u"\u25BE "_s : u"\u25B8 "_s) +
-                                  m_rows.groupRowText(index.row()));
+                                  m_rows.groupRowText(index.row(), Wording::Translated));
             painter->restore();
             return;
         }
@@ -71,9 +72,9 @@ public:
         PicturePainting::paint(*painter, box, picture(index), option.palette, true);
         const ResultTable &table = m_rows.table();
         const int count = m_countColumn();
-        const QString countText =
-            count >= 0 ? table.cellText(record, count) + u' ' + table.column(count).caption.toLower()
-                       : QString();
+        const QString countText = count >= 0 ? table.cellText(record, count) + u' ' +
+                                                   WindowTexts::ofKinds(table.column(count).caption).toLower()
+                                             : QString();
         const QString user = m_userColumn >= 0 ? table.cellText(record, m_userColumn) : QString();
         const QFontMetrics metrics = painter->fontMetrics();
         const int line = metrics.height();

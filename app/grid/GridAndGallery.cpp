@@ -28,8 +28,8 @@ QToolButton *switchButton(const QString &objectName, const QString &caption)
 
 GridAndGallery::GridAndGallery(ResultGrid *grid, GalleryView *gallery, QWidget *parent)
     : QWidget(parent), m_grid(grid), m_gallery(gallery), m_stack(new QStackedWidget),
-      m_tableButton(switchButton(u"TableViewBtn"_s, u"Table"_s)),
-      m_galleryButton(switchButton(u"GalleryViewBtn"_s, u"Gallery"_s))
+      m_tableButton(switchButton(u"TableViewBtn"_s, tr("Table"))),
+      m_galleryButton(switchButton(u"GalleryViewBtn"_s, tr("Gallery")))
 {
     auto *strip = new QHBoxLayout;
     strip->setContentsMargins(0, 0, 0, 2);

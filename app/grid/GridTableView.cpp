@@ -45,7 +45,7 @@ void GridTableView::paintEmptyNotice()
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
     painter.drawText(viewport()->rect().adjusted(0, emptyNoticeTop, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                     u"<No data to display>"_s);
+                     tr("<No data to display>"));
 }
 
 void GridTableView::paintGroupRows()
@@ -69,7 +69,8 @@ void GridTableView::paintGroupRows()
         painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect textRect = band.adjusted(4 + info.level * levelIndent, 0, -4, 0);
         const QString marker = info.expanded ? u"\u25BE "_s : u"\u25B8 "_s;
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, marker + m_rows->groupRowText(row));
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                         marker + m_rows->groupRowText(row, Wording::Translated));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "GridHeaderView.h"
 #include "ResultTable.h"
 #include "RowProjection.h"
+#include "WindowTexts.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 GroupByBox::GroupByBox(RowProjection *rows, QWidget *parent)
     : QFrame(parent), m_rows(rows), m_layout(new QHBoxLayout(this)),
-      m_hint(new QLabel(u"Drag a column header here to group by that column"_s, this))
+      m_hint(new QLabel(tr("Drag a column header here to group by that column"), this))
 {
     setObjectName(u"GroupByBox"_s);
     setAcceptDrops(true);
@@ -57,11 +58,11 @@ void GroupByBox::rebuild()
     for (int column : columns) {
         auto *button = new QToolButton(this);
         button->setObjectName(u"GroupColumn"_s + QString::number(column));
-        const QString caption = m_rows->table().column(column).caption;
+        const QString caption = WindowTexts::ofKinds(m_rows->table().column(column).caption);
         button->setText(caption + u"  \u2715"_s);
         // The column is its name; the glyph says what a click does, as the hint does.
         button->setAccessibleName(caption);
-        button->setToolTip(u"Remove from grouping"_s);
+        button->setToolTip(tr("Remove from grouping"));
         connect(button, &QToolButton::clicked, m_rows, [this, column] { m_rows->ungroupColumn(column); });
         m_layout->addWidget(button);
         buttons.append(button);

@@ -62,7 +62,7 @@ void paint(QPainter &painter, const QRect &box, const LoadedPicture *picture, co
 
 QString reason(const LoadedPicture *picture)
 {
-    return picture && !picture->thumbnail ? problemText(picture->thumbnail.error()) : QString();
+    return picture && !picture->thumbnail ? translatedProblemText(picture->thumbnail.error()) : QString();
 }
 
 } // namespace PicturePainting

@@ -268,7 +268,7 @@ int ResultGrid::focusedRecord() const
 
 QString ResultGrid::itemCountText() const
 {
-    return u"Total Items: "_s + QString::number(m_rows->rowCount());
+    return tr("Total Items: %1").arg(m_rows->rowCount());
 }
 
 // --- columns -------------------------------------------------------------------------------
@@ -431,45 +431,45 @@ QMenu *ResultGrid::createHeaderMenu(int column)
     const bool valid = column >= 0 && column < m_table->columnCount();
     const ColumnDef def = valid ? m_table->column(column) : ColumnDef();
     if (valid) {
-        menu->addAction(u"Sort Ascending"_s, this, [this, column] {
+        menu->addAction(tr("Sort Ascending"), this, [this, column] {
             m_rows->setSortKeys({{column, false}});
         });
-        menu->addAction(u"Sort Descending"_s, this, [this, column] {
+        menu->addAction(tr("Sort Descending"), this, [this, column] {
             m_rows->setSortKeys({{column, true}});
         });
     }
-    menu->addAction(u"Clear Sorting"_s, m_rows, &RowProjection::clearSorting)
+    menu->addAction(tr("Clear Sorting"), m_rows, &RowProjection::clearSorting)
         ->setEnabled(!m_rows->sortKeys().isEmpty());
     menu->addSeparator();
     if (valid && m_rows->groupColumns().contains(column)) {
-        menu->addAction(u"Remove from grouping"_s, this, [this, column] { m_rows->ungroupColumn(column); });
+        menu->addAction(tr("Remove from grouping"), this, [this, column] { m_rows->ungroupColumn(column); });
     } else if (valid) {
-        QAction *group = menu->addAction(u"Group by this column"_s, this,
+        QAction *group = menu->addAction(tr("Group by this column"), this,
                                          [this, column] { m_rows->groupByColumn(column); });
         group->setEnabled(def.groupable);
     }
     QAction *box =
-        menu->addAction(u"Group By Box"_s, this, [this](bool on) { m_groupByBox->setVisible(on); });
+        menu->addAction(tr("Group By Box"), this, [this](bool on) { m_groupByBox->setVisible(on); });
     box->setCheckable(true);
     box->setChecked(m_groupByBox->isVisibleTo(this));
-    menu->addAction(u"Expand all groups"_s, this, [this] { m_rows->setAllGroupsExpanded(true); })
+    menu->addAction(tr("Expand all groups"), this, [this] { m_rows->setAllGroupsExpanded(true); })
         ->setEnabled(!m_rows->groupColumns().isEmpty());
-    menu->addAction(u"Collapse all groups"_s, this, [this] { m_rows->setAllGroupsExpanded(false); })
+    menu->addAction(tr("Collapse all groups"), this, [this] { m_rows->setAllGroupsExpanded(false); })
         ->setEnabled(!m_rows->groupColumns().isEmpty());
     menu->addSeparator();
     if (valid) {
-        menu->addAction(u"Remove this column"_s, this, [this, column] { setColumnVisible(column, false); })
+        menu->addAction(tr("Remove this column"), this, [this, column] { setColumnVisible(column, false); })
             ->setEnabled(visibleColumns().size() > 1);
     }
-    menu->addAction(u"Field Chooser"_s, this, &ResultGrid::showColumnChooser);
+    menu->addAction(tr("Field Chooser"), this, &ResultGrid::showColumnChooser);
     if (valid && def.hasThreshold) {
         menu->addSeparator();
         QMenu *thresholds = createThresholdMenu(column);
-        thresholds->setTitle(u"Filter"_s);
+        thresholds->setTitle(tr("Filter"));
         thresholds->setParent(menu, thresholds->windowFlags());
         menu->addMenu(thresholds);
     }
-    menu->addAction(u"Filter builder..."_s, this, &ResultGrid::openFilterBuilder);
+    menu->addAction(tr("Filter builder..."), this, &ResultGrid::openFilterBuilder);
     return menu;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ResultTable.h"
 #include "RowProjection.h"
+#include "WindowTexts.h"
 
 #include <QApplication>
 #include <QFont>
@@ -92,7 +93,7 @@ QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     // The tooltip reads whole what a narrow column cuts.
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return m_rows->table().column(section).caption;
+        return WindowTexts::ofKinds(m_rows->table().column(section).caption);
     if (role == Qt::TextAlignmentRole) // clear of the filter button at the right edge
         return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     if (role == Qt::DecorationRole) {

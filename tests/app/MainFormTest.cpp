@@ -442,7 +442,8 @@ TEST_F(MainFormTest, ParallelBoxComesFromTheIniFileAndIsSavedOnClose)
         ASSERT_NE(spin, nullptr);
         EXPECT_EQ(spin->minimum(), 1);
         EXPECT_EQ(spin->maximum(), 8);
-        EXPECT_EQ(form->runOptions(), (RunOptions{c.parallel, c.delayMs}));
+        // The window words its runs' page and entry texts in its language.
+        EXPECT_EQ(form->runOptions(), (RunOptions{c.parallel, c.delayMs, {}, Wording::Translated}));
     }
     const auto form = createForm();
     form->show();

@@ -72,7 +72,7 @@ protected:
         EXPECT_TRUE(data) << worded(data).toStdString();
         m_data = std::move(*data);
         const int column = ChartFigureMaking::countColumn(TableKind::PopularPins, count).value_or(0);
-        return HistoryCharts::draw(ChartTypeDescription::of(type).figures(*m_data, column),
+        return HistoryCharts::draw(ChartTypeDescription::of(type).figures(*m_data, column, Wording::English),
                                    QApplication::palette());
     }
 

@@ -134,7 +134,7 @@ protected:
         const WordedOutcome outcome = worded(run.run(listener));
         if (!outcome.message.isEmpty())
             listener.messages.append(outcome.message);
-        HarvestRun::showEnded(listener);
+        HarvestRun::showEnded(listener, Wording::English);
         return outcome;
     }
 };

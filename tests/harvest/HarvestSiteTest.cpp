@@ -60,7 +60,7 @@ WordedOutcome HarvestSiteTest::harvest(const HarvestQuery &query, RecordingListe
     const WordedOutcome outcome = worded(run.run(listener));
     if (!outcome.message.isEmpty())
         listener.messages.append(outcome.message);
-    HarvestRun::showEnded(listener);
+    HarvestRun::showEnded(listener, Wording::English);
     return outcome;
 }
 

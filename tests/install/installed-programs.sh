@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the programs of an installed tree without touching the machine's own folders:
-# vantorel-cli --version, a harvest from the installed vantorel-demosite, a chart of it and its pictures, a PDF
-# report of it against a second harvest, and vantorel --demo
-# on the offscreen platform until its window is up, which it shows by storing the designed
-# grid layouts. Usage: installed-programs.sh ROOT (the tree's usr folder)
+# checks the window's translations, then vantorel-cli --version, a harvest from the installed
+# vantorel-demosite, a chart of it and its pictures, a PDF report of it against a second harvest, and
+# vantorel --demo in German on the offscreen platform until its window is up, which it shows by storing
+# the designed grid layouts. Usage: installed-programs.sh ROOT (the tree's usr folder)
 set -euo pipefail
 bin=$1/bin
 home=$(mktemp -d)
@@ -36,6 +36,11 @@ within()
     done
 }
 
+for language in de es fr pt_BR; do
+    qm=$1/share/vantorel/translations/vantorel_$language.qm
+    [[ -s $qm ]] || fail "$bin" "$qm is missing"
+done
+
 version=$("$bin/vantorel-cli" --version)
 [[ $version =~ ^vantorel-cli\ [0-9]+(\.[0-9]+)+$ ]] || fail "$bin" "vantorel-cli --version printed \"$version\""
 
@@ -65,7 +70,7 @@ grep -q "^$rows pictures saved" "$home/pictures.txt" || fail "$bin" "not every p
     2>"$home/report.txt" || fail "$bin" "the report failed: $(cat "$home/report.txt")"
 [[ $(head -c 5 "$home/report.pdf") == %PDF- ]] || fail "$bin" "the report is no PDF"
 
-"$bin/vantorel" --demo --no-version-check >"$home/window.txt" 2>&1 &
+"$bin/vantorel" --demo --no-version-check --language de >"$home/window.txt" 2>&1 &
 pids+=($!)
 layouts()
 {
@@ -75,4 +80,4 @@ layouts()
 }
 within 60 layouts || fail "$bin" "the window did not come up: $(tail -n 20 "$home/window.txt")"
 kill -0 "${pids[-1]}" || fail "$bin" "vantorel ended: $(tail -n 20 "$home/window.txt")"
-echo "$bin: vantorel-cli --version, a harvest of $rows rows, its chart, its pictures, a report and the window of vantorel --demo"
+echo "$bin: the translations, vantorel-cli --version, a harvest of $rows rows, its chart, its pictures, a report and the German window of vantorel --demo"

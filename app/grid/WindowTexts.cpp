@@ -1,0 +1,46 @@
+#include "WindowTexts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString translated(const char *context, const QString &english)
+{
+    return QCoreApplication::translate(context, english.toUtf8().constData());
+}
+
+} // namespace
+
+namespace WindowTexts {
+
+QString ofKinds(const QString &english)
+{
+    return translated("Kinds", english);
+}
+
+QString ofFileFilters(const QString &english)
+{
+    return translated("FileFilters", english);
+}
+
+QString ofExportFormats(const QString &english)
+{
+    return translated("ExportFormats", english);
+}
+
+QString ofAlertChannels(const QString &english)
+{
+    return translated("AlertChannels", english);
+}
+
+QString ofFilters(const QString &english)
+{
+    return translated("Filters", english);
+}
+
+QString ofChartTypes(const QString &english)
+{
+    return translated("ChartTypes", english);
+}
+
+} // namespace WindowTexts
