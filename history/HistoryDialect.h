@@ -54,4 +54,7 @@ struct HistoryDialect
     // what follows a table of a composite primary key.
     QString idColumn;
     QString compositeKeyTable;
+    // A migration that checks the history's foreign keys once a statement instead of once a row,
+    // where a row's check costs more than its writing; the same guarantees, on insert and on delete.
+    QStringList keysCheckedOnceAStatement;
 };
