@@ -32,6 +32,15 @@ struct NewRowsCheck
     QString message;
 };
 
+// A trigger made by a statement whose %I is the schema it goes in, the one its function was made in: a
+// function of pg_temp, where a database of its own (HistoryAddress::Mode::OwnEmpty) keeps its tables,
+// is never found by the search path.
+QString triggerOfCurrentSchema(QString trigger)
+{
+    return u"DO $$ BEGIN EXECUTE format('"_s + trigger.replace(u'\'', u"''"_s) +
+           u"', current_schema()); END $$"_s;
+}
+
 // PostgreSQL checks a foreign key a row at a time, even for the rows of one COPY: the three checks of
 // an observation cost more than writing it. Triggers over each statement's rows check the same keys
 // once a statement instead, and deleting a run still deletes its observations, an item its texts.
@@ -88,13 +97,14 @@ QStringList keysCheckedOnceAStatement()
           {u"items"_s, u"children_deleted"_s, u"item_texts"_s, u"item_id"_s},
           {u"items"_s, u"unnamed"_s, u"observations"_s, u"item_id"_s},
           {u"item_texts"_s, u"unnamed"_s, u"observations"_s, u"texts_id"_s}})
-        statements.append(
+        statements.append(triggerOfCurrentSchema(
             u"CREATE TRIGGER %1_deleted_%3_%4 AFTER DELETE ON %1 REFERENCING OLD TABLE AS old_rows "
-            "FOR EACH STATEMENT EXECUTE FUNCTION deleted_rows_%2('%3', '%4')"_s.arg(
-                deleted.at(0), deleted.at(1), deleted.at(2), deleted.at(3)));
+            "FOR EACH STATEMENT EXECUTE FUNCTION %I.deleted_rows_%2('%3', '%4')"_s.arg(
+                deleted.at(0), deleted.at(1), deleted.at(2), deleted.at(3))));
     for (const QString &parent : {u"runs"_s, u"items"_s, u"item_texts"_s})
-        statements.append(u"CREATE TRIGGER %1_id_kept BEFORE UPDATE OF id ON %1 FOR EACH ROW "
-                          "WHEN (OLD.id <> NEW.id) EXECUTE FUNCTION id_kept()"_s.arg(parent));
+        statements.append(
+            triggerOfCurrentSchema(u"CREATE TRIGGER %1_id_kept BEFORE UPDATE OF id ON %1 FOR EACH ROW "
+                                   "WHEN (OLD.id <> NEW.id) EXECUTE FUNCTION %I.id_kept()"_s.arg(parent)));
     for (const NewRowsCheck &check :
          {NewRowsCheck{u"observations"_s, u"run"_s,
                        u"SELECT 1 FROM (SELECT DISTINCT run_id FROM new_rows) n "
@@ -109,9 +119,10 @@ QStringList keysCheckedOnceAStatement()
               u"SELECT 1 FROM new_rows n WHERE NOT EXISTS (SELECT 1 FROM items p WHERE p.id = n.item_id)"_s,
               u"a text version names an item that the history does not have"_s}}) {
         for (const QString &event : {u"INSERT"_s, u"UPDATE"_s})
-            statements.append(u"CREATE TRIGGER %1_%2_%3 AFTER %3 ON %1 REFERENCING NEW TABLE AS new_rows "
-                              "FOR EACH STATEMENT EXECUTE FUNCTION new_rows_none_missing('%4', '%5')"_s.arg(
-                                  check.table, check.name, event, check.missing, check.message));
+            statements.append(triggerOfCurrentSchema(
+                u"CREATE TRIGGER %1_%2_%3 AFTER %3 ON %1 REFERENCING NEW TABLE AS new_rows "
+                "FOR EACH STATEMENT EXECUTE FUNCTION %I.new_rows_none_missing('%4', '%5')"_s.arg(
+                    check.table, check.name, event, check.missing, check.message)));
     }
     return statements;
 }
