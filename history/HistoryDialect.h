@@ -54,4 +54,10 @@ struct HistoryDialect
     // what follows a table of a composite primary key.
     QString idColumn;
     QString compositeKeyTable;
+    // The most rows that a recording writes in one transaction after its first: on a server each
+    // batch costs its statements' round trips and a commit.
+    int rowsPerBatch;
+    // A migration that checks the history's foreign keys once a statement instead of once a row,
+    // where a row's check costs more than its writing; the same guarantees, on insert and on delete.
+    QStringList keysCheckedOnceAStatement;
 };

@@ -1,5 +1,6 @@
 #include "HistoryRecorder.h"
 
+#include "HistoryDialect.h"
 #include "KindDescription.h"
 #include "RunContext.h"
 #include "RunWriter.h"
@@ -121,7 +122,7 @@ void HistoryRecorder::record(HistoryConnection::Clock clock)
         if ((*opened)->isReadOnly())
             return failure((*opened)->newerHistory());
         RunWriter writer(**opened);
-        return recordUntilEnded(writer);
+        return recordUntilEnded(writer, (*opened)->dialect().rowsPerBatch);
     }();
     if (!recorded)
         stopOnFailure(recorded.error());
@@ -134,7 +135,7 @@ void HistoryRecorder::record(HistoryConnection::Clock clock)
     m_doneChanged.notify_all();
 }
 
-Result<> HistoryRecorder::recordUntilEnded(RunWriter &writer)
+Result<> HistoryRecorder::recordUntilEnded(RunWriter &writer, int rowsPerBatch)
 {
     std::optional<qint64> run;
     qint64 nextRank = 1;
@@ -145,11 +146,13 @@ Result<> HistoryRecorder::recordUntilEnded(RunWriter &writer)
     std::optional<RunOutcome> end;
     while (!end) {
         QList<HistoryCells::Split> batch;
+        // The first rows go in as soon as before, whatever the engine's batches.
+        const qsizetype batchRows = run ? rowsPerBatch : RowsPerBatch;
         {
             std::unique_lock lock(m_mutex);
             m_waitingSince.reset();
             const auto due = [&] {
-                return m_stoppedFor || m_end || m_pending.size() >= RowsPerBatch ||
+                return m_stoppedFor || m_end || m_pending.size() >= batchRows ||
                        SteadyClock::now() >= batchDue || SteadyClock::now() - lastSignOfLife >= SignOfLife;
             };
             while (!due()) {
@@ -160,7 +163,7 @@ Result<> HistoryRecorder::recordUntilEnded(RunWriter &writer)
             // Its reason is the stop's own.
             if (m_stoppedFor)
                 return failure(Problem{});
-            batch = takeBatch();
+            batch = takeBatch(batchRows);
             // Rows left waiting came while the last batch was written: they are due at once. The end
             // is written after the last of the rows that came before it.
             batchDue = m_pending.isEmpty() ? Never : SteadyClock::now();
@@ -230,12 +233,12 @@ void HistoryRecorder::stopFromOutside(const QString &reason)
 }
 
 // At most a batch's rows: rows that come faster than they are written wait for the next.
-QList<HistoryCells::Split> HistoryRecorder::takeBatch()
+QList<HistoryCells::Split> HistoryRecorder::takeBatch(qsizetype rows)
 {
-    if (m_pending.size() <= RowsPerBatch)
+    if (m_pending.size() <= rows)
         return std::exchange(m_pending, {});
-    QList<HistoryCells::Split> batch = m_pending.first(RowsPerBatch);
-    m_pending.remove(0, RowsPerBatch);
+    QList<HistoryCells::Split> batch = m_pending.first(rows);
+    m_pending.remove(0, rows);
     return batch;
 }
 

@@ -18,8 +18,9 @@ class RunContext;
 class RunWriter;
 
 // Records a harvest in the history while it runs, on a thread of its own: rows are written in
-// transactions of at most 1,000 rows or one second, and the run gives a sign of life at least
-// every five seconds, so another program tells a run still going from one whose program died. A
+// transactions of at most 1,000 rows into a file, 5,000 into a server after the first 1,000 (the
+// dialect's rowsPerBatch), or one second, and the run gives a sign of life at least every five
+// seconds, so another program tells a run still going from one whose program died. A
 // killed program loses at most its last batch. The first failure ends the recording, never the
 // harvest, and the rest of the run costs nothing more. A server that answers nothing for a while
 // (its process stopped: its TCP connection stays up, and no time-out of the server's or of the
@@ -30,6 +31,7 @@ public:
     // Words a run's problem for the run's message.
     using Wording = std::function<QString(const Problem &)>;
 
+    // The first batch's rows at most, on any engine.
     static constexpr int RowsPerBatch = 1000;
     static constexpr std::chrono::milliseconds BatchTime{1000};
     static constexpr std::chrono::milliseconds SignOfLife{5000};
@@ -67,11 +69,11 @@ private:
     using SteadyClock = std::chrono::steady_clock;
 
     void record(HistoryConnection::Clock clock);
-    Result<> recordUntilEnded(RunWriter &writer);
+    Result<> recordUntilEnded(RunWriter &writer, int rowsPerBatch);
     // Cuts the connection off once it waited for the server longer than the limit.
     void watchSilence(std::chrono::milliseconds limit);
     // Called with the lock held.
-    QList<HistoryCells::Split> takeBatch();
+    QList<HistoryCells::Split> takeBatch(qsizetype rows);
     void giveBack(QList<HistoryCells::Split> written);
     void stopOnFailure(const Problem &reason);
     // Called with the lock held: the recording stops for the reason, its connection cut off.

@@ -133,12 +133,23 @@ Migration observationsByTextVersion()
     }};
 }
 
+// Foreign keys checked once a statement where the engine checks them a row at a time at a cost.
+Migration keysOnceAStatement(const HistoryDialect &dialect)
+{
+    return {dialect.keysCheckedOnceAStatement};
+}
+
 } // namespace
 
 QList<Migration> migrations(const HistoryDialect &dialect)
 {
-    QList<Migration> all = {firstSchema(),    watches(), runners(),
-                            demonstrations(), alerts(),  observationsByTextVersion()};
+    QList<Migration> all = {firstSchema(),
+                            watches(),
+                            runners(),
+                            demonstrations(),
+                            alerts(),
+                            observationsByTextVersion(),
+                            keysOnceAStatement(dialect)};
     for (Migration &migration : all) {
         for (QString &statement : migration.statements)
             statement.replace(u"{id}"_s, dialect.idColumn)

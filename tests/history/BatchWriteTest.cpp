@@ -1,7 +1,8 @@
 // A run's batches written through each engine's own bulk path (bound groups through SQLite's handle,
 // COPY on a PostgreSQL server) and through the one JSON statement, on a real file and a real server:
 // texts that the paths must quote come back as harvested and compare equal in the next run, and a
-// batch that fails part way leaves nothing behind.
+// batch that fails part way leaves nothing behind. The keys between a run's rows hold on both engines,
+// however each checks them.
 #include "HistoryConnection.h"
 #include "KindDescription.h"
 #include "RowInserter.h"
@@ -166,6 +167,52 @@ TEST_P(BatchWriteTest, ABatchThatFailsPartWayLeavesNothingBehindAndTheNextOneGoe
     ASSERT_EQ(worded(store->writer.endRun(run, RunState::Done, QString())), QString());
     EXPECT_EQ(tables(), (QList<qint64>{before[0] + 2, before[1] + 3, before[2] + 3}));
     EXPECT_EQ(valueOf(store->reader.rows(valueOf(store->reader.run(run)), 10, 10)).rows, first + second);
+}
+
+// Statements past the store that the history's keys refuse, each beside one that they let through.
+struct KeyCase
+{
+    const char *name;
+    QString refused;
+    QString allowed;
+};
+
+TEST_P(BatchWriteTest, TheKeysRefuseRowsThatNameMissingOnesAndDeletingARunOrAnItemTakesItsOwn)
+{
+    const auto store = HistoryParts::open(m_history.address());
+    ASSERT_NE(store, nullptr);
+    record(store->writer, {pinOf(u"a"_s), pinOf(u"b"_s)}, Monday, 2);
+    // SQLite checks its keys only where a connection asks it to.
+    const QStringList keysOn = GetParam() == TestHistory::Engine::SQLite
+                                   ? QStringList{u"PRAGMA foreign_keys = ON"_s}
+                                   : QStringList{};
+    const QString copied =
+        u"INSERT INTO observations (run_id, rank, item_id, texts_id, counts) SELECT %1 FROM observations"_s;
+    const QString texts = u"INSERT INTO item_texts (id, item_id, texts) SELECT %1 FROM item_texts"_s;
+    const QList<KeyCase> cases = {
+        {"a missing run", copied.arg(u"run_id + 9, rank, item_id, texts_id, counts"_s),
+         copied.arg(u"run_id, rank + 10, item_id, texts_id, counts"_s)},
+        {"a missing item", copied.arg(u"run_id, rank + 20, item_id + 9, texts_id, counts"_s),
+         copied.arg(u"run_id, rank + 30, item_id, texts_id, counts"_s)},
+        {"missing texts", copied.arg(u"run_id, rank + 40, item_id, texts_id + 9, counts"_s),
+         copied.arg(u"run_id, rank + 50, item_id, texts_id, counts"_s)},
+        {"texts of a missing item", texts.arg(u"id + 100, item_id + 9, texts"_s),
+         texts.arg(u"id + 200, item_id, texts"_s)},
+        {"an item that rows see", u"DELETE FROM items"_s, u"UPDATE items SET kind = kind"_s},
+        {"texts that rows see", u"DELETE FROM item_texts WHERE id IN (SELECT texts_id FROM observations)"_s,
+         u"DELETE FROM item_texts WHERE id NOT IN (SELECT texts_id FROM observations)"_s},
+    };
+    for (const KeyCase &keyCase : cases) {
+        EXPECT_EQ(m_history.value(keysOn + QStringList{keyCase.refused, u"SELECT 1"_s}), -1) << keyCase.name;
+        EXPECT_EQ(m_history.value(keysOn + QStringList{keyCase.allowed, u"SELECT 1"_s}), 1) << keyCase.name;
+    }
+
+    EXPECT_EQ(
+        m_history.value(keysOn + QStringList{u"DELETE FROM runs"_s, u"SELECT COUNT(*) FROM observations"_s}),
+        0);
+    EXPECT_EQ(
+        m_history.value(keysOn + QStringList{u"DELETE FROM items"_s, u"SELECT COUNT(*) FROM item_texts"_s}),
+        0);
 }
 
 } // namespace
