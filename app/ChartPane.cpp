@@ -105,7 +105,7 @@ void ChartPane::chooseCounts(const QList<RunSummary> &runs)
     m_countList->clear();
     for (const ColumnDef &column : kind.columns) {
         if (column.isCount)
-            m_countList->addItem(WindowTexts::ofKinds(column.caption), column.position);
+            m_countList->addItem(WindowTexts::ofColumn(column), column.position);
     }
     // The count chosen before stays chosen where the kind has it; else the one the run sorted by.
     const int kept = m_countList->findText(chosen);

@@ -4,6 +4,7 @@
 #include "HistoryCells.h"
 #include "SideBySide.h"
 #include "TrendFigures.h"
+#include "Wording.h"
 
 #include <algorithm>
 #include <array>
@@ -159,22 +160,29 @@ QList<ColumnDef> writtenColumns(const KindDescription &kind)
     QList<ColumnDef> columns;
     for (const ColumnDef *column : columnsWhere(kind, false))
         columns.append(*column);
-    columns.append(ColumnDef::listed(u"Status"_s, ValueType::String, 60, true));
+    columns.append(
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Status")), ValueType::String, 60, true));
     for (const ColumnDef *count : columnsWhere(kind, true)) {
         const ValueType numbers = count->isNumber() ? count->type : ValueType::Float;
         // Per day and growth are rounded to hundredths, and read so.
-        const std::array<std::tuple<QString, ValueType, int>, FiguresPerCount> figures = {
-            std::tuple{u" before"_s, count->type, -1}, std::tuple{u" now"_s, count->type, -1},
-            std::tuple{u" change"_s, numbers, -1}, std::tuple{u" per day"_s, ValueType::Float, 2},
-            std::tuple{u" growth %"_s, ValueType::Float, 2}};
-        for (const auto &[suffix, type, decimals] : figures) {
-            ColumnDef column = ColumnDef::listed(count->caption + suffix, type, 80, false);
+        const std::array<std::tuple<const char *, ValueType, int>, FiguresPerCount> figures = {
+            std::tuple{QT_TRANSLATE_NOOP("Kinds", "%1 before"), count->type, -1},
+            std::tuple{QT_TRANSLATE_NOOP("Kinds", "%1 now"), count->type, -1},
+            std::tuple{QT_TRANSLATE_NOOP("Kinds", "%1 change"), numbers, -1},
+            std::tuple{QT_TRANSLATE_NOOP("Kinds", "%1 per day"), ValueType::Float, 2},
+            std::tuple{QT_TRANSLATE_NOOP("Kinds", "%1 growth %"), ValueType::Float, 2}};
+        for (const auto &[form, type, decimals] : figures) {
+            ColumnDef column = ColumnDef::listed(english(form).arg(count->caption), type, 80, false);
+            column.captionForm = english(form);
+            column.captionPart = count->caption;
             column.hasThreshold = count->hasThreshold;
             column.decimals = decimals;
             columns.append(column);
         }
     }
-    for (const QString &caption : {u"Rank before"_s, u"Rank now"_s, u"Rank change"_s})
+    for (const QString &caption :
+         {english(QT_TRANSLATE_NOOP("Kinds", "Rank before")), english(QT_TRANSLATE_NOOP("Kinds", "Rank now")),
+          english(QT_TRANSLATE_NOOP("Kinds", "Rank change"))})
         columns.append(ColumnDef::listed(caption, ValueType::LargeInt, 70, false));
     return columns;
 }

@@ -4,6 +4,7 @@
 #include "KindDescription.h"
 #include "RunComparison.h"
 #include "TrendFigures.h"
+#include "Wording.h"
 
 #include <algorithm>
 #include <span>
@@ -117,16 +118,21 @@ TableDesign design(TableKind kind, int orderingCount)
         columns.append(*column);
     const ColumnDef &count = *TrendFigures::columnsWhere(description, true).at(orderingCount);
     const ValueType numbers = count.isNumber() ? count.type : ValueType::Float;
-    columns.append(ColumnDef::listed(u"Runs listed"_s, ValueType::LargeInt, 70, false));
-    for (const QString &caption : {u"First"_s, u"Last"_s, u"Change"_s})
+    columns.append(ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Runs listed")), ValueType::LargeInt,
+                                     70, false));
+    for (const QString &caption :
+         {english(QT_TRANSLATE_NOOP("Kinds", "First")), english(QT_TRANSLATE_NOOP("Kinds", "Last")),
+          english(QT_TRANSLATE_NOOP("Kinds", "Change"))})
         columns.append(ColumnDef::listed(caption, numbers, 80, false));
     // Slopes are rounded to hundredths, and read so.
-    for (const QString &caption : {u"Per day"_s, u"Acceleration"_s}) {
+    for (const QString &caption : {english(QT_TRANSLATE_NOOP("Kinds", "Per day")),
+                                   english(QT_TRANSLATE_NOOP("Kinds", "Acceleration"))}) {
         ColumnDef figure = ColumnDef::listed(caption, ValueType::Float, 80, false);
         figure.decimals = 2;
         columns.append(figure);
     }
-    columns.append(ColumnDef::listed(u"Values"_s, ValueType::WideString, 200, false));
+    columns.append(
+        ColumnDef::listed(english(QT_TRANSLATE_NOOP("Kinds", "Values")), ValueType::WideString, 200, false));
     return {u"Trend over runs of "_s + description.tableName, TableDesign::numbered(columns), u"TrendGrid"_s,
             u"TrendTableView"_s};
 }

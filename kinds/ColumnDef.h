@@ -29,6 +29,10 @@ struct ColumnDef
     bool isLink = false;       // drawn as a single-click hyperlink
     bool isPicture = false;    // the address of the item's picture, shown beside it with Pictures on
     int decimals = -1;         // a number column's texts with this many decimals; -1: as its numbers read
+    // A caption made of another column's (a trend table's "Repins before"): its English form with
+    // %1 for that caption, which the window translates apart; empty for a caption of its own.
+    QString captionForm;
+    QString captionPart;
 
     bool isNumber() const { return type == ValueType::LargeInt || type == ValueType::Float; }
 

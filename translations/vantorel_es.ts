@@ -881,6 +881,70 @@ Do you want to replace it?</source>
         <source>Keyword Search</source>
         <translation>Palabras clave</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>%1 before</source>
+        <translation>%1 antes</translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 ahora</translation>
+    </message>
+    <message>
+        <source>%1 change</source>
+        <translation>Cambio de %1</translation>
+    </message>
+    <message>
+        <source>%1 per day</source>
+        <translation>%1 por día</translation>
+    </message>
+    <message>
+        <source>%1 growth %</source>
+        <translation>%1 crecimiento %</translation>
+    </message>
+    <message>
+        <source>Rank before</source>
+        <translation>Posición antes</translation>
+    </message>
+    <message>
+        <source>Rank now</source>
+        <translation>Posición ahora</translation>
+    </message>
+    <message>
+        <source>Rank change</source>
+        <translation>Cambio de posición</translation>
+    </message>
+    <message>
+        <source>Runs listed</source>
+        <translation>Ejecuciones listadas</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Primero</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Último</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Por día</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Aceleración</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
 </context>
 <context>
     <name>LockedTask</name>

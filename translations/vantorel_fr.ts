@@ -881,6 +881,70 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Keyword Search</source>
         <translation>Mots-clés</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>%1 before</source>
+        <translation>%1 avant</translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 actuel</translation>
+    </message>
+    <message>
+        <source>%1 change</source>
+        <translation>Variation (%1)</translation>
+    </message>
+    <message>
+        <source>%1 per day</source>
+        <translation>%1 par jour</translation>
+    </message>
+    <message>
+        <source>%1 growth %</source>
+        <translation>%1 croissance %</translation>
+    </message>
+    <message>
+        <source>Rank before</source>
+        <translation>Rang avant</translation>
+    </message>
+    <message>
+        <source>Rank now</source>
+        <translation>Rang actuel</translation>
+    </message>
+    <message>
+        <source>Rank change</source>
+        <translation>Variation du rang</translation>
+    </message>
+    <message>
+        <source>Runs listed</source>
+        <translation>Exécutions listées</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Premier</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Par jour</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Accélération</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
 </context>
 <context>
     <name>LockedTask</name>

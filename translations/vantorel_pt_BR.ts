@@ -881,6 +881,70 @@ Deseja substituí-lo?</translation>
         <source>Keyword Search</source>
         <translation>Palavras-chave</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>%1 before</source>
+        <translation>%1 antes</translation>
+    </message>
+    <message>
+        <source>%1 now</source>
+        <translation>%1 agora</translation>
+    </message>
+    <message>
+        <source>%1 change</source>
+        <translation>Variação de %1</translation>
+    </message>
+    <message>
+        <source>%1 per day</source>
+        <translation>%1 por dia</translation>
+    </message>
+    <message>
+        <source>%1 growth %</source>
+        <translation>%1 crescimento %</translation>
+    </message>
+    <message>
+        <source>Rank before</source>
+        <translation>Posição antes</translation>
+    </message>
+    <message>
+        <source>Rank now</source>
+        <translation>Posição agora</translation>
+    </message>
+    <message>
+        <source>Rank change</source>
+        <translation>Variação da posição</translation>
+    </message>
+    <message>
+        <source>Runs listed</source>
+        <translation>Execuções listadas</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Primeiro</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Último</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Variação</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Por dia</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Aceleração</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
 </context>
 <context>
     <name>LockedTask</name>

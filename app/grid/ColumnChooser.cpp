@@ -23,7 +23,7 @@ void ColumnChooser::refresh()
     const QSignalBlocker blocker(m_list);
     m_list->clear();
     for (const ColumnDef &column : m_grid->table()->columns()) {
-        auto *item = new QListWidgetItem(WindowTexts::ofKinds(column.caption), m_list);
+        auto *item = new QListWidgetItem(WindowTexts::ofColumn(column), m_list);
         item->setData(Qt::UserRole, column.position);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(m_grid->isColumnVisible(column.position) ? Qt::Checked : Qt::Unchecked);

@@ -102,7 +102,7 @@ void FilterBuilderDialog::addConditionRow(const FilterCondition &condition)
     row->column = new QComboBox(fields);
     for (const ColumnDef &column : m_table.columns()) {
         if (column.filterable)
-            row->column->addItem(WindowTexts::ofKinds(column.caption), column.position);
+            row->column->addItem(WindowTexts::ofColumn(column), column.position);
     }
     row->column->setCurrentIndex(qMax(0, row->column->findData(condition.column)));
     row->op = new QComboBox(fields);

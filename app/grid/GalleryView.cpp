@@ -73,7 +73,7 @@ public:
         const ResultTable &table = m_rows.table();
         const int count = m_countColumn();
         const QString countText = count >= 0 ? table.cellText(record, count) + u' ' +
-                                                   WindowTexts::ofKinds(table.column(count).caption).toLower()
+                                                   WindowTexts::ofColumn(table.column(count)).toLower()
                                              : QString();
         const QString user = m_userColumn >= 0 ? table.cellText(record, m_userColumn) : QString();
         const QFontMetrics metrics = painter->fontMetrics();

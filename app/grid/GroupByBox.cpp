@@ -58,7 +58,7 @@ void GroupByBox::rebuild()
     for (int column : columns) {
         auto *button = new QToolButton(this);
         button->setObjectName(u"GroupColumn"_s + QString::number(column));
-        const QString caption = WindowTexts::ofKinds(m_rows->table().column(column).caption);
+        const QString caption = WindowTexts::ofColumn(m_rows->table().column(column));
         button->setText(caption + u"  \u2715"_s);
         // The column is its name; the glyph says what a click does, as the hint does.
         button->setAccessibleName(caption);

@@ -93,7 +93,7 @@ QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     // The tooltip reads whole what a narrow column cuts.
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return WindowTexts::ofKinds(m_rows->table().column(section).caption);
+        return WindowTexts::ofColumn(m_rows->table().column(section));
     if (role == Qt::TextAlignmentRole) // clear of the filter button at the right edge
         return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     if (role == Qt::DecorationRole) {

@@ -18,6 +18,13 @@ QString ofKinds(const QString &english)
     return translated("Kinds", english);
 }
 
+QString ofColumn(const ColumnDef &column)
+{
+    if (column.captionForm.isEmpty())
+        return ofKinds(column.caption);
+    return ofKinds(column.captionForm).arg(ofKinds(column.captionPart));
+}
+
 QString ofFileFilters(const QString &english)
 {
     return translated("FileFilters", english);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColumnDef.h"
+
 #include <QString>
 
 // The window's words for the texts that the layers below it keep in English (kinds/Wording.h):
@@ -8,6 +10,8 @@ namespace WindowTexts {
 
 // A kind's table name, tab caption or column caption (context "Kinds").
 QString ofKinds(const QString &english);
+// A column's caption, one made of another's translated by its form.
+QString ofColumn(const ColumnDef &column);
 // A file dialog's "display text|pattern" filter (context "FileFilters").
 QString ofFileFilters(const QString &english);
 // An export format's menu entry (context "ExportFormats").

@@ -1,8 +1,10 @@
 // The window's language: which one the options, the INI file and the environment choose, that
 // each translation loads and reaches the window's texts, and that anything else is English.
 #include "WindowLanguage.h"
+#include "RunComparison.h"
 #include "ScriptedUserInteraction.h"
 #include "TestWindow.h"
+#include "WindowTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -298,6 +300,28 @@ TEST_F(WindowLanguageTest, AnythingElseIsTheEnglishWindow)
         EXPECT_EQ(language.code(), u"en"_s) << given.wishes.join(u':').toStdString();
         EXPECT_EQ(windowTexts(), english);
         EXPECT_EQ(cancelCaption(), englishCancel);
+    }
+}
+
+// A trend table's captions made of a count's are translated part by part on screen, and the table
+// keeps them English for its exports.
+TEST_F(WindowLanguageTest, TrendCaptionsMadeOfACountsAreTranslatedOnScreenOnly)
+{
+    const TableDesign trend = RunComparison::design(TableKind::PopularPins, 0);
+    QStringList english;
+    for (const ColumnDef &column : trend.columns)
+        english.append(column.caption);
+    const WindowLanguage language({u"fr"_s}, builtTranslations);
+    QStringList shown;
+    for (const ColumnDef &column : trend.columns)
+        shown.append(WindowTexts::ofColumn(column));
+    for (const auto &[caption, onScreen] :
+         std::map<QString, QString>{{u"Status"_s, u"Statut"_s},
+                                    {u"Comments before"_s, u"Commentaires avant"_s},
+                                    {u"Repins per day"_s, u"Réépinglages par jour"_s},
+                                    {u"Rank change"_s, u"Variation du rang"_s}}) {
+        ASSERT_TRUE(english.contains(caption)) << caption.toStdString();
+        EXPECT_EQ(shown.at(english.indexOf(caption)), onScreen) << caption.toStdString();
     }
 }
 
