@@ -14,7 +14,8 @@ namespace {
 bool isPlatformNote(const QString &message)
 {
     return message == u"This plugin does not support propagateSizeHints()"_s ||
-           message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to "_s);
+           message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to "_s) ||
+           message.startsWith(u"OpenType support missing for "_s);
 }
 
 void writeUnlessPlatformNote(QtMsgType type, const QMessageLogContext &context, const QString &message)
