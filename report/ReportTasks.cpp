@@ -3,7 +3,6 @@
 #include "AlertStore.h"
 #include "HistoryTasks.h"
 #include "ReportGathering.h"
-#include "RunReader.h"
 
 namespace ReportTasks {
 
@@ -49,18 +48,7 @@ Result<Report> ofRunAndPrevious(const HistoryPlace &place, qint64 run, int earli
 
 Result<Report> ofWatchRun(const HistoryPlace &place, qint64 run, const ReportProgram &program)
 {
-    Result<RunComparison::Trend> trend =
-        place.withConnection([run](HistoryConnection &connection) -> Result<RunComparison::Trend> {
-            RunReader reader(connection);
-            const Result<RunSummary> newer = reader.run(run);
-            if (!newer)
-                return failure(newer.error());
-            const Result<std::optional<RunSummary>> previous = reader.previousRun(*newer);
-            if (!previous)
-                return failure(previous.error());
-            return *previous ? reader.compare(**previous, *newer) : reader.alone(*newer);
-        });
-    return reportOf(place, std::move(trend), 0, program);
+    return reportOf(place, HistoryTasks::compareWithPreviousOrAlone(place, run), 0, program);
 }
 
 } // namespace ReportTasks

@@ -101,21 +101,45 @@ Problem noEarlierRun(const HistoryConnection &connection, const RunSummary &run)
                    .text = QString::number(run.id)};
 }
 
+// The run of that id and the run before it, none when it has none.
+struct RunAndPrevious
+{
+    RunSummary run;
+    std::optional<RunSummary> previous;
+};
+
+Result<RunAndPrevious> runAndPrevious(RunReader &reader, qint64 run)
+{
+    return reader.run(run).and_then([&reader](const RunSummary &newer) {
+        return reader.previousRun(newer).transform([&newer](const std::optional<RunSummary> &previous) {
+            return RunAndPrevious{newer, previous};
+        });
+    });
+}
+
 } // namespace
 
 Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint64 run)
 {
     return place.withConnection([&](HistoryConnection &connection) -> Result<RunComparison::Trend> {
         RunReader reader(connection);
-        const Result<RunSummary> newer = reader.run(run);
-        if (!newer)
-            return failure(newer.error());
-        const Result<std::optional<RunSummary>> previous = reader.previousRun(*newer);
-        if (!previous)
-            return failure(previous.error());
-        if (!*previous)
-            return failure(noEarlierRun(connection, *newer));
-        return reader.compare(**previous, *newer);
+        const Result<RunAndPrevious> runs = runAndPrevious(reader, run);
+        if (!runs)
+            return failure(runs.error());
+        if (!runs->previous)
+            return failure(noEarlierRun(connection, runs->run));
+        return reader.compare(*runs->previous, runs->run);
+    });
+}
+
+Result<RunComparison::Trend> compareWithPreviousOrAlone(const HistoryPlace &place, qint64 run)
+{
+    return place.withConnection([&](HistoryConnection &connection) -> Result<RunComparison::Trend> {
+        RunReader reader(connection);
+        const Result<RunAndPrevious> runs = runAndPrevious(reader, run);
+        if (!runs)
+            return failure(runs.error());
+        return runs->previous ? reader.compare(*runs->previous, runs->run) : reader.alone(runs->run);
     });
 }
 

@@ -41,6 +41,8 @@ Result<QList<QStringList>> runRows(RunReader &reader, const RunSummary &run);
 Result<RunComparison::Trend> compareRuns(const HistoryPlace &place, qint64 a, qint64 b);
 // The run against its previous one (RunReader::previousRun); NoEarlierRun when there is none.
 Result<RunComparison::Trend> compareWithPrevious(const HistoryPlace &place, qint64 run);
+// The same, or for a run that has no previous run (a watch's first), its rows alone as all new.
+Result<RunComparison::Trend> compareWithPreviousOrAlone(const HistoryPlace &place, qint64 run);
 
 // How many runs before the newest a trend over runs takes, unless told.
 constexpr int DefaultEarlierRuns = 5;
