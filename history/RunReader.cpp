@@ -393,6 +393,9 @@ Result<RunsTrend::Trend> RunReader::trendOverRuns(const QList<RunSummary> &runs)
         return failure(texts.error());
     trend.orderingCount = RunComparison::orderingCount(KindDescription::of(runs.constLast().start.kind),
                                                        runs.constLast().start.query);
-    trend.table = items.table(*texts);
+    Result<std::unique_ptr<ResultTable>> table = items.table(*texts);
+    if (!table)
+        return failure(inRow(table.error(), table.error().run, table.error().line));
+    trend.table = std::move(*table);
     return trend;
 }

@@ -175,7 +175,7 @@ QList<qint64> Items::textsShown() const
     return ids;
 }
 
-std::unique_ptr<ResultTable> Items::table(const QHash<qint64, QString> &texts) const
+Result<std::unique_ptr<ResultTable>> Items::table(const QHash<qint64, QString> &texts) const
 {
     const RunSummary &newest = m_runs.constLast();
     const KindDescription &kind = KindDescription::of(newest.start.kind);
@@ -243,7 +243,15 @@ std::unique_ptr<ResultTable> Items::table(const QHash<qint64, QString> &texts) c
         const auto found = texts.constFind(row.texts);
         const QString &itemTexts = found == texts.cend() ? none : *found;
         if (!HistoryCells::textCellViews(kind, itemTexts, cells, unescaped)) {
-            unreadable = HistoryCells::textCells(kind, itemTexts);
+            Result<QStringList> read = HistoryCells::readTexts(kind, itemTexts);
+            if (!read) {
+                // Named by the newest run that lists the item, where its texts came from.
+                Problem problem = read.error();
+                problem.run = m_runs.at(row.newestRun).id;
+                problem.line = row.newestRank;
+                return failure(problem);
+            }
+            unreadable = std::move(*read);
             cells.assign(unreadable.begin(), unreadable.end());
         }
         // The texts came out of a table of the same columns.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Result.h"
 #include "ResultTable.h"
 #include "RunRecord.h"
 #include "TableDesign.h"
@@ -57,8 +58,9 @@ public:
     // less that of the earlier half (with an odd number of runs the middle one is in both); and its
     // values run by run, oldest first, separated by single spaces. A slope needs two values at
     // least an hour apart, else it is empty. Rows by Per day, highest first, empty ones last; ties
-    // by the newest run that lists the item, then by its rank there.
-    std::unique_ptr<ResultTable> table(const QHash<qint64, QString> &texts) const;
+    // by the newest run that lists the item, then by its rank there. Texts that do not read back are
+    // the problem of HistoryCells::readTexts, naming that run and the item's rank there.
+    Result<std::unique_ptr<ResultTable>> table(const QHash<qint64, QString> &texts) const;
 
 private:
     struct Seen

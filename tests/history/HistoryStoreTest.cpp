@@ -412,6 +412,7 @@ TEST_P(HistoryStoreTest, AStoredRowThatDoesNotReadBackNamesItsRunRankAndColumn)
         QString what;
         QString repair;
         int comparedRun;
+        bool inTrendOverRuns = false; // the trend over runs reads the texts, not every count
     } cases[] = {
         {counts.arg(u"[1.5,2,9000000000]"_s), u"\"1.5\" in column \"Comments\" is not a number."_s,
          counts.arg(written), 1},
@@ -422,7 +423,7 @@ TEST_P(HistoryStoreTest, AStoredRowThatDoesNotReadBackNamesItsRunRankAndColumn)
         {counts.arg(u"[3,+2,9000000000]"_s), u"the stored counts are not the JSON that Vantorel writes."_s,
          counts.arg(written), 1},
         {texts.arg(uR"({"Category":"Design","User":"abc)"_s),
-         u"the stored texts are not the JSON that Vantorel writes."_s, texts.arg(writtenTexts), 2},
+         u"the stored texts are not the JSON that Vantorel writes."_s, texts.arg(writtenTexts), 2, true},
     };
     const auto store = open();
     const QList<RunSummary> runs = valueOf(store->reader.runs());
@@ -436,6 +437,10 @@ TEST_P(HistoryStoreTest, AStoredRowThatDoesNotReadBackNamesItsRunRankAndColumn)
                   where(damaged.comparedRun) + damaged.what);
         EXPECT_EQ(worded(store->reader.itemObservations(first, {u"https://p.example/2"_s})),
                   where(1) + damaged.what);
+        if (damaged.inTrendOverRuns) {
+            EXPECT_EQ(worded(store->reader.trendOverRuns({first, runs.at(0)})),
+                      where(damaged.comparedRun) + damaged.what);
+        }
         ASSERT_EQ(m_history.value({damaged.repair, u"SELECT 1"_s}), 1);
         EXPECT_EQ(valueOf(store->reader.rows(first, 1, 10)).rows,
                   asTheTableHoldsThem(TableKind::PopularPins, rows));
