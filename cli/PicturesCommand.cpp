@@ -43,17 +43,21 @@ int PicturesCommand::run()
 {
     std::optional<ResultTable> table;
     if (m_line.input.isEmpty()) {
-        const std::optional<QList<RunSummary>> runs =
-            valueOrTold(HistoryTasks::runsOf(HistoryPlace{m_line.database}, {m_line.run}));
+        // Reading a run never makes a history.
+        const HistoryPlace place{m_line.database, HistoryConnection::systemClock,
+                                 HistoryConnection::Access::Read};
+        const std::optional<QList<RunSummary>> runs = valueOrTold(HistoryTasks::runsOf(place, {m_line.run}));
         if (!runs)
             return 1;
         const RunSummary &run = runs->constFirst();
-        const std::optional<QList<QStringList>> rows =
-            valueOrTold(HistoryTasks::runRows(HistoryPlace{m_line.database}, run));
+        const std::optional<QList<QStringList>> rows = valueOrTold(HistoryTasks::runRows(place, run));
         if (!rows)
             return 1;
         table.emplace(run.start.kind);
-        table->appendRows(*rows);
+        if (const std::optional<Problem> refused = table->appendRows(*rows)) {
+            printError(problemText(*refused));
+            return 1;
+        }
     } else {
         table.emplace(m_line.kind);
         if (const std::optional<Problem> problem = loadProjectFile(m_line.input, *table)) {

@@ -1,6 +1,7 @@
 // vantorel-cli-pictures: the pictures action of vantorel-cli, which hands it over with its arguments.
 #include "CliArguments.h"
 #include "PicturesCommand.h"
+#include "QtPlatformNotes.h"
 
 #include <QGuiApplication>
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    QtPlatformNotes::leaveOut();
     // No display is needed: SVG pictures are drawn offscreen, unless a platform is chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

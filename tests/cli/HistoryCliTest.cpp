@@ -392,6 +392,7 @@ TEST_F(HistoryCliTest, ReadingAndChangingCommandsMakeNoHistory)
                                           file(u"top.svg"_s)}),
                   1},
           Command{database(u"history"_s, {u"delete"_s, u"1"_s}), 1},
+          Command{{u"pictures"_s, u"--db"_s, missing, u"--run"_s, u"1"_s, u"-o"_s, file(u"pictures"_s)}, 1},
           Command{database(u"history"_s, {u"prune"_s, u"--keep-runs"_s, u"1"_s}), 1},
           Command{database(u"history"_s, {u"prune"_s, u"--older-than"_s, u"7"_s, u"--dry-run"_s}), 1},
           Command{database(u"watch"_s, {u"list"_s}), 1},
