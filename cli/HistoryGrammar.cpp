@@ -136,7 +136,7 @@ void parseHistoryTrend(CommandParser &options, const QStringList &arguments, His
     if (const auto runs = options.value(u"runs"_s))
         line.earlierRuns =
             wholeNumber(u"--runs"_s, *runs, 1, MostEarlierRuns, u"runs from 1 to %1"_s.arg(MostEarlierRuns));
-    line.output = options.required(u"o"_s);
+    line.output = outputFile(u"-o"_s, options.required(u"o"_s));
     const QString problem = ConvertCommand::exportProblem(line.output);
     if (!problem.isEmpty())
         throw UsageError(problem);
