@@ -175,7 +175,7 @@ QString byCategory(const Report &report)
 QString chart(const QString &id, const ChartFigures &figures)
 {
     if (figures.bars.isEmpty())
-        return element(u"div"_s, empty(figures.title + u": nothing to chart."_s),
+        return element(u"div"_s, empty(ReportText::nothingToChart(figures.title)),
                        u"class=\"chart\" id=\""_s + id + u'"');
     return element(u"div"_s, ReportDrawing::barChart(figures, figures.naturalScale()).svg(),
                    u"class=\"chart\" id=\""_s + id + u'"');

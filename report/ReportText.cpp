@@ -121,6 +121,11 @@ QString risingFastestNote(const Report &report)
              localDate(report.trendRuns.constLast().start.started));
 }
 
+QString nothingToChart(const QString &title)
+{
+    return title + u": nothing to chart."_s;
+}
+
 QString topRisers()
 {
     return u"Top risers"_s;

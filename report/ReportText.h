@@ -43,6 +43,9 @@ QString runLine(const RunSummary &run);
 // fastest" lists.
 QString risingFastestNote(const Report &report);
 
+// What a chart without figures shows instead.
+QString nothingToChart(const QString &title);
+
 // The sections' headings.
 QString topRisers();
 QString newEntrants();

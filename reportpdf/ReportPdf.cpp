@@ -457,7 +457,7 @@ void charts(Builder &builder, const Report &report)
     builder.heading(ReportText::charts());
     for (const ChartFigures *figures : {&report.movers, &report.top}) {
         if (figures->bars.isEmpty())
-            builder.paragraph(figures->title + u": nothing to chart."_s, Builder::quiet());
+            builder.paragraph(ReportText::nothingToChart(figures->title), Builder::quiet());
         else
             builder.drawingParagraph(ReportDrawing::barChart(*figures, figures->naturalScale()));
     }
