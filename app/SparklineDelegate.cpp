@@ -1,5 +1,7 @@
 #include "SparklineDelegate.h"
 
+#include "RunsTrend.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,19 +35,6 @@ QPainterPath lineOf(const QList<double> &values, const QRectF &area)
 
 } // namespace
 
-QList<double> SparklineDelegate::values(const QString &text)
-{
-    QList<double> numbers;
-    for (const QStringView word : QStringView(text).split(u' ', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const double number = word.toDouble(&ok);
-        if (!ok)
-            return {};
-        numbers.append(number);
-    }
-    return numbers;
-}
-
 void SparklineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
 {
@@ -56,7 +45,7 @@ void SparklineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 
-    const QList<double> numbers = values(text);
+    const QList<double> numbers = RunsTrend::valuesOf(text);
     const QRect area = option.rect.adjusted(Margin, Margin, -Margin, -Margin);
     const QRect lineArea(area.topLeft(), QSize(std::min(LineWidth, area.width()), area.height()));
     const bool selected = option.state & QStyle::State_Selected;

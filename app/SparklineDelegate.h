@@ -16,7 +16,4 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
-    // The numbers of a cell's text; none where a word is no number.
-    static QList<double> values(const QString &text);
 };

@@ -175,6 +175,19 @@ QList<qint64> Items::textsShown() const
     return ids;
 }
 
+QList<double> valuesOf(QStringView cell)
+{
+    QList<double> numbers;
+    for (const QStringView word : cell.split(u' ', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const double number = word.toDouble(&ok);
+        if (!ok)
+            return {};
+        numbers.append(number);
+    }
+    return numbers;
+}
+
 Result<std::unique_ptr<ResultTable>> Items::table(const QHash<qint64, QString> &texts) const
 {
     const RunSummary &newest = m_runs.constLast();

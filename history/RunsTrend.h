@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <memory>
 #include <vector>
@@ -41,6 +42,8 @@ struct Trend
 // The trend table's columns: the kind's item columns in designed order, then "Runs listed", "First",
 // "Last", "Change", "Per day", "Acceleration" and "Values".
 TableDesign design(TableKind kind, int orderingCount);
+// The numbers of a Values cell, oldest first; none where a word is no number.
+QList<double> valuesOf(QStringView cell);
 
 // Every item of the runs' listings (listings[i] the rows of runs[i], runs oldest first): its
 // listings one a run, a run that lists an item twice by its last listing in rank order.

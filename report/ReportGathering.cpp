@@ -5,6 +5,7 @@
 #include "KindDescription.h"
 #include "ReportText.h"
 #include "ResultTable.h"
+#include "RunsTrend.h"
 #include "WebAddress.h"
 
 #include <QHash>
@@ -261,9 +262,7 @@ void addRisingFastest(Report &report, const RunsTrend::Trend &trend)
         if (kind.itemNameColumn >= 0)
             named.name = cell(record, kind.columns.at(kind.itemNameColumn).caption);
         named.pinterest = cell(record, kind.columns.at(kind.identityColumn).caption);
-        QList<double> values;
-        for (const QString &value : cell(record, u"Values"_s).split(u' ', Qt::SkipEmptyParts))
-            values.append(value.toDouble());
+        const QList<double> values = RunsTrend::valuesOf(cell(record, u"Values"_s));
         report.risingFastest.append({ReportText::label(named),
                                      cell(record, kind.columns.at(kind.preview.picture).caption),
                                      named.pinterest, cell(record, u"Per day"_s), values});
