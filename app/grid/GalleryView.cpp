@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QToolTip>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -164,9 +166,12 @@ void GalleryView::paintEvent(QPaintEvent *event)
 void GalleryView::wishForTilesOnScreen()
 {
     const int first = indexAt(QPoint(TileMargin, TileMargin)).row();
-    const QModelIndex lastShown =
-        indexAt(QPoint(viewport()->width() - TileMargin, viewport()->height() - TileMargin));
-    const int last = lastShown.isValid() ? lastShown.row() : model()->rowCount() - 1;
+    // The last line's first tile, then the rest of its line: the corner at the right is often the
+    // empty strip beside the tiles, and no tile of the list's end.
+    const QModelIndex lastLine = indexAt(QPoint(TileMargin, viewport()->height() - TileMargin));
+    const int perLine = std::max(1, viewport()->width() / TileSize.width());
+    const int rows = model()->rowCount();
+    const int last = lastLine.isValid() ? std::min(rows - 1, lastLine.row() + perLine - 1) : rows - 1;
     const QList<PictureWish> wishes =
         GridPictures::wishesFor(m_rows, std::max(0, first), last, PictureHeight);
     m_wished.clear();

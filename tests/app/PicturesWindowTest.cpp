@@ -265,6 +265,26 @@ TEST_F(PicturesWindowTest, TheAlertsViewShowsEachAlertsItemsPictureAndNoneWithPi
     EXPECT_EQ(fetchedIds(), (QList<int>{1, 2, 3}));
 }
 
+TEST_F(PicturesWindowTest, TheGalleryFetchesTheTilesOnScreenAndAScreenAheadOnly)
+{
+    addPins(1000);
+    GalleryView &gallery = page().gallery();
+    page().views().showGallery(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gallery));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return m_window->pictures().loaded(pictureOf(1), GalleryView::PictureHeight) != nullptr; },
+        10000));
+    ASSERT_TRUE(waitForPictures());
+    // The tiles on screen, as many again ahead, and the rows the table showed before the switch.
+    const QSize tile = gallery.gridSize();
+    const int onScreen = std::max(1, gallery.viewport()->width() / tile.width()) *
+                         (gallery.viewport()->height() / tile.height() + 1);
+    const int shownByTheTable =
+        view().viewport()->height() / view().verticalHeader()->defaultSectionSize() + 1;
+    EXPECT_LE(fetchedIds().size(), 2 * onScreen + 1 + 2 * shownByTheTable + 1);
+    EXPECT_LE(fetchedIds().last(), std::max(2 * onScreen + 1, 2 * shownByTheTable + 1));
+}
+
 TEST_F(PicturesWindowTest, TheGalleryFollowsSortingAndFilteringAndItsSelectionDrivesTheRowCommands)
 {
     addPins(60);
