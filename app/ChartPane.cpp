@@ -118,8 +118,6 @@ void ChartPane::draw(ChartType type, const QList<RunSummary> &runs, const QStrin
 {
     if (m_task->isRunning())
         return;
-    m_type = type;
-    chooseCounts(runs);
     QList<qint64> ids;
     for (const RunSummary &run : runs)
         ids.append(run.id);
@@ -132,11 +130,14 @@ void ChartPane::draw(ChartType type, const QList<RunSummary> &runs, const QStrin
                 data->trend->table->moveToThread(thread.startingThread());
             return data;
         },
-        [this](Result<ChartData> data) {
+        [this, type, runs](Result<ChartData> data) {
             if (!data) {
                 m_services.interaction.showError(translatedProblemText(data.error()));
                 return;
             }
+            // The chart shown keeps its type and counts until the new one's data is there.
+            m_type = type;
+            chooseCounts(runs);
             m_data = std::move(*data);
             makeFigures();
             redraw();
