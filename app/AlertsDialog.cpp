@@ -157,9 +157,17 @@ void AlertsDialog::accept()
     QDialog::accept();
 }
 
+void AlertsDialog::reject()
+{
+    // Closing during a test would wait for the test's end on the window's thread.
+    if (!m_worker.isRunning())
+        QDialog::reject();
+}
+
 void AlertsDialog::sendTest()
 {
-    m_sendTest->setEnabled(false);
+    // A test cannot be called back: OK and Cancel wait for its outcome, as Send a test does.
+    m_buttons->setEnabled(false);
     m_testOutcomes->setText(tr("Sending a test …"));
     fitTexts();
     m_worker.run(
@@ -176,6 +184,6 @@ void AlertsDialog::showTestOutcomes(const RunDelivery &delivery)
     for (const ChannelOutcome &outcome : delivery.outcomes)
         lines.append(outcomeText(outcome));
     m_testOutcomes->setText(lines.isEmpty() ? tr("No channel is configured.") : lines.join(u'\n'));
-    m_sendTest->setEnabled(true);
+    m_buttons->setEnabled(true);
     fitTexts();
 }

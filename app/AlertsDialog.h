@@ -30,6 +30,7 @@ public:
     AlertSettings settings() const;
 
     void accept() override;
+    void reject() override;
 
 private:
     void showProblems();
