@@ -119,17 +119,19 @@ bool textCellViews(const KindDescription &kind, QStringView texts, std::vector<Q
 {
     if (!JsonText::readStringObject(texts, cells, unescaped))
         return false;
-    // Written here as caption, text, caption, text ... in designed order; the texts move to the front.
+    // Written here as caption, text, caption, text ... in designed order: then the texts move to
+    // the front. The order is checked whole first, since the search by caption below needs the keys.
     std::size_t next = 0;
     for (const ColumnDef &column : kind.columns) {
         if (column.isCount)
             continue;
         if (2 * next + 1 >= cells.size() || cells[2 * next] != column.caption)
             break;
-        cells[next] = cells[2 * next + 1];
         ++next;
     }
     if (2 * next == cells.size() && next == columnsOf(kind, false)) {
+        for (std::size_t text = 0; text < next; ++text)
+            cells[text] = cells[2 * text + 1];
         cells.resize(next);
         return true;
     }

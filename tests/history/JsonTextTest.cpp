@@ -287,6 +287,8 @@ TEST(JsonTextTest, CellsOfJsonThisProgramDidNotWriteReadByCaption)
         {"as written", written.texts, written.counts},
         {"with spaces", spacedTexts, spacedCounts},
         {"keys sorted", sortedTexts, written.counts},
+        {"a key of another program's at the end", written.texts.chopped(1) + uR"(,"Extra":"x"})"_s,
+         written.counts},
     };
     for (const auto &stored : cases)
         EXPECT_EQ(HistoryCells::join(kind, stored.texts, stored.counts).value(), held) << stored.what;
