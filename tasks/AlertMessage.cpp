@@ -1,5 +1,7 @@
 #include "AlertMessage.h"
 
+#include "TrendFigures.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -25,14 +27,11 @@ QString withSign(const QString &number)
     return number.startsWith(u'-') ? number : u'+' + number;
 }
 
-// Whole counts exactly, as far as 64 bits hold their difference.
+// As the trend tables give a change: whole counts exactly, as far as 64 bits hold their difference.
 QString absoluteRise(const Alert &alert)
 {
-    qint64 difference = 0;
-    if (alert.now.isWhole() && alert.before->isWhole() &&
-        !qSubOverflow(alert.now.whole(), alert.before->whole(), &difference))
-        return withSign(QString::number(difference));
-    return withSign(CellNumber::fromDouble(rise(alert)).toString());
+    const std::optional<CellNumber> difference = TrendFigures::change(alert.before, alert.now);
+    return withSign(difference ? difference->toString() : CellNumber::fromDouble(rise(alert)).toString());
 }
 
 QString change(const Alert &alert)
