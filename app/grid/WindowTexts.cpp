@@ -1,12 +1,12 @@
 #include "WindowTexts.h"
 
-#include <QCoreApplication>
+#include "Wording.h"
 
 namespace {
 
 QString translated(const char *context, const QString &english)
 {
-    return QCoreApplication::translate(context, english.toUtf8().constData());
+    return worded(Wording::Translated, context, english.toUtf8().constData());
 }
 
 } // namespace
