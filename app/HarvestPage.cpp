@@ -10,9 +10,12 @@
 #include "PreviewCommands.h"
 #include "ProgramSettings.h"
 #include "ProjectFileCommands.h"
+#include "QueryWords.h"
 #include "ResultGrid.h"
 #include "ResultTable.h"
 #include "RowCommands.h"
+#include "RunComparison.h"
+#include "TrendFigures.h"
 #include "WebpageOpener.h"
 #include "WindowTexts.h"
 
@@ -70,17 +73,10 @@ GalleryView &HarvestPage::gallery() const
 
 int HarvestPage::sortedCountColumn() const
 {
-    const QString sortWord = m_tab->sortByList()->currentText();
-    int first = -1;
-    for (const ColumnDef &column : m_kind.columns) {
-        if (!column.isCount)
-            continue;
-        if (column.caption.compare(sortWord, Qt::CaseInsensitive) == 0)
-            return column.position;
-        if (first < 0)
-            first = column.position;
-    }
-    return first;
+    QueryWords query;
+    query.sort = m_tab->sortByList()->currentText();
+    const QList<const ColumnDef *> counts = TrendFigures::columnsWhere(m_kind, true);
+    return counts.isEmpty() ? -1 : counts.at(RunComparison::orderingCount(m_kind, query))->position;
 }
 
 void HarvestPage::showPictures(PictureLoader *loader)
