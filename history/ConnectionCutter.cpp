@@ -1,23 +1,16 @@
 #include "ConnectionCutter.h"
 
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
+#include "LibpqHandle.h"
 
-#include <libpq-fe.h>
 #include <sys/socket.h>
 
 namespace {
 
-// The socket of Qt's PostgreSQL driver's connection: libpq's, which Qt's driver hands out as it is,
-// named by the struct PGconn stands for.
+// The socket of Qt's PostgreSQL driver's connection; none for another driver.
 int socketOf(const QSqlDatabase &db)
 {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() ||
-        (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
-        return -1;
-    return PQsocket(*static_cast<PGconn *const *>(handle.constData()));
+    PGconn *connection = libpqConnectionOf(db);
+    return connection ? PQsocket(connection) : -1;
 }
 
 } // namespace

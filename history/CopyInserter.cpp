@@ -1,14 +1,10 @@
 #include "RowInserter.h"
 
 #include "HistoryConnection.h"
+#include "LibpqHandle.h"
 #include "RowBatch.h"
 
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QStringEncoder>
-#include <QVariant>
-
-#include <libpq-fe.h>
 
 #include <algorithm>
 #include <memory>
@@ -63,15 +59,6 @@ void writeCopyText(const RowBatch &rows, QByteArray &out)
     }
 }
 
-PGconn *connectionOf(const HistoryConnection &connection)
-{
-    const QVariant handle = connection.database().driver()->handle();
-    // Qt 6 names the type after the struct behind libpq's typedef; Qt's documentation, after the typedef.
-    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn *const *>(handle.constData());
-}
-
 QString reasonOf(PGconn *connection)
 {
     const QString reason = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
@@ -92,14 +79,14 @@ bool sendAll(PGconn *connection, const QByteArray &text)
 
 bool CopyInserter::takesCopy(const HistoryConnection &connection)
 {
-    return connectionOf(connection) != nullptr;
+    return libpqConnectionOf(connection.database()) != nullptr;
 }
 
 Result<> CopyInserter::insert(const RowBatch &rows)
 {
     if (rows.isEmpty())
         return {};
-    PGconn *connection = connectionOf(m_connection);
+    PGconn *connection = libpqConnectionOf(m_connection.database());
     if (!connection)
         return failure(m_connection.failed(u"the database is not open"_s));
     writeCopyText(rows, m_text);
